@@ -11,6 +11,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
 
+# The mixer's own dependencies ask for an _XOPEN_SOURCE that clashes with the precompiled header.
+set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
 find_library(Box2d_LIBRARY box2d REQUIRED)
 find_library(SqliteCpp_LIBRARY SQLiteCpp REQUIRED)
 
