@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
+#include "engine/graphics/Affine.h"
+#include "engine/graphics/Sprite.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+class FigurePlayer;
+class Renderer;
+struct AtlasImage;
+struct TextLayout;
+
+struct SpriteStyle {
+    Color tint{1, 1, 1, 1};
+    /// Lifts the dark tones toward this colour: white gives a white silhouette, black nothing.
+    Color flash{0, 0, 0, 1};
+    bool grey = false;
+    bool additive = false;
+    bool flipX = false;
+};
+
+/// Where a partly filled picture starts. The radial fills start at twelve o'clock.
+enum class FillMode { FromLeft, FromRight, FromTop, FromBottom, Clockwise, CounterClockwise };
+
+struct BoxStyle {
+    Color color{1, 1, 1, 1};
+    std::optional<Color> bottomColor; ///< makes a vertical gradient
+    float radius = 0;                 ///< at most half the shorter side counts
+    float outlineWidth = 0;           ///< the outline lies inside the rectangle
+    Color outlineColor{0, 0, 0, 1};
+    float blur = 0; ///< width of a soft edge, for shadows and glows
+    bool additive = false;
+};
+
+struct TextPaint {
+    Color color{1, 1, 1, 1};          ///< of text that markup has not coloured
+    std::optional<Color> bottomColor; ///< makes a vertical gradient on each line
+    float outlineWidth = 0;           ///< how far the outline reaches beyond the letters
+    Color outlineColor{0.165f, 0.118f, 0.227f, 1};
+    float shadowDrop = 0; ///< repeats the outline this much lower
+};
+
+/// Draws one frame in canvas units, +y down, later calls over earlier ones. Pictures and letters
+/// are rasterised at the size they are shown; one that is not ready yet appears a frame later.
+class Painter {
+public:
+    explicit Painter(Renderer& renderer);
+
+    /// `local` applies before the transforms pushed earlier.
+    void PushTransform(const Affine& local);
+    void PopTransform();
+    /// Multiplies the opacity of everything drawn until the matching pop.
+    void PushAlpha(float alpha);
+    void PopAlpha();
+    /// Narrows drawing to the upright box around the transformed `area`.
+    void PushClip(const Rect& area);
+    void PopClip();
+    /// False when all of `area` is clipped away or off the canvas.
+    bool IsVisible(const Rect& area) const;
+
+    /// Stretches the whole picture over `area`.
+    void DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
+    /// As large as fits in `area` with its proportions kept, centred.
+    void DrawSpriteFitted(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
+    /// Keeps the sprite's slice borders at their natural size; stretches one that has none.
+    void DrawSliced(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
+    /// Repeats the picture at its natural size from the top left of `area`.
+    void DrawTiled(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
+    /// The fraction `amount` of the picture. Straight fills respect its slice borders.
+    void DrawFilled(Sprite sprite, const Rect& area, FillMode mode, float amount,
+        const SpriteStyle& style = {});
+    /// Bends the picture along a strip; the points are pairs (top edge, bottom edge) from its
+    /// left to its right, with a colour for each pair. An empty sprite gives plain colour.
+    void DrawStrip(
+        Sprite sprite, std::span<const Vec2> points, std::span<const Color> colors, bool additive);
+
+    void DrawRect(const Rect& area, Color color);
+    /// Corners in order round the edge, a colour for each.
+    void DrawQuad(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors);
+    /// An anti-aliased rounded rectangle; a circle when the radius is large enough.
+    void DrawBox(const Rect& area, const BoxStyle& style);
+    /// The fraction `amount` of a plain rounded rectangle, such as a cool-down's shade.
+    void DrawBoxFilled(const Rect& area, float radius, Color color, FillMode mode, float amount);
+
+    /// The player's present pose with its feet at `feet`; scale 1 is the natural size.
+    void DrawFigure(
+        const FigurePlayer& player, Vec2 feet, float scale, const SpriteStyle& style = {});
+    /// `topLeft` is the corner of the box that the text was laid out in.
+    void DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& paint = {});
+
+private:
+    /// Pixels to a local unit, steadied so that a scaling animation reuses its rasters.
+    float Detail() const;
+    Rect PixelBounds(const Rect& area) const;
+    Color Premultiplied(Color color, bool additive = false) const;
+    /// Draws the part `source` (fractions) of an image over `area`; colours are premultiplied.
+    void Blit(
+        const AtlasImage& image, const Rect& area, const Rect& source, Color top, Color bottom);
+    /// Calls `draw(image, colour)` for the picture, then for its flash.
+    template <class Draw>
+    void ForEachLayer(
+        Sprite sprite, int part, float scale, const SpriteStyle& style, const Draw& draw);
+    void DrawSlices(Sprite sprite, const Rect& area, const Rect& shown, const SpriteStyle& style);
+    /// Draws a convex polygon, with the image laid over `area`.
+    void DrawPolygon(
+        const AtlasImage& image, const Rect& area, std::span<const Vec2> points, Color color);
+    void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline);
+
+    Renderer& renderer;
+    std::vector<Affine> transforms; ///< from local units to pixels
+    std::vector<float> alphas;
+    std::vector<Rect> clips; ///< in pixels
+};

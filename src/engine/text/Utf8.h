@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Utf8 {
+
+/// Each malformed byte becomes U+FFFD.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+
+} // namespace Utf8
