@@ -1,7 +1,7 @@
 #pragma once
 
 /// The fixed portrait area that the game draws in. Its origin is the top left and +y is down.
-namespace Canvas {
+namespace CanvasSize {
 
 inline constexpr float Width = 720;
 inline constexpr float Height = 1280;
@@ -9,4 +9,4 @@ inline constexpr float Height = 1280;
 /// Canvas units to a world unit at the camera's usual zoom.
 inline constexpr float UnitsPerWorldUnit = Height / 24;
 
-} // namespace Canvas
+} // namespace CanvasSize
