@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Json.h"
+
+#include <string_view>
+
+enum class UnknownKeys { Ignore, Refuse };
+
+/// The stored form of one of the eight records: a JSON object with a key for each field. Big
+/// amounts are decimal texts, dates ISO texts, enumerations numbers, and as dictionary keys names.
+template <class Record>
+struct RecordStorage {
+    /// The record's class name, which is also the name of its server table.
+    static std::string_view Name();
+
+    /// A new player's record. It needs the tables, and the records that load before it.
+    static Record New();
+
+    static Json ToJson(const Record& record);
+
+    /// Reads over `New()`, so whatever is absent keeps its default. Throws JsonError, naming the
+    /// record and the field, for anything that cannot be read.
+    static Record FromJson(const Json& stored, UnknownKeys unknownKeys = UnknownKeys::Ignore);
+
+    /// Whether a save may leave out `live`, given the copy `kept` from the last one. Lists and
+    /// dictionaries equal only themselves, so a record that has any is written at every save.
+    static bool Equals(const Record& kept, const Record& live);
+};
