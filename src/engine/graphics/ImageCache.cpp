@@ -1,0 +1,177 @@
+#include "engine/graphics/ImageCache.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int PreferredAtlasSize = 4096;
+constexpr std::size_t OwnTextureBudget = 64 << 20;
+/// A changed number must not flicker, so a frame makes its own letters for this long.
+constexpr auto LetterBudget = 4ms;
+
+int AtlasSizeFor(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return std::min({PreferredAtlasSize, info.max_texture_width, info.max_texture_height});
+}
+
+float Mismatch(float scale, float wanted)
+{
+    return scale > wanted ? scale / wanted : wanted / scale;
+}
+
+} // namespace
+
+void ImageCache::DestroyTexture::operator()(SDL_Texture* texture) const
+{
+    SDL_DestroyTexture(texture);
+}
+
+std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
+{
+    const auto source = reinterpret_cast<std::uintptr_t>(
+        key.partId ? static_cast<const void*>(key.partId) : key.sprite);
+    return source * 31 + (std::size_t{key.code} << 10) + (std::size_t{key.outline} << 2) +
+        static_cast<std::size_t>(key.look);
+}
+
+ImageCache::ImageCache(SDL_Renderer* renderer) :
+    renderer(renderer), atlasSize(AtlasSizeFor(renderer)), atlas(MakeTexture(atlasSize, atlasSize)),
+    packer(atlasSize)
+{
+    Bitmap block(4, 4);
+    std::ranges::fill(block.pixels, 0xFFFFFFFF);
+    Raster raster;
+    Upload(block, raster);
+    white = raster.image;
+}
+
+ImageCache::~ImageCache() = default;
+
+ImageCache::Texture ImageCache::MakeTexture(int width, int height) const
+{
+    Texture texture(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0)
+        throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void ImageCache::BeginFrame()
+{
+    ++frame;
+    spentOnLetters = {};
+    packer.Touch(0, frame); // The white block lives in the first cell.
+    for (const RasterJob& job : workers.TakeFinished()) {
+        --pendingCount;
+        Store(job);
+    }
+    if (ownBytes > OwnTextureBudget)
+        DropStaleTextures();
+}
+
+std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
+{
+    Entry& entry = entries[key];
+    auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
+    if (best == entry.rasters.end()) {
+        Request(entry, key, scale);
+        best = std::ranges::min_element(
+            entry.rasters, {}, [scale](const Raster& it) { return Mismatch(it.scale, scale); });
+        if (best == entry.rasters.end())
+            return std::nullopt;
+    }
+    best->used = frame;
+    if (best->cell >= 0)
+        packer.Touch(best->cell, frame);
+    return best->image;
+}
+
+void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
+{
+    if (entry.pending || entry.failed)
+        return;
+    RasterJob job{key, scale};
+    if (!key.sprite && spentOnLetters < LetterBudget) {
+        const auto start = std::chrono::steady_clock::now();
+        job.Run();
+        Store(job);
+        spentOnLetters += std::chrono::steady_clock::now() - start;
+        return;
+    }
+    entry.pending = true;
+    ++pendingCount;
+    workers.Add(std::move(job));
+}
+
+bool ImageCache::FinishPending()
+{
+    workers.WaitUntilIdle();
+    return pendingCount > 0;
+}
+
+void ImageCache::Store(const RasterJob& job)
+{
+    Entry& entry = entries[job.key];
+    entry.pending = false;
+    if (!job.error.empty()) {
+        entry.failed = true;
+        Log::Error("{}", job.error);
+        return;
+    }
+    Raster raster{.scale = job.scale, .image = {.area = job.area}, .used = frame};
+    if (!job.bitmap.pixels.empty())
+        Upload(job.bitmap, raster);
+    entry.rasters.push_back(std::move(raster));
+}
+
+void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
+{
+    SDL_Rect target{0, 0, bitmap.width, bitmap.height};
+    Vec2 textureSize{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
+        if (slot->emptiedCell) {
+            for (auto& [key, entry] : entries)
+                std::erase_if(entry.rasters, [&](const Raster& it) { return it.cell == slot->cell; });
+        }
+        target.x = slot->x;
+        target.y = slot->y;
+        textureSize = {static_cast<float>(atlasSize), static_cast<float>(atlasSize)};
+        raster.cell = slot->cell;
+        raster.image.texture = atlas.get();
+    } else {
+        raster.ownTexture = MakeTexture(bitmap.width, bitmap.height);
+        raster.ownBytes = bitmap.pixels.size() * sizeof(std::uint32_t);
+        raster.image.texture = raster.ownTexture.get();
+        ownBytes += raster.ownBytes;
+    }
+    SDL_UpdateTexture(raster.image.texture, &target, bitmap.pixels.data(), bitmap.width * 4);
+    raster.image.uv = {static_cast<float>(target.x + 1) / textureSize.x,
+        static_cast<float>(target.y + 1) / textureSize.y,
+        static_cast<float>(target.w - 2) / textureSize.x,
+        static_cast<float>(target.h - 2) / textureSize.y};
+}
+
+void ImageCache::DropStaleTextures()
+{
+    for (auto& [key, entry] : entries) {
+        std::erase_if(entry.rasters, [this](const Raster& raster) {
+            const bool isStale = raster.ownTexture && raster.used + 1 < frame;
+            ownBytes -= isStale ? raster.ownBytes : 0;
+            return isStale;
+        });
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/graphics/AtlasPacker.h"
+#include "engine/graphics/RasterWorkers.h"
+
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+/// Rasterised art on the graphics card.
+struct AtlasImage {
+    SDL_Texture* texture = nullptr; ///< null when there is no ink
+    Rect uv;
+    Rect area; ///< what it covers, in units of the drawing or of the font size
+};
+
+/// Keeps art on the graphics card at the scales it is shown at. Nearly everything shares one
+/// texture, so a frame takes few draw calls; what has not been shown for longest makes room.
+class ImageCache {
+public:
+    explicit ImageCache(SDL_Renderer* renderer);
+    ~ImageCache();
+
+    /// Uploads what the workers have finished.
+    void BeginFrame();
+
+    /// The image at `scale`. While that is being made, the nearest scale there is, or none.
+    std::optional<AtlasImage> Find(const ImageKey& key, float scale);
+    /// Plain white, for shapes.
+    const AtlasImage& White() const { return white; }
+
+    /// Waits for the workers. False when there was nothing to wait for.
+    bool FinishPending();
+
+private:
+    struct DestroyTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using Texture = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+    struct Raster {
+        float scale = 1;
+        AtlasImage image;
+        int cell = -1;
+        Texture ownTexture; ///< of a picture too large for the atlas
+        std::size_t ownBytes = 0;
+        std::uint64_t used = 0;
+    };
+    struct Entry {
+        std::vector<Raster> rasters;
+        bool pending = false;
+        bool failed = false;
+    };
+    struct HashKey {
+        std::size_t operator()(const ImageKey& key) const;
+    };
+
+    Texture MakeTexture(int width, int height) const;
+    void Request(Entry& entry, const ImageKey& key, float scale);
+    void Store(const RasterJob& job);
+    void Upload(const Bitmap& bitmap, Raster& raster);
+    void DropStaleTextures();
+
+    SDL_Renderer* renderer;
+    int atlasSize;
+    Texture atlas;
+    AtlasPacker packer;
+    AtlasImage white;
+    std::unordered_map<ImageKey, Entry, HashKey> entries;
+    std::uint64_t frame = 0;
+    std::size_t ownBytes = 0;
+    int pendingCount = 0;
+    std::chrono::steady_clock::duration spentOnLetters{};
+    RasterWorkers workers;
+};

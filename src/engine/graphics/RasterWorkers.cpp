@@ -1,0 +1,91 @@
+#include "engine/graphics/RasterWorkers.h"
+
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Svg.h"
+#include "engine/text/Fonts.h"
+
+#include <algorithm>
+#include <utility>
+
+void RasterJob::Run()
+{
+    try {
+        if (!key.sprite)
+            bitmap = Fonts::Rasterise(key.code, static_cast<int>(scale), key.outline);
+        else if (key.partId)
+            bitmap = Svg::RasterisePart(*key.sprite, *key.partId, scale);
+        else
+            bitmap = Svg::RasteriseWhole(*key.sprite, scale);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    if (bitmap.pixels.empty())
+        return;
+
+    area = {static_cast<float>(bitmap.left) / scale, static_cast<float>(bitmap.top) / scale,
+        static_cast<float>(bitmap.width) / scale, static_cast<float>(bitmap.height) / scale};
+    if (key.look == ImageKey::Look::Grey)
+        bitmap.MakeGrey();
+    else if (key.look == ImageKey::Look::Inverted)
+        bitmap.Invert();
+    bitmap = bitmap.Extruded();
+}
+
+RasterWorkers::RasterWorkers()
+{
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned i = 0; i < count; ++i)
+        threads.emplace_back(&RasterWorkers::Work, this);
+}
+
+RasterWorkers::~RasterWorkers()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+void RasterWorkers::Add(RasterJob job)
+{
+    {
+        const std::scoped_lock lock(mutex);
+        // Letters are quick, and missed the most.
+        waiting.insert(job.key.sprite ? waiting.end() : waiting.begin(), std::move(job));
+        ++unfinished;
+    }
+    changed.notify_all();
+}
+
+std::vector<RasterJob> RasterWorkers::TakeFinished()
+{
+    const std::scoped_lock lock(mutex);
+    return std::exchange(finished, {});
+}
+
+void RasterWorkers::WaitUntilIdle()
+{
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return unfinished == 0; });
+}
+
+void RasterWorkers::Work()
+{
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+        if (stopping)
+            return;
+        RasterJob job = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        job.Run();
+        lock.lock();
+        finished.push_back(std::move(job));
+        if (--unfinished == 0)
+            changed.notify_all();
+    }
+}

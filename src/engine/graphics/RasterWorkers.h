@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Rect.h"
+#include "engine/graphics/Bitmap.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SpriteInfo;
+
+/// Names something that can be rasterised: a sprite, one part of a figure, or a letter.
+struct ImageKey {
+    enum class Look : std::uint8_t { Plain, Grey, Inverted };
+
+    const SpriteInfo* sprite = nullptr;  ///< null for a letter
+    const std::string* partId = nullptr; ///< the figure's own string; null for the whole sprite
+    char32_t code = 0;
+    std::uint8_t outline = 0; ///< of a letter, in pixels
+    Look look = Look::Plain;
+
+    bool operator==(const ImageKey&) const = default;
+};
+
+struct RasterJob {
+    ImageKey key;
+    float scale = 1; ///< pixels to a unit of the drawing; for a letter, the font size in pixels
+
+    Bitmap bitmap; ///< the result, extruded; empty when there is no ink
+    Rect area;     ///< what the result covers, in units of the drawing or of the font size
+    std::string error;
+
+    void Run();
+};
+
+/// The threads that rasterise art, so that no frame has to wait for it.
+class RasterWorkers {
+public:
+    RasterWorkers();
+    ~RasterWorkers();
+
+    void Add(RasterJob job);
+    std::vector<RasterJob> TakeFinished();
+    void WaitUntilIdle();
+
+private:
+    void Work();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<RasterJob> waiting;
+    std::vector<RasterJob> finished;
+    int unfinished = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};

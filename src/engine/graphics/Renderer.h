@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
+#include "engine/graphics/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ImageCache;
+class Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+struct Vertex {
+    struct Rgba {
+        std::uint8_t r, g, b, a;
+    };
+
+    Vec2 position; ///< in pixels from the canvas's top left
+    Rgba color;    ///< premultiplied; with no alpha it adds light
+    Vec2 uv;
+};
+
+/// Gathers a frame's triangles into as few draw calls as it can. Everything is blended one way,
+/// so only a change of texture or of clip ends a batch. `Painter` is its friendly face.
+class Renderer {
+public:
+    /// Throws when the machine has no OpenGL.
+    explicit Renderer(Window& window);
+    ~Renderer();
+
+    /// Clears the canvas, and the frame round it in a window of another shape.
+    void BeginFrame();
+    void EndFrame();
+    void Present();
+    /// What was drawn, between `EndFrame` and `Present`.
+    Bitmap ReadPixels();
+
+    /// Pixels to a canvas unit.
+    float PixelScale() const { return pixelScale; }
+    /// Of the last frame.
+    int DrawCalls() const { return drawCalls; }
+    ImageCache& Images() { return *images; }
+
+    void SetClip(const Rect& pixels);
+    /// Makes room for `count` vertices, which the triangles added next number from 0.
+    Vertex* AddVertices(SDL_Texture* texture, int count);
+    void AddTriangle(int a, int b, int c);
+    void AddQuad(int a, int b, int c, int d);
+
+private:
+    void Flush();
+
+    Window& window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device;
+    std::unique_ptr<ImageCache> images;
+    float pixelScale = 1;
+    int drawCalls = 0;
+
+    SDL_Texture* batchTexture = nullptr;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    int firstVertex = 0;
+};

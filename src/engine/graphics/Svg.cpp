@@ -1,0 +1,111 @@
+#include "engine/graphics/Svg.h"
+
+#include "engine/graphics/Sprite.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using Document = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+void ThrowIfFailed(const SpriteInfo& sprite, GError* error)
+{
+    if (!error)
+        return;
+    const std::string message = sprite.file + ": " + error->message;
+    g_error_free(error);
+    throw std::runtime_error(message);
+}
+
+Document Open(const SpriteInfo& sprite)
+{
+    GError* error = nullptr;
+    Document document(rsvg_handle_new_from_file(sprite.file.c_str(), &error), g_object_unref);
+    ThrowIfFailed(sprite, error);
+    return document;
+}
+
+/// A figure's parts are asked for one after another, so each thread keeps its last document.
+RsvgHandle* Reopen(const SpriteInfo& sprite)
+{
+    thread_local Document document(nullptr, g_object_unref);
+    thread_local std::string file;
+    if (file != sprite.file) {
+        document = Open(sprite);
+        file = sprite.file;
+    }
+    return document.get();
+}
+
+RsvgRectangle ViewportOf(const Rect& box)
+{
+    return {static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.width),
+        static_cast<double>(box.height)};
+}
+
+/// `selector` is null for everything. A pixel lies at drawing position * scale - (left, top).
+void Render(const SpriteInfo& sprite, const char* selector, const RsvgRectangle& viewport,
+    Vec2 scale, Bitmap& bitmap)
+{
+    RsvgHandle* document = Reopen(sprite);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+    cairo_t* context = cairo_create(surface);
+    cairo_translate(context, -bitmap.left, -bitmap.top);
+    cairo_scale(context, static_cast<double>(scale.x), static_cast<double>(scale.y));
+    GError* error = nullptr;
+    rsvg_handle_render_layer(document, context, selector, &viewport, &error);
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+    ThrowIfFailed(sprite, error);
+}
+
+int WholePixels(float pixels)
+{
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+} // namespace
+
+Bitmap Svg::RasteriseWhole(const SpriteInfo& sprite, float scale)
+{
+    const Rect& box = sprite.viewBox;
+    Bitmap bitmap(WholePixels(box.width * scale), WholePixels(box.height * scale));
+    Render(sprite, nullptr, ViewportOf({0, 0, box.width, box.height}),
+        {static_cast<float>(bitmap.width) / box.width,
+            static_cast<float>(bitmap.height) / box.height},
+        bitmap);
+    return bitmap;
+}
+
+Bitmap Svg::RasterisePart(const SpriteInfo& sprite, const std::string& id, float scale)
+{
+    const Rect& box = sprite.viewBox;
+    Bitmap bitmap(WholePixels(box.width * scale) + 2, WholePixels(box.height * scale) + 2);
+    bitmap.left = static_cast<int>(std::floor(box.x * scale));
+    bitmap.top = static_cast<int>(std::floor(box.y * scale));
+    Render(sprite, ("#" + id).c_str(), ViewportOf(box), {scale, scale}, bitmap);
+    return bitmap.Trimmed();
+}
+
+Rect Svg::InkBounds(const SpriteInfo& sprite, const std::string& hiddenId)
+{
+    const Document document = Open(sprite);
+    const std::string css = "#" + hiddenId + " { display: none }";
+    GError* error = nullptr;
+    rsvg_handle_set_stylesheet(
+        document.get(), reinterpret_cast<const guint8*>(css.data()), css.size(), &error);
+    ThrowIfFailed(sprite, error);
+
+    const RsvgRectangle viewport = ViewportOf(sprite.viewBox);
+    RsvgRectangle ink{};
+    rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, &error);
+    ThrowIfFailed(sprite, error);
+    return {static_cast<float>(ink.x), static_cast<float>(ink.y), static_cast<float>(ink.width),
+        static_cast<float>(ink.height)};
+}

@@ -1,0 +1,55 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/graphics/CanvasSize.h"
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+std::optional<float> Platform::BatteryLevel()
+{
+    int percent = -1;
+    if (Window::Visible())
+        SDL_GetPowerInfo(nullptr, &percent);
+    return percent < 0 ? std::nullopt : std::optional(static_cast<float>(percent) / 100);
+}
+
+bool Platform::OpenUrl(const std::string& url)
+{
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+        return false;
+    return !Window::Visible() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string Platform::SystemLanguage()
+{
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(
+        Window::Visible() ? SDL_GetPreferredLocales() : nullptr, SDL_free);
+    return locales && locales->language ? locales->language : "en";
+}
+
+void Platform::SetClipboardText(const std::string& text)
+{
+    if (Window::Visible())
+        SDL_SetClipboardText(text.c_str());
+}
+
+void Platform::StartTextInput(const Rect& field)
+{
+    if (!Window::Visible())
+        return;
+    const Rect canvas = Window::Visible()->CanvasArea();
+    const float scale = canvas.height / CanvasSize::Height;
+    const SDL_Rect area{static_cast<int>(canvas.x + field.x * scale),
+        static_cast<int>(canvas.y + field.y * scale), static_cast<int>(field.width * scale),
+        static_cast<int>(field.height * scale)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void Platform::StopTextInput()
+{
+    if (Window::Visible())
+        SDL_StopTextInput();
+}

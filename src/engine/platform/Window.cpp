@@ -1,0 +1,183 @@
+#include "engine/platform/Window.h"
+
+#include "engine/graphics/CanvasSize.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int SmallestWidth = 270;
+constexpr int SmallestHeight = 480;
+
+const Window* visibleWindow = nullptr;
+
+struct KeyName {
+    Key key;
+    SDL_Keycode code;
+    const char* name;
+};
+
+constexpr KeyName KeyNames[] = {
+    {Key::Escape, SDLK_ESCAPE, "Escape"}, {Key::Enter, SDLK_RETURN, "Enter"},
+    {Key::Enter, SDLK_KP_ENTER, "Return"}, {Key::Backspace, SDLK_BACKSPACE, "Backspace"},
+    {Key::Delete, SDLK_DELETE, "Delete"}, {Key::Tab, SDLK_TAB, "Tab"},
+    {Key::Space, SDLK_SPACE, "Space"}, {Key::Left, SDLK_LEFT, "Left"},
+    {Key::Right, SDLK_RIGHT, "Right"}, {Key::Up, SDLK_UP, "Up"}, {Key::Down, SDLK_DOWN, "Down"},
+    {Key::Home, SDLK_HOME, "Home"}, {Key::End, SDLK_END, "End"}, {Key::F1, SDLK_F1, "F1"},
+    {Key::F2, SDLK_F2, "F2"}, {Key::F3, SDLK_F3, "F3"}, {Key::F4, SDLK_F4, "F4"},
+};
+
+void StartVideo(bool offscreen)
+{
+    // Left to itself, SDL would settle for a driver that shows nothing.
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("No display was found: ") + SDL_GetError());
+}
+
+SDL_Point OpeningSize(const WindowOptions& options)
+{
+    SDL_Rect desktop{};
+    if (options.offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return {options.width, options.height};
+    const int height = std::min(options.height, desktop.h * 9 / 10);
+    return {options.width * height / options.height, height};
+}
+
+std::optional<InputEvent> KeyEvent(const SDL_Keysym& pressed)
+{
+    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+        return InputEvent{.type = InputEvent::Type::Text, .text = text ? text.get() : ""};
+    }
+    const auto known = std::ranges::find(KeyNames, pressed.sym, &KeyName::code);
+    if (known == std::end(KeyNames))
+        return std::nullopt;
+    return InputEvent{.type = InputEvent::Type::KeyDown, .key = known->key};
+}
+
+} // namespace
+
+std::optional<Key> KeyFromName(std::string_view name)
+{
+    for (const KeyName& known : KeyNames) {
+        if (SDL_strcasecmp(known.name, std::string(name).c_str()) == 0)
+            return known.key;
+    }
+    return std::nullopt;
+}
+
+Window::Window(const WindowOptions& options)
+{
+    StartVideo(options.offscreen);
+    const SDL_Point size = OpeningSize(options);
+    const Uint32 flags =
+        options.offscreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        size.x, size.y, flags | SDL_WINDOW_OPENGL);
+    if (!handle) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open a window: " + reason);
+    }
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(handle, SmallestWidth, SmallestHeight);
+        SDL_StopTextInput();
+        visibleWindow = this;
+    }
+}
+
+Window::~Window()
+{
+    if (visibleWindow == this)
+        visibleWindow = nullptr;
+    SDL_DestroyWindow(handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const Window* Window::Visible()
+{
+    return visibleWindow;
+}
+
+bool Window::IsMinimised() const
+{
+    return (SDL_GetWindowFlags(handle) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+Rect Window::FitCanvas(int width, int height)
+{
+    const Vec2 room{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    const float scale = std::min(room.x / CanvasSize::Width, room.y / CanvasSize::Height);
+    const Vec2 size{CanvasSize::Width * scale, CanvasSize::Height * scale};
+    return {std::floor(std::max(0.f, room.x - size.x) / 2),
+        std::floor(std::max(0.f, room.y - size.y) / 2), size.x, size.y};
+}
+
+Rect Window::CanvasArea() const
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(handle, &width, &height);
+    return FitCanvas(width, height);
+}
+
+WindowEvents Window::Poll()
+{
+    WindowEvents events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        events.quit |= event.type == SDL_QUIT;
+        if (auto input = Translate(event))
+            events.input.push_back(std::move(*input));
+    }
+    return events;
+}
+
+InputEvent Window::PointerEvent(InputEvent::Type type, int x, int y) const
+{
+    const Rect canvas = CanvasArea();
+    const float scale = CanvasSize::Height / canvas.height;
+    return {type,
+        {(static_cast<float>(x) - canvas.x) * scale, (static_cast<float>(y) - canvas.y) * scale}};
+}
+
+std::optional<InputEvent> Window::Translate(const SDL_Event& event) const
+{
+    using Type = InputEvent::Type;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return std::nullopt;
+        return PointerEvent(event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
+            event.button.x, event.button.y);
+    case SDL_MOUSEMOTION:
+        return PointerEvent(Type::PointerMove, event.motion.x, event.motion.y);
+    case SDL_MOUSEWHEEL: {
+        InputEvent wheel = PointerEvent(Type::Wheel, event.wheel.mouseX, event.wheel.mouseY);
+        wheel.wheel = event.wheel.preciseY;
+        return wheel;
+    }
+    case SDL_KEYDOWN:
+        return KeyEvent(event.key.keysym);
+    case SDL_TEXTINPUT:
+        return InputEvent{.type = Type::Text, .text = event.text.text};
+    case SDL_TEXTEDITING:
+        return InputEvent{.type = Type::Composition, .text = event.edit.text};
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            return InputEvent{.type = Type::PointerCancel};
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}

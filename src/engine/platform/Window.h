@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Rect.h"
+#include "engine/platform/InputEvent.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+union SDL_Event;
+
+struct WindowOptions {
+    std::string title;
+    int width = 720; ///< in pixels; on a desktop it shrinks to 90 % of the screen's height
+    int height = 1280;
+    bool offscreen = false; ///< needs no display, and is never seen
+};
+
+/// Everything that happened to the window since it was last asked.
+struct WindowEvents {
+    std::vector<InputEvent> input;
+    bool quit = false; ///< the window was closed, or SIGINT or SIGTERM arrived
+};
+
+/// The game's one window, and the source of its input.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    WindowEvents Poll();
+    bool IsMinimised() const;
+    SDL_Window* Handle() const { return handle; }
+
+    /// Where the canvas lies in a surface of this size: as large as fits, centred.
+    static Rect FitCanvas(int width, int height);
+    /// The open window that a player can see, if there is one.
+    static const Window* Visible();
+    /// Where the canvas lies, in the window's own coordinates.
+    Rect CanvasArea() const;
+
+private:
+    std::optional<InputEvent> Translate(const SDL_Event& event) const;
+    InputEvent PointerEvent(InputEvent::Type type, int x, int y) const;
+
+    SDL_Window* handle = nullptr;
+};
