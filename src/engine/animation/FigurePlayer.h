@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Rect.h"
-#include "engine/graphics/Affine.h"
+#include "engine/base/Affine.h"
 
 #include <functional>
 #include <optional>
@@ -57,7 +57,8 @@ public:
 
 private:
     void Start(const RigClip* next);
-    PartPose PoseOf(int part) const;
+    /// Relative to the part that carries it.
+    PartPose LocalPose(std::size_t part) const;
 
     std::string figureName;
     const Figure* figure = nullptr;

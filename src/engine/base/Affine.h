@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Vec2.h"
+#include "engine/base/Rect.h"
 
 /// A 2D transform, as the places that the two axes and the origin are taken to.
 struct Affine {
@@ -15,8 +15,28 @@ struct Affine {
         return {turn * scale.x, Vec2{-turn.y, turn.x} * scale.y, position};
     }
 
+    /// Scales and turns about `pivot`, which stays where it is.
+    static Affine About(Vec2 pivot, float degrees, Vec2 scale)
+    {
+        return From(pivot, degrees, scale) * From(-pivot);
+    }
+
+    /// How much the more stretched of the two axes is magnified.
+    float MaxScale() const
+    {
+        return std::sqrt(std::max(xAxis.LengthSquared(), yAxis.LengthSquared()));
+    }
+
     constexpr Vec2 ApplyToDirection(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 Apply(Vec2 point) const { return ApplyToDirection(point) + origin; }
+
+    /// The upright box round a transformed rectangle.
+    Rect BoundsOf(const Rect& area) const
+    {
+        return Rect::FromCenter(Apply(area.Center()),
+            {std::abs(xAxis.x * area.w) + std::abs(yAxis.x * area.h),
+                std::abs(xAxis.y * area.w) + std::abs(yAxis.y * area.h)});
+    }
 
     /// A transform of scale zero has no inverse; only its move is undone.
     constexpr Affine Inverse() const

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/animation/FigurePlayer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
-#include "engine/graphics/Affine.h"
+#include "engine/base/Affine.h"
 #include "engine/graphics/Sprite.h"
 
 #include <array>
@@ -11,9 +12,10 @@
 #include <span>
 #include <vector>
 
-class FigurePlayer;
+
 class Renderer;
 struct AtlasImage;
+struct ImageKey;
 struct TextLayout;
 
 struct SpriteStyle {
@@ -97,18 +99,20 @@ public:
 private:
     /// Pixels to a local unit, steadied so that a scaling animation reuses its rasters.
     float Detail() const;
-    Rect PixelBounds(const Rect& area) const;
+    /// Also applies the pushed opacity.
     Color Premultiplied(Color color, bool additive = false) const;
     /// Draws the part `source` (fractions) of an image over `area`; colours are premultiplied.
     void Blit(
         const AtlasImage& image, const Rect& area, const Rect& source, Color top, Color bottom);
-    /// Calls `draw(image, colour)` for the picture, then for its flash.
-    template <class Draw>
-    void ForEachLayer(
-        Sprite sprite, int part, float scale, const SpriteStyle& style, const Draw& draw);
+    /// A picture, and the light that its flash adds.
+    struct Layers;
+    /// `scale` is in local units to a unit of the drawing.
+    Layers LayersOf(ImageKey key, float scale, const SpriteStyle& style);
+    Layers LayersOver(Sprite sprite, const Rect& area, const SpriteStyle& style);
+    void Blit(const Layers& layers, const Rect& area, const Rect& source, bool flipX);
     void DrawSlices(Sprite sprite, const Rect& area, const Rect& shown, const SpriteStyle& style);
-    /// Draws a convex polygon, with the image laid over `area`.
-    void DrawPolygon(
+    /// Draws a fan of triangles round the first point, with the image laid over `area`.
+    void DrawFan(
         const AtlasImage& image, const Rect& area, std::span<const Vec2> points, Color color);
     void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline);
 
@@ -116,4 +120,5 @@ private:
     std::vector<Affine> transforms; ///< from local units to pixels
     std::vector<float> alphas;
     std::vector<Rect> clips; ///< in pixels
+    std::vector<PartPose> pose;
 };

@@ -35,8 +35,8 @@ void SetColor(SDL_Renderer* device, SDL_Color color)
 SDL_Rect ToPixels(const Rect& area)
 {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {round(area.x), round(area.y), round(area.x + area.width) - round(area.x),
-        round(area.y + area.height) - round(area.y)};
+    return {round(area.x), round(area.y), round(area.x + area.w) - round(area.x),
+        round(area.y + area.h) - round(area.y)};
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void Renderer::BeginFrame()
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
     const Rect area = Window::FitCanvas(width, height);
-    pixelScale = area.height / CanvasSize::Height;
+    pixelScale = area.h / CanvasSize::Height;
     const SDL_Rect canvas = ToPixels(area);
     const SDL_Rect edge{canvas.x - FrameEdgeWidth, canvas.y - FrameEdgeWidth,
         canvas.w + 2 * FrameEdgeWidth, canvas.h + 2 * FrameEdgeWidth};

@@ -17,6 +17,14 @@ struct SDL_Texture;
 struct Vertex {
     struct Rgba {
         std::uint8_t r, g, b, a;
+
+        static Rgba From(Color color)
+        {
+            const auto byte = [](float value) {
+                return static_cast<std::uint8_t>(value > 0 ? (value < 1 ? value : 1) * 255 + 0.5f : 0);
+            };
+            return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+        }
     };
 
     Vec2 position; ///< in pixels from the canvas's top left

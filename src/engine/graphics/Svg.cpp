@@ -43,8 +43,8 @@ RsvgHandle* Reopen(const SpriteInfo& sprite)
 
 RsvgRectangle ViewportOf(const Rect& box)
 {
-    return {static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.width),
-        static_cast<double>(box.height)};
+    return {static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.w),
+        static_cast<double>(box.h)};
 }
 
 /// `selector` is null for everything. A pixel lies at drawing position * scale - (left, top).
@@ -75,10 +75,10 @@ int WholePixels(float pixels)
 Bitmap Svg::RasteriseWhole(const SpriteInfo& sprite, float scale)
 {
     const Rect& box = sprite.viewBox;
-    Bitmap bitmap(WholePixels(box.width * scale), WholePixels(box.height * scale));
-    Render(sprite, nullptr, ViewportOf({0, 0, box.width, box.height}),
-        {static_cast<float>(bitmap.width) / box.width,
-            static_cast<float>(bitmap.height) / box.height},
+    Bitmap bitmap(WholePixels(box.w * scale), WholePixels(box.h * scale));
+    Render(sprite, nullptr, ViewportOf({0, 0, box.w, box.h}),
+        {static_cast<float>(bitmap.width) / box.w,
+            static_cast<float>(bitmap.height) / box.h},
         bitmap);
     return bitmap;
 }
@@ -86,7 +86,7 @@ Bitmap Svg::RasteriseWhole(const SpriteInfo& sprite, float scale)
 Bitmap Svg::RasterisePart(const SpriteInfo& sprite, const std::string& id, float scale)
 {
     const Rect& box = sprite.viewBox;
-    Bitmap bitmap(WholePixels(box.width * scale) + 2, WholePixels(box.height * scale) + 2);
+    Bitmap bitmap(WholePixels(box.w * scale) + 2, WholePixels(box.h * scale) + 2);
     bitmap.left = static_cast<int>(std::floor(box.x * scale));
     bitmap.top = static_cast<int>(std::floor(box.y * scale));
     Render(sprite, ("#" + id).c_str(), ViewportOf(box), {scale, scale}, bitmap);

@@ -40,10 +40,10 @@ void Platform::StartTextInput(const Rect& field)
     if (!Window::Visible())
         return;
     const Rect canvas = Window::Visible()->CanvasArea();
-    const float scale = canvas.height / CanvasSize::Height;
+    const float scale = canvas.h / CanvasSize::Height;
     const SDL_Rect area{static_cast<int>(canvas.x + field.x * scale),
-        static_cast<int>(canvas.y + field.y * scale), static_cast<int>(field.width * scale),
-        static_cast<int>(field.height * scale)};
+        static_cast<int>(canvas.y + field.y * scale), static_cast<int>(field.w * scale),
+        static_cast<int>(field.h * scale)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
 }

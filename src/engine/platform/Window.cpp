@@ -145,7 +145,7 @@ WindowEvents Window::Poll()
 InputEvent Window::PointerEvent(InputEvent::Type type, int x, int y) const
 {
     const Rect canvas = CanvasArea();
-    const float scale = CanvasSize::Height / canvas.height;
+    const float scale = CanvasSize::Height / canvas.h;
     return {type,
         {(static_cast<float>(x) - canvas.x) * scale, (static_cast<float>(y) - canvas.y) * scale}};
 }

@@ -1,0 +1,102 @@
+#include "engine/graphics/Painter.h"
+
+#include "engine/graphics/CanvasSize.h"
+#include "engine/graphics/ImageCache.h"
+#include "engine/graphics/Renderer.h"
+
+Painter::Painter(Renderer& renderer) :
+    renderer(renderer),
+    transforms{Affine::From({}, 0, {renderer.PixelScale(), renderer.PixelScale()})}, alphas{1},
+    clips{transforms.back().BoundsOf({0, 0, CanvasSize::Width, CanvasSize::Height})}
+{
+}
+
+void Painter::PushTransform(const Affine& local)
+{
+    transforms.push_back(transforms.back() * local);
+}
+
+void Painter::PopTransform()
+{
+    transforms.pop_back();
+}
+
+void Painter::PushAlpha(float alpha)
+{
+    alphas.push_back(alphas.back() * Clamp01(alpha));
+}
+
+void Painter::PopAlpha()
+{
+    alphas.pop_back();
+}
+
+void Painter::PushClip(const Rect& area)
+{
+    clips.push_back(clips.back().Intersection(transforms.back().BoundsOf(area)));
+    renderer.SetClip(clips.back());
+}
+
+void Painter::PopClip()
+{
+    clips.pop_back();
+    renderer.SetClip(clips.back());
+}
+
+bool Painter::IsVisible(const Rect& area) const
+{
+    const Rect pixels = transforms.back().BoundsOf(area);
+    return alphas.back() > 0 && std::isfinite(pixels.x + pixels.y) && clips.back().Overlaps(pixels);
+}
+
+float Painter::Detail() const
+{
+    const float zoom = transforms.back().MaxScale() / renderer.PixelScale();
+    if (zoom > 1.15f)
+        return renderer.PixelScale() * std::exp2(std::ceil(std::log2(zoom) * 2) / 2);
+    return renderer.PixelScale() * (zoom > 0.7f ? 1 : zoom > 0.35f ? 0.5f : 0.25f);
+}
+
+Color Painter::Premultiplied(Color color, bool additive) const
+{
+    const float alpha = Clamp01(color.a) * alphas.back();
+    return {color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha};
+}
+
+void Painter::Blit(
+    const AtlasImage& image, const Rect& area, const Rect& source, Color top, Color bottom)
+{
+    if (!image.texture)
+        return;
+    const Affine& transform = transforms.back();
+    const Vec2 corner = transform.Apply(area.Min());
+    const Vec2 across = transform.xAxis * area.w;
+    const Vec2 down = transform.yAxis * area.h;
+    const Vec2 from = image.uv.Min() + source.Min() * image.uv.Size();
+    const Vec2 to = from + source.Size() * image.uv.Size();
+    const auto upper = Vertex::Rgba::From(top);
+    const auto lower = top == bottom ? upper : Vertex::Rgba::From(bottom);
+
+    Vertex* vertices = renderer.AddVertices(image.texture, 4);
+    vertices[0] = {corner, upper, from};
+    vertices[1] = {corner + across, upper, {to.x, from.y}};
+    vertices[2] = {corner + across + down, lower, to};
+    vertices[3] = {corner + down, lower, {from.x, to.y}};
+    renderer.AddQuad(0, 1, 2, 3);
+}
+
+void Painter::DrawFan(
+    const AtlasImage& image, const Rect& area, std::span<const Vec2> points, Color color)
+{
+    if (!image.texture)
+        return;
+    const int count = static_cast<int>(points.size());
+    Vertex* vertex = renderer.AddVertices(image.texture, count);
+    for (const Vec2 point : points) {
+        const Vec2 fraction{(point.x - area.x) / area.w, (point.y - area.y) / area.h};
+        *vertex++ = {transforms.back().Apply(point), Vertex::Rgba::From(color),
+            image.uv.Min() + fraction * image.uv.Size()};
+    }
+    for (int i = 2; i < count; ++i)
+        renderer.AddTriangle(0, i - 1, i);
+}
