@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Rect.h"
 #include "engine/base/Affine.h"
+#include "engine/base/Rect.h"
 
 #include <functional>
 #include <optional>

@@ -22,9 +22,10 @@ RigClip ReadClip(const std::string& name, const DataReader& data)
         const std::vector<DataReader> pair = event.Items();
         if (pair.size() != 2)
             event.Fail("expected [time, name]");
-        clip.events.push_back({std::min(pair[0].Float(), clip.length), pair[1].String()});
+        const float time = std::min(pair[0].Float(), clip.length);
+        clip.events.insert(std::ranges::upper_bound(clip.events, time, {}, &RigClip::Event::time),
+            {time, pair[1].String()});
     }
-    std::ranges::stable_sort(clip.events, {}, &RigClip::Event::time);
     for (const std::string& part : data["tracks"].Keys())
         clip.tracks[part] = ReadTracks(data["tracks"][part]);
     return clip;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-AtlasPacker::AtlasPacker(int textureSize) :
-    cellsPerRow(textureSize / CellSize), cells(static_cast<std::size_t>(cellsPerRow * cellsPerRow))
+AtlasPacker::AtlasPacker(int textureSize)
+    : cellsPerRow(textureSize / CellSize),
+      cells(static_cast<std::size_t>(cellsPerRow * cellsPerRow))
 {
 }
 

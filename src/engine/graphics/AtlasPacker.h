@@ -21,7 +21,10 @@ public:
 
     /// None when the picture is larger than a cell, or every cell is in use around `frame`.
     std::optional<Slot> Allocate(int width, int height, std::uint64_t frame);
-    void Touch(int cell, std::uint64_t frame) { cells[static_cast<std::size_t>(cell)].used = frame; }
+    void Touch(int cell, std::uint64_t frame)
+    {
+        cells[static_cast<std::size_t>(cell)].used = frame;
+    }
 
 private:
     struct Shelf {

@@ -12,8 +12,8 @@ constexpr std::uint32_t EachChannel = 0x010101;
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height) :
-    width(width), height(height), pixels(static_cast<std::size_t>(width * height))
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width * height))
 {
 }
 
@@ -38,7 +38,8 @@ Bitmap Bitmap::Trimmed() const
     trimmed.left = left + minX - 1;
     trimmed.top = top + minY - 1;
     for (int y = minY; y <= maxY; ++y)
-        std::copy_n(pixels.begin() + y * width + minX, maxX - minX + 1, &trimmed.At(1, y - minY + 1));
+        std::copy_n(
+            pixels.begin() + y * width + minX, maxX - minX + 1, &trimmed.At(1, y - minY + 1));
     return trimmed;
 }
 
@@ -73,8 +74,9 @@ void Bitmap::Invert()
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     std::vector<std::uint32_t> copy = pixels;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(copy.data()), CAIRO_FORMAT_RGB24, width, height, width * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(copy.data()),
+            CAIRO_FORMAT_RGB24, width, height, width * 4);
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)

@@ -44,9 +44,9 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
         static_cast<std::size_t>(key.look);
 }
 
-ImageCache::ImageCache(SDL_Renderer* renderer) :
-    renderer(renderer), atlasSize(AtlasSizeFor(renderer)), atlas(MakeTexture(atlasSize, atlasSize)),
-    packer(atlasSize)
+ImageCache::ImageCache(SDL_Renderer* renderer)
+    : renderer(renderer), atlasSize(AtlasSizeFor(renderer)),
+      atlas(MakeTexture(atlasSize, atlasSize)), packer(atlasSize)
 {
     Bitmap block(4, 4);
     std::ranges::fill(block.pixels, 0xFFFFFFFF);
@@ -145,7 +145,8 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
     if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
         if (slot->emptiedCell) {
             for (auto& [key, entry] : entries)
-                std::erase_if(entry.rasters, [&](const Raster& it) { return it.cell == slot->cell; });
+                std::erase_if(
+                    entry.rasters, [&](const Raster& it) { return it.cell == slot->cell; });
         }
         target.x = slot->x;
         target.y = slot->y;

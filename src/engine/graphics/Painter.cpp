@@ -4,10 +4,10 @@
 #include "engine/graphics/ImageCache.h"
 #include "engine/graphics/Renderer.h"
 
-Painter::Painter(Renderer& renderer) :
-    renderer(renderer),
-    transforms{Affine::From({}, 0, {renderer.PixelScale(), renderer.PixelScale()})}, alphas{1},
-    clips{transforms.back().BoundsOf({0, 0, CanvasSize::Width, CanvasSize::Height})}
+Painter::Painter(Renderer& renderer)
+    : renderer(renderer),
+      transforms{Affine::From({}, 0, {renderer.PixelScale(), renderer.PixelScale()})}, alphas{1},
+      clips{transforms.back().BoundsOf({0, 0, CanvasSize::Width, CanvasSize::Height})}
 {
 }
 

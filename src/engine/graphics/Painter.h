@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/animation/FigurePlayer.h"
+#include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
-#include "engine/base/Affine.h"
 #include "engine/graphics/Sprite.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <vector>
-
 
 class Renderer;
 struct AtlasImage;

@@ -46,7 +46,8 @@ void DrawContours(Renderer& renderer, const Affine& transform, const Rect& area,
     for (int band = 0; band < innermost; band += perContour) {
         for (int i = 0; i < perContour; ++i) {
             const int next = (i + 1) % perContour;
-            renderer.AddQuad(band + i, band + next, band + perContour + next, band + perContour + i);
+            renderer.AddQuad(
+                band + i, band + next, band + perContour + next, band + perContour + i);
         }
     }
     if (contours.back().top == Color::Clear && contours.back().bottom == Color::Clear)

@@ -41,9 +41,9 @@ SDL_Rect ToPixels(const Rect& area)
 
 } // namespace
 
-Renderer::Renderer(Window& window) :
-    window(window), device(CreateDevice(window), SDL_DestroyRenderer),
-    images(std::make_unique<ImageCache>(device.get()))
+Renderer::Renderer(Window& window)
+    : window(window), device(CreateDevice(window), SDL_DestroyRenderer),
+      images(std::make_unique<ImageCache>(device.get()))
 {
 }
 

@@ -21,7 +21,8 @@ struct Vertex {
         static Rgba From(Color color)
         {
             const auto byte = [](float value) {
-                return static_cast<std::uint8_t>(value > 0 ? (value < 1 ? value : 1) * 255 + 0.5f : 0);
+                return static_cast<std::uint8_t>(
+                    value > 0 ? (value < 1 ? value : 1) * 255 + 0.5f : 0);
             };
             return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
         }

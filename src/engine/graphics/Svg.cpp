@@ -77,8 +77,7 @@ Bitmap Svg::RasteriseWhole(const SpriteInfo& sprite, float scale)
     const Rect& box = sprite.viewBox;
     Bitmap bitmap(WholePixels(box.w * scale), WholePixels(box.h * scale));
     Render(sprite, nullptr, ViewportOf({0, 0, box.w, box.h}),
-        {static_cast<float>(bitmap.width) / box.w,
-            static_cast<float>(bitmap.height) / box.h},
+        {static_cast<float>(bitmap.width) / box.w, static_cast<float>(bitmap.height) / box.h},
         bitmap);
     return bitmap;
 }

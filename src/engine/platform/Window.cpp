@@ -22,13 +22,23 @@ struct KeyName {
 };
 
 constexpr KeyName KeyNames[] = {
-    {Key::Escape, SDLK_ESCAPE, "Escape"}, {Key::Enter, SDLK_RETURN, "Enter"},
-    {Key::Enter, SDLK_KP_ENTER, "Return"}, {Key::Backspace, SDLK_BACKSPACE, "Backspace"},
-    {Key::Delete, SDLK_DELETE, "Delete"}, {Key::Tab, SDLK_TAB, "Tab"},
-    {Key::Space, SDLK_SPACE, "Space"}, {Key::Left, SDLK_LEFT, "Left"},
-    {Key::Right, SDLK_RIGHT, "Right"}, {Key::Up, SDLK_UP, "Up"}, {Key::Down, SDLK_DOWN, "Down"},
-    {Key::Home, SDLK_HOME, "Home"}, {Key::End, SDLK_END, "End"}, {Key::F1, SDLK_F1, "F1"},
-    {Key::F2, SDLK_F2, "F2"}, {Key::F3, SDLK_F3, "F3"}, {Key::F4, SDLK_F4, "F4"},
+    {Key::Escape, SDLK_ESCAPE, "Escape"},
+    {Key::Enter, SDLK_RETURN, "Enter"},
+    {Key::Enter, SDLK_KP_ENTER, "Return"},
+    {Key::Backspace, SDLK_BACKSPACE, "Backspace"},
+    {Key::Delete, SDLK_DELETE, "Delete"},
+    {Key::Tab, SDLK_TAB, "Tab"},
+    {Key::Space, SDLK_SPACE, "Space"},
+    {Key::Left, SDLK_LEFT, "Left"},
+    {Key::Right, SDLK_RIGHT, "Right"},
+    {Key::Up, SDLK_UP, "Up"},
+    {Key::Down, SDLK_DOWN, "Down"},
+    {Key::Home, SDLK_HOME, "Home"},
+    {Key::End, SDLK_END, "End"},
+    {Key::F1, SDLK_F1, "F1"},
+    {Key::F2, SDLK_F2, "F2"},
+    {Key::F3, SDLK_F3, "F3"},
+    {Key::F4, SDLK_F4, "F4"},
 };
 
 void StartVideo(bool offscreen)
@@ -117,7 +127,8 @@ bool Window::IsMinimised() const
 
 Rect Window::FitCanvas(int width, int height)
 {
-    const Vec2 room{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    const Vec2 room{
+        static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     const float scale = std::min(room.x / CanvasSize::Width, room.y / CanvasSize::Height);
     const Vec2 size{CanvasSize::Width * scale, CanvasSize::Height * scale};
     return {std::floor(std::max(0.f, room.x - size.x) / 2),

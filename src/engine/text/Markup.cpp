@@ -9,8 +9,14 @@ constexpr std::size_t LongestTag = 24;
 
 /// The named colours are tuned to be read on the game's dark panels.
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"red", "#fb6969"}, {"orange", "#ffa53a"}, {"yellow", "#ffd83a"}, {"green", "#9bea62"},
-    {"blue", "#6cc8ff"}, {"purple", "#d68cff"}, {"grey", "#aab3c9"}, {"white", "#ffffff"},
+    {"red", "#fb6969"},
+    {"orange", "#ffa53a"},
+    {"yellow", "#ffd83a"},
+    {"green", "#9bea62"},
+    {"blue", "#6cc8ff"},
+    {"purple", "#d68cff"},
+    {"grey", "#aab3c9"},
+    {"white", "#ffffff"},
     {"black", "#2a1e3a"},
 };
 

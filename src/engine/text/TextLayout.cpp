@@ -114,8 +114,8 @@ TextLayout LayoutText(std::string_view source, const TextFormat& format, Vec2 bo
         paragraphs = BreakLines(text, format.wrap ? (box.x + Tolerance) / size : Unbounded);
         layout.fontSize = size;
         layout.lineCount = static_cast<int>(paragraphs.lines.size());
-        layout.size = {
-            paragraphs.width * size, static_cast<float>(layout.lineCount) * size * format.lineHeight};
+        layout.size = {paragraphs.width * size,
+            static_cast<float>(layout.lineCount) * size * format.lineHeight};
         // The spacing above the first line and below the last holds no ink.
         const float inkHeight = layout.size.y - std::max(0.f, format.lineHeight - 1) * size;
         layout.overflows = !text.characters.empty() &&
