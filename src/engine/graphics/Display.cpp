@@ -1,0 +1,40 @@
+#include "engine/graphics/Display.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/ImageCache.h"
+#include "engine/graphics/Painter.h"
+
+void Display::Show(const Scene& scene)
+{
+    Paint(scene);
+    renderer.Present();
+}
+
+void Display::ShowComplete(const Scene& scene)
+{
+    PaintComplete(scene);
+    renderer.Present();
+}
+
+Bitmap Display::Capture(const Scene& scene)
+{
+    PaintComplete(scene);
+    return renderer.ReadPixels();
+}
+
+void Display::Paint(const Scene& scene)
+{
+    renderer.BeginFrame();
+    Painter painter(renderer);
+    Log::Guard("drawing", [&] { scene(painter); });
+    renderer.EndFrame();
+}
+
+void Display::PaintComplete(const Scene& scene)
+{
+    // A picture shown at several sizes gets one of them in each round.
+    constexpr int MostRounds = 16;
+    Paint(scene);
+    for (int round = 0; round < MostRounds && renderer.Images().FinishPending(); ++round)
+        Paint(scene);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Window.h"
+
+#include <functional>
+
+class Painter;
+
+/// A window and the means to draw in it.
+class Display {
+public:
+    using Scene = std::function<void(Painter&)>;
+
+    /// Throws when there is no display or no OpenGL.
+    explicit Display(const WindowOptions& options) : window(options), renderer(window) {}
+
+    /// Shows a frame with whatever art is ready.
+    void Show(const Scene& scene);
+    /// Shows a frame once all its art is ready.
+    void ShowComplete(const Scene& scene);
+    /// A frame with all its art, as pixels.
+    Bitmap Capture(const Scene& scene);
+
+    Window& GetWindow() { return window; }
+    /// Of the last frame.
+    int DrawCalls() const { return renderer.DrawCalls(); }
+
+private:
+    void Paint(const Scene& scene);
+    void PaintComplete(const Scene& scene);
+
+    Window window;
+    Renderer renderer;
+};

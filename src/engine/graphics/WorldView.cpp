@@ -1,0 +1,79 @@
+#include "engine/graphics/WorldView.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Keyframes.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/ParticleEmitter.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+
+#include <tuple>
+
+WorldView& WorldView::Current()
+{
+    return World::Shared<WorldView>();
+}
+
+void WorldView::RegisterComponents()
+{
+    Templates& templates = Templates::Current();
+    templates.RegisterComponent<Animator>("Animator");
+    templates.RegisterComponent<Camera>("Camera");
+    templates.RegisterComponent<Keyframes>("Keyframes");
+    templates.RegisterComponent<LineRenderer>("LineRenderer");
+    templates.RegisterComponent<ParticleEmitter>("ParticleEmitter");
+    templates.RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    templates.RegisterComponent<TrailRenderer>("TrailRenderer");
+}
+
+void WorldView::CoverWith(Component& screen)
+{
+    std::erase_if(covers, [&](const Ref<Component>& cover) { return !cover || cover == &screen; });
+    covers.emplace_back(screen);
+}
+
+bool WorldView::IsCovered() const
+{
+    return std::ranges::any_of(
+        covers, [](const Ref<Component>& cover) { return cover && cover->IsActiveAndEnabled(); });
+}
+
+void WorldView::Add(Drawable& drawable)
+{
+    drawable.slot = drawables.size();
+    drawable.serial = ++lastSerial;
+    drawables.push_back(&drawable);
+}
+
+void WorldView::Remove(Drawable& drawable)
+{
+    drawables.back()->slot = drawable.slot;
+    drawables[drawable.slot] = drawables.back();
+    drawables.pop_back();
+}
+
+void WorldView::Draw(Painter& painter)
+{
+    if (IsCovered())
+        return;
+    items.clear();
+    for (const Drawable* drawable : drawables) {
+        const Drawable::Placement placement = drawable->Place();
+        const float y = placement.toWorld.origin.y;
+        if (placement.tint.a > 0 && std::isfinite(y))
+            items.push_back({drawable, placement, drawable->layer == SortingLayer::Actors ? -y : 0});
+    }
+    std::ranges::sort(items, {}, [](const Item& item) {
+        return std::tuple(
+            item.drawable->layer, item.drawable->order, item.depth, item.drawable->serial);
+    });
+
+    painter.PushTransform(Camera::View() * Drawable::ToPainter().Inverse());
+    for (const Item& item : items)
+        item.drawable->Draw(painter, item.placement);
+    painter.PopTransform();
+}
