@@ -95,19 +95,22 @@ void ParticleEmitter::DrawParticle(
     // From the object's space in world units, +y up, which is how the emitter is described.
     const Affine space = placement.toWorld * ToPainter();
     const Vec2 heading = Vec2::FromAngle(draw(direction));
-    const Vec2 birthplace = heading * draw(radius) + box * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
+    const Vec2 birthplace =
+        heading * draw(radius) + box * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
     const Vec2 launch = heading * draw(speed);
     const float slowing = std::exp(-drag * age);
     const float travel = drag > 0 ? (1 - slowing) / drag : age;
     const float spaceScale = space.MaxScale();
-    Vec2 position = space.Apply(birthplace + launch * travel) + gravity * (spaceScale * age * age / 2);
+    Vec2 position =
+        space.Apply(birthplace + launch * travel) + gravity * (spaceScale * age * age / 2);
     if (leftBehind)
         position += history.At(Time() - age, space.origin) - space.origin;
 
     float degrees = draw(rotation);
     degrees += draw(spin) * age;
     if (aligned)
-        degrees += (space.ApplyToDirection(launch * slowing) + gravity * (spaceScale * age)).Angle() - 90;
+        degrees +=
+            (space.ApplyToDirection(launch * slowing) + gravity * (spaceScale * age)).Angle() - 90;
 
     SpriteStyle style = StyleAt(placement);
     style.tint = style.tint * colorOverLife.At(progress, Color::White);

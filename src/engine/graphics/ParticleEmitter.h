@@ -18,21 +18,21 @@ public:
     };
 
     Sprite sprite;
-    int burst = 0;     ///< particles at the start
-    float rate = 0;    ///< particles a second after it
-    float delay = 0;   ///< seconds before the start
+    int burst = 0;                                           ///< particles at the start
+    float rate = 0;                                          ///< particles a second after it
+    float delay = 0;                                         ///< seconds before the start
     float duration = std::numeric_limits<float>::infinity(); ///< of the stream
     Range life{0.5f, 0.5f};
     Range size{0.3f, 0.3f}; ///< width, in world units
     Range speed;
     Range direction{0, 360};
     Range rotation;
-    Range spin;            ///< degrees a second
-    Range radius;          ///< born this far out along its direction
-    Vec2 box;              ///< and anywhere in a box of this size
-    Vec2 gravity;          ///< in the world's directions, however the object is turned
-    float drag = 0;        ///< the speed decays at this rate a second
-    bool aligned = false;  ///< the picture's top points the way it flies
+    Range spin;              ///< degrees a second
+    Range radius;            ///< born this far out along its direction
+    Vec2 box;                ///< and anywhere in a box of this size
+    Vec2 gravity;            ///< in the world's directions, however the object is turned
+    float drag = 0;          ///< the speed decays at this rate a second
+    bool aligned = false;    ///< the picture's top points the way it flies
     bool leftBehind = false; ///< it does not follow the object once it is born
     /// Over a particle's life, from 0 to 1.
     Track<float> scaleOverLife;

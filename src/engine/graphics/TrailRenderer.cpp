@@ -36,6 +36,7 @@ void TrailRenderer::Draw(Painter& painter, const Placement& placement) const
     const float reach = std::min(seconds, now);
     std::array<Vec2, Segments + 1> path;
     for (std::size_t i = 0; i < path.size(); ++i)
-        path[i] = history.At(now - reach * static_cast<float>(i) / Segments, placement.toWorld.origin);
+        path[i] =
+            history.At(now - reach * static_cast<float>(i) / Segments, placement.toWorld.origin);
     DrawRibbon(painter, path, placement.tint);
 }
