@@ -24,17 +24,12 @@ private:
     std::string composed;
 };
 
-/// The registry of the read-only tables. One exists at a time, and the static lookups ask that
-/// one. Rows stay valid until the next load, which happens only at the title.
+/// The registry of the read-only tables. The world holds it, and the static lookups ask the
+/// current world's. Rows stay valid until the next load, which happens only at the title.
 class DataManager {
 public:
     /// Answers a chart name with that table's rows, as a JSON array of objects.
     using RowSource = std::function<Json(const std::string& chartName)>;
-
-    DataManager();
-    DataManager(const DataManager&) = delete;
-    DataManager& operator=(const DataManager&) = delete;
-    ~DataManager();
 
     static DataManager& Instance();
     static bool IsLoaded();
@@ -86,6 +81,7 @@ private:
 
     void Adopt(Tables loaded);
 
+    static const BaseTable* FindTable(E::Chart chart);
     static const BaseTable& RequireTable(E::Chart chart);
     static const BaseInformation* FindRow(E::Chart chart, std::string_view key);
     static const BaseInformation& RequireRow(E::Chart chart, std::string_view key);
