@@ -29,8 +29,8 @@ def head(skin, mouth="smile", *markings, shape=ROUND):
 
 
 def eye(x, iris=None):
-    colour = ellipse(x, -71.8, 3.1, 3.4, iris, 0) if iris else ""
-    return ellipse(x, -74, 4.6, 6.8, INK, 0) + colour + dots(WHITE, (x + 1.4, -77, 1.9))
+    colour = ellipse(x, -71, 2.7, 2.4, iris, 0) if iris else ""
+    return ellipse(x, -74, 4.9, 7, INK, 0) + colour + dots(WHITE, (x + 1.4, -77, 1.9))
 
 
 def eyes(iris=None, lashes=False):

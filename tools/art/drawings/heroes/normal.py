@@ -6,7 +6,7 @@ from .anatomy import (JOWLY, SPIKY, STOUT, SWEPT, TUNIC, WHISKERED, belt, boots,
                       fringe, happy_eyes, head, pointed_ears, scarf, wide_eyes)
 from .hero import Hero
 from .materials import (BLUE, BRASS, BROWN, COAL, CREAM, GOLD, IRON, LEATHER, ORANGE, PEACH, PINK,
-                        RED, STEEL, TAN, WHITE, WOOD, ball, dots, gleam, mirrored, oval, solid)
+                        RED, STEEL, TAN, WHITE, WOOD, ball, dots, gleam, mirrored, solid)
 
 
 def lark():
@@ -40,7 +40,7 @@ def mittens():
         head=head(COAL, "cat", path("M11-90Q6-66-22-62L-10-44H40V-66Q16-68 11-90Z", WHITE, 0),
                   shape=WHISKERED) + line("M36-66L48-69M36-61L47-59", width=2) + group(bow, y=2),
         eyes=wide_eyes("#c8f060"), hat=group(top_hat, x=5, y=-106, turn=9),
-        weapon=path("M-2.5-10L0-72L2.5-10Z", WHITE, 3) + path("M-12-3Q0-22 12-3Z", GOLD, 3),
+        weapon=path("M-4-10L-3-58L0-72L3-58L4-10Z", WHITE, 3) + path("M-12-3Q0-22 12-3Z", GOLD, 3),
         shot=props.crescent("#e4ecff"))
 
 
@@ -92,30 +92,30 @@ def fizz():
         mane=group(pointed_ears(green), flip=True)
         + solid("M-26-96L-40-120L-20-114L-22-140L-4-122L6-146L13-120L30-130L22-100Z", "#ff5a8c"),
         body=solid(TUNIC, COAL, path("M-3-54H13L10-26H0Z", ORANGE, 0), belt(RED, STEEL)),
-        head=head(green, "grin") + pointed_ears(green) + line("M12-62V-55", width=1.6)
-        + line(oval(-44, -66, 4, 5), GOLD, 2.5),
+        head=head(green, "grin") + pointed_ears(green) + line("M12-62V-55", width=1.6),
         eyes=wide_eyes("#fff08a"), hat=goggles,
         weapon=group(props.bomb(), x=8, y=-16, turn=-20, scale=1.15),
         shot=group(props.bomb(), scale=0.75))
 
 
 def digby():
-    fur, yellow = "#8a7590", "#ffc93a"
+    fur, yellow = "#9a82a6", "#ffc93a"
     dungarees = path("M-12-40H18L34-20V0H-34V-22Z", "#4d78c9", 2.5)
     return Hero(
         16, "Digby", "swing", fur, PINK,
         body=solid(STOUT, fur, dungarees, line("M-10-40L-14-54M16-40L18-54", "#4d78c9", 5),
                    dots(GOLD, (-7, -35, 2.5), (13, -35, 2.5))),
-        head=head(fur, None, shape=JOWLY) + rect(17, -58, 8, 8, 2, WHITE, 2)
-        + path("M8-68Q24-74 42-68Q34-54 8-57", "#d9c2cf", 2.5) + ball(42, -68, 7, "#ff86a8", ink=3),
+        head=head(fur, None, ellipse(12, -60, 17, 12, "#e6d2dc", 0), shape=JOWLY)
+        + path("M4-58H20Q12-46 4-58Z", "#e8566c", 2.2) + line("M30-64L44-67M30-59L43-56", width=2)
+        + ellipse(13, -66, 8.5, 6, "#ff86a8", 2.5) + dots(WHITE, (15, -68, 1.8)),
         eyes="".join(circle(x, -78, 8, "#e3f6ff", 2.8) + dots(INK, (x + 1, -78, 2.6)) for x in (-2, 19))
         + line("M-10-79L-31-82", width=2.5),
         hat=solid("M-33-94Q-32-124 0-124Q32-124 33-94Z", yellow,
                   line("M-8-124Q-16-110-14-94", shade(yellow, 0.2), 4))
         + rect(-39, -98, 84, 9, 4.5, yellow, 3.5) + circle(19, -109, 11, IRON, 3.2)
         + circle(21, -109, 7, "#fffbe0", 2),
-        weapon=props.shaft(-44, bottom=12)
-        + solid("M-24-36Q0-64 30-32Q2-46-24-36Z", STEEL, ink=3.2, depth=3),
+        weapon=group(props.shaft(-36, bottom=12),
+                     solid("M-23-24Q0-60 25-24Q0-36-23-24Z", STEEL, ink=3.2, depth=3), turn=36),
         shot=group(props.rock("#c59a6a"), scale=0.8))
 
 

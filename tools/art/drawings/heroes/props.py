@@ -138,7 +138,7 @@ def bell():
 
 
 def rock(colour="#a5a9c2", rune=None):
-    mark = line("M-3 8V-8L5-3L-3 1L5 8", rune, 3) if rune else gleam("M0-10L8-7", 2.5)
+    mark = line("M1 1L-3-2L2-7L9 0L1 9L-8 2", rune, 2.8) if rune else gleam("M0-10L8-7", 2.5)
     return solid("M-15-6L-4-16L12-12L17 4L7 15L-11 13Z", colour, ink=3, depth=4) + mark
 
 
