@@ -18,7 +18,8 @@ MOUTHS = {
     "flat": line("M9-60L15-60", width=2.5),
     "open": path("M6-63L18-63Q17-54 12-54Q7-54 6-63Z", "#e8566c", 2.2),
     "grin": path("M3-63Q12-61 22-65Q20-54 12-54Q5-55 3-63Z", WHITE, 2.2),
-    "cat": line("M5-62Q8-57 12-63Q16-57 19-62", width=2.2) + path("M9-68H15L12-64Z", "#ff7f9f", 1.5),
+    "cat": line("M5-62Q8-57 12-63Q16-57 19-62", width=2.2)
+    + path("M9-68H15L12-64Z", "#ff7f9f", 1.5),
     None: "",
 }
 
@@ -34,8 +35,8 @@ def eye(x, iris=None):
 
 
 def eyes(iris=None, lashes=False):
-    flicks = line("M0-80L-6-80M22-80L28-80", width=2.5) if lashes else ""
-    return "".join(eye(x, iris) for x in EYES) + flicks
+    flicks = line("M-2-77L-7-80M24-77L29-80", width=2.5) if lashes else ""
+    return flicks + "".join(eye(x, iris) for x in EYES)
 
 
 def keen_eyes(iris=None):
@@ -49,7 +50,8 @@ def happy_eyes():
 
 
 def wide_eyes(colour=WHITE, r=7):
-    return "".join(circle(x, -76, r, colour, 2.5) + ellipse(x + 1.5, -76, r * 0.45, r * 0.62, INK, 0)
+    return "".join(circle(x, -76, r, colour, 2.5)
+                   + ellipse(x + 1.5, -76, r * 0.45, r * 0.62, INK, 0)
                    + dots(WHITE, (x + 3, -79, 1.5)) for x in (0, 22))
 
 
@@ -104,4 +106,5 @@ def resting_arm(sleeve, skin):
 
 def pointed_ears(skin):
     inner = mix(skin, "#e8566c", 0.35)
-    return path("M-27-82L-56-92Q-50-64-28-64", skin, 3.5) + path("M-31-77L-47-83Q-43-71-31-70Z", inner, 0)
+    return path("M-27-82L-56-92Q-50-64-28-64", skin, 3.5) + path("M-31-77L-47-83Q-43-71-31-70Z",
+                                                                 inner, 0)

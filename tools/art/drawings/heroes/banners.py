@@ -1,22 +1,17 @@
 """The pick-up summon's banners and tabs: a featured hero before a sky of its own."""
-from ink import circle, glow, gradient, group, light, path, rect, shade, svg
+from ink import circle, glow, gradient, group, light, mix, path, rect, svg
 
 from . import legend, props
-from .materials import ORANGE, clipped, sparkle
+from .materials import ORANGE, clipped, frame, sparkle
 
 SPARKLES = ((60, 60, 9), (190, 34, 6), (300, 96, 12), (640, 44, 14), (130, 190, 5), (652, 210, 8))
 RAY = "M0 0L-70-700H70Z"
 
 
-def frame(width, height, r):
-    """The path of a rounded rectangle."""
-    return (f"M{r} 0H{width - r}q{r} 0 {r} {r}V{height - r}q0 {r} {-r} {r}H{r}q{-r} 0 {-r} {-r}"
-            f"V{r}q0 {-r} {r} {-r}Z")
-
-
 def sky(width, height, colours, *art):
     return svg((0, 0, width, height), gradient("sky", *colours),
-               clipped(frame(width, height, 16), rect(0, 0, width, height, 0, "url(#sky)", 0), *art))
+               clipped(frame(width, height, 16), rect(0, 0, width, height, 0, "url(#sky)", 0),
+                       *art))
 
 
 def rays(x, y, colour):
@@ -38,16 +33,18 @@ def peaks(colour, y):
 
 
 def banner(hero, colours, horizon, motif):
-    top, _, bottom = colours
+    top, middle, bottom = colours
     motifs = (group(motif, x=x, y=y, scale=scale)
-              for x, y, scale in ((340, 190, 1.2), (400, 62, 0.9), (622, 110, 1.1)))
-    return sky(680, 400, colours, rays(490, 210, light(bottom)), glow(490, 210, 260, light(bottom)),
+              for x, y, scale in ((270, 150, 1.3), (320, 56, 0.9), (620, 90, 1.2)))
+    return sky(680, 400, colours, rays(460, 210, light(bottom)), glow(460, 210, 260, light(bottom)),
                *(sparkle(*spot, light(bottom, 0.7)) for spot in SPARKLES), *motifs,
-               horizon(shade(bottom, 0.3), 345), horizon(top, 385), hero.standing(490, 418, 2.45))
+               horizon(mix(middle, bottom, 0.25), 345), horizon(top, 385),
+               hero.standing(455, 412, 2.4))
 
 
 def tab(hero, colours):
-    return sky(216, 96, colours, rays(160, 50, light(colours[2])), glow(160, 50, 70, light(colours[2])),
+    return sky(216, 96, colours, rays(160, 50, light(colours[2])),
+               glow(160, 50, 70, light(colours[2])),
                hero.standing(160, 122, 0.88))
 
 
@@ -55,7 +52,8 @@ def files():
     meteor = group(props.comet(ORANGE), turn=130)
     for hero, colours, horizon, motif in (
             (legend.aurelia(), ("#5a2160", "#c8413f", "#ffc24a"), clouds, props.phoenix()),
-            (legend.marin(), ("#1c2a6e", "#2f7fd6", "#6ff0e6"), waves, group(props.harpoon(), turn=-35)),
+            (legend.marin(), ("#1c2a6e", "#2f7fd6", "#6ff0e6"), waves,
+             group(props.harpoon(), turn=-35)),
             (legend.ember(), ("#2a1848", "#7a2f8f", "#ff7a4a"), peaks, meteor)):
         yield f"Art/Pickup/ui_pickup_banner_{hero.id}.svg", banner(hero, colours, horizon, motif)
         yield f"Art/Pickup/ui_pickup_tap_{hero.id}.svg", tab(hero, colours)

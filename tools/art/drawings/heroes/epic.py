@@ -1,14 +1,14 @@
 """The epic heroes: masters of one craft each."""
-from ink import INK, circle, ellipse, glow, group, line, path, rect, rod, star
+from ink import INK, circle, ellipse, glow, group, line, path, rect, rod
 
 from . import props
-from .anatomy import (BLUNT, EYES, JOWLY, PARTED, ROBE, SPIKY, STOUT, SWEPT, TUNIC, WHISKERED, belt,
-                      boots, cape, collar, eye, eyes, fringe, head, hem, keen_eyes, pointed_ears,
-                      scarf, snout, wide_eyes)
+from .anatomy import (EYES, JOWLY, PARTED, ROBE, SPIKY, STOUT, SWEPT, TUNIC, WHISKERED, belt, boots,
+                      cape, collar, eye, eyes, fringe, head, hem, keen_eyes, pointed_ears, scarf,
+                      snout)
 from .hero import Hero
-from .materials import (BLUE, BROWN, COAL, CREAM, FAIR, GOLD, ICE, IRON, LEAF, LEATHER, OLIVE,
-                        ORANGE, PEACH, PINK, RED, STEEL, TAN, WHITE, WOOD, ball, dots, gleam,
-                        mirrored, oval, puffs, solid, sparkle)
+from .materials import (BLUE, COAL, CREAM, FAIR, GOLD, ICE, LEAF, LEATHER, OLIVE, ORANGE, PEACH,
+                        RED, STEEL, TAN, WHITE, WOOD, ball, dots, gleam, mirrored, oval, puffs,
+                        solid, sparkle)
 
 
 def nivi():
@@ -34,8 +34,9 @@ def bonnie():
         12, "Bonnie", "shoot", coat, PEACH, back=cape(coat), legs=boots(COAL),
         mane=puffs(hair, (-36, -80, 12), (-41, -63, 12), (-30, -53, 9), (33, -70, 9)),
         body=solid(TUNIC, coat, path("M-4-54H14L12-10H-2Z", WHITE, 2), belt(COAL)),
-        head=head(PEACH, "grin") + line("M-26-90L33-70", width=2.5) + ellipse(22, -74, 7, 7.5, INK, 0),
-        eyes=eye(1, "#5fd68a") + line("M0-80L-6-80", width=2.5),
+        head=head(PEACH, "grin") + line("M-26-90L33-70", width=2.5)
+        + ellipse(22, -74, 7, 7.5, INK, 0),
+        eyes=eye(1, "#5fd68a") + line("M-2-77L-7-80", width=2.5),
         hat=fringe(hair, SWEPT) + circle(-26, -61, 4.5, GOLD, 2.2)
         + solid("M-54-96Q-48-116-30-114Q-20-138 2-138Q24-138 32-114Q50-116 56-98Q0-86-54-96Z", COAL,
                 line("M-54-99Q-48-113-28-110Q-20-134 2-134Q24-134 30-110Q50-113 56-100", GOLD, 4))
@@ -57,7 +58,8 @@ def momiji():
                    line("M-10-54L6-34L16-54", RED, 4), line("M-30-28H30", COAL, 6)),
         head=head(fur, "cat", path("M-46-72Q-10-78 12-66Q26-78 46-72V-40H-46Z", CREAM, 0),
                   shape=WHISKERED),
-        eyes=keen_eyes(GOLD) + ellipse(0, -88, 4, 2.4, CREAM, 0) + ellipse(21, -88, 4, 2.4, CREAM, 0),
+        eyes=keen_eyes(GOLD) + ellipse(0, -88, 4, 2.4, CREAM, 0)
+        + ellipse(21, -88, 4, 2.4, CREAM, 0),
         hat=group(props.maple("#d63c48"), x=0, y=-110, turn=24, scale=0.65),
         weapon=katana, shot=group(props.maple(), turn=90, scale=0.85))
 
@@ -79,7 +81,8 @@ def sleet():
 
 def morel():
     cap = solid("M-58-90Q-52-142 0-142Q50-142 56-92Q0-106-58-90Z", "#f0525a",
-                dots(CREAM, (-32, -114, 9), (0, -129, 8), (26, -114, 10), (-6, -108, 4), (-52, -98, 5)))
+                dots(CREAM, (-32, -114, 9), (0, -129, 8), (26, -114, 10), (-6, -108, 4),
+                     (-52, -98, 5)))
     spores = dots("#c8f57a", (17, -72, 2.5), (-6, -80, 2), (21, -40, 2))
     return Hero(
         18, "Morel", "cast", "#8fc45a", CREAM,
@@ -100,7 +103,8 @@ def fern():
            + group(props.arrow(LEAF), x=22, y=-5, scale=0.85))
     return Hero(
         19, "Fern", "shoot", LEAF, FAIR, back=cape("#33884f") + quiver,
-        mane=solid("M0-121Q44-114 41-72Q38-48 0-48Q-40-48-42-80Q-46-100-66-108Q-36-128 0-121Z", LEAF),
+        mane=solid("M0-121Q44-114 41-72Q38-48 0-48Q-40-48-42-80Q-46-100-66-108Q-36-128 0-121Z",
+                   LEAF),
         body=solid(TUNIC, "#e8dcae", belt()) + collar(LEAF),
         head=head(FAIR), eyes=eyes("#5fd68a", lashes=True),
         hat=fringe(hair, PARTED) + pointed_ears(FAIR)
@@ -124,7 +128,7 @@ def rambert():
         + puffs(CREAM, (-18, -50, 8), (-5, -46, 8), (9, -46, 8), (21, -50, 7), ink=3),
         head=head(muzzle, None) + snout(CREAM, "#b5607a"), eyes=group(keen_eyes(GOLD), y=-2),
         hat=puffs(CREAM, (-20, -104, 12), (-4, -112, 14), (14, -108, 12), (25, -99, 8), (2, -99, 9))
-        + horn, weapon=lance, shot=props.shard("#f0b4ea"))
+        + horn, weapon=lance, shot=group(group(lance, y=36), turn=90, scale=0.65))
 
 
 def bao():
@@ -133,7 +137,8 @@ def bao():
                for x, turn in ((-3, 24), (25, -24)))
     launcher = (group(props.rocket(BLUE), x=27, y=-9)
                 + solid("M-14-17H18L32-23Q37-9 32 5L18-1H-14Q-19-9-14-17Z", RED,
-                        line("M-6-20V2M18-20V2", GOLD, 5), sparkle(7, -10, 6, GOLD), ink=3.2, depth=3))
+                        line("M-6-20V2M18-20V2", GOLD, 5), sparkle(7, -10, 6, GOLD), ink=3.2,
+                        depth=3))
     return Hero(
         24, "Bao", "shoot", COAL, COAL, legs=boots(COAL),
         back=group(props.rocket(BLUE), x=-46, y=-44, turn=-125) + rod("M-36-30L-22-18", TAN, 14, 3),
@@ -159,7 +164,8 @@ def gourdon():
         + path("M-12-67L-2-63L3-67L9-62L16-67L21-63L31-68Q26-53 9-53Q-6-53-12-67Z", lit, 2.5),
         eyes="".join(path(f"M{x - 10}-74l7-14l8 14Z", lit, 2.5) for x in EYES),
         hat=group(solid("M-20 0L-13-28L4-25L16-32L21 0Z", coat, line("M-22-6H22", "#7be08a", 7)),
-                  solid("M-44 6Q0-12 44 2L34 7L30 4Q0 12-44 6Z", coat, ink=3.5), x=-6, y=-106, turn=-10),
+                  solid("M-44 6Q0-12 44 2L34 7L30 4Q0 12-44 6Z", coat, ink=3.5), x=-6, y=-106,
+                  turn=-10),
         weapon=group(mallet, turn=16), shot=group(props.pumpkin(), scale=0.8))
 
 

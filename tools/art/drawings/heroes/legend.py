@@ -2,24 +2,27 @@
 from ink import INK, circle, ellipse, glow, group, line, path, rect, rod, star
 
 from . import props
-from .anatomy import (BLUNT, EYES, PARTED, ROBE, SPIKY, STOUT, SWEPT, TUNIC, belt, boots, cape,
-                      collar, eyes, fringe, happy_eyes, head, hem, keen_eyes)
+from .anatomy import (BLUNT, EYES, PARTED, ROBE, SWEPT, TUNIC, belt, boots, cape, collar, eyes,
+                      fringe, happy_eyes, head, hem)
 from .hero import Hero
-from .materials import (AQUA, BONE, BRASS, BROWN, COAL, CREAM, DARK, FAIR, GOLD, ICE, IRON, NAVY,
-                        OLIVE, ORANGE, PEACH, PINK, RED, STEEL, VIOLET, WHITE, ball, dots, gleam,
-                        mirrored, oval, puffs, solid, sparkle)
+from .materials import (AQUA, BONE, BRASS, BROWN, COAL, DARK, FAIR, GOLD, ICE, IRON, NAVY, ORANGE,
+                        PEACH, PINK, RED, STEEL, WHITE, dots, gleam, mirrored, oval, puffs, solid,
+                        sparkle)
 
 
 def orrin():
     night = "#4a55c4"
-    beard = (solid("M-30-72Q-34-42-10-32Q2-24 2-12Q38-34 34-72Q22-62 12-67Q-6-58-30-72Z", WHITE, ink=3.5)
+    beard = (solid("M-30-72Q-34-42-10-32Q2-24 2-12Q38-34 34-72Q22-62 12-67Q-6-58-30-72Z", WHITE,
+                   ink=3.5)
              + mirrored(path("M11-66Q-2-68-10-53Q6-51 11-60Z", WHITE, 2.5), about=11)
              + ellipse(11, -67, 5, 4.2, "#f7a58c", 2.2))
-    orrery = (glow(3, -62, 30, "#ffe98a") + group(line(oval(0, 0, 21, 8), ICE, 2.5), x=3, y=-60, turn=-25)
+    orrery = (glow(3, -62, 30, "#ffe98a")
+              + group(line(oval(0, 0, 21, 8), ICE, 2.5), x=3, y=-60, turn=-25)
               + star(3, -61, 15, 7.5, 5, GOLD, 3) + circle(22, -69, 3.5, PINK, 2))
     return Hero(
         20, "Orrin", "cast", night, PEACH, back=cape(NAVY),
-        body=solid(ROBE, night, hem(GOLD, -8), sparkle(-14, -20, 5, GOLD), sparkle(20, -20, 4, GOLD)),
+        body=solid(ROBE, night, hem(GOLD, -8), sparkle(-14, -20, 5, GOLD),
+                   sparkle(20, -20, 4, GOLD)),
         head=head(PEACH, None) + beard,
         eyes=group(happy_eyes(), y=1) + line(oval(22, -75, 8, 8), GOLD, 2.5),
         hat=solid("M-32-96Q-20-130-4-160Q20-130 33-96Z", night, sparkle(-12, -116, 5, GOLD),
@@ -32,14 +35,16 @@ def orrin():
 
 def aurelia():
     scarlet = "#ee4444"
-    wing = "M-14-46Q-44-56-58-100Q-72-84-66-68L-84-78Q-86-56-70-48L-86-46Q-78-28-58-30L-66-18Q-30-14-14-30Z"
+    wing = ("M-14-46Q-44-56-58-100Q-72-84-66-68L-84-78Q-86-56-70-48"
+            "L-86-46Q-78-28-58-30L-66-18Q-30-14-14-30Z")
     blade = (glow(0, -44, 32, "#ffb030")
              + path("M-7-12Q-16-28-8-38Q-14-54 0-80Q4-62 11-56Q7-46 13-38Q12-24 7-12Z", ORANGE, 3)
              + path("M-3-12V-46L0-60L4-46V-12Z", "#fff6c8", 0) + props.shaft(-6, GOLD, 9)
              + path("M-17-20L0-13L17-20Q12-5 0-6Q-12-5-17-20Z", GOLD, 3))
     return Hero(
         21, "Aurelia", "swing", GOLD, BROWN, legs=boots(GOLD),
-        back=solid(wing, ORANGE, line("M-20-38L-58-76M-20-36L-68-56M-20-34L-62-38", GOLD, 6), ink=3.5),
+        back=solid(wing, ORANGE, line("M-20-38L-58-76M-20-36L-68-56M-20-34L-62-38", GOLD, 6),
+                   ink=3.5),
         mane=solid("M-10-110Q-34-134-50-128Q-42-122-44-114Q-54-100-44-82Q-52-60-36-46L-16-54H26"
                    "Q44-52 38-84Z", scarlet),
         body=solid(ROBE, WHITE, hem(scarlet, -8), path("M-24-56H24V-32L4-22L-24-32Z", GOLD, 2.5))
@@ -79,14 +84,17 @@ def cairn():
         back=group(props.rock(stone, rune), x=-56, y=-84, turn=-15, scale=0.55),
         body=solid("M-30-56H30L35-30L22-10H-22L-35-30Z", stone, line("M18-12L15-22L22-28", INK, 2))
         + glow(4, -32, 16, rune) + star(4, -32, 10, 7, 2, rune, 2.5),
-        shield=group(props.rock(), x=-35, y=-24, scale=0.8) + group(props.rock(), x=-34, y=-46, turn=70),
+        shield=group(props.rock(), x=-35, y=-24, scale=0.8)
+        + group(props.rock(), x=-34, y=-46, turn=70),
         head=solid("M-34-96L-20-110H24L36-94L34-60L20-50H-22L-36-62Z", stone,
-                   line("M-34-72L-24-70L-20-60M4-60H20", INK, 2.5), rect(-12, -86, 44, 19, 8, COAL, 0)),
+                   line("M-34-72L-24-70L-20-60M4-60H20", INK, 2.5),
+                   rect(-12, -86, 44, 19, 8, COAL, 0)),
         eyes="".join(glow(x, -76, 10, rune) + rect(x - 4, -81, 8, 10, 3, rune, 0) for x in EYES),
         hat=group(props.shard(rune), x=-20, y=-122, turn=-110, scale=0.8)
         + group(props.shard(rune), x=-4, y=-127, turn=-86)
         + solid("M-38-94Q-32-116 0-115Q32-116 38-96Q30-88 22-97Q12-90 4-98Q-8-88-16-95Q-28-80-38-94Z",
-                moss, ink=3.2, depth=4) + star(20, -112, 8, 4.5, 5, PINK, 2) + dots(GOLD, (20, -112, 2.4)),
+                moss, ink=3.2, depth=4) + star(20, -112, 8, 4.5, 5, PINK, 2)
+        + dots(GOLD, (20, -112, 2.4)),
         weapon=group(hammer, turn=14), shot=group(props.rock(stone, rune), scale=0.85))
 
 
@@ -98,7 +106,8 @@ def marin():
     anchor = line("M9-122V-108M4-118H14M2-112Q9-103 16-112", GOLD, 2.8)
     return Hero(
         27, "Marin", "shoot", NAVY, FAIR, back=cape(NAVY), legs=boots(WHITE),
-        mane=solid("M-26-100Q-56-98-54-68Q-54-54-68-56Q-62-34-42-42Q-30-40-18-54H26Q44-52 36-86Z", hair,
+        mane=solid("M-26-100Q-56-98-54-68Q-54-54-68-56Q-62-34-42-42Q-30-40-18-54H26Q44-52 36-86Z",
+                   hair,
                    line("M-44-84Q-42-58-54-48", WHITE, 3, opacity=0.7)),
         body=solid(TUNIC, WHITE, hem(NAVY, -15), path("M-22-54H24L4-34Z", NAVY, 0))
         + path("M4-40L-4-26H11Z", RED, 2.2) + rect(-30, -53, 17, 8, 4, GOLD, 2.8),
@@ -111,15 +120,18 @@ def marin():
 
 def luna():
     fur, lilac = "#fbf6ff", "#b08cf0"
-    ears = (solid("M2-104Q-4-150 16-162Q34-144 22-102Z", fur) + line("M12-112Q12-134 16-146", PINK, 7)
+    ears = (solid("M2-104Q-4-150 16-162Q34-144 22-102Z", fur)
+            + line("M12-112Q12-134 16-146", PINK, 7)
             + solid("M-26-98Q-34-122-34-132Q-46-124-58-122Q-50-152-26-150Q-10-136-6-104Z", fur)
             + line("M-17-110L-24-134", PINK, 7))
     return Hero(
         29, "Luna", "swing", lilac, fur, legs=boots(fur), mane=ears,
-        back=rod("M-16-48Q-44-66-50-46Q-52-30-66-36", "#ffe98a", 4, 2.8) + puffs(fur, (-34, -18, 8)),
+        back=rod("M-16-48Q-44-66-50-46Q-52-30-66-36", "#ffe98a", 4, 2.8)
+        + puffs(fur, (-34, -18, 8)),
         body=solid(ROBE, lilac, hem(NAVY, -9), line("M-10-54L6-36L16-54", WHITE, 4), belt(NAVY)),
         head=head(fur, "cat"), eyes=eyes("#ff5f9a", lashes=True),
-        hat=line("M-32-90Q0-102 32-92", lilac, 4) + group(props.crescent(GOLD), x=10, y=-100, turn=90,
+        hat=line("M-32-90Q0-102 32-92", lilac, 4)
+        + group(props.crescent(GOLD), x=10, y=-100, turn=90,
                                                          scale=0.48),
         weapon=props.shaft(-34, STEEL, 22) + glow(0, -50, 30, "#d6c2ff")
         + group(props.crescent("#ffe98a"), x=0, y=-54, turn=62, scale=1.2)
@@ -141,28 +153,35 @@ def rattle():
         + line("M-2-57V-51M6-57V-51M14-57V-51M21-57V-51", width=2.2),
         eyes="".join(glow(x, -76, 9, soul) + dots(soul, (x, -76, 3.6)) for x in (-1, 23)),
         hat=group(crown, x=-5, y=-101, turn=-10),
-        shield=group(props.round_shield(royal, emblem=group(props.skull(), scale=0.6)), x=-23, y=-28),
+        shield=group(props.round_shield(royal, emblem=group(props.skull(), scale=0.6)), x=-23,
+                     y=-28),
         weapon=glow(0, -38, 28, soul, 0.7) + props.sword("#b8ffd6", 62, 7),
         shot=props.comet("#5fe89a", group(props.skull(), scale=0.65)))
 
 
 def cog():
     key = rod("M-20-36H-44", GOLD, 4, 3) + puffs(GOLD, (-50, -45, 7), (-50, -29, 7), ink=3)
-    gun = (rect(-14, -18, 28, 18, 6, IRON, 3.2) + rod("M14-9H38", COAL, 5, 3) + glow(44, -9, 18, AQUA)
+    gun = (rect(-14, -18, 28, 18, 6, IRON, 3.2) + rod("M14-9H38", COAL, 5, 3)
+           + glow(44, -9, 18, AQUA)
            + "".join(ellipse(x, -9, 3.5, r, AQUA, 2.5) for x, r in ((19, 12), (28, 10)))
            + circle(42, -9, 6, "#d8ffff", 2.8))
     return Hero(
         31, "Cog", "shoot", RED, STEEL, legs=boots(COAL),
         back=key + dots(INK, (-51, -45, 2.6), (-51, -29, 2.6)),
         body=solid(TUNIC, RED, line("M-16-52L22-20M18-52L-20-20", WHITE, 4.5), belt(COAL, AQUA)),
-        head=solid("M-33-90Q-33-104-18-104H20Q35-104 35-90V-64Q35-50 20-50H-18Q-33-50-33-64Z", BRASS,
-                   rect(-13, -88, 44, 24, 10, "#22304f", 2.5), line("M2-59V-54M9-59V-54M16-59V-54", INK, 2))
+        head=solid("M-33-90Q-33-104-18-104H20Q35-104 35-90V-64Q35-50 20-50H-18Q-33-50-33-64Z",
+                   BRASS,
+                   rect(-13, -88, 44, 24, 10, "#22304f", 2.5),
+                   line("M2-59V-54M9-59V-54M16-59V-54", INK, 2))
         + star(-30, -74, 13, 9.5, 8, STEEL, 2.5) + dots(INK, (-30, -74, 3.5)),
         eyes="".join(glow(x, -76, 10, AQUA) + ellipse(x, -76, 4, 6, "#aaffff", 0) for x in (0, 19)),
-        hat=rod("M4-136V-148", STEEL, 2.5, 2.5) + glow(4, -153, 15, AQUA) + circle(4, -153, 6, AQUA, 3)
-        + solid("M-25-101L-29-134Q0-142 31-134L27-101Z", NAVY, line("M-30-131Q0-139 32-131", GOLD, 5))
+        hat=rod("M4-136V-148", STEEL, 2.5, 2.5) + glow(4, -153, 15, AQUA)
+        + circle(4, -153, 6, AQUA, 3)
+        + solid("M-25-101L-29-134Q0-142 31-134L27-101Z", NAVY,
+                line("M-30-131Q0-139 32-131", GOLD, 5))
         + star(7, -118, 10, 7, 8, GOLD, 2) + path("M-28-104H30L42-95H-28Z", COAL, 3),
-        weapon=gun, shot=glow(0, 0, 22, AQUA) + rect(-22, -5, 44, 10, 5, AQUA, 2.5) + gleam("M-8 0H16"))
+        weapon=gun, shot=glow(0, 0, 22, AQUA) + rect(-22, -5, 44, 10, 5, AQUA, 2.5)
+        + gleam("M-8 0H16"))
 
 
 def ember():

@@ -16,6 +16,12 @@ def oval(x, y, rx, ry):
     return f"M{x - rx} {y}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
 
 
+def frame(width, height, r):
+    """The path of a rounded rectangle."""
+    return (f"M{r} 0H{width - r}q{r} 0 {r} {r}V{height - r}q0 {r} {-r} {r}H{r}q{-r} 0 {-r} {-r}"
+            f"V{r}q0 {-r} {r} {-r}Z")
+
+
 def clipped(d, *children):
     name = f"clip{zlib.crc32(d.encode()):x}"
     return (tag("clipPath", tag("path", d=d), id=name)

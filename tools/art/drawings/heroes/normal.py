@@ -52,7 +52,8 @@ def pip():
     return Hero(
         3, "Pip", "shoot", BLUE, PEACH, back=scarf(RED),
         body=solid(TUNIC, BLUE, line("M-16-48L20-24", CREAM, 5), belt()) + collar(RED),
-        head=head(PEACH, "smile", dots("#d98a5c", (-12, -68, 1.1), (-7, -66, 1.1), (-11, -63, 1.1))),
+        head=head(PEACH, "smile",
+                  dots("#d98a5c", (-12, -68, 1.1), (-7, -66, 1.1), (-11, -63, 1.1))),
         eyes=eyes("#5aa8ff"),
         hat=fringe("#b5683a", SPIKY)
         + solid("M2-120Q-2-152-40-140Q-26-134-32-118Q-16-124-8-114Z", RED)
@@ -108,7 +109,8 @@ def digby():
         head=head(fur, None, ellipse(12, -60, 17, 12, "#e6d2dc", 0), shape=JOWLY)
         + path("M4-58H20Q12-46 4-58Z", "#e8566c", 2.2) + line("M30-64L44-67M30-59L43-56", width=2)
         + ellipse(13, -66, 8.5, 6, "#ff86a8", 2.5) + dots(WHITE, (15, -68, 1.8)),
-        eyes="".join(circle(x, -78, 8, "#e3f6ff", 2.8) + dots(INK, (x + 1, -78, 2.6)) for x in (-2, 19))
+        eyes="".join(circle(x, -78, 8, "#e3f6ff", 2.8) + dots(INK, (x + 1, -78, 2.6))
+                     for x in (-2, 19))
         + line("M-10-79L-31-82", width=2.5),
         hat=solid("M-33-94Q-32-124 0-124Q32-124 33-94Z", yellow,
                   line("M-8-124Q-16-110-14-94", shade(yellow, 0.2), 4))

@@ -22,7 +22,8 @@ def comet(colour, heart=""):
 
 def bomb(colour=COAL):
     return (line("M8-10Q11-21 18-18", INK, 3) + group(rect(-4, -18, 8, 8, 2, IRON, 2.5), turn=30)
-            + ball(0, 0, 14, colour) + gleam("M-8-3Q-7-8-2-9", 3) + star(19, -19, 7, 3, 5, GOLD, 1.5))
+            + ball(0, 0, 14, colour) + gleam("M-8-3Q-7-8-2-9", 3)
+            + star(19, -19, 7, 3, 5, GOLD, 1.5))
 
 
 def arrow(feather, tip=STEEL):
@@ -35,7 +36,8 @@ def harpoon():
 
 
 def rocket(colour=RED, cone=GOLD):
-    return (path("M-14-5L-32 0L-14 5Z", GOLD, 2) + path("M-6-6L-18-13L-15 0L-18 13L-6 6Z", cone, 2.5)
+    return (path("M-14-5L-32 0L-14 5Z", GOLD, 2)
+            + path("M-6-6L-18-13L-15 0L-18 13L-6 6Z", cone, 2.5)
             + rect(-14, -7, 26, 14, 2, colour, 2.5) + line("M-4-5L0 5M4-5L8 5", CREAM, 2.5)
             + path("M11-10L26 0L11 10Z", cone, 2.5))
 
@@ -75,7 +77,8 @@ def zap(colour="#ffe94a"):
 
 
 def axe():
-    return (shaft(-18, bottom=22) + solid("M0-18Q10-17 16-26Q31-9 17 8Q11-3 0-3Z", STEEL, ink=3, depth=3)
+    return (shaft(-18, bottom=22)
+            + solid("M0-18Q10-17 16-26Q31-9 17 8Q11-3 0-3Z", STEEL, ink=3, depth=3)
             + gleam("M18-18Q23-9 18 0", 2.5))
 
 
@@ -134,7 +137,8 @@ def maple(colour="#f4593a"):
 
 
 def bell():
-    return ball(0, 0, 13, GOLD, ink=3) + line("M-12-2Q0 2 12-2M0 6V12", width=2.5) + sparkle(5, -6, 4)
+    return ball(0, 0, 13, GOLD, ink=3) + line("M-12-2Q0 2 12-2M0 6V12", width=2.5) + sparkle(5,
+                                                                                             -6, 4)
 
 
 def rock(colour="#a5a9c2", rune=None):

@@ -2,17 +2,18 @@
 from ink import INK, circle, ellipse, glow, group, line, path, rect, rod, shade, star
 
 from . import props
-from .anatomy import (BLUNT, JOWLY, PARTED, ROBE, SPIKY, STOUT, SWEPT, TUNIC, belt, boots, cape,
-                      collar, eye, eyes, fringe, happy_eyes, head, hem, keen_eyes, snout, wide_eyes)
+from .anatomy import (JOWLY, PARTED, ROBE, SPIKY, STOUT, TUNIC, belt, boots, cape, collar, eye,
+                      eyes, fringe, happy_eyes, head, hem, keen_eyes, snout, wide_eyes)
 from .hero import Hero
-from .materials import (BLUE, COAL, CREAM, DARK, FAIR, GOLD, IRON, LEATHER, NAVY, OLIVE, ORANGE,
-                        PEACH, PINK, RED, STEEL, TAN, VIOLET, WHITE, WOOD, ball, dots, gleam,
-                        mirrored, oval, puffs, solid)
+from .materials import (BLUE, COAL, CREAM, DARK, FAIR, GOLD, IRON, LEATHER, NAVY, ORANGE, PEACH,
+                        PINK, RED, STEEL, TAN, VIOLET, WHITE, WOOD, ball, dots, gleam, mirrored,
+                        oval, puffs, solid)
 
 
 def torvald():
     ginger = "#f0803a"
-    beard = (solid("M-29-70Q-32-40-8-34L-2-24L8-31L17-24L21-35Q38-44 34-70Q22-62 12-67Q-6-58-29-70Z",
+    beard = (solid("M-29-70Q-32-40-8-34L-2-24L8-31L17-24L21-35"
+                   "Q38-44 34-70Q22-62 12-67Q-6-58-29-70Z",
                    ginger, ink=3.5)
              + mirrored(path("M11-65Q0-68-8-54Q6-52 11-59Z", "#ffa35c", 2.5), about=11)
              + ellipse(11, -67, 5.5, 4.5, "#f7a58c", 2.2))
@@ -76,12 +77,14 @@ def sigrid():
         + solid("M-35-92Q-32-121 0-121Q32-121 36-92L12-97L7-88L0-97Z", STEEL)
         + star(7, -106, 8, 5, 2, sky, 2.2) + gleam("M16-114Q23-111 26-105"),
         shield=group(props.kite_shield(BLUE, star(0, -1, 11, 4, 4, WHITE, 0)), x=-19, y=-28),
-        weapon=props.shaft(-46, GOLD, 22) + solid("M0-42L-9-54L0-78L9-54Z", WHITE, ink=3.2, depth=8),
+        weapon=props.shaft(-46, GOLD, 22)
+        + solid("M0-42L-9-54L0-78L9-54Z", WHITE, ink=3.2, depth=8),
         shot=props.shard("#cfe6ff"))
 
 
 def posy():
-    wing = solid("M-16-46Q-38-72-66-62Q-64-52-56-50L-62-43Q-54-36-46-38L-48-30Q-28-24-16-34Z", WHITE,
+    wing = solid("M-16-46Q-38-72-66-62Q-64-52-56-50L-62-43Q-54-36-46-38L-48-30Q-28-24-16-34Z",
+                 WHITE,
                  ink=3.5, depth=4)
     return Hero(
         10, "Posy", "cast", WHITE, DARK, back=wing, legs=boots(PINK),
@@ -124,11 +127,13 @@ def jingle():
         body=solid(TUNIC, VIOLET, path("M3-56H30V0H3Z", GOLD, 0), star(-8, -24, 8, 5, 2, GOLD, 0),
                    star(13, -24, 8, 5, 2, VIOLET, 0))
         + puffs(WHITE, (-16, -48, 6), (-5, -44, 6), (7, -44, 6), (18, -48, 6), ink=3),
-        head=head(FAIR, "grin") + circle(12, -68, 4.2, RED, 2) + star(-13, -70, 6, 2.5, 4, VIOLET, 0),
+        head=head(FAIR, "grin") + circle(12, -68, 4.2, RED, 2)
+        + star(-13, -70, 6, 2.5, 4, VIOLET, 0),
         eyes=eye(1, VIOLET) + line("M27-79L18-75L26-72", width=3),
         hat=fringe("#4fd6c0", SPIKY) + group(solid(horn, GOLD), flip=True, y=-4, turn=-8)
         + solid(horn, VIOLET) + rod("M-34-92Q0-104 34-94", RED, 5, 3)
-        + group(props.bell(), x=-55, y=-100, scale=0.55) + group(props.bell(), x=41, y=-113, scale=0.55),
+        + group(props.bell(), x=-55, y=-100, scale=0.55)
+        + group(props.bell(), x=41, y=-113, scale=0.55),
         weapon=wand, shot=group(props.bell(), scale=0.9))
 
 
@@ -144,7 +149,7 @@ def barley():
         body=group(props.barrel(), y=-32, scale=1.45),
         head=head(fur, None, shape=JOWLY) + snout("#ffe3b0"), eyes=group(happy_eyes(), y=-4),
         hat=group(props.honey_pot(), x=2, y=-121, turn=10, scale=0.95) + group(bee, x=-48, y=-128),
-        weapon=dipper, shot=group(props.comet("#ffb62e"), scale=0.8))
+        weapon=dipper, shot=group(bee, scale=1.6) + dots(INK, (10, -2, 1.8)))
 
 
 HEROES = (torvald, wick, hoot, sigrid, posy, gruff, jingle, barley)

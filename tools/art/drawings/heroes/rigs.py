@@ -42,7 +42,7 @@ WIN = {"length": 0.6, "loop": True, "tracks": {
 
 ATTACKS = {
     "swing": {"body": {"rot": blow(-9, 11), "x": blow(-2, 4)}, "head": {"rot": blow(-3, 2)},
-              "arm": {"rot": blow(-45, 18)}, "weapon": {"rot": blow(-5, 42)},
+              "arm": {"rot": blow(-40, 12)}, "weapon": {"rot": blow(22, 34)},
               "back": {"rot": blow(-5, 14)}, "offhand": {"rot": blow(-12, 22)}},
     "shoot": {"body": {"rot": blow(4, -7), "x": blow(2, -3)}, "head": {"rot": blow(3, -3)},
               "arm": {"x": blow(4, -6)}, "weapon": {"rot": blow(-3, -9)},
