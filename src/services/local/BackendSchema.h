@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/backend/BackendTypes.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class Database;
+
+/// The layout of the embedded backend's file, shared by the game and the operator's console.
+namespace BackendSchema {
+
+inline constexpr const char* MaintenanceKey = "maintenance";
+inline constexpr const char* LatestVersionKey = "latest_version";
+
+std::filesystem::path File(const std::filesystem::path& dataFolder);
+std::unique_ptr<Database> Open(const std::filesystem::path& dataFolder);
+
+std::optional<std::string> ReadConfig(Database& db, const char* key);
+/// Empty when the account has no row in the table.
+TableRow ReadRow(Database& db, std::int64_t account, const std::string& table);
+
+/// Times are stored as milliseconds since 1970.
+inline std::int64_t Stored(ServerTime time)
+{
+    return time.time_since_epoch().count();
+}
+
+} // namespace BackendSchema

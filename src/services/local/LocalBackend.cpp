@@ -1,0 +1,152 @@
+// Who may ask what, and the player's own tables. Accounts and shared data have files of their own.
+#include "services/local/LocalBackend.h"
+
+#include "services/local/BackendSchema.h"
+#include "services/local/Database.h"
+
+LocalBackend::LocalBackend(Options optionsValue)
+    : options(std::move(optionsValue)), keys(options.dataFolder)
+{
+}
+
+LocalBackend::~LocalBackend() = default;
+
+void LocalBackend::FailNext(BackendFailure failure, int count, Target target)
+{
+    const std::lock_guard lock(injectedMutex);
+    injected = {failure, count, target};
+}
+
+BackendResult LocalBackend::TakeInjectedFailure(Access access)
+{
+    const std::lock_guard lock(injectedMutex);
+    const bool aimedAt = injected.target == Target::AnyRequest || access == Access::UserRecords;
+    if (injected.count <= 0 || !aimedAt)
+        return {};
+    --injected.count;
+    return BackendResult::Failed(injected.failure);
+}
+
+BackendResult LocalBackend::Initialize()
+{
+    try {
+        if (!db)
+            db = BackendSchema::Open(options.dataFolder);
+        return {};
+    } catch (const std::exception& error) {
+        return ToResult(error);
+    }
+}
+
+BackendResult LocalBackend::Serve(Access access, const std::function<BackendResult()>& work)
+{
+    if (auto failure = TakeInjectedFailure(access); !failure.IsSuccess())
+        return failure;
+    if (auto opened = Initialize(); !opened.IsSuccess())
+        return opened;
+    try {
+        const BackendResult admitted = Admit(access);
+        return admitted.IsSuccess() ? work() : admitted;
+    } catch (const std::exception& error) {
+        return ToResult(error);
+    }
+}
+
+BackendResult LocalBackend::Admit(Access access)
+{
+    if (BackendSchema::ReadConfig(*db, BackendSchema::MaintenanceKey) == "1")
+        return BackendResult::Failed(BackendFailure::Maintenance);
+    if (access == Access::Anyone)
+        return {};
+    if (!session)
+        return BackendResult::Refused(Status::Unauthorized, "nobody is signed in");
+    if (!db->Exists("SELECT 1 FROM accounts WHERE id = ? AND token_hash = ?", session->account,
+            session->tokenHash))
+        return BackendResult::Failed(BackendFailure::OtherDevice);
+    return {};
+}
+
+std::int64_t LocalBackend::Now() const
+{
+    return BackendSchema::Stored(options.clock());
+}
+
+BackendAnswer<ServerTime> LocalBackend::GetServerTime()
+{
+    if (auto failure = TakeInjectedFailure(Access::Anyone); !failure.IsSuccess())
+        return failure;
+    return options.clock();
+}
+
+BackendAnswer<std::string> LocalBackend::GetLatestVersion()
+{
+    return Answer<std::string>(Access::Anyone, [&](std::string& version) {
+        version = BackendSchema::ReadConfig(*db, BackendSchema::LatestVersionKey)
+                      .value_or(options.version);
+        return BackendResult{};
+    });
+}
+
+bool LocalBackend::HasRow(const std::string& table)
+{
+    return db->Exists(
+        "SELECT 1 FROM cells WHERE account = ? AND table_name = ?", session->account, table);
+}
+
+void LocalBackend::PutColumns(const std::string& table, const TableRow& columns)
+{
+    for (const auto& [column, value] : columns)
+        db->Run("INSERT INTO cells VALUES(?, ?, ?, ?) "
+                "ON CONFLICT DO UPDATE SET value = excluded.value",
+            session->account, table, column, value);
+}
+
+BackendAnswer<TableRow> LocalBackend::GetRow(const std::string& table)
+{
+    return Answer<TableRow>(Access::UserRecords, [&](TableRow& row) {
+        row = BackendSchema::ReadRow(*db, session->account, table);
+        return row.empty() ? BackendResult::Refused(Status::NotFound, "no row") : BackendResult{};
+    });
+}
+
+BackendResult LocalBackend::InsertRow(const RowUpdate& row)
+{
+    return Serve(Access::User, [&] {
+        auto write = db->Begin();
+        if (HasRow(row.table))
+            return BackendResult::Refused(Status::Conflict, row.table + " has a row already");
+        PutColumns(row.table, row.columns);
+        write.commit();
+        return BackendResult{Status::Created};
+    });
+}
+
+BackendResult LocalBackend::WriteTransaction(const SaveTransaction& transaction)
+{
+    return Serve(Access::UserRecords, [&] {
+        auto write = db->Begin();
+        for (const RowUpdate& update : transaction.updates) {
+            if (!HasRow(update.table))
+                return BackendResult::Refused(Status::NotFound, update.table + " has no row");
+            PutColumns(update.table, update.columns);
+        }
+        // Saves that are under way together name the same ones, so a repeat is no error.
+        for (const std::string& mail : transaction.receivedPosts)
+            db->Run("DELETE FROM mail WHERE id = ? AND account = ?", mail, session->account);
+        for (const std::string& purchase : transaction.redeemedPurchases)
+            db->Run(
+                "INSERT OR IGNORE INTO redeemed_purchases VALUES(?, ?)", purchase, session->account);
+        write.commit();
+        return BackendResult{};
+    });
+}
+
+BackendAnswer<bool> LocalBackend::IsPurchaseRedeemed(const std::string& transactionId)
+{
+    return Answer<bool>(Access::User, [&](bool& redeemed) {
+        redeemed =
+            db->Exists("SELECT 1 FROM redeemed_purchases WHERE transaction_id = ? AND account = ?",
+                transactionId, session->account);
+        return BackendResult{};
+    });
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// A product as the store presents it.
+struct StoreProduct {
+    std::string id; ///< the index of its row in the shop table
+    std::string name;
+    std::string price;
+};
+
+/// One payment.
+struct StoreTransaction {
+    std::string id;
+    std::string productId;
+};
+
+/// The platform's store. It remembers each payment, across restarts, until the game finishes it.
+class StoreService {
+public:
+    using PurchaseCallback = std::function<void(const std::optional<StoreTransaction>&)>;
+
+    virtual ~StoreService() = default;
+
+    /// `onDone` gets nothing when the payment was cancelled or failed.
+    virtual void Purchase(
+        const std::string& buyer, const StoreProduct& product, PurchaseCallback onDone) = 0;
+    /// Oldest first.
+    virtual std::vector<StoreTransaction> Unfinished(const std::string& buyer) = 0;
+    virtual void Finish(const std::string& transactionId) = 0;
+    /// Opens the game's own page, for a review or an update; false when there is none.
+    virtual bool OpenStorePage() = 0;
+};

@@ -1,0 +1,85 @@
+#include "services/store/TestStore.h"
+
+#include "engine/base/Log.h"
+#include "services/local/Database.h"
+#include "services/local/Secrets.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <thread>
+
+namespace {
+
+constexpr const char* LedgerSchema =
+    "CREATE TABLE unfinished(id TEXT NOT NULL UNIQUE, buyer TEXT NOT NULL, product TEXT NOT NULL)";
+constexpr int LedgerVersion = 1;
+
+} // namespace
+
+TestStore::TestStore(const std::filesystem::path& dataFolder, std::string pageAddress)
+    : file(dataFolder / "store.db"), pageAddress(std::move(pageAddress))
+{
+}
+
+TestStore::~TestStore() = default;
+
+bool TestStore::WithLedger(const std::function<void(Database&)>& work)
+{
+    try {
+        if (!ledger)
+            ledger = std::make_unique<Database>(file, LedgerSchema, LedgerVersion);
+        work(*ledger);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The store cannot use {}: {}", file.string(), error.what());
+        return false;
+    }
+}
+
+void TestStore::Purchase(
+    const std::string& buyer, const StoreProduct& product, PurchaseCallback onDone)
+{
+    sheet.Ask(product, [this, buyer, productId = product.id, onDone](bool confirmed) {
+        const StoreTransaction payment{Secrets::NewToken(), productId};
+        const bool paid = confirmed && WithLedger([&](Database& db) {
+            db.Run("INSERT INTO unfinished VALUES(?, ?, ?)", payment.id, buyer, productId);
+        });
+        onDone(paid ? std::optional(payment) : std::nullopt);
+    });
+}
+
+std::vector<StoreTransaction> TestStore::Unfinished(const std::string& buyer)
+{
+    std::vector<StoreTransaction> payments;
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored))
+        return payments;
+    WithLedger([&](Database& db) {
+        auto query =
+            db.Query("SELECT id, product FROM unfinished WHERE buyer = ? ORDER BY rowid", buyer);
+        while (query.executeStep())
+            payments.push_back({query.getColumn(0).getString(), query.getColumn(1).getString()});
+    });
+    return payments;
+}
+
+void TestStore::Finish(const std::string& transactionId)
+{
+    WithLedger([&](Database& db) { db.Run("DELETE FROM unfinished WHERE id = ?", transactionId); });
+}
+
+bool TestStore::OpenStorePage()
+{
+    if (!pageAddress.starts_with("https://") && !pageAddress.starts_with("http://"))
+        return false;
+    std::string opener = "xdg-open";
+    const std::array<char*, 3> arguments{opener.data(), pageAddress.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        return false;
+    // The opener may live as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
