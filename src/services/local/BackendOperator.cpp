@@ -68,10 +68,12 @@ std::vector<UserInfo> BackendOperator::Players()
 void BackendOperator::SendMail(const std::string& player, const MailDraft& draft, ServerTime now)
 {
     if (draft.days < 1 || draft.days > MaxMailDays)
-        throw std::invalid_argument("a mail lasts from 1 to " + std::to_string(MaxMailDays) + " days");
+        throw std::invalid_argument(
+            "a mail lasts from 1 to " + std::to_string(MaxMailDays) + " days");
     auto write = db->Begin();
-    db->Run("INSERT INTO mail(account, title, content, expires) VALUES(?, ?, ?, ?)", Account(player),
-        draft.title, draft.content, BackendSchema::Stored(now + std::chrono::days(draft.days)));
+    db->Run("INSERT INTO mail(account, title, content, expires) VALUES(?, ?, ?, ?)",
+        Account(player), draft.title, draft.content,
+        BackendSchema::Stored(now + std::chrono::days(draft.days)));
     const std::int64_t mail = db->LastInsertId();
     int position = 0;
     for (const MailItem& item : draft.items) {

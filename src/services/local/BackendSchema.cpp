@@ -82,8 +82,9 @@ std::optional<std::string> ReadConfig(Database& db, const char* key)
 
 TableRow ReadRow(Database& db, std::int64_t account, const std::string& table)
 {
-    auto query = db.Query(
-        "SELECT column_name, value FROM cells WHERE account = ? AND table_name = ?", account, table);
+    auto query =
+        db.Query("SELECT column_name, value FROM cells WHERE account = ? AND table_name = ?",
+            account, table);
     TableRow row;
     while (query.executeStep())
         row[query.getColumn(0).getString()] = query.getColumn(1).getString();

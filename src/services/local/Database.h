@@ -17,7 +17,8 @@ struct StorageError : std::runtime_error {
 /// only as bound parameters. Failures are thrown.
 class Database {
 public:
-    /// Creates `schema` in a new file. A damaged file, or one with a later `version`, is left alone.
+    /// Creates `schema` in a new file. A damaged file, or one with a later `version`, is left
+    /// alone.
     Database(const std::filesystem::path& file, const char* schema, int version);
 
     /// A statement ready to step through.

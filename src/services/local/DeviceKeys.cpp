@@ -22,7 +22,8 @@ void DeviceKeys::Write(Key key, const std::string& secret) const
 {
     const std::string draft = File(key).string() + ".new";
     std::filesystem::remove(draft);
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file =
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     const bool written = file >= 0 &&
         write(file, secret.data(), secret.size()) == std::ssize(secret) && fsync(file) == 0;
     if (file >= 0)

@@ -134,8 +134,8 @@ BackendResult LocalBackend::WriteTransaction(const SaveTransaction& transaction)
         for (const std::string& mail : transaction.receivedPosts)
             db->Run("DELETE FROM mail WHERE id = ? AND account = ?", mail, session->account);
         for (const std::string& purchase : transaction.redeemedPurchases)
-            db->Run(
-                "INSERT OR IGNORE INTO redeemed_purchases VALUES(?, ?)", purchase, session->account);
+            db->Run("INSERT OR IGNORE INTO redeemed_purchases VALUES(?, ?)", purchase,
+                session->account);
         write.commit();
         return BackendResult{};
     });

@@ -123,8 +123,9 @@ BackendResult LocalBackend::CustomSignUp(const std::string& id, const std::strin
 BackendResult LocalBackend::CustomLogin(const std::string& id, const std::string& password)
 {
     return Serve(Access::Anyone, [&] {
-        auto query = db->Query("SELECT id, password_hash FROM accounts WHERE kind = ? AND login = ?",
-            static_cast<int>(AccountKind::Custom), id);
+        auto query =
+            db->Query("SELECT id, password_hash FROM accounts WHERE kind = ? AND login = ?",
+                static_cast<int>(AccountKind::Custom), id);
         if (!query.executeStep() ||
             !Secrets::MatchesPassword(query.getColumn(1).getString(), password))
             return BackendResult::Refused(Status::Unauthorized, "wrong id or password");
@@ -277,7 +278,8 @@ BackendResult LocalBackend::PutDeviceToken(const std::string& token)
 BackendResult LocalBackend::AgreeNightPush(bool agreed)
 {
     return Serve(Access::User, [&] {
-        db->Run("UPDATE accounts SET night_push = ? WHERE id = ?", agreed ? 1 : 0, session->account);
+        db->Run(
+            "UPDATE accounts SET night_push = ? WHERE id = ?", agreed ? 1 : 0, session->account);
         return BackendResult{};
     });
 }

@@ -146,8 +146,8 @@ BackendAnswer<RankEntry> LocalBackend::GetMyRank(const Leaderboard& board)
             board.id, session->account);
         if (!query.executeStep())
             return BackendResult::Refused(Status::NotFound, "not ranked");
-        entry = {
-            query.getColumn(0).getInt(), BackendSchema::ReadRow(*db, session->account, board.table)};
+        entry = {query.getColumn(0).getInt(),
+            BackendSchema::ReadRow(*db, session->account, board.table)};
         return BackendResult{};
     });
 }

@@ -9,7 +9,8 @@ std::string LocalIdentity::TokenOf(std::string_view name)
 
 bool LocalIdentity::IsToken(std::string_view token)
 {
-    return std::ranges::any_of(Names, [&](std::string_view name) { return token == TokenOf(name); });
+    return std::ranges::any_of(
+        Names, [&](std::string_view name) { return token == TokenOf(name); });
 }
 
 void LocalIdentity::SignIn(TokenCallback onDone)

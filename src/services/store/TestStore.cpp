@@ -1,15 +1,9 @@
 #include "services/store/TestStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "services/local/Database.h"
 #include "services/local/Secrets.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <thread>
 
 namespace {
 
@@ -72,14 +66,5 @@ void TestStore::Finish(const std::string& transactionId)
 
 bool TestStore::OpenStorePage()
 {
-    if (!pageAddress.starts_with("https://") && !pageAddress.starts_with("http://"))
-        return false;
-    std::string opener = "xdg-open";
-    const std::array<char*, 3> arguments{opener.data(), pageAddress.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
-        return false;
-    // The opener may live as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    return !pageAddress.empty() && Platform::OpenUrl(pageAddress);
 }
