@@ -3,10 +3,11 @@
 #include "engine/base/Color.h"
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class Json;
 
 /// A place in an authored JSON document, cheap to copy and to keep. A value of the wrong kind, or
 /// an absent one read without a fallback, throws an `AssetError` that names the file and the key.
@@ -17,7 +18,7 @@ class DataReader {
 public:
     /// An absent value.
     DataReader() = default;
-    DataReader(nlohmann::ordered_json document, std::string source);
+    DataReader(Json document, std::string source);
 
     static DataReader Load(std::string_view assetName);
     /// `source` stands for the file's name in errors.
@@ -58,15 +59,15 @@ public:
     /// Throws an `AssetError` about this place.
     [[noreturn]] void Fail(std::string_view problem) const;
     /// The value itself, which must exist.
-    const nlohmann::ordered_json& Raw() const;
+    const Json& Raw() const;
     /// The name of the file it came from.
     const std::string& Source() const;
 
 private:
     struct Document;
-    DataReader At(const nlohmann::ordered_json* child, std::string childPath) const;
+    DataReader At(const Json* child, std::string childPath) const;
 
     std::shared_ptr<const Document> document;
-    const nlohmann::ordered_json* value = nullptr;
+    const Json* value = nullptr;
     std::string path;
 };

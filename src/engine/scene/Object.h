@@ -140,6 +140,7 @@ private:
     void RefreshComponents();
     void MarkTreeDestroyed();
     void NotifyDestroyed();
+    void FreeContents();
     std::unique_ptr<Object> Detach();
     bool ListensForTriggers() const { return (hooks & Component::TriggerHook) != 0; }
 

@@ -74,7 +74,7 @@ public:
 
 private:
     void LoadFiles();
-    nlohmann::ordered_json Flatten(const DataReader& entry, int depth) const;
+    Json Flatten(const DataReader& entry, int depth) const;
     Template Compile(std::string name, const DataReader& entry) const;
 
     std::map<std::string, ComponentFactory, std::less<>> factories;

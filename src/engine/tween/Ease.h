@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+class DataReader;
+
 enum class Ease {
     Linear,
     InSine,
@@ -53,6 +55,9 @@ struct Curve {
 
     /// In order of time.
     std::vector<Key> keys;
+
+    /// From `[[time, value], …]` or the name of an ease; absent gives the identity.
+    static Curve Read(const DataReader& data);
 
     float Evaluate(float time) const;
 };

@@ -93,5 +93,8 @@ private:
     static Tween Make(
         Component* owner, Object* target, float seconds, std::function<void(float)> apply);
 
+    template <class Value>
+    Tween With(Value TweenState::* field, Value value) const;
+
     std::shared_ptr<TweenState> state;
 };

@@ -1,0 +1,318 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/base/Log.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/World.h"
+
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
+
+namespace {
+
+/// The share of two bodies' overlap undone in a step; a crowd stays soft and does not jitter.
+constexpr float spreadShare = 0.3f;
+/// World units within which a body begins to touch an obstacle, and beyond which it has left.
+constexpr float touchMargin = 0.01f;
+constexpr float leaveMargin = 0.1f;
+
+b2Vec2 ToB2(Vec2 v)
+{
+    return {v.x, v.y};
+}
+
+Vec2 YAxis(const Shape& shape)
+{
+    return {-shape.xAxis.y, shape.xAxis.x};
+}
+
+b2AABB Bounds(const Shape& shape, float margin)
+{
+    const Vec2 turn{std::abs(shape.xAxis.x), std::abs(shape.xAxis.y)};
+    const float round = shape.radius + margin;
+    const Vec2 reach{
+        Dot(turn, shape.halfSize) + round, Dot({turn.y, turn.x}, shape.halfSize) + round};
+    return {ToB2(shape.center - reach), ToB2(shape.center + reach)};
+}
+
+bool IsFinite(const Shape& shape)
+{
+    return std::isfinite(
+        shape.center.x + shape.center.y + shape.radius + shape.halfSize.x + shape.halfSize.y);
+}
+
+/// The shortest way out of a shape for a point, and how far outside it is; negative inside.
+struct Clearance {
+    Vec2 outward;
+    float distance;
+};
+
+Clearance ClearanceFrom(const Shape& shape, Vec2 point)
+{
+    const Vec2 away = point - shape.center;
+    if (!shape.isBox) {
+        const float distance = away.Length();
+        return {distance > 0 ? away / distance : Vec2{0, -1}, distance - shape.radius};
+    }
+    const Vec2 local{Dot(away, shape.xAxis), Dot(away, YAxis(shape))};
+    const Vec2 xSide = shape.xAxis * std::copysign(1.0f, local.x);
+    const Vec2 ySide = YAxis(shape) * std::copysign(1.0f, local.y);
+    const Vec2 beyond = Vec2{std::abs(local.x), std::abs(local.y)} - shape.halfSize;
+    if (beyond.x > 0 && beyond.y > 0)
+        return {(xSide * beyond.x + ySide * beyond.y).Normalized(), beyond.Length()};
+    return beyond.x > beyond.y ? Clearance{xSide, beyond.x} : Clearance{ySide, beyond.y};
+}
+
+bool BoxesOverlap(const Shape& a, const Shape& b, float margin)
+{
+    const auto polygon = [](const Shape& box, float skin) {
+        b2PolygonShape made;
+        made.SetAsBox(
+            box.halfSize.x, box.halfSize.y, ToB2(box.center), box.xAxis.Angle() * DegToRad);
+        made.m_radius = skin;
+        return made;
+    };
+    const b2PolygonShape first = polygon(a, margin);
+    const b2PolygonShape second = polygon(b, 0);
+    b2Transform identity;
+    identity.SetIdentity();
+    return b2TestOverlap(&first, 0, &second, 0, identity, identity);
+}
+
+bool Overlaps(const Shape& a, const Shape& b, float margin)
+{
+    if (a.isBox && b.isBox)
+        return BoxesOverlap(a, b, margin);
+    if (b.isBox)
+        return Overlaps(b, a, margin);
+    const float reach = a.radius + b.radius + margin;
+    if (a.isBox)
+        return ClearanceFrom(a, b.center).distance <= reach;
+    return (a.center - b.center).LengthSquared() <= reach * reach;
+}
+
+} // namespace
+
+Physics::Physics() : tree(std::make_unique<b2DynamicTree>()) {}
+
+Physics::~Physics() = default;
+
+Physics& Physics::Current()
+{
+    return World::Shared<Physics>();
+}
+
+template <class Visit>
+void Physics::ForEachNear(const Shape& shape, float margin, Visit visit) const
+{
+    struct Visitor {
+        const b2DynamicTree& tree;
+        Visit& visit;
+
+        bool QueryCallback(int proxy)
+        {
+            visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
+            return true;
+        }
+    } visitor{*tree, visit};
+    if (IsFinite(shape))
+        tree->Query(&visitor, Bounds(shape, margin));
+}
+
+std::vector<Collider*> Physics::Overlap(const Shape& shape)
+{
+    Physics& physics = Current();
+    physics.RefreshSolids();
+    std::vector<Collider*> inside;
+    physics.ForEachNear(shape, 0, [&](Collider& solid) {
+        if (Overlaps(shape, solid.shape, 0))
+            inside.push_back(&solid);
+    });
+    std::ranges::sort(inside, {}, &Collider::serial);
+    return inside;
+}
+
+void Physics::Add(Collider& collider)
+{
+    collider.serial = ++lastSerial;
+    (collider.isTrigger ? triggers : solids).push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider)
+{
+    collider.serial = 0;
+    collider.touching.clear();
+    std::erase(collider.isTrigger ? triggers : solids, &collider);
+    if (collider.proxy == b2_nullNode)
+        return;
+    tree->DestroyProxy(std::exchange(collider.proxy, b2_nullNode));
+    for (const auto* sensors : {&triggers, &solids})
+        for (Collider* sensor : *sensors)
+            std::erase(sensor->touching, &collider);
+}
+
+void Physics::Add(Body& body)
+{
+    bodies.push_back(&body);
+}
+
+void Physics::Remove(Body& body)
+{
+    std::erase(bodies, &body);
+}
+
+void Physics::Step()
+{
+    MoveBodies();
+    RefreshSolids();
+    SpreadBodies();
+    for (Collider* solid : solids) {
+        if (!solid->body) {
+            HoldBodiesOff(*solid);
+            FindContacts(*solid);
+        }
+    }
+    for (Collider* trigger : triggers) {
+        trigger->shape = trigger->WorldShape();
+        FindContacts(*trigger);
+    }
+    // Only now, since handlers spawn and remove colliders.
+    for (const Contact& contact : contacts)
+        Deliver(contact);
+    contacts.clear();
+}
+
+void Physics::MoveBodies()
+{
+    for (Body* body : bodies) {
+        Object& object = body->GetObject();
+        if (const auto destination = std::exchange(body->destination, std::nullopt))
+            object.SetPosition(*destination);
+        else if (body->velocity != Vec2{})
+            object.SetPosition(object.Position() + body->velocity * Clock::FixedDeltaTime);
+    }
+}
+
+void Physics::Place(Collider& solid, const Shape& shape)
+{
+    // The tree aborts on a box that is not a number; such a collider stays where it last was.
+    if (!IsFinite(shape))
+        return;
+    if (solid.proxy == b2_nullNode)
+        solid.proxy = tree->CreateProxy(Bounds(shape, 0), &solid);
+    else if (const b2AABB bounds = Bounds(shape, 0);
+        !tree->GetFatAABB(solid.proxy).Contains(bounds))
+        tree->MoveProxy(solid.proxy, bounds, ToB2(shape.center - solid.shape.center));
+    solid.shape = shape;
+}
+
+void Physics::Nudge(Collider& solid, Vec2 by)
+{
+    Object& object = solid.GetObject();
+    object.SetPosition(object.Position() + by);
+    Shape moved = solid.shape;
+    moved.center += by;
+    Place(solid, moved);
+}
+
+void Physics::RefreshSolids()
+{
+    for (Collider* solid : solids)
+        Place(*solid, solid->WorldShape());
+}
+
+void Physics::SpreadBodies()
+{
+    const auto spreads = [](const Collider& solid) {
+        return solid.body && solid.body->IsActiveAndEnabled() && !solid.isBox;
+    };
+    for (Collider* solid : solids) {
+        if (!spreads(*solid))
+            continue;
+        ForEachNear(solid->shape, 0, [&](Collider& other) {
+            if (other.serial <= solid->serial || !Overlaps(solid->shape, other.shape, 0) ||
+                !spreads(other))
+                return;
+            const Vec2 apart = other.shape.center - solid->shape.center;
+            const float distance = apart.Length();
+            // Bodies on the very same spot fan out by the golden angle.
+            const Vec2 direction = distance > 0
+                ? apart / distance
+                : Vec2::FromAngle(137.5f * static_cast<float>(other.serial % 360));
+            const float overlap = solid->shape.radius + other.shape.radius - distance;
+            const Vec2 push =
+                direction * (overlap * spreadShare / (solid->body->mass + other.body->mass));
+            other.push += push * solid->body->mass;
+            solid->push -= push * other.body->mass;
+        });
+    }
+    for (Collider* solid : solids)
+        if (solid->push != Vec2{})
+            Nudge(*solid, std::exchange(solid->push, {}));
+}
+
+void Physics::HoldBodiesOff(Collider& obstacle)
+{
+    found.clear();
+    ForEachNear(obstacle.shape, 0, [this](Collider& solid) {
+        if (solid.body && solid.body->IsActiveAndEnabled())
+            found.push_back(&solid);
+    });
+    for (Collider* solid : found) {
+        const Shape& shape = solid->shape;
+        const auto [outward, distance] = ClearanceFrom(obstacle.shape, shape.center);
+        const float reach = shape.radius + std::min(shape.halfSize.x, shape.halfSize.y);
+        if (distance < reach)
+            Nudge(*solid, outward * (reach - distance));
+    }
+}
+
+void Physics::FindContacts(Collider& sensor)
+{
+    const std::uint64_t wasTouching = ++lastMark;
+    const std::uint64_t stillTouching = ++lastMark;
+    for (Collider* other : sensor.touching)
+        other->mark = wasTouching;
+
+    const float enterWithin = sensor.isTrigger ? 0 : touchMargin;
+    const float stayWithin = sensor.isTrigger ? 0 : leaveMargin;
+    found.clear();
+    ForEachNear(sensor.shape, stayWithin, [&](Collider& other) {
+        if (other.mark == wasTouching) {
+            if (Overlaps(sensor.shape, other.shape, stayWithin))
+                other.mark = stillTouching;
+        } else if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject() &&
+            Overlaps(sensor.shape, other.shape, enterWithin)) {
+            found.push_back(&other);
+        }
+    });
+
+    std::erase_if(sensor.touching, [&](Collider* other) {
+        if (other->mark == wasTouching)
+            contacts.push_back({&sensor, other, sensor.serial, other->serial, false});
+        return other->mark == wasTouching;
+    });
+    std::ranges::sort(found, {}, &Collider::serial);
+    for (Collider* other : found) {
+        sensor.touching.push_back(other);
+        contacts.push_back({&sensor, other, sensor.serial, other->serial, true});
+    }
+}
+
+void Physics::Deliver(const Contact& contact)
+{
+    const auto tell = [&contact](const Object& object, Collider& other) {
+        for (std::size_t i = 0; object.ListensForTriggers() && i < object.components.size(); ++i) {
+            if (contact.sensor->serial != contact.sensorSerial ||
+                contact.other->serial != contact.otherSerial)
+                return;
+            Component& listener = *object.components[i];
+            if (listener.IsActiveAndEnabled())
+                Log::Guard("a contact", [&] {
+                    contact.entered ? listener.OnTriggerEnter(other)
+                                    : listener.OnTriggerExit(other);
+                });
+        }
+    };
+    tell(contact.sensor->GetObject(), *contact.other);
+    tell(contact.other->GetObject(), *contact.sensor);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+class b2DynamicTree;
+
+/// Moves a world's bodies, finds its contacts and answers overlap queries.
+class Physics {
+public:
+    Physics();
+    ~Physics();
+
+    static Physics& Current();
+
+    /// The solid colliders that overlap the shape right now, longest enabled first. The pointers
+    /// hold until the end of the frame.
+    static std::vector<Collider*> Overlap(const Shape& shape);
+    static std::vector<Collider*> OverlapCircle(Vec2 center, float radius)
+    {
+        return Overlap(Shape::Circle(center, radius));
+    }
+    static std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float degrees)
+    {
+        return Overlap(Shape::Box(center, size, degrees));
+    }
+
+    void Step();
+
+private:
+    friend class Body;
+    friend class Collider;
+
+    struct Contact {
+        Collider* sensor;
+        Collider* other;
+        std::uint64_t sensorSerial;
+        std::uint64_t otherSerial;
+        bool entered;
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Body& body);
+    void Remove(Body& body);
+
+    void MoveBodies();
+    void Place(Collider& solid, const Shape& shape);
+    void Nudge(Collider& solid, Vec2 by);
+    void RefreshSolids();
+    void SpreadBodies();
+    void HoldBodiesOff(Collider& obstacle);
+    void FindContacts(Collider& sensor);
+    void Deliver(const Contact& contact);
+    template <class Visit>
+    void ForEachNear(const Shape& shape, float margin, Visit visit) const;
+
+    /// Holds the solid colliders only.
+    std::unique_ptr<b2DynamicTree> tree;
+    std::vector<Collider*> solids;
+    std::vector<Collider*> triggers;
+    std::vector<Body*> bodies;
+    std::vector<Collider*> found;
+    std::vector<Contact> contacts;
+    std::uint64_t lastSerial = 0;
+    std::uint64_t lastMark = 0;
+};
