@@ -2,10 +2,19 @@
 
 #include "engine/graphics/CanvasSize.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/World.h"
 
 #include <SDL.h>
 
 #include <memory>
+
+namespace {
+
+struct PretendedLanguage {
+    std::string code;
+};
+
+} // namespace
 
 std::optional<float> Platform::BatteryLevel()
 {
@@ -24,9 +33,16 @@ bool Platform::OpenUrl(const std::string& url)
 
 std::string Platform::SystemLanguage()
 {
+    if (const auto* pretended = World::FindShared<PretendedLanguage>())
+        return pretended->code;
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(
         Window::Visible() ? SDL_GetPreferredLocales() : nullptr, SDL_free);
     return locales && locales->language ? locales->language : "en";
+}
+
+void Platform::PretendSystemLanguage(std::string code)
+{
+    World::Shared<PretendedLanguage>().code = std::move(code);
 }
 
 void Platform::SetClipboardText(const std::string& text)

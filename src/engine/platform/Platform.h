@@ -17,6 +17,8 @@ bool OpenUrl(const std::string& url);
 
 /// The desktop's language as a two-letter code, such as "en" or "ko".
 std::string SystemLanguage();
+/// Makes `SystemLanguage` answer with this for the rest of the current world.
+void PretendSystemLanguage(std::string code);
 
 void SetClipboardText(const std::string& text);
 

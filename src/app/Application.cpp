@@ -1,0 +1,90 @@
+#include "app/Application.h"
+
+#include "app/Boot.h"
+#include "app/Components.h"
+#include "app/Wiring.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/WorldView.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+
+#include <utility>
+
+namespace {
+
+WorldOptions WorldOptionsFor(const ApplicationOptions& options)
+{
+    WorldOptions world{.seed = options.seed, .settingsFile = options.dataDir / "settings.json"};
+    if (options.clockStart)
+        world.virtualWallTime = static_cast<double>(options.clockStart->UnixMilliseconds()) / 1000;
+    return world;
+}
+
+} // namespace
+
+Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
+{
+    if (!options.headless)
+        GetDisplay();
+    Assets::SetRoot(options.assetsDir);
+    std::filesystem::create_directories(options.dataDir);
+    world = std::make_unique<World>(WorldOptionsFor(options));
+    if (options.systemLanguage)
+        Platform::PretendSystemLanguage(*options.systemLanguage);
+
+    RegisterComponents();
+    ConnectSignals();
+    Boot(options);
+    world->Settle();
+}
+
+Application::~Application() = default;
+
+void Application::HandleInput([[maybe_unused]] const InputEvent& event)
+{
+}
+
+void Application::Frame(double seconds)
+{
+    world->Frame(seconds);
+}
+
+void Application::Quit()
+{
+    if (std::exchange(hasQuit, true))
+        return;
+    Log::Guard("quitting", ShutDown);
+    world->Settle();
+    world->settings.Save();
+}
+
+void Application::Draw()
+{
+    GetDisplay().Show(Paint);
+}
+
+void Application::DrawComplete()
+{
+    GetDisplay().ShowComplete(Paint);
+}
+
+void Application::SaveScreenshot(const std::filesystem::path& file)
+{
+    GetDisplay().Capture(Paint).SavePng(file);
+}
+
+Display& Application::GetDisplay()
+{
+    if (!display) {
+        display = std::make_unique<Display>(
+            WindowOptions{"Lanternhold", options.width, options.height, options.headless});
+    }
+    return *display;
+}
+
+void Application::Paint(Painter& painter)
+{
+    WorldView::Current().Draw(painter);
+}

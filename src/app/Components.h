@@ -1,0 +1,4 @@
+#pragma once
+
+/// Names every layer's components for the templates in `assets/Templates/`.
+void RegisterComponents();

@@ -1,0 +1,41 @@
+#include "app/GameLoop.h"
+
+#include "app/Application.h"
+#include "engine/graphics/Display.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr auto FramePeriod =
+    std::chrono::duration_cast<Steady::duration>(Seconds(Clock::FrameSeconds));
+
+} // namespace
+
+void RunGameLoop(Application& game)
+{
+    Window& window = game.GetDisplay().GetWindow();
+    game.DrawComplete();
+
+    Steady::time_point lastFrame = Steady::now();
+    while (true) {
+        // A late frame is a longer frame, which the clock caps; none is made up for afterwards.
+        const Steady::time_point thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
+        std::this_thread::sleep_until(thisFrame);
+
+        const WindowEvents events = window.Poll();
+        for (const InputEvent& event : events.input)
+            game.HandleInput(event);
+        if (events.quit)
+            break;
+        game.Frame(Seconds(thisFrame - lastFrame).count());
+        if (!window.IsMinimised())
+            game.Draw();
+        lastFrame = thisFrame;
+    }
+    game.Quit();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class CommandTable;
+class Session;
+
+// Each family of commands has a file of its own. They are added before the game first starts.
+
+/// `wait`, `restart`, `crash`, `get`, `expect` and `stats`.
+void AddRunCommands(CommandTable& commands, Session& session);
+/// `shot`, `draw` and `preview`.
+void AddPictureCommands(CommandTable& commands, Session& session);
+
+inline void AddAllCommands(CommandTable& commands, Session& session)
+{
+    AddRunCommands(commands, session);
+    AddPictureCommands(commands, session);
+}

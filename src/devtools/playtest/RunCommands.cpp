@@ -1,0 +1,72 @@
+#include "devtools/playtest/CommandTable.h"
+#include "devtools/playtest/Commands.h"
+#include "devtools/playtest/Session.h"
+#include "engine/scene/World.h"
+
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+namespace {
+
+/// Equal as parsed JSON: the order of an object's members does not count, and 1 is 1.0.
+bool Matches(const Json& a, const Json& b)
+{
+    if (a.IsObject() && b.IsObject()) {
+        return a.AsObject().size() == b.AsObject().size() &&
+            std::ranges::all_of(a.AsObject(), [&](const auto& member) {
+                const Json* other = b.Find(member.first);
+                return other && Matches(member.second, *other);
+            });
+    }
+    if (a.IsArray() && b.IsArray())
+        return std::ranges::equal(a.AsArray(), b.AsArray(), Matches);
+    if (a.IsNumber() && b.IsNumber() && !(a.IsInteger() && b.IsInteger()))
+        return a.AsDouble() == b.AsDouble();
+    return a == b;
+}
+
+double ResidentMegabytes()
+{
+    long size = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void PrintStats(Session& session)
+{
+    const double cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    const PlayStats stats = std::exchange(session.stats, {.cpuSecondsAtStart = cpuSeconds});
+    const Json report = Json::Object{
+        {"seconds", static_cast<double>(stats.frames) / Clock::FramesPerSecond},
+        {"cpu_seconds", std::round((cpuSeconds - stats.cpuSecondsAtStart) * 1e6) / 1e6},
+        {"frames", stats.frames},
+        {"kills", stats.kills},
+        {"max_enemies", stats.maxEnemies},
+        {"max_draw_calls", stats.maxDrawCalls},
+        {"objects", session.Game().GetWorld().ObjectCount()},
+        {"rss_mb", std::round(ResidentMegabytes() * 10) / 10},
+    };
+    session.Print(report.Dump());
+}
+
+} // namespace
+
+void AddRunCommands(CommandTable& commands, Session& session)
+{
+    commands.Add("wait", [&](Arguments& arguments) { session.Run(arguments.Number()); });
+    commands.Add(
+        "restart", [&](Arguments& arguments) { session.Restart(true, arguments.Number(0)); });
+    commands.Add(
+        "crash", [&](Arguments& arguments) { session.Restart(false, arguments.Number(0)); });
+    commands.Add("stats", [&](Arguments&) { PrintStats(session); });
+    commands.Add("get",
+        [&](Arguments& arguments) { session.Print(session.ValueAt(arguments.Word()).Dump()); });
+    commands.Add("expect", [&](Arguments& arguments) {
+        const Json found = session.ValueAt(arguments.Word());
+        const Json expected = arguments.RestAsJson();
+        if (!Matches(found, expected))
+            throw CommandError("expected " + expected.Dump() + ", found " + found.Dump());
+    });
+}

@@ -1,0 +1,107 @@
+#include "devtools/playtest/Session.h"
+
+#include "devtools/playtest/Arguments.h"
+#include "engine/base/Random.h"
+#include "engine/graphics/Display.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+std::int64_t FramesIn(double seconds)
+{
+    constexpr double LongestRun = 1e9;
+    if (seconds < 0 || seconds > LongestRun)
+        throw CommandError(fmt::format("cannot run for {} seconds", seconds));
+    return std::llround(seconds * Clock::FramesPerSecond);
+}
+
+} // namespace
+
+Session::Session(ApplicationOptions options, std::filesystem::path outDir, std::ostream& output) :
+    options(std::move(options)), outDir(std::move(outDir)), output(output),
+    listener([this](Log::Level level, std::string_view message) { OnLog(level, message); })
+{
+}
+
+void Session::Start()
+{
+    game.emplace(options);
+    onStart();
+}
+
+void Session::Restart(bool quitFirst, double secondsLater)
+{
+    if (quitFirst)
+        game->Quit();
+    options.clockStart =
+        DateTime::FromUnixMilliseconds(std::llround(Clock::Current().WallTime() * 1000))
+            .AddSeconds(secondsLater);
+    game.reset();
+    // Another seed, or every start would roll the same summons and make the same account ids.
+    options.seed = Random(options.seed).Next();
+    Start();
+}
+
+void Session::Frame()
+{
+    game->Frame();
+    ++stats.frames;
+    if (drawsEveryFrame) {
+        game->DrawComplete();
+        stats.maxDrawCalls = std::max(stats.maxDrawCalls, game->GetDisplay().DrawCalls());
+    }
+    afterFrame();
+}
+
+void Session::Run(double seconds)
+{
+    for (std::int64_t left = FramesIn(seconds); left > 0; --left)
+        Frame();
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, double timeLimit)
+{
+    for (std::int64_t left = FramesIn(timeLimit); !condition(); --left) {
+        if (left == 0)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::Print(std::string_view line)
+{
+    output << line << '\n' << std::flush;
+}
+
+Json Session::ValueAt(const std::string& path) const
+{
+    for (const auto& source : valueSources) {
+        if (std::optional<Json> value = source(path))
+            return std::move(*value);
+    }
+    throw CommandError("there is no value at " + path);
+}
+
+void Session::OnLog(Log::Level level, std::string_view message)
+{
+    if (level != Log::Level::Error)
+        return;
+    const std::scoped_lock lock(errorsMutex);
+    errors.emplace_back(message);
+}
+
+std::vector<std::string> Session::TakeErrors()
+{
+    std::vector<std::string> taken;
+    {
+        const std::scoped_lock lock(errorsMutex);
+        taken.swap(errors);
+    }
+    std::erase_if(taken, [this](const std::string& error) {
+        return std::ranges::any_of(errorExcuses, [&](const auto& excuses) { return excuses(error); });
+    });
+    return taken;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/Application.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Signal.h"
+
+#include <functional>
+#include <iosfwd>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What `stats` reports, counted since it last did.
+struct PlayStats {
+    std::int64_t frames = 0;
+    std::int64_t kills = 0;
+    int maxEnemies = 0;
+    int maxDrawCalls = 0;
+    double cpuSecondsAtStart = 0;
+};
+
+/// The game under a script's control: it runs frames on the virtual clock, restarts, and keeps the
+/// errors that the game logs. Commands hook in through its public members.
+class Session {
+public:
+    Session(ApplicationOptions options, std::filesystem::path outDir, std::ostream& output);
+
+    void Start();
+    Application& Game() { return *game; }
+    /// Ends the game, with or without its chance to save, and starts it again that much later.
+    void Restart(bool quitFirst, double secondsLater);
+
+    void Frame();
+    /// Runs the whole number of frames nearest to `seconds`.
+    void Run(double seconds);
+    /// Runs until `condition` holds, which may be at once. False after `timeLimit` seconds.
+    bool RunUntil(const std::function<bool()>& condition, double timeLimit);
+
+    /// Writes one line to standard output.
+    void Print(std::string_view line);
+    const std::filesystem::path& OutDir() const { return outDir; }
+
+    /// Asks each of `valueSources` in turn. Throws `CommandError` when none knows the path.
+    Json ValueAt(const std::string& path) const;
+    /// The errors logged since this was last asked that nothing excuses.
+    std::vector<std::string> TakeErrors();
+
+    /// After each boot: the place to subscribe to the new game's signals.
+    Signal<> onStart;
+    Signal<> afterFrame;
+    /// What `get` and `expect` can read. A source answers none for a path that is not its own.
+    std::vector<std::function<std::optional<Json>(const std::string& path)>> valueSources;
+    /// Each adds lines to a failure's account of what was on the screen.
+    std::vector<std::function<std::string()>> screenDescribers;
+    /// An error that one of these accepts was asked for, and does not fail the script.
+    std::vector<std::function<bool(std::string_view message)>> errorExcuses;
+
+    bool drawsEveryFrame = false;
+    PlayStats stats;
+
+private:
+    void OnLog(Log::Level level, std::string_view message);
+
+    ApplicationOptions options;
+    std::filesystem::path outDir;
+    std::ostream& output;
+    std::mutex errorsMutex;
+    std::vector<std::string> errors;
+    Log::Listener listener;
+    std::optional<Application> game;
+};
