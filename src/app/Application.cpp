@@ -33,6 +33,8 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
     world = std::make_unique<World>(WorldOptionsFor(options));
     if (options.systemLanguage)
         Platform::PretendSystemLanguage(*options.systemLanguage);
+    if (options.language)
+        world->settings.SetString("GlobalLanguage", *options.language);
 
     RegisterComponents();
     ConnectSignals();

@@ -20,6 +20,8 @@ struct ApplicationOptions {
     std::optional<DateTime> clockStart;
     /// Stands in for the desktop's language: "en" or "ko".
     std::optional<std::string> systemLanguage;
+    /// Replaces the language that the player chose earlier: "eng" or "kor".
+    std::optional<std::string> language;
     /// Of the window, in pixels.
     int width = 720;
     int height = 1280;

@@ -39,6 +39,7 @@ void Session::Restart(bool quitFirst, double secondsLater)
         DateTime::FromUnixMilliseconds(std::llround(Clock::Current().WallTime() * 1000))
             .AddSeconds(secondsLater);
     game.reset();
+    options.language.reset();
     // Another seed, or every start would roll the same summons and make the same account ids.
     options.seed = Random(options.seed).Next();
     Start();

@@ -31,20 +31,19 @@ struct CommandLine {
     std::string outDir = ".";
     std::uint64_t seed = 1;
     std::string now = "2027-01-04T09:00:00Z";
-    std::string language = "eng";
+    std::optional<std::string> language;
     std::string size = "720x1280";
     std::string assetsDir;
     std::string script;
 
     void Declare(CLI::App& parser)
     {
-        parser.option_defaults()->always_capture_default();
         parser.add_option("--data-dir", dataDir, "The game's data (default: a fresh folder)");
         parser.add_option("--out", outDir, "Where shots are written");
-        parser.add_option("--seed", seed, "Of all chance");
-        parser.add_option("--now", now, "When the virtual clock starts");
-        parser.add_option("--lang", language)->check(CLI::IsMember({"eng", "kor"}));
-        parser.add_option("--size", size, "Of the window, in pixels");
+        parser.add_option("--seed", seed, "Of all chance")->capture_default_str();
+        parser.add_option("--now", now, "When the virtual clock starts")->capture_default_str();
+        parser.add_option("--lang", language, "Default: eng, or what the data folder has")->check(CLI::IsMember({"eng", "kor"}));
+        parser.add_option("--size", size, "Of the window, in pixels")->capture_default_str();
         parser.add_option("--assets", assetsDir)->check(CLI::ExistingDirectory);
         parser.add_option("SCRIPT", script, "Default: standard input");
     }
@@ -58,7 +57,7 @@ struct CommandLine {
             throw std::invalid_argument("--size must look like 720x1280");
         return {.dataDir = dataDir, .assetsDir = assetsDir, .seed = seed,
             .clockStart = DateTime::Parse(now), .systemLanguage = language == "kor" ? "ko" : "en",
-            .width = width, .height = height, .headless = true};
+            .language = language, .width = width, .height = height, .headless = true};
     }
 };
 

@@ -1,0 +1,62 @@
+#include "devtools/playtest/ScriptRunner.h"
+
+#include "devtools/playtest/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+struct Playtest : testing::Test {
+    ~Playtest() override { std::filesystem::remove_all(folder); }
+
+    bool Run(const std::string& text)
+    {
+        std::istringstream script(text);
+        return RunScript(options, folder, script, output, errors);
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("lanternhold-script-{}", getpid());
+    const ApplicationOptions options{
+        .dataDir = folder, .clockStart = DateTime(2027, 1, 4), .headless = true};
+    std::ostringstream output, errors;
+};
+
+} // namespace
+
+TEST_F(Playtest, CountsFramesAcrossRestartsAndWritesShots)
+{
+    ASSERT_TRUE(Run("# a comment\n\nwait 2\nshot before\nrestart\nwait 1\nshot after\nstats\n"))
+        << errors.str();
+    EXPECT_EQ(Json::Parse(output.str()).At("frames").AsInt(), 135);
+    EXPECT_TRUE(std::filesystem::exists(folder / "after.png"));
+}
+
+TEST_F(Playtest, StopsAtTheFirstBadLineAndNamesIt)
+{
+    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "wait 1 2", "draw maybe",
+             "get nothing", "expect scene 7", "preview Nothing"}) {
+        errors.str("");
+        EXPECT_FALSE(Run("wait 0.1\n" + line + "\nstats\n")) << line;
+        EXPECT_NE(errors.str().find("line 2: " + line), std::string::npos) << errors.str();
+    }
+    EXPECT_EQ(output.str(), "");
+}
+
+TEST_F(Playtest, MovesTheClockOnRestartAndKeepsErrorsThatNothingExcuses)
+{
+    Session session(options, folder, output);
+    session.Start();
+    const double start = Clock::Current().WallTime();
+    session.Run(2);
+    session.Restart(false, -60);
+    EXPECT_NEAR(Clock::Current().WallTime(), start - 58, 0.002);
+
+    session.errorExcuses.push_back([](std::string_view message) { return message == "asked for"; });
+    Log::Error("asked for");
+    Log::Error("a surprise");
+    EXPECT_EQ(session.TakeErrors(), std::vector<std::string>{"a surprise"});
+}

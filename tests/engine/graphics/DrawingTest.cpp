@@ -1,0 +1,161 @@
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/WorldView.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t Page = 0x1a1f3c, Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff;
+constexpr std::uint32_t White = 0xffffff;
+
+/// Draws for real, at half the canvas's size, and looks at the pixels.
+struct Drawing : testing::Test {
+    Drawing()
+    {
+        Assets::SetRoot("tests/fixtures/drawing");
+        WorldView::RegisterComponents();
+    }
+    ~Drawing() override { Assets::SetRoot({}); }
+
+    void Draw(const Display::Scene& scene) { picture = display.Capture(scene); }
+    void DrawWorld()
+    {
+        Draw([](Painter& painter) { WorldView::Current().Draw(painter); });
+    }
+
+    std::uint32_t At(Vec2 point) const { return picture.At(int(point.x / 2), int(point.y / 2)) & White; }
+    std::uint32_t InWorld(Vec2 point) const { return At(Camera::WorldToCanvas(point)); }
+
+    Object& Spawn(const std::string& components, Vec2 position = {})
+    {
+        const std::string name = "Thing" + std::to_string(++spawned);
+        Templates::Current().Add(DataReader::Parse(
+            fmt::format(R"({{"{}": {{"components": {{{}}}}}}})", name, components), "test"));
+        Object& object = Templates::Current().Instantiate(name, World::SceneRoot());
+        object.Teleport(position);
+        return object;
+    }
+
+    Display display{{.width = 360, .height = 640, .offscreen = true}};
+    World world;
+    Bitmap picture;
+    int spawned = 0;
+};
+
+} // namespace
+
+TEST_F(Drawing, EveryLookOfSpritesShapesAndTextSharesOneDrawCall)
+{
+    const Sprite frame("Test/frame");
+    Draw([&](Painter& painter) {
+        painter.DrawSprite(frame, {0, 0, 100, 100});
+        painter.DrawSprite(frame, {100, 0, 100, 100}, {.flash = Color::White});
+        painter.DrawSprite(frame, {200, 0, 100, 100}, {.grey = true});
+        painter.DrawRect({300, 0, 100, 100}, Color::Hex(Green));
+        painter.DrawSprite(frame, {300, 0, 100, 100}, {.additive = true});
+        painter.DrawBox({400, 0, 100, 100},
+            {.color = Color::Hex(Red), .radius = 50, .outlineWidth = 10, .outlineColor = Color::White});
+        painter.DrawText(LayoutText("Hi", {}), {0, 200}, {.outlineWidth = 3});
+    });
+    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(At({10, 10}), Red);
+    EXPECT_EQ(At({50, 50}), Blue);
+    EXPECT_EQ(At({150, 50}), White);
+    EXPECT_EQ(At({210, 10}), 0x4c4c4cu);
+    EXPECT_EQ(At({310, 10}), Red | Green);
+    EXPECT_EQ(At({404, 4}), Page);
+    EXPECT_EQ(At({404, 50}), White);
+    EXPECT_EQ(At({450, 50}), Red);
+}
+
+TEST_F(Drawing, SlicesFillsAndClips)
+{
+    const Sprite frame("Test/frame"), white("Test/white");
+    Draw([&](Painter& painter) {
+        painter.DrawFilled(frame, {0, 0, 400, 100}, FillMode::FromLeft, 0.5f);
+        painter.DrawFilled(white, {0, 200, 100, 100}, FillMode::Clockwise, 0.25f);
+        painter.PushTransform(Affine::From({0, 400}));
+        painter.PushClip({0, 0, 100, 100});
+        painter.PushClip({50, 0, 100, 100});
+        painter.DrawRect({0, 0, 200, 200}, Color::White);
+        painter.PopClip();
+        painter.PopClip();
+        painter.DrawRect({200, 0, 100, 100}, Color::White);
+    });
+    const std::pair<Vec2, std::uint32_t> expected[] = {{{4, 50}, Red}, {{40, 50}, Blue},
+        {{196, 50}, Blue}, {{204, 50}, Page}, {{96, 204}, White}, {{25, 225}, Page},
+        {{75, 275}, Page}, {{25, 450}, Page}, {{75, 450}, White}, {{125, 450}, Page},
+        {{250, 450}, White}};
+    for (const auto& [point, color] : expected)
+        EXPECT_EQ(At(point), color) << point.x << ", " << point.y;
+}
+
+TEST_F(Drawing, ABrokenFileIsReportedOnceAndTheRestIsDrawn)
+{
+    const int errorsBefore = Log::ErrorCount();
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw([](Painter& painter) {
+            painter.DrawSprite(Sprite("Test/broken"), {0, 0, 100, 100});
+            painter.DrawSprite(Sprite("Test/white"), {100, 0, 100, 100});
+        });
+    }
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore + 1);
+    EXPECT_EQ(At({150, 50}), White);
+    EXPECT_THROW(Spawn(R"("SpriteRenderer": {"sprite": "Test/absent"})"), AssetError);
+}
+
+TEST_F(Drawing, LowerActorsStandInFrontAndACoverHidesTheWorld)
+{
+    const auto square = [](const char* layer, const char* color) {
+        return fmt::format(
+            R"("SpriteRenderer": {{"sprite": "Test/white", "size": 4, "layer": "{}", "color": "{}"}})",
+            layer, color);
+    };
+    Spawn(R"("Camera": {"size": 15})", {2, -3});
+    Object& front = Spawn(square("Actors", "#ff0000"), {0, -1});
+    Spawn(square("Actors", "#0000ff"), {0, 1});
+    Spawn(square("Ground", "#00ff00"));
+    Spawn(R"("Animator": {"figure": "doll"})", {5, 5});
+    DrawWorld();
+    EXPECT_EQ(InWorld({0, 0}), Red);
+    EXPECT_EQ(InWorld({5, 5.5f}), Green);
+    EXPECT_NEAR(Camera::WorldToCanvas({2, 12}).y, 0, 0.01);
+
+    front.Destroy();
+    DrawWorld();
+    EXPECT_EQ(InWorld({0, 0}), Blue);
+
+    Object& screen = World::SceneRoot().CreateChild();
+    WorldView::Current().CoverWith(screen.AddComponent<Camera>());
+    DrawWorld();
+    EXPECT_EQ(display.DrawCalls(), 0);
+    screen.Destroy();
+    EXPECT_FALSE(WorldView::Current().IsCovered());
+}
+
+TEST_F(Drawing, KeyframesAndParticlesStartAgainWithEachActivation)
+{
+    Object& mover = Spawn(R"("SpriteRenderer": {"sprite": "Test/white"},
+        "Keyframes": {"offset": [[0, [0, 0]], [1, [4, 0]]]})");
+    Object& sparks = Spawn(R"("ParticleEmitter": {"sprite": "Test/white", "burst": 1, "life": 2,
+        "size": 1, "speed": 4, "direction": 90})");
+    for (int life = 0; life < 2; ++life) {
+        world.Run(1);
+        DrawWorld();
+        EXPECT_EQ(InWorld({4, 0}), White);
+        EXPECT_EQ(InWorld({0, 4}), White);
+        EXPECT_EQ(InWorld({0, 0}), Page);
+        EXPECT_EQ(mover.Position(), Vec2{});
+        for (Object* object : {&mover, &sparks}) {
+            object->SetActive(false);
+            object->SetActive(true);
+        }
+    }
+}
