@@ -44,9 +44,7 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
 
 Application::~Application() = default;
 
-void Application::HandleInput([[maybe_unused]] const InputEvent& event)
-{
-}
+void Application::HandleInput([[maybe_unused]] const InputEvent& event) {}
 
 void Application::Frame(double seconds)
 {

@@ -2,10 +2,6 @@
 
 #include "app/ApplicationOptions.h"
 
-void Boot([[maybe_unused]] const ApplicationOptions& options)
-{
-}
+void Boot([[maybe_unused]] const ApplicationOptions& options) {}
 
-void ShutDown()
-{
-}
+void ShutDown() {}

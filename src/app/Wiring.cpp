@@ -1,5 +1,3 @@
 #include "app/Wiring.h"
 
-void ConnectSignals()
-{
-}
+void ConnectSignals() {}

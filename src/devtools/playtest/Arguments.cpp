@@ -6,9 +6,7 @@
 #include <cmath>
 #include <utility>
 
-Arguments::Arguments(std::string_view text) : rest(Trim(text))
-{
-}
+Arguments::Arguments(std::string_view text) : rest(Trim(text)) {}
 
 std::string_view Arguments::Peek() const
 {

@@ -19,9 +19,9 @@ std::int64_t FramesIn(double seconds)
 
 } // namespace
 
-Session::Session(ApplicationOptions options, std::filesystem::path outDir, std::ostream& output) :
-    options(std::move(options)), outDir(std::move(outDir)), output(output),
-    listener([this](Log::Level level, std::string_view message) { OnLog(level, message); })
+Session::Session(ApplicationOptions options, std::filesystem::path outDir, std::ostream& output)
+    : options(std::move(options)), outDir(std::move(outDir)), output(output),
+      listener([this](Log::Level level, std::string_view message) { OnLog(level, message); })
 {
 }
 
@@ -102,7 +102,8 @@ std::vector<std::string> Session::TakeErrors()
         taken.swap(errors);
     }
     std::erase_if(taken, [this](const std::string& error) {
-        return std::ranges::any_of(errorExcuses, [&](const auto& excuses) { return excuses(error); });
+        return std::ranges::any_of(
+            errorExcuses, [&](const auto& excuses) { return excuses(error); });
     });
     return taken;
 }

@@ -42,7 +42,8 @@ struct CommandLine {
         parser.add_option("--out", outDir, "Where shots are written");
         parser.add_option("--seed", seed, "Of all chance")->capture_default_str();
         parser.add_option("--now", now, "When the virtual clock starts")->capture_default_str();
-        parser.add_option("--lang", language, "Default: eng, or what the data folder has")->check(CLI::IsMember({"eng", "kor"}));
+        parser.add_option("--lang", language, "Default: eng, or what the data folder has")
+            ->check(CLI::IsMember({"eng", "kor"}));
         parser.add_option("--size", size, "Of the window, in pixels")->capture_default_str();
         parser.add_option("--assets", assetsDir)->check(CLI::ExistingDirectory);
         parser.add_option("SCRIPT", script, "Default: standard input");
@@ -55,9 +56,15 @@ struct CommandLine {
         const int height = TryParseInt(sides.back()).value_or(0);
         if (sides.size() != 2 || width <= 0 || height <= 0)
             throw std::invalid_argument("--size must look like 720x1280");
-        return {.dataDir = dataDir, .assetsDir = assetsDir, .seed = seed,
-            .clockStart = DateTime::Parse(now), .systemLanguage = language == "kor" ? "ko" : "en",
-            .language = language, .width = width, .height = height, .headless = true};
+        return {.dataDir = dataDir,
+            .assetsDir = assetsDir,
+            .seed = seed,
+            .clockStart = DateTime::Parse(now),
+            .systemLanguage = language == "kor" ? "ko" : "en",
+            .language = language,
+            .width = width,
+            .height = height,
+            .headless = true};
     }
 };
 

@@ -84,8 +84,10 @@ Glyph Library::Resolve(char32_t code) const
         // A display font claims characters that it has no ink for.
         if (wanted != U' ' && (maxX <= minX || maxY <= minY))
             continue;
-        // Jua's full stop hangs below the line, where it reads as a comma.
-        const int lift = wanted == U'.' ? std::max(0, -minY) : 0;
+        // Jua hangs below its baseline, and its full stop lower still, where it reads as a comma.
+        if (wanted != U'.')
+            TTF_GlyphMetrics32(face, U'2', nullptr, nullptr, &minY, nullptr, nullptr);
+        const int lift = -minY;
         return {{static_cast<float>(advance) / MeasuringSize, true}, font, wanted,
             static_cast<float>(lift) / MeasuringSize};
     }

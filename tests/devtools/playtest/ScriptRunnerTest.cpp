@@ -37,8 +37,8 @@ TEST_F(Playtest, CountsFramesAcrossRestartsAndWritesShots)
 
 TEST_F(Playtest, StopsAtTheFirstBadLineAndNamesIt)
 {
-    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "wait 1 2", "draw maybe",
-             "get nothing", "expect scene 7", "preview Nothing"}) {
+    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "wait 1 2",
+             "draw maybe", "get nothing", "expect scene 7", "preview Nothing"}) {
         errors.str("");
         EXPECT_FALSE(Run("wait 0.1\n" + line + "\nstats\n")) << line;
         EXPECT_NE(errors.str().find("line 2: " + line), std::string::npos) << errors.str();

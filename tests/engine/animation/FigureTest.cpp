@@ -1,5 +1,5 @@
-#include "engine/animation/Animator.h"
 #include "engine/animation/Figure.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Assets.h"
 #include "engine/graphics/CanvasSize.h"
 #include "engine/scene/World.h"

@@ -30,7 +30,10 @@ struct Drawing : testing::Test {
         Draw([](Painter& painter) { WorldView::Current().Draw(painter); });
     }
 
-    std::uint32_t At(Vec2 point) const { return picture.At(int(point.x / 2), int(point.y / 2)) & White; }
+    std::uint32_t At(Vec2 point) const
+    {
+        return picture.At(int(point.x / 2), int(point.y / 2)) & White;
+    }
     std::uint32_t InWorld(Vec2 point) const { return At(Camera::WorldToCanvas(point)); }
 
     Object& Spawn(const std::string& components, Vec2 position = {})
@@ -61,7 +64,10 @@ TEST_F(Drawing, EveryLookOfSpritesShapesAndTextSharesOneDrawCall)
         painter.DrawRect({300, 0, 100, 100}, Color::Hex(Green));
         painter.DrawSprite(frame, {300, 0, 100, 100}, {.additive = true});
         painter.DrawBox({400, 0, 100, 100},
-            {.color = Color::Hex(Red), .radius = 50, .outlineWidth = 10, .outlineColor = Color::White});
+            {.color = Color::Hex(Red),
+                .radius = 50,
+                .outlineWidth = 10,
+                .outlineColor = Color::White});
         painter.DrawText(LayoutText("Hi", {}), {0, 200}, {.outlineWidth = 3});
     });
     EXPECT_EQ(display.DrawCalls(), 1);

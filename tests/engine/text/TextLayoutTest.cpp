@@ -59,7 +59,8 @@ TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyWhatCannotFit)
     EXPECT_EQ(wrapped("ab", ""), "a|b");
 
     const Vec2 narrow{WidthOf("Lanternhold") * 0.9f, Unbounded};
-    EXPECT_EQ(Shown(LayoutText("Lanternhold", {.minSize = 18, .wrap = true}, narrow)), "Lanternhold");
+    EXPECT_EQ(
+        Shown(LayoutText("Lanternhold", {.minSize = 18, .wrap = true}, narrow)), "Lanternhold");
 }
 
 TEST(TextLayout, ShrinksToItsFloorAndThenReportsOverflow)
