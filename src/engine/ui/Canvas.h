@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
+
+namespace ui {
+
+class TextInput;
+
+/// From the back to the front. The children of the first three follow world positions.
+enum class Layer {
+    HealthBars,
+    DamageText,
+    Talk,
+    Hud,
+    Windows, ///< the sheets and full pages that the bottom menu opens
+    Menu,    ///< the bottom menu and the player bar
+    BelowPopups,
+    Popups,
+    Notices,
+    Fade,
+    Loading,
+};
+
+/// The root of the interface: its layers, their layout and drawing, and the routing of input. The
+/// layers belong to the scene and are made on first use. Nothing is laid out until it is drawn,
+/// touched or asked about.
+class Canvas {
+public:
+    static Canvas& Current();
+
+    Widget& GetLayer(Layer layer);
+    /// Null while this scene has no interface.
+    Widget* Root() const { return root.Get(); }
+
+    void UpdateLayout();
+    void Draw(Painter& painter);
+    void HandleInput(const InputEvent& event);
+
+    /// The frontmost widget that stops a touch there.
+    Widget* HitTest(Vec2 point);
+    /// The widget that a press there would go to.
+    Widget* TouchTarget(Vec2 point);
+    /// Where the pointer was last seen.
+    Vec2 Pointer() const { return pointer; }
+
+    TextInput* Focused() const;
+    /// Ends the editing of the input that had the focus.
+    void SetFocus(TextInput* input);
+
+    /// Every event, before any widget sees it.
+    Signal<const InputEvent&> onInput;
+    /// Escape, unless a text input took it.
+    Signal<> onEscape;
+
+private:
+    static constexpr std::size_t LayerCount = static_cast<std::size_t>(Layer::Loading) + 1;
+
+    void Press();
+    void Drag();
+    void Release(bool mayClick);
+    void Wheel(float notches);
+    void Keyboard(const InputEvent& event);
+
+    Ref<Widget> root;
+    std::array<Ref<Widget>, LayerCount> layers;
+    Ref<Widget> pressed;
+    Ref<Widget> focus;
+    Vec2 pointer;
+    Vec2 pressPoint;
+    bool dragging = false;
+};
+
+} // namespace ui
