@@ -106,8 +106,17 @@ void Painter::DrawBoxFilled(
     if (!(amount > 0) || area.IsEmpty() || !IsVisible(area))
         return;
     if (FillShape::IsRadial(mode) && amount < 1) {
-        DrawFan(renderer.Images().White(), area, FillShape::Radial(area, radius, mode, amount),
-            Premultiplied(color));
+        const std::vector<Vec2> outline = FillShape::Radial(area, radius, mode, amount);
+        DrawFan(renderer.Images().White(), area, outline, Premultiplied(color));
+        const float pixel = (mode == FillMode::Clockwise ? 1 : -1) / transforms.back().MaxScale();
+        const Color clear = color.WithAlpha(0);
+        // A fringe a pixel wide smooths the edges.
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 from = outline[i];
+            const Vec2 to = outline[(i + 1) % outline.size()];
+            const Vec2 outward = Vec2{to.y - from.y, from.x - to.x}.Normalized() * pixel;
+            DrawQuad({from, to, to + outward, from + outward}, {color, color, clear, clear});
+        }
         return;
     }
     PushClip(FillShape::Straight(area, mode, amount));
