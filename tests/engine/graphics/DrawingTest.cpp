@@ -165,3 +165,19 @@ TEST_F(Drawing, KeyframesAndParticlesStartAgainWithEachActivation)
         }
     }
 }
+
+TEST_F(Drawing, TrailsAndLeftBehindParticlesStayWhereTheObjectWas)
+{
+    Object& comet = Spawn(R"("TrailRenderer": {"seconds": 0.5, "width": 1, "endWidth": 1,
+        "endColor": "#ffffff", "color": "#ff0000"},
+        "ParticleEmitter": {"sprite": "Test/white", "burst": 1, "life": 9, "size": 1,
+        "leftBehind": true})");
+    for (int frame = 0; frame < Clock::FramesPerSecond; ++frame) {
+        comet.SetPosition(comet.Position() + Vec2{0, 0.2f});
+        world.Frame();
+    }
+    DrawWorld();
+    EXPECT_EQ(InWorld({0, 5}), Red);
+    EXPECT_EQ(InWorld({0, 4}), Page);
+    EXPECT_EQ(InWorld({0, 0}), White);
+}
