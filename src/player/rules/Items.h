@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/types/S.h"
+#include "engine/graphics/Sprite.h"
+
+#include <vector>
+
+struct ItemInformation;
+
+/// Making items and granting them. Every reward of the game reaches the records through `GetDrop`.
+namespace Utility {
+
+/// Adds the item to the records. One with an unknown key changes nothing.
+void GetDrop(const S::ItemStruct& drop);
+void GetDrops(const std::vector<S::ItemStruct>& drops);
+
+/// An item of normal rarity.
+S::ItemStruct GetItemStruct(E::ItemType type, std::string value, BigInt amount);
+/// An item with the type and rarity of its Item_info row.
+S::ItemStruct GetItemStruct(const ItemInformation& item, BigInt amount);
+S::ItemStruct GetItemStruct(std::string_view itemId, BigInt amount);
+
+/// The hero id in a hero's item id: "12" for "character_12".
+std::string GetHeroId(std::string itemId);
+/// The item's picture, from the atlas that its type uses.
+Sprite GetItemIcon(const S::ItemStruct& item);
+
+/// What `amount` packages of gold or hero experience are worth at the player's highest stage. One
+/// package is `minutesEach` of offline income.
+BigInt GetGoldPackageValue(const BigInt& amount, int minutesEach = 1);
+BigInt GetCharacterExpPackageValue(const BigInt& amount, int minutesEach = 1);
+
+} // namespace Utility

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/types/S.h"
+#include "data/tables/StageTables.h"
+#include "engine/graphics/Sprite.h"
+
+/// The daily reward of the stage ranking.
+namespace Rank::Utility {
+
+/// The band of the stage that the player had reached at the last daily reset; null in a gap.
+const StageRankingRewardInformation* GetMyRewardData();
+/// That band's key, or the empty text.
+std::string GetMyIndex();
+
+struct RewardItem {
+    S::ItemStruct item;
+    Sprite icon;
+};
+/// Empty for a band that does not exist.
+RewardItem GetRewardItem(const std::string& index);
+
+} // namespace Rank::Utility
