@@ -1,0 +1,67 @@
+#include "core/system/GameState.h"
+
+#include "engine/scene/World.h"
+
+namespace GameState {
+namespace {
+
+struct State {
+    float speed = 1;
+    bool playing = false;
+    std::weak_ptr<const void> hold;
+    Ref<Component> battleManager;
+};
+
+State& Current()
+{
+    return World::Shared<State>();
+}
+
+} // namespace
+
+float GameSpeed()
+{
+    return Current().speed;
+}
+
+void SetGameSpeed(float speed)
+{
+    Current().speed = speed;
+}
+
+bool IsGamePlay()
+{
+    const State& state = Current();
+    return state.playing && state.hold.expired();
+}
+
+void SetGamePlay(bool playing)
+{
+    Current().playing = playing;
+}
+
+PauseHold HoldPause()
+{
+    PauseHold hold = Current().hold.lock();
+    if (!hold)
+        Current().hold = hold = std::make_shared<bool>();
+    return hold;
+}
+
+void SetBattleManager(Component& manager)
+{
+    Current().battleManager = manager;
+}
+
+bool HasBattle()
+{
+    return static_cast<bool>(Current().battleManager);
+}
+
+void Reset()
+{
+    SetGameSpeed(1);
+    SetGamePlay(false);
+}
+
+} // namespace GameState
