@@ -3,8 +3,8 @@
 #include "app/Boot.h"
 #include "app/Components.h"
 #include "app/Wiring.h"
+#include "core/system/MainSystem.h"
 #include "engine/base/Assets.h"
-#include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
@@ -55,7 +55,7 @@ void Application::Quit()
 {
     if (std::exchange(hasQuit, true))
         return;
-    Log::Guard("quitting", ShutDown);
+    MainSystem::Instance().OnApplicationQuit();
     world->Settle();
     world->settings.Save();
 }

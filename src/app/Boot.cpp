@@ -1,7 +1,18 @@
 #include "app/Boot.h"
 
 #include "app/ApplicationOptions.h"
+#include "app/Scenes.h"
+#include "core/scene/SceneManager.h"
+#include "core/system/MainSystem.h"
+#include "engine/audio/Audio.h"
 
-void Boot([[maybe_unused]] const ApplicationOptions& options) {}
+void Boot(const ApplicationOptions& options)
+{
+    if (!options.headless)
+        Audio::Current().Open();
 
-void ShutDown() {}
+    MainSystem::Instance().Boot({.IsLocal = options.local});
+
+    RegisterScenes();
+    SceneManager::Instance().LoadSceneStandard(SceneName::Title);
+}

@@ -1,3 +1,4 @@
+#include "core/scene/SceneManager.h"
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
@@ -55,6 +56,14 @@ void PrintStats(Session& session)
 
 void AddRunCommands(CommandTable& commands, Session& session)
 {
+    session.valueSources.emplace_back([](const std::string& path) -> std::optional<Json> {
+        if (path != "scene")
+            return std::nullopt;
+        return SceneManager::Instance().ActiveSceneName();
+    });
+    session.screenDescribers.emplace_back(
+        [] { return fmt::format("scene {}", SceneManager::Instance().ActiveSceneName()); });
+
     commands.Add("wait", [&](Arguments& arguments) { session.Run(arguments.Number()); });
     commands.Add(
         "restart", [&](Arguments& arguments) { session.Restart(true, arguments.Number(0)); });

@@ -1,13 +1,13 @@
 #include "engine/animation/FigurePlayer.h"
 
-#include "engine/animation/Figure.h"
+#include "engine/animation/FigureModel.h"
 #include "engine/animation/Rig.h"
 
 namespace {
 
 /// Lays a part's pose over those of all that carry it.
 template <class LocalPoseOf>
-PartPose Carried(const Figure& figure, std::size_t part, const LocalPoseOf& localPoseOf)
+PartPose Carried(const FigureModel& figure, std::size_t part, const LocalPoseOf& localPoseOf)
 {
     PartPose pose = localPoseOf(part);
     while (figure.Parts()[part].parent >= 0) {
@@ -25,7 +25,7 @@ bool FigurePlayer::SetFigure(std::string_view name)
     if (figure && name == figureName)
         return true;
     figureName = name;
-    figure = Figure::Find(name);
+    figure = FigureModel::Find(name);
 
     const RigClip* same = figure && clip ? figure->FindClip(clip->name) : nullptr;
     if (!same || same != clip)

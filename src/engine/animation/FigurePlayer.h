@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class Figure;
+class FigureModel;
 struct RigClip;
 
 struct PartPose {
@@ -30,7 +30,7 @@ public:
     /// False, and nothing is shown, when there is no such figure.
     bool SetFigure(std::string_view name);
     bool Exists() const { return figure != nullptr; }
-    const Figure* GetFigure() const { return figure; }
+    const FigureModel* GetFigure() const { return figure; }
     const std::string& FigureName() const { return figureName; }
 
     bool HasClip(std::string_view name) const;
@@ -61,7 +61,7 @@ private:
     PartPose LocalPose(std::size_t part) const;
 
     std::string figureName;
-    const Figure* figure = nullptr;
+    const FigureModel* figure = nullptr;
     const RigClip* clip = nullptr;
     float time = 0;
     std::size_t nextEvent = 0;

@@ -1,4 +1,4 @@
-#include "engine/animation/Figure.h"
+#include "engine/animation/FigureModel.h"
 #include "engine/animation/FigurePlayer.h"
 #include "engine/graphics/FillShape.h"
 #include "engine/graphics/ImageCache.h"
@@ -198,7 +198,7 @@ void Painter::DrawStrip(
 void Painter::DrawFigure(
     const FigurePlayer& player, Vec2 feet, float scale, const SpriteStyle& style)
 {
-    const Figure* figure = player.GetFigure();
+    const FigureModel* figure = player.GetFigure();
     if (!figure || !(scale > 0))
         return;
     const SpriteInfo& drawing = figure->Picture().Info();
@@ -211,7 +211,7 @@ void Painter::DrawFigure(
     std::vector<Layers> layers;
     layers.reserve(figure->Parts().size());
     bool isComplete = true;
-    for (const Figure::Part& part : figure->Parts()) {
+    for (const FigureModel::Part& part : figure->Parts()) {
         const SpriteStyle shadowStyle{.tint = style.tint, .grey = style.grey};
         layers.push_back(part.isMarker
                 ? Layers{}

@@ -1,5 +1,5 @@
-#include "engine/animation/Figure.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/FigureModel.h"
 #include "engine/base/Assets.h"
 #include "engine/graphics/CanvasSize.h"
 #include "engine/scene/World.h"
@@ -79,7 +79,7 @@ TEST_F(FigureTest, BoundsLeaveOutTheShadowAndMarkersFollowThePoseAndTheObject)
 TEST(ShippedFigures, AllLoadAndHaveInk)
 {
     for (const std::string& file : Assets::List("Art/Actors", ".svg")) {
-        const Figure* figure = Figure::Find(std::filesystem::path(file).stem().string());
+        const FigureModel* figure = FigureModel::Find(std::filesystem::path(file).stem().string());
         ASSERT_TRUE(figure) << file;
         EXPECT_FALSE(figure->Bounds().IsEmpty()) << file;
     }

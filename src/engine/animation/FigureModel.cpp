@@ -1,4 +1,4 @@
-#include "engine/animation/Figure.h"
+#include "engine/animation/FigureModel.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/base/Assets.h"
@@ -14,9 +14,9 @@ namespace {
 
 const std::string ShadowId = "shadow";
 
-bool HasParentLoop(const std::vector<Figure::Part>& parts)
+bool HasParentLoop(const std::vector<FigureModel::Part>& parts)
 {
-    return std::ranges::any_of(parts, [&](const Figure::Part& part) {
+    return std::ranges::any_of(parts, [&](const FigureModel::Part& part) {
         int ancestor = part.parent;
         for (std::size_t depth = 0; ancestor >= 0 && depth < parts.size(); ++depth)
             ancestor = parts[static_cast<std::size_t>(ancestor)].parent;
@@ -26,20 +26,20 @@ bool HasParentLoop(const std::vector<Figure::Part>& parts)
 
 } // namespace
 
-const Figure* Figure::Find(std::string_view name)
+const FigureModel* FigureModel::Find(std::string_view name)
 {
-    static std::unordered_map<const SpriteInfo*, std::unique_ptr<Figure>> byDrawing;
+    static std::unordered_map<const SpriteInfo*, std::unique_ptr<FigureModel>> byDrawing;
     const bool hasFolder = name.find('/') != std::string_view::npos;
     const Sprite picture(hasFolder ? std::string(name) : fmt::format("Actors/{}", name));
     if (!picture)
         return nullptr;
     const auto [entry, isNew] = byDrawing.try_emplace(&picture.Info());
     if (isNew)
-        Log::Guard("loading a figure", [&] { entry->second.reset(new Figure(picture)); });
+        Log::Guard("loading a figure", [&] { entry->second.reset(new FigureModel(picture)); });
     return entry->second.get();
 }
 
-Figure::Figure(Sprite picture) : picture(picture)
+FigureModel::FigureModel(Sprite picture) : picture(picture)
 {
     const std::string& file = picture.Info().file;
     pugi::xml_document document;
@@ -73,7 +73,7 @@ Figure::Figure(Sprite picture) : picture(picture)
     }
 }
 
-Rect Figure::Bounds() const
+Rect FigureModel::Bounds() const
 {
     if (!bounds) {
         const SpriteInfo& drawing = picture.Info();
@@ -84,13 +84,13 @@ Rect Figure::Bounds() const
     return *bounds;
 }
 
-int Figure::FindPart(std::string_view id) const
+int FigureModel::FindPart(std::string_view id) const
 {
     const auto found = std::ranges::find(parts, id, &Part::id);
     return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
 }
 
-const RigClip* Figure::FindClip(std::string_view name) const
+const RigClip* FigureModel::FindClip(std::string_view name) const
 {
     if (!rig)
         return nullptr;
@@ -98,7 +98,7 @@ const RigClip* Figure::FindClip(std::string_view name) const
     return found == rig->clips.end() ? nullptr : &*found;
 }
 
-const std::vector<const PartTracks*>& Figure::TracksOf(const RigClip& clip) const
+const std::vector<const PartTracks*>& FigureModel::TracksOf(const RigClip& clip) const
 {
     return tracksByClip[static_cast<std::size_t>(&clip - rig->clips.data())];
 }

@@ -14,7 +14,7 @@ struct PartTracks;
 
 /// A cut-out drawing, `assets/Art/Actors/<name>.svg`, joined to its rig. Figures are loaded once,
 /// never change, and are shared by all who show them.
-class Figure {
+class FigureModel {
 public:
     struct Part {
         std::string id;
@@ -25,7 +25,7 @@ public:
     };
 
     /// Null when there is no such figure. `name` may also be a whole sprite id, "Folder/name".
-    static const Figure* Find(std::string_view name);
+    static const FigureModel* Find(std::string_view name);
 
     /// The drawing at rest, as one picture.
     Sprite Picture() const { return picture; }
@@ -40,7 +40,7 @@ public:
     const std::vector<const PartTracks*>& TracksOf(const RigClip& clip) const;
 
 private:
-    explicit Figure(Sprite picture);
+    explicit FigureModel(Sprite picture);
 
     Sprite picture;
     const Rig* rig = nullptr;
