@@ -1,0 +1,75 @@
+"""How strong the player is expected to be on reaching each stage.
+
+Enemies and guide quests are sized against this player, so `kills_before` sets the pace of the
+whole game: raise it and every stage asks for more growth. It is a model; playtest measures.
+"""
+from functools import cache
+
+import growth
+
+KILLS_PER_DAY = 45000  # An hour of play, the offline reward, boxes and dungeons.
+
+# How the player spreads gold over the common stats.
+GOLD_SHARES = {"atk": 0.36, "hp": 0.17, "def": 0.17, "atk_speed": 0.09, "atk_range": 0.02,
+               "crit_chance": 0.09, "crit_dmg": 0.10}
+
+# The stages from which the guide quests have filled each party slot.
+SLOT_STAGES = (1, 2, 3, 6, 17, 32)
+
+
+def kills_before(stage):
+    """All kills, offline ones included, by the time the player beats this stage's boss."""
+    return 30 * stage ** 1.86
+
+
+def days_before(stage):
+    return kills_before(stage) / KILLS_PER_DAY
+
+
+def earned(per_kill, stage):
+    return sum((kills_before(s) - kills_before(s - 1)) * per_kill(s) for s in growth.up_to(stage))
+
+
+def affordable_level(cost, level, top_level, budget):
+    while level < top_level and budget >= cost(level):
+        budget -= cost(level)
+        level += 1
+    return level
+
+
+def over_the_game(stage, first, last, since=1):
+    """Goes evenly from `first` at stage `since` to `last` at the last stage."""
+    return first + (last - first) * max(stage - since, 0) / (growth.STAGES - since)
+
+
+class Player:
+    def __init__(self, stage):
+        self.heroes = sum(stage >= first for first in SLOT_STAGES)
+
+        gold = earned(growth.gold_per_kill, stage)
+        self.common_levels = {
+            name: affordable_level(stat.cost, 0, stat.top_level, gold * GOLD_SHARES[name])
+            for name, stat in growth.COMMON_STATS.items()}
+        common = {name: growth.COMMON_STATS[name].value(level)
+                  for name, level in self.common_levels.items()}
+
+        exp = earned(growth.hero_exp_per_kill, stage) / self.heroes / over_the_game(stage, 1, 1.6)
+        self.hero_level = affordable_level(growth.hero_level_cost, 1, growth.HERO_LEVELS, exp)
+
+        # A hero of Char_list, ever rarer and more starred; health and defence keep in proportion.
+        own = over_the_game(stage, 30, 400) + over_the_game(stage, 3, 7) * (self.hero_level - 1)
+        # Equipment, artifacts, dice, figures and passives together.
+        bonus = over_the_game(stage, 1, 6, since=20)
+        self.attack = (own + common["atk"]) * bonus
+        self.fortress_health = (own * 10 + common["hp"]) * bonus ** 0.8 * self.heroes
+        self.fortress_defence = (own / 3 + common["def"]) * bonus ** 0.8 * self.heroes
+
+        critical = 1 + 2 * (5 + common["crit_chance"]) / 100 * 2 * (50 + common["crit_dmg"]) / 100
+        skills = over_the_game(stage, 1.4, 2.2)
+        self.damage_per_second = (
+            self.heroes * self.attack * (1 + common["atk_speed"]) * critical * skills)
+
+
+@cache
+def player_at(stage):
+    return Player(stage)
