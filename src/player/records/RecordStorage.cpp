@@ -1,0 +1,133 @@
+#include "player/records/RecordStorage.h"
+
+#include "data/Tables.h"
+#include "engine/base/Log.h"
+#include "player/PlayerEvents.h"
+#include "player/PlayerUtil.h"
+#include "player/records/RecordFields.h"
+#include "player/records/StoredJson.h"
+
+namespace {
+
+// The defaults that depend on the time, the tables or other records.
+void FillDefaults(auto& /*record*/) {}
+
+void FillDefaults(PlayerInformation& account)
+{
+    account.lastLogoutTime = Utility::ServerNow();
+    account.get_figure_coin_remain_total_seconds =
+        (BigInt(Utility::GetGlobalSettingInt("figure_coin_cooltime")) * 60).ToInt();
+}
+
+void FillDefaults(PlayerTrackingInformation& tracking)
+{
+    using enum E::FigureOpenType;
+    const PlayerInformation& account = PlayerUtil::GetPlayerInformation();
+    const PlayerCommonStatLevelInformation& levels = PlayerUtil::GetPlayerCommonStatLevel();
+    auto& progress = tracking.figure_condition_dict;
+    progress[dungeon_gold_clear] = account.gold_dungeon_level;
+    progress[dungeon_exp_clear] = account.char_exp_dungeon_level;
+    progress[dungeon_arti_clear] = account.arti_dungeon_level;
+    progress[common_stat_def_up] = levels.def_level;
+    progress[common_stat_hp_up] = levels.hp_level;
+}
+
+// What the rest of the game takes for granted about a record that was read.
+void Settle(auto& /*record*/) {}
+
+void Settle(PlayerInformation& account)
+{
+    if (!account.presetDict.contains(account.last_preset_index))
+        throw JsonError("last_preset_index names no preset");
+    for (auto& [number, preset] : account.presetDict) {
+        if (std::ssize(preset) < PlayerInformation::PresetSlots)
+            preset.resize(PlayerInformation::PresetSlots);
+    }
+}
+
+template <class T>
+constexpr bool IsCollection = StoredJson::Dictionary<T> || StoredJson::List<T>;
+
+template <class T>
+bool IsSame(const T& kept, const T& live)
+{
+    if constexpr (IsCollection<T>)
+        return &kept == &live;
+    else
+        return kept == live;
+}
+
+template <class T>
+std::string Describe(const T& value)
+{
+    if constexpr (IsCollection<T>)
+        return fmt::format("{} entries", value.size());
+    else
+        return StoredJson::Write(value).Dump();
+}
+
+} // namespace
+
+template <class Record>
+constexpr std::string_view NameOf;
+
+template <class Record>
+std::string_view RecordStorage<Record>::Name()
+{
+    return NameOf<Record>;
+}
+
+template <class Record>
+Record RecordStorage<Record>::New()
+{
+    Record record;
+    FillDefaults(record);
+    return record;
+}
+
+template <class Record>
+Json RecordStorage<Record>::ToJson(const Record& record)
+{
+    return StoredJson::Write(record);
+}
+
+template <class Record>
+Record RecordStorage<Record>::FromJson(const Json& stored, UnknownKeys unknownKeys)
+{
+    Record record = New();
+    StoredJson::Reader reader(unknownKeys);
+    try {
+        reader.Read(stored, record);
+        Settle(record);
+    } catch (const std::exception& fault) {
+        throw JsonError(fmt::format("{}{}: {}", Name(), reader.Path(), fault.what()));
+    }
+    return record;
+}
+
+template <class Record>
+bool RecordStorage<Record>::Equals(const Record& kept, const Record& live)
+{
+    bool equal = true;
+    StoredJson::ForEachField<Record>([&](std::string_view name, auto field) {
+        if (equal && !IsSame(kept.*field, live.*field)) {
+            equal = false;
+            Log::Info("{} : {} / {}", name, Describe(kept.*field), Describe(live.*field));
+        }
+    });
+    return equal;
+}
+
+#define STORED_RECORD(Record) \
+    template <> \
+    constexpr std::string_view NameOf<Record> = #Record; \
+    template struct RecordStorage<Record>;
+
+STORED_RECORD(PlayerInformation)
+STORED_RECORD(PlayerCommonStatLevelInformation)
+STORED_RECORD(PlayerCharacterInformation)
+STORED_RECORD(PlayerWalletInformation)
+STORED_RECORD(PlayerSummonInformation)
+STORED_RECORD(PlayerEquipInformation)
+STORED_RECORD(PlayerArtiInformation)
+STORED_RECORD(PlayerTrackingInformation)
