@@ -1,5 +1,5 @@
 // The red dots of everything that grows: stats, heroes, equipment, artifacts and figures.
-#include "core/LocalCache.h"
+#include "core/system/LocalCache.h"
 #include "data/Tables.h"
 #include "engine/base/Format.h"
 #include "player/PlayerUtil.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using Dot = E::RedNotiType;
+using Mark = E::RedNotiType;
 using RedNotify::SetMark;
 
 /// The strongest unworn piece of each job and type.
@@ -64,7 +64,7 @@ void RedNotiManager::CheckCommonGrowth()
     for (const E::StatType stat : E::Values<E::StatType>()) {
         for (const int levels : {1, 10, 30}) {
             const std::string mark = Format(levels == 1 ? "{0}" : "{0}_{1}", stat, levels);
-            SetMark(E::Parse<Dot>(mark), CommonGrowth::Utility::CanLevelUp(stat, levels));
+            SetMark(E::Parse<Mark>(mark), CommonGrowth::Utility::CanLevelUp(stat, levels));
         }
     }
 }
@@ -97,10 +97,10 @@ void RedNotiManager::CheckHero()
         if (spares.Improves(DataManager::Require<CharacterListInformation>(id)))
             characterEquipWearList.insert(id);
     }
-    SetMark(Dot::CharacterGradeUp, GetHeroGradeUpCount());
-    SetMark(Dot::CharacterBreakUp, static_cast<int>(characterBreakLevelUpList.size()));
-    SetMark(Dot::CharacterLevelUp, static_cast<int>(characterLevelUpList.size()));
-    SetMark(Dot::HeroEquip, static_cast<int>(characterEquipWearList.size()));
+    SetMark(Mark::CharacterGradeUp, GetHeroGradeUpCount());
+    SetMark(Mark::CharacterBreakUp, static_cast<int>(characterBreakLevelUpList.size()));
+    SetMark(Mark::CharacterLevelUp, static_cast<int>(characterLevelUpList.size()));
+    SetMark(Mark::HeroEquip, static_cast<int>(characterEquipWearList.size()));
 }
 
 void RedNotiManager::CheckHeroOrganization()
@@ -110,7 +110,8 @@ void RedNotiManager::CheckHeroOrganization()
         edited.empty() ? PlayerUtil::GetPlayerInformation().GetCurrentPreset() : edited;
     const auto placed = std::ssize(party) - std::ranges::count(party, "");
     const auto owned = std::ssize(PlayerUtil::GetPlayerCharacter().characterDict);
-    SetMark(Dot::CharacterOrganization, placed < owned && placed < Hero::Utility::GetOpenSlotCount());
+    SetMark(
+        Mark::CharacterOrganization, placed < owned && placed < Hero::Utility::GetOpenSlotCount());
 }
 
 void RedNotiManager::CheckEquipWearOrLevelUp()
@@ -123,11 +124,11 @@ void RedNotiManager::CheckEquipWearOrLevelUp()
             ++spareCount[piece.GetEquipType()];
         }
     }
-    SetMark(Dot::Equip_LevelUp, canLevelUpCount);
-    SetMark(Dot::Equip_helmet, spareCount[E::EquipType::helmet]);
-    SetMark(Dot::Equip_armor, spareCount[E::EquipType::armor]);
-    SetMark(Dot::Equip_glove, spareCount[E::EquipType::glove]);
-    SetMark(Dot::Equip_boots, spareCount[E::EquipType::boots]);
+    SetMark(Mark::Equip_LevelUp, canLevelUpCount);
+    SetMark(Mark::Equip_helmet, spareCount[E::EquipType::helmet]);
+    SetMark(Mark::Equip_armor, spareCount[E::EquipType::armor]);
+    SetMark(Mark::Equip_glove, spareCount[E::EquipType::glove]);
+    SetMark(Mark::Equip_boots, spareCount[E::EquipType::boots]);
 }
 
 void RedNotiManager::CheckLevelUpArti()
@@ -138,7 +139,7 @@ void RedNotiManager::CheckLevelUpArti()
             artifact.artiAmount >= ArtiLvupProbData::GetNeedValue(artifact.level, artifact.rarity))
             artiList.insert(id);
     }
-    SetMark(Dot::ArtiLevelUp, GetLevelUpArtiCount());
+    SetMark(Mark::ArtiLevelUp, GetLevelUpArtiCount());
 }
 
 void RedNotiManager::CheckFigure()
@@ -147,7 +148,7 @@ void RedNotiManager::CheckFigure()
     std::map<E::FigureTabType, int> ready;
     for (const auto& figure : DataManager::GetDataEnumerable<FigureListInformation>())
         ready[figure.tab_type] += IsFigureReady(figure.index);
-    SetMark(Dot::Figure_Stage, ready[E::FigureTabType::Stage]);
-    SetMark(Dot::Figure_Growth, ready[E::FigureTabType::Growth]);
-    SetMark(Dot::Figrue_Dungeon, ready[E::FigureTabType::Dungeon]);
+    SetMark(Mark::Figure_Stage, ready[E::FigureTabType::Stage]);
+    SetMark(Mark::Figure_Growth, ready[E::FigureTabType::Growth]);
+    SetMark(Mark::Figrue_Dungeon, ready[E::FigureTabType::Dungeon]);
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-using Dot = E::RedNotiType;
+using Mark = E::RedNotiType;
 using RedNotify::SetMark;
 
-void MarkTickets(int tickets, Dot one, Dot ten, Dot thirty)
+void MarkTickets(int tickets, Mark one, Mark ten, Mark thirty)
 {
     SetMark(one, tickets >= 1);
     SetMark(ten, tickets >= 10);
@@ -33,7 +33,8 @@ QuestTally TallyQuests(E::QuestType type)
 {
     QuestTally tally;
     for (const Row& quest : DataManager::GetDataEnumerable<Row>()) {
-        const auto state = Quest::Utility::CheckQuestState(type, quest.clear_type, quest.clear_value);
+        const auto state =
+            Quest::Utility::CheckQuestState(type, quest.clear_type, quest.clear_value);
         if (state == E::QuestState::Reward) {
             Quest::Utility::ClearCheck(type, quest.clear_type);
             ++tally.reached;
@@ -86,23 +87,23 @@ void RedNotiManager::CheckArtiSummon()
     const int summons = level && level->need_ticket > 0
         ? PlayerUtil::GetPlayerWallet().gacha_arti_ticket / level->need_ticket
         : 0;
-    SetMark(Dot::ArtiSummonOne, summons);
-    SetMark(Dot::ArtiSummonMultiple, summons > 1);
+    SetMark(Mark::ArtiSummonOne, summons);
+    SetMark(Mark::ArtiSummonMultiple, summons > 1);
 }
 
 void RedNotiManager::CheckHeroSummon()
 {
-    MarkTickets(PlayerUtil::GetPlayerWallet().gacha_char_ticket, Dot::HeroSummon1,
-        Dot::HeroSummon10, Dot::HeroSummon30);
+    MarkTickets(PlayerUtil::GetPlayerWallet().gacha_char_ticket, Mark::HeroSummon1,
+        Mark::HeroSummon10, Mark::HeroSummon30);
 }
 
 void RedNotiManager::CheckEquipementSummon()
 {
     const PlayerWalletInformation& wallet = PlayerUtil::GetPlayerWallet();
-    MarkTickets(wallet.gacha_equip_normal_ticket, Dot::EquipmenetSummonNormal1,
-        Dot::EquipmenetSummonNormal10, Dot::EquipmenetSummonNormal30);
-    MarkTickets(wallet.gacha_equip_rare_ticket, Dot::EquipmenetSummonRare1,
-        Dot::EquipmenetSummonRare10, Dot::EquipmenetSummonRare30);
+    MarkTickets(wallet.gacha_equip_normal_ticket, Mark::EquipmenetSummonNormal1,
+        Mark::EquipmenetSummonNormal10, Mark::EquipmenetSummonNormal30);
+    MarkTickets(wallet.gacha_equip_rare_ticket, Mark::EquipmenetSummonRare1,
+        Mark::EquipmenetSummonRare10, Mark::EquipmenetSummonRare30);
 }
 
 void RedNotiManager::CheckNewPickup()
@@ -110,27 +111,27 @@ void RedNotiManager::CheckNewPickup()
     const auto& seen = PlayerUtil::GetPlayerSummon().pick_up_summon_exp_dict;
     const auto unseen = std::ranges::count_if(Summon::Utility::GetCurrentPickups(),
         [&](const PickupGachaListInformation* banner) { return !seen.contains(banner->index); });
-    SetMark(Dot::NewPickup, static_cast<int>(unseen));
+    SetMark(Mark::NewPickup, static_cast<int>(unseen));
 }
 
 void RedNotiManager::CheckInventory()
 {
     const PlayerWalletInformation& wallet = PlayerUtil::GetPlayerWallet();
-    SetMark(Dot::Inventory_Spoil,
+    SetMark(Mark::Inventory_Spoil,
         std::ranges::any_of(wallet.boxDict, [](const auto& box) { return box.second > 0; }));
 
     int mostPieces = std::max(wallet.char_piece_epic_empty, wallet.char_piece_legend_empty);
     for (const auto& [id, count] : wallet.characterPieceDict)
         mostPieces = std::max(mostPieces, count);
-    SetMark(Dot::Inventory_Hero_Piece, mostPieces >= Utility::GetGlobalSettingInt("piece_comp"));
+    SetMark(Mark::Inventory_Hero_Piece, mostPieces >= Utility::GetGlobalSettingInt("piece_comp"));
 }
 
 void RedNotiManager::CheckDungeon()
 {
     const PlayerWalletInformation& wallet = PlayerUtil::GetPlayerWallet();
-    SetMark(Dot::GoldDungeon, wallet.dungeon_gold_key);
-    SetMark(Dot::CharExpDungeon, wallet.dungeon_exp_key);
-    SetMark(Dot::ArtiDungeon, wallet.dungeon_arti_key);
+    SetMark(Mark::GoldDungeon, wallet.dungeon_gold_key);
+    SetMark(Mark::CharExpDungeon, wallet.dungeon_exp_key);
+    SetMark(Mark::ArtiDungeon, wallet.dungeon_arti_key);
 }
 
 void RedNotiManager::CheckDailyQuest()
@@ -141,12 +142,12 @@ void RedNotiManager::CheckDailyQuest()
     int count = quests.reached;
     for (std::size_t step = 0; step < std::min(steps.size(), taken.size()); ++step)
         count += quests.reached + quests.claimed >= steps[step] && !taken[step];
-    SetMark(Dot::DailyQuest, count);
+    SetMark(Mark::DailyQuest, count);
 }
 
 void RedNotiManager::CheckRepeatQuest()
 {
-    SetMark(Dot::RepeatQuest, TallyQuests<QuestRepeatInformation>(E::QuestType::Repeat).reached);
+    SetMark(Mark::RepeatQuest, TallyQuests<QuestRepeatInformation>(E::QuestType::Repeat).reached);
 }
 
 void RedNotiManager::CheckAdsBuff()
@@ -164,13 +165,13 @@ void RedNotiManager::CheckAdsBuff()
         count += !buff.IsActive();
         allAtTop = allAtTop && AdsBuff::Utility::IsMaxLevel(type);
     }
-    SetMark(Dot::AdsBuff, PlayerUtil::GetPlayerInformation().ads_paid || allAtTop ? 0 : count);
+    SetMark(Mark::AdsBuff, PlayerUtil::GetPlayerInformation().ads_paid || allAtTop ? 0 : count);
 }
 
 void RedNotiManager::CheckPost()
 {
     const auto& mailCount = PlayerEvents::Instance().mailCount;
-    SetMark(Dot::Post, mailCount ? mailCount() : 0);
+    SetMark(Mark::Post, mailCount ? mailCount() : 0);
 }
 
 void RedNotiManager::CheckDailyAttendance()
@@ -180,19 +181,19 @@ void RedNotiManager::CheckDailyAttendance()
     int unclaimed = 0;
     for (const auto& [day, taken] : account.daily_attendance_reward_dict)
         unclaimed += 1 <= day && day <= today && !taken;
-    SetMark(Dot::DailyAttendance, unclaimed);
+    SetMark(Mark::DailyAttendance, unclaimed);
 }
 
 void RedNotiManager::CheckFreeProduct()
 {
     // An offer without a counter has never been taken.
     const auto& purchasesLeft = PlayerUtil::GetPlayerInformation().shop_limit_dict;
-    SetMark(Dot::Currency_Free, purchasesLeft.ValueOr("free_currency", 1));
-    SetMark(Dot::Daily_Week_Free, purchasesLeft.ValueOr("free_daily_week", 1));
+    SetMark(Mark::Currency_Free, purchasesLeft.ValueOr("free_currency", 1));
+    SetMark(Mark::Daily_Week_Free, purchasesLeft.ValueOr("free_daily_week", 1));
 }
 
 void RedNotiManager::CheckStageRankingReward()
 {
-    SetMark(Dot::StageRankingReward,
+    SetMark(Mark::StageRankingReward,
         !PlayerUtil::GetPlayerInformation().gain_today_stage_ranking_reward);
 }

@@ -7,58 +7,58 @@
 namespace RedNotify {
 namespace {
 
-using Dot = E::RedNotiType;
+using Mark = E::RedNotiType;
 using Lock = E::LockType;
 
 struct Store {
-    std::map<Dot, int> counters;
-    Signal<Dot> changed;
+    std::map<Mark, int> counters;
+    Signal<Mark> changed;
 };
 
 /// A run of consecutive types that belong to one content. A type in none is never held back.
 struct Gate {
-    Dot first;
-    Dot last;
+    Mark first;
+    Mark last;
     Lock content;
 };
 
 constexpr Gate Gates[] = {
-    {Dot::None, Dot::crit_dmg, Lock::common_stat},
-    {Dot::atk_10, Dot::crit_dmg_30, Lock::common_stat},
-    {Dot::CharacterGradeUp, Dot::CharacterOrganization, Lock::hero},
-    {Dot::HeroEquip, Dot::HeroEquip, Lock::hero},
-    {Dot::ArtiLevelUp, Dot::ArtiSummonMultiple, Lock::gacha_arti},
-    {Dot::HeroSummon1, Dot::HeroSummon30, Lock::gacha},
-    {Dot::NewPickup, Dot::NewPickup, Lock::gacha},
-    {Dot::EquipmenetSummonNormal1, Dot::EquipmenetSummonRare30, Lock::gacha_equip},
-    {Dot::Inventory_Spoil, Dot::Inventory_Hero_Piece, Lock::inventory},
-    {Dot::GoldDungeon, Dot::GoldDungeon, Lock::dungeon},
-    {Dot::CharExpDungeon, Dot::CharExpDungeon, Lock::dungeon_exp},
-    {Dot::ArtiDungeon, Dot::ArtiDungeon, Lock::dungeon_arti},
-    {Dot::DailyQuest, Dot::RepeatQuest, Lock::quest},
-    {Dot::AdsBuff, Dot::AdsBuff, Lock::ads_buff},
-    {Dot::Post, Dot::Post, Lock::mail},
-    {Dot::DailyAttendance, Dot::DailyAttendance, Lock::daily_attendance},
-    {Dot::Daily_Week_Free, Dot::Currency_Free, Lock::shop},
-    {Dot::StageRankingReward, Dot::StageRankingReward, Lock::ranking},
-    {Dot::Figure_Stage, Dot::Figrue_Dungeon, Lock::figure},
+    {Mark::None, Mark::crit_dmg, Lock::common_stat},
+    {Mark::atk_10, Mark::crit_dmg_30, Lock::common_stat},
+    {Mark::CharacterGradeUp, Mark::CharacterOrganization, Lock::hero},
+    {Mark::HeroEquip, Mark::HeroEquip, Lock::hero},
+    {Mark::ArtiLevelUp, Mark::ArtiSummonMultiple, Lock::gacha_arti},
+    {Mark::HeroSummon1, Mark::HeroSummon30, Lock::gacha},
+    {Mark::NewPickup, Mark::NewPickup, Lock::gacha},
+    {Mark::EquipmenetSummonNormal1, Mark::EquipmenetSummonRare30, Lock::gacha_equip},
+    {Mark::Inventory_Spoil, Mark::Inventory_Hero_Piece, Lock::inventory},
+    {Mark::GoldDungeon, Mark::GoldDungeon, Lock::dungeon},
+    {Mark::CharExpDungeon, Mark::CharExpDungeon, Lock::dungeon_exp},
+    {Mark::ArtiDungeon, Mark::ArtiDungeon, Lock::dungeon_arti},
+    {Mark::DailyQuest, Mark::RepeatQuest, Lock::quest},
+    {Mark::AdsBuff, Mark::AdsBuff, Lock::ads_buff},
+    {Mark::Post, Mark::Post, Lock::mail},
+    {Mark::DailyAttendance, Mark::DailyAttendance, Lock::daily_attendance},
+    {Mark::Daily_Week_Free, Mark::Currency_Free, Lock::shop},
+    {Mark::StageRankingReward, Mark::StageRankingReward, Lock::ranking},
+    {Mark::Figure_Stage, Mark::Figrue_Dungeon, Lock::figure},
 };
 
-bool IsLocked(Dot item)
+bool IsLocked(Mark item)
 {
     return std::ranges::any_of(Gates, [item](const Gate& gate) {
         return gate.first <= item && item <= gate.last && Utility::ContentsLockCheck(gate.content);
     });
 }
 
-void Write(Dot item, int count)
+void Write(Mark item, int count)
 {
     Store& store = World::Shared<Store>();
     store.counters[item] = count;
     store.changed.Emit(item);
 }
 
-void Move(Dot item, std::int64_t by)
+void Move(Mark item, std::int64_t by)
 {
     int count = GetCount(item);
     AddToCount(count, by);
@@ -87,7 +87,7 @@ int GetCount(E::RedNotiType item)
 
 bool CheckMark(std::string_view item)
 {
-    return GetCount(E::Parse<Dot>(item)) > 0;
+    return GetCount(E::Parse<Mark>(item)) > 0;
 }
 
 void AddMark(E::RedNotiType item, int count)

@@ -107,7 +107,7 @@ bool PlayerCharacterInformation::LevelUp(const std::string& id)
     CountLevelUp(id);
     if (rarity != E::Rarity::legend)
         RedNotiManager::Instance().CheckFigure(); // Recounts the levels that figures ask for.
-    SoundManager::Instance().PlayEffect("UI_button_Growth");
+    SoundManager::Instance().PlayOneShot("UI_button_Growth");
     PlayerEvents::Instance().heroStrengthened.Emit();
     return true;
 }

@@ -23,6 +23,6 @@ void PlayerSummonInformation::AddHeroSummonExp(int addValue)
 
     hero_summon_level = std::min(hero_summon_level + 1, top.gacha_char_lv);
     hero_summon_level_exp -= need;
-    PlayerEvents::Instance().summonLevelGained.Emit(Utility::ToText("ui_noti_summon_level_up"),
-        Utility::ToText("ui_noti_summon_level_up_sub"));
+    PlayerEvents::Instance().summonLevelGained.Emit(
+        Utility::ToText("ui_noti_summon_level_up"), Utility::ToText("ui_noti_summon_level_up_sub"));
 }

@@ -69,7 +69,7 @@ std::string Describe(const T& value)
 } // namespace
 
 template <class Record>
-constexpr std::string_view NameOf;
+constexpr std::string_view NameOf{};
 
 template <class Record>
 std::string_view RecordStorage<Record>::Name()
@@ -118,9 +118,9 @@ bool RecordStorage<Record>::Equals(const Record& kept, const Record& live)
     return equal;
 }
 
-#define STORED_RECORD(Record) \
-    template <> \
-    constexpr std::string_view NameOf<Record> = #Record; \
+#define STORED_RECORD(Record)                                                                      \
+    template <>                                                                                    \
+    constexpr std::string_view NameOf<Record> = #Record;                                           \
     template struct RecordStorage<Record>;
 
 STORED_RECORD(PlayerInformation)

@@ -43,7 +43,8 @@ Json Write(const T& value)
 {
     if constexpr (Described<T>) {
         Json::Object members;
-        ForEachField<T>([&](auto name, auto field) { members.emplace_back(name, Write(value.*field)); });
+        ForEachField<T>(
+            [&](auto name, auto field) { members.emplace_back(name, Write(value.*field)); });
         return members;
     } else if constexpr (Dictionary<T>) {
         Json::Object entries;

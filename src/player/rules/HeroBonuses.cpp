@@ -67,7 +67,8 @@ void AddDice(HeroBonuses& sum, const CharacterInformation& hero)
 void AddAdvertisementBuffs(HeroBonuses& sum)
 {
     const PlayerTrackingInformation& tracking = PlayerUtil::GetPlayerTracking();
-    const AdsBuffInformation& bonus = AdsBuff::Utility::GetLevelInformation(tracking.bonusBuffLevel);
+    const AdsBuffInformation& bonus =
+        AdsBuff::Utility::GetLevelInformation(tracking.bonusBuffLevel);
     sum.attack += bonus.bonus_buff_atk * Percent;
     sum.defence += bonus.bonus_buff_def * Percent;
     sum.health += bonus.bonus_buff_hp * Percent;

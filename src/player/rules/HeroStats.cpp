@@ -63,7 +63,8 @@ HeroStats::HeroStats(const CharacterListInformation& row)
 
 void HeroStats::AddStars(E::Rarity rarity, int grade)
 {
-    const float share = Utility::GetGlobalSettingFloat("char_star_up_delta_" + E::ToString(rarity)) *
+    const float share =
+        Utility::GetGlobalSettingFloat("char_star_up_delta_" + E::ToString(rarity)) *
         static_cast<float>(grade);
     Raise(stat.hp, share);
     Raise(stat.attack, share);

@@ -66,7 +66,7 @@ Sprite GetGradeStarSprite(int position, int grade)
     const char* name = position + GradeStarCount < grade ? "ui_icon_star_red"
         : position < grade                               ? "ui_icon_star_yellow"
                                                          : "ui_icon_star_gray";
-    return ::Utility::GetSprite(name, E::AtlasType::Hero);
+    return ::Utility::GetSprite(E::AtlasType::Hero, name);
 }
 
 } // namespace Hero::Utility

@@ -164,17 +164,16 @@ Sprite GetItemIcon(const S::ItemStruct& item)
 {
     switch (item.type) {
     case E::ItemType::artifact:
-        return GetSprite(item.value, E::AtlasType::Artifact);
+        return GetSprite(E::AtlasType::Artifact, item.value);
     case E::ItemType::character:
-        return GetSprite(
-            DataManager::Require<CharacterListInformation>(GetHeroId(item.value)).face_card_name,
-            E::AtlasType::UnitCard);
+        return GetSprite(E::AtlasType::UnitCard,
+            DataManager::Require<CharacterListInformation>(GetHeroId(item.value)).face_card_name);
     case E::ItemType::equipement:
         return GetSprite(
-            DataManager::Require<EquipListInformation>(item.value).icon_name, E::AtlasType::Equip);
+            E::AtlasType::Equip, DataManager::Require<EquipListInformation>(item.value).icon_name);
     default:
         return GetSprite(
-            DataManager::Require<ItemInformation>(item.value).icon_name, E::AtlasType::Goods);
+            E::AtlasType::Goods, DataManager::Require<ItemInformation>(item.value).icon_name);
     }
 }
 

@@ -8,8 +8,9 @@ namespace Rank::Utility {
 
 const StageRankingRewardInformation* GetMyRewardData()
 {
-    const int stage = std::min(std::max(PlayerUtil::GetPlayerInformation().playable_stage_last_day, 1),
-        DataManager::GetLastData<StageRankingRewardInformation>().stage_max);
+    const int stage =
+        std::min(std::max(PlayerUtil::GetPlayerInformation().playable_stage_last_day, 1),
+            DataManager::GetLastData<StageRankingRewardInformation>().stage_max);
     for (const auto& band : DataManager::GetDataEnumerable<StageRankingRewardInformation>()) {
         if (band.stage_min <= stage && stage <= band.stage_max)
             return &band;

@@ -34,11 +34,11 @@ LabelImages GetLabelImage(const std::vector<std::string>& labels)
 {
     LabelImages images;
     if (const auto tag = GetLabel(labels); tag != none)
-        images.tag = ::Utility::GetSprite(Format("ui_icon_{0}_tag", tag), E::AtlasType::Shop);
+        images.tag = ::Utility::GetSprite(E::AtlasType::Shop, Format("ui_icon_{0}_tag", tag));
     if (const auto badge = GetValuableLabel(labels); badge != none) {
         const bool modest = badge == valuable_2 || badge == valuable_5;
         images.badge = ::Utility::GetSprite(
-            modest ? "ui_icon_shop_sale_green" : "ui_icon_shop_sale_red", E::AtlasType::Shop);
+            E::AtlasType::Shop, modest ? "ui_icon_shop_sale_green" : "ui_icon_shop_sale_red");
     }
     return images;
 }

@@ -28,15 +28,6 @@ int Price(std::string_view setting, int summonCount)
     return (BigInt(::Utility::GetGlobalSettingInt(setting)) * summonCount).ToInt();
 }
 
-RarityCard Card(E::Rarity rarity, std::string_view size)
-{
-    const auto layer = [&](std::string_view name) {
-        return ::Utility::GetSprite(
-            Format("ui_frame_unit_slot_{0}_{1}_{2}", rarity, size, name), E::AtlasType::UnitSlot);
-    };
-    return {layer("back"), layer("line")};
-}
-
 } // namespace
 
 Pool<CharacterListInformation> GetCharacterDictByRarity()
@@ -105,19 +96,9 @@ bool CheckCanEquipSummon(int summonCount, bool isNormal)
     return held >= GetNeedEquipTicket(summonCount, isNormal);
 }
 
-RarityCard GetRarityLongCard(E::Rarity rarity)
-{
-    return Card(rarity, "l");
-}
-
-RarityCard GetRarityShortCard(E::Rarity rarity)
-{
-    return Card(rarity, "s");
-}
-
 Sprite GetJobIcon(E::Job job)
 {
-    return ::Utility::GetSprite(Format("ui_icon_class_{0}", job), E::AtlasType::Hero);
+    return ::Utility::GetSprite(E::AtlasType::Hero, Format("ui_icon_class_{0}", job));
 }
 
 } // namespace Summon::Utility

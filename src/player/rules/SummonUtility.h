@@ -7,7 +7,7 @@
 
 #include <map>
 
-/// What summons draw from and cost, and the pictures of the cards they give.
+/// What summons draw from and cost.
 namespace Summon::Utility {
 
 /// Rows in table order under each of the four rarities.
@@ -28,12 +28,6 @@ bool CheckCanCharacterSummon(int summonCount);
 int GetNeedEquipTicket(int summonCount, bool isNormal);
 bool CheckCanEquipSummon(int summonCount, bool isNormal);
 
-struct RarityCard {
-    Sprite back;
-    Sprite line;
-};
-RarityCard GetRarityLongCard(E::Rarity rarity);
-RarityCard GetRarityShortCard(E::Rarity rarity);
 Sprite GetJobIcon(E::Job job);
 
 } // namespace Summon::Utility
