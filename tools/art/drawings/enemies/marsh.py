@@ -9,8 +9,8 @@ def toadstool():
     return Creature(
         "walker", 26, *pair("leg", (8, -8), slab(2, -11, 13, 12, 5, WOOD)),
         body(slab(-17, -44, 34, 37, 12, CREAM), glare(4, -27, 7, 4, WHITE), line("M0-16Q4-19 8-16", INK, 2.5)),
-        piece("head", (0, -40), solid("M-33-42Q-30-74 0-74Q30-74 33-42Q0-32-33-42Z", RED,
-                                      dots(WHITE, 6, (-17, -56), (6, -65), (21, -49)), dots(WHITE, 3, (-1, -47)))),
+        piece("head", (0, -40), solid("M-33-42Q-30-74 0-74Q30-74 33-42Q0-32-33-42Z", PURPLE,
+                                      dots(LIME, 6, (-17, -56), (6, -65), (21, -49)), dots(LIME, 3, (-1, -47)))),
         piece("arm", (14, -22), rod("M22-6L38-40", WOOD, 2, 2.5), path("M33-41L44-54L43-36Z", STEEL, 2.5),
               circle(27, -19, 5, CREAM, 3)))
 
@@ -58,7 +58,7 @@ def toad():
              dots(INK, 2, (-5, -76), (5, -76)), both(solid("M0-46L18-55V-36Z", RED, ink=3, depth=3)),
              circle(0, -46, 4.5, RED, 3), both(rod("M30-30L24-4M15-2H32", skin, 8, 3.5))),
         piece("head", (0, -100), group(slab(-17, -36, 34, 36, 4, NIGHT, rect(-20, -14, 40, 9, 0, LILAC, 0)),
-                                       slab(-27, -5, 54, 9, 4, NIGHT), shine("M-10-29V-20"), y=-105, turn=-8)))
+                                       slab(-27, -5, 54, 9, 4, NIGHT), shine("M-10-29V-20"), y=-111, scale=0.85)))
 
 
 def treant():

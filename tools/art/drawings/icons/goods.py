@@ -63,12 +63,14 @@ def currencies():
     return {
         "gold": things.coin(), "dia": things.gem(), "acc_exp": things.book(BLUE),
         "char_exp": things.potion(), "char_break_exp": crystals(), "equip_exp": ingot(),
-        "arti_exp": solid("M-24 12Q-10 0 0-16Q10 0 24 12Z", LILAC) + sparkle(2, 0, 7) + TWINKLES
-        + solid("M-30 10H30Q26 28 0 28Q-26 28-30 10Z", TEAL),
+        "arti_exp": solid("M-18-4Q-12-24 0-24Q12-24 18-4Z", LILAC, dots(WHITE, 1.5, (-5, -15), (6, -12)))
+        + solid("M-18-2Q-36 29 0 29Q36 29 18-2Z", NIGHT) + slab(-23, -8, 46, 10, 5, PURPLE)
+        + sparkle(0, 14, 9, LILAC) + TWINKLES,
         "dice": things.die(), "ad_remove": things.no_ads(),
         "summon_rune": rune(STONE, line("M-5 16V-17L10-8L-5 1L10 14", ICE, 4)),
-        "figure_coin": things.coin(TEAL, ball(0, -8, 6, WHITE, ink=2)
-                                   + path("M-3-2L-9 11H9L3-2Z", WHITE, 2)),
+        "figure_coin": things.coin(TEAL, rect(-13, 7, 26, 7, 2, GOLD, 2)
+                                   + path("M-11 7Q-13-4-3-10L0-16Q15-3 11 7Z", PURPLE, 2)
+                                   + dots(WHITE, 2, (-3, -1), (5, -1))),
         "gacha_char_ticket": things.ticket(YELLOW, things.helm()),
         "gacha_equip_normal_ticket": things.ticket(BLUE, things.anvil()),
         "gacha_equip_rare_ticket": things.ticket(RED, things.anvil()) + TWINKLES,

@@ -78,8 +78,7 @@ def menu_icons():
         + path("M14-32L32-25L14-17Z", RED, 3) + at(-15, -12, 0.5, things.arrow(), turn=45),
         "stage_repeat": circling(BLUE),
         "combat_power": group(things.sword(), flip=True) + things.sword(),
-        "kill": at(0, 0, 1, things.sword(), flip=True) + things.sword()
-        + at(0, -2, 0.75, things.skull(horns=False)),
+        "kill": things.skull(horns=False),
         "offline": at(-5, 0, 0.95, things.hourglass()) + at(18, 17, 0.52, things.coin()),
         "auto": circling(LIME) + at(0, 0, 0.42, things.bolt()),
         "profile": solid("M-26 29Q-26 5 0 5Q26 5 26 29Z", BLUE)

@@ -59,7 +59,7 @@ def flame(colour=ORANGE, core=YELLOW):
 
 def lantern(lit=True, roof=RED):
     pane = "#ffe98a" if lit else "#4a4468"
-    fire = at(0, 6, 0.45, path("M0 26Q-30 20 2-30Q28 20 0 26Z", WHITE, 0)) if lit else ""
+    fire = at(0, 6, 0.45, path("M0 26Q-24 22-15-4L-8 2Q-10-18 6-30Q4-14 14-4Q26 22 0 26Z", WHITE, 0)) if lit else ""
     return (line("M-5-27a6 6 0 1 1 10 0", INK, 3.5) + path("M-14 24L-20-12H20L14 24Z", pane, 3.5)
             + (glow(0, 7, 16, ORANGE, 0.7) if lit else "") + fire
             + both(line("M11-12L8 24", shade(pane, 0.3), 2))
@@ -196,7 +196,7 @@ def television():
 
 
 def no_ads():
-    return at(0, -1, 0.76, television()) + rod("M-21-21A29.5 29.5 0 1 0-20-22L20 21", RED, 4, 2.2)
+    return at(0, 0, 0.92, television()) + rod("M-24 24L24-24", RED, 6, 2.5)
 
 
 def book(colour=GREEN):

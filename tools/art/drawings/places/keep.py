@@ -6,7 +6,7 @@ from drawings.paint import (BLUE, FLAME, GOLD, GREEN, ORANGE, PURPLE, RED, SLATE
                             both, dots, slab, solid, sparkle)
 from ink import INK, circle, ellipse, glow, light, line, path, rect, rod, shade, svg
 
-BOX = (-160, -270, 320, 410)
+BOX = (-148, -266, 296, 402)
 WALL = "M-120-14L-126 44Q-110 112 0 114Q110 112 126 44L120-14Z"
 BACK_MERLONS = ((0, -108), (54, -99), (94, -75), (108, -42))
 FRONT_MERLONS = ((95, 3), (57, 28), (0, 38))
