@@ -1,7 +1,10 @@
 #include "app/GameLoop.h"
 
 #include "app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Svg.h"
 
 #include <chrono>
 #include <thread>
@@ -14,12 +17,21 @@ using Seconds = std::chrono::duration<double>;
 constexpr auto FramePeriod =
     std::chrono::duration_cast<Steady::duration>(Seconds(Clock::FrameSeconds));
 
+void SetIcon(Window& window)
+{
+    constexpr float IconPixels = 128;
+    const Sprite icon("../lanternhold"); // The desktop entry's icon, beside the art folder.
+    if (icon)
+        window.SetIcon(Svg::RasteriseWhole(icon.Info(), IconPixels / icon.Info().viewBox.w));
+}
+
 } // namespace
 
 void RunGameLoop(Application& game)
 {
     Window& window = game.GetDisplay().GetWindow();
     game.DrawComplete();
+    Log::Guard("setting the window's icon", [&] { SetIcon(window); });
 
     Steady::time_point lastFrame = Steady::now();
     while (true) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/CanvasSize.h"
 
 #include <SDL.h>
@@ -126,6 +127,14 @@ Window::~Window()
 const Window* Window::Visible()
 {
     return visibleWindow;
+}
+
+void Window::SetIcon(Bitmap icon)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(handle, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool Window::IsMinimised() const

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct Bitmap;
 struct SDL_Window;
 union SDL_Event;
 
@@ -32,6 +33,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    void SetIcon(Bitmap icon);
     WindowEvents Poll();
     bool IsMinimised() const;
     SDL_Window* Handle() const { return handle; }
