@@ -32,8 +32,8 @@ def inside(d, *children):
 def solid(d, colour, *markings, ink=PEN, depth=5):
     """A shape with a shaded underside. The markings stay within its outline."""
     lit = path(d, colour, 0, transform=f"translate({number(depth * 0.4)} {-depth})")
-    return (path(d, shade(colour, 0.22), 0) + inside(d, lit, *markings)
-            + (line(d, INK, ink) if ink else ""))
+    return (path(d, shade(colour, 0.22), 0) + inside(d, lit, *markings) +
+            (line(d, INK, ink) if ink else ""))
 
 
 def oval(x, y, rx, ry):

@@ -24,11 +24,12 @@ def body(*children):
 
 def pair(name, pivot, *children):
     """Two legs or wings, from the drawing of the right one."""
-    return (piece(f"{name}_a", (-pivot[0], pivot[1]), group(*children, flip=True)),
-            piece(f"{name}_b", pivot, *children))
+    return (piece(f"{name}_a", (-pivot[0], pivot[1]),
+                  group(*children, flip=True)), piece(f"{name}_b", pivot, *children))
 
 
 class Creature:
+
     def __init__(self, gait, footprint, *pieces, facing="side", size=SMALL):
         self.gait, self.footprint, self.pieces = gait, footprint, pieces
         self.facing, self.size = facing, size
@@ -42,11 +43,14 @@ class Creature:
         return shadow(self.footprint) * grounded + "".join(each.art for each in self.pieces)
 
     def figure(self):
-        parts = [part(each.name, group(each.art, scale=self.size),
-                      pivot=tuple(value * self.size for value in each.pivot),
-                      parent=None if each.name == "body" else "body") for each in self.pieces]
+        parts = [
+            part(each.name, group(each.art, scale=self.size), pivot=tuple(value * self.size
+                                                                          for value in each.pivot),
+                 parent=None if each.name == "body" else "body") for each in self.pieces
+        ]
         box = (-70, -100, 140, 120) if self.size == SMALL else (-135, -215, 270, 245)
-        return svg(box, part("shadow", shadow(self.footprint * self.size)), *parts, data_rig=self.rig)
+        return svg(box, part("shadow", shadow(self.footprint * self.size)), *parts,
+                   data_rig=self.rig)
 
 
 def boss(gait, footprint, *pieces):

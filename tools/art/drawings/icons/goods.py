@@ -2,7 +2,7 @@
 from drawings.icons import things
 from drawings.paint import (BLUE, COPPER, CREAM, GOLD, GREEN, ICE, IRON, LILAC, LIME, NIGHT, ORANGE,
                             PINK, PURPLE, RARITIES, RED, SLATE, STEEL, STONE, TEAL, WHITE, WOOD,
-                            YELLOW, at, ball, both, dots, egg, icon_files, shine, slab, solid, sparkle)
+                            YELLOW, at, both, dots, egg, icon_files, shine, slab, solid, sparkle)
 from ink import circle, glow, group, light, line, path, rect, rod, shade
 
 TWINKLES = sparkle(-25, -24, 9, YELLOW, 2) + sparkle(27, -19, 7, WHITE, 2)
@@ -35,9 +35,9 @@ def urn():
 
 def cauldron():
     return (both(rect(11, 20, 9, 11, 3, SLATE, 3)) + egg(0, 6, 28, 21, SLATE)
-            + solid("M-23-8Q-22-22-9-17Q0-28 10-18Q24-22 23-8Z", LIME) + slab(-30, -11, 60, 9, 4, IRON)
-            + circle(-13, -28, 4, LIME, 2.5) + circle(17, -29, 3, LIME, 2.5)
-            + at(0, 12, 0.34, things.big_star()))
+            + solid("M-23-8Q-22-22-9-17Q0-28 10-18Q24-22 23-8Z", LIME)
+            + slab(-30, -11, 60, 9, 4, IRON) + circle(-13, -28, 4, LIME, 2.5)
+            + circle(17, -29, 3, LIME, 2.5) + at(0, 12, 0.34, things.big_star()))
 
 
 def piece(colour):
@@ -55,27 +55,35 @@ def crate(colour, emblem, fine):
     trim, body = (GOLD, colour) if fine else (colour, "#c08a52")
     corners = both(path("M28-26H14L28-12ZM28 28H14L28 14Z", trim, 2.5))
     planks = line("M-28-8H28M-28 10H28", shade(body, 0.35), 2)
-    return (slab(-28, -26, 56, 54, 4, body, planks, corners) + at(0, 1, 0.62, emblem)
-            + (TWINKLES if fine else ""))
+    return (slab(-28, -26, 56, 54, 4, body, planks, corners) + at(0, 1, 0.62, emblem) +
+            (TWINKLES if fine else ""))
 
 
 def currencies():
     return {
-        "gold": things.coin(), "dia": things.gem(), "acc_exp": things.book(BLUE),
-        "char_exp": things.potion(), "char_break_exp": crystals(), "equip_exp": ingot(),
-        "arti_exp": solid("M-18-4Q-12-24 0-24Q12-24 18-4Z", LILAC, dots(WHITE, 1.5, (-5, -15), (6, -12)))
-        + solid("M-18-2Q-36 29 0 29Q36 29 18-2Z", NIGHT) + slab(-23, -8, 46, 10, 5, PURPLE)
-        + sparkle(0, 14, 9, LILAC) + TWINKLES,
-        "dice": things.die(), "ad_remove": things.no_ads(),
+        "gold": things.coin(),
+        "dia": things.gem(),
+        "acc_exp": things.book(BLUE),
+        "char_exp": things.potion(),
+        "char_break_exp": crystals(),
+        "equip_exp": ingot(),
+        "arti_exp": solid("M-18-4Q-12-24 0-24Q12-24 18-4Z", LILAC,
+                          dots(WHITE, 1.5, (-5, -15),
+                               (6, -12))) + solid("M-18-2Q-36 29 0 29Q36 29 18-2Z", NIGHT)
+        + slab(-23, -8, 46, 10, 5, PURPLE) + sparkle(0, 14, 9, LILAC) + TWINKLES,
+        "dice": things.die(),
+        "ad_remove": things.no_ads(),
         "summon_rune": rune(STONE, line("M-5 16V-17L10-8L-5 1L10 14", ICE, 4)),
-        "figure_coin": things.coin(TEAL, rect(-13, 7, 26, 7, 2, GOLD, 2)
-                                   + path("M-11 7Q-13-4-3-10L0-16Q15-3 11 7Z", PURPLE, 2)
-                                   + dots(WHITE, 2, (-3, -1), (5, -1))),
+        "figure_coin": things.coin(
+            TEAL,
+            rect(-13, 7, 26, 7, 2, GOLD, 2) + path("M-11 7Q-13-4-3-10L0-16Q15-3 11 7Z", PURPLE, 2)
+            + dots(WHITE, 2, (-3, -1), (5, -1))),
         "gacha_char_ticket": things.ticket(YELLOW, things.helm()),
         "gacha_equip_normal_ticket": things.ticket(BLUE, things.anvil()),
         "gacha_equip_rare_ticket": things.ticket(RED, things.anvil()) + TWINKLES,
         "gacha_arti_ticket": things.ticket(PURPLE, urn()),
-        "dungeon_gold_key": things.gold_key(), "dungeon_exp_key": things.exp_key(),
+        "dungeon_gold_key": things.gold_key(),
+        "dungeon_exp_key": things.exp_key(),
         "dungeon_arti_key": things.relic_key(),
         "gold_package": at(0, 2, 0.9, things.bag(badge=things.coin())),
         "gold_package_hour": things.bag(NIGHT, things.coin()) + at(-21, 22, 0.38, things.coin())
@@ -85,7 +93,8 @@ def currencies():
         "char_exp_package_hour": cauldron(),
         "char_piece_epic_empty": piece(RARITIES["epic"]),
         "char_piece_legend_empty": piece(RARITIES["legend"]),
-        **{f"hero_amount_card_{name}": card(colour) for name, colour in RARITIES.items()},
+        **{f"hero_amount_card_{name}": card(colour)
+           for name, colour in RARITIES.items()},
     }
 
 
@@ -93,22 +102,29 @@ def boxes():
     spots = dots(WHITE, 2.5, (-15, 8), (-12, 20), (14, 6), (15, 19))
     stripes = line("M-30 14L0-10M-26 30L20-8M0 30L30 4", WHITE, 3, opacity=0.6)
     drawn = {
-        "item_0": things.chest(WOOD, "#c9a06a"), "item_1": things.chest("#7a4a3c", COPPER),
-        "item_2": things.chest(SLATE, STEEL), "item_3": things.chest(GREEN, CREAM, things.gem(TEAL)),
+        "item_0": things.chest(WOOD, "#c9a06a"),
+        "item_1": things.chest("#7a4a3c", COPPER),
+        "item_2": things.chest(SLATE, STEEL),
+        "item_3": things.chest(GREEN, CREAM, things.gem(TEAL)),
         "item_4": things.chest(RED, GOLD, things.gem(PINK)),
         "item_rare": things.chest(BLUE, GOLD, things.gem()) + TWINKLES,
         "item_acc_lv": things.gift(BLUE, WHITE) + at(19, 16, 0.5, things.arrow()),
         "quest_1": at(0, 4, 0.85, things.gift("#d9b382", CREAM)),
-        "quest_2": things.gift(GREEN, CREAM), "quest_3": things.gift(TEAL, PINK, spots),
+        "quest_2": things.gift(GREEN, CREAM),
+        "quest_3": things.gift(TEAL, PINK, spots),
         "quest_4": things.gift(PURPLE, YELLOW, stripes),
         "quest_5": things.gift(GOLD, RED, spots) + TWINKLES,
         "char_epic": things.chest(PURPLE, LILAC, at(0, 0, 1.2, things.helm())),
         "char_legend": glow(0, 0, 36, YELLOW)
         + things.chest(ORANGE, YELLOW, at(0, 0, 1.2, things.helm(GOLD))) + TWINKLES,
     }
-    jobs = {"": (SLATE, things.anvil()), "_tanker": (BLUE, things.shield(STEEL)),
-            "_fighter": (RED, things.sword()), "_ranged": (GREEN, things.bow()),
-            "_supporter": (PURPLE, things.heart(PINK))}
+    jobs = {
+        "": (SLATE, things.anvil()),
+        "_tanker": (BLUE, things.shield(STEEL)),
+        "_fighter": (RED, things.sword()),
+        "_ranged": (GREEN, things.bow()),
+        "_supporter": (PURPLE, things.heart(PINK))
+    }
     for job, (colour, emblem) in jobs.items():
         drawn[f"equip{job}"] = crate(colour, emblem, fine=False)
         drawn[f"equip{job}_rare"] = crate(colour, emblem, fine=True)
@@ -119,4 +135,5 @@ def files():
     yield from icon_files("Goods/ui_icon_", currencies())
     yield from icon_files("Goods/ui_icon_box_", boxes())
     yield from icon_files("Summon/ui_frame_rune_",
-                          {name: at(0, 0, 1.08, rune(colour)) for name, colour in RARITIES.items()})
+                          {name: at(0, 0, 1.08, rune(colour))
+                           for name, colour in RARITIES.items()})

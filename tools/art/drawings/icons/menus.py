@@ -35,13 +35,13 @@ def statuette():
     return (slab(-24, 17, 48, 13, 4, WOOD) + rect(-9, 21, 18, 5, 2, GOLD, 0)
             + path("M-22 17V-8Q-22-31 0-31Q22-31 22-8V17Z", "#bfe6fa", 3.5)
             + solid("M-15 13Q-17-2-4-9L0-17Q20-1 15 13Q0 18-15 13Z", PURPLE, ink=2.5)
-            + dots(WHITE, 3, (-4, 3), (6, 3)) + dots(INK, 1.5, (-3, 3), (7, 3))
-            + shine("M-16-10Q-15-22-6-25"))
+            + dots(WHITE, 3, (-4, 3), (6, 3)) + dots(INK, 1.5, (-3, 3),
+                                                     (7, 3)) + shine("M-16-10Q-15-22-6-25"))
 
 
 def moon():
-    return (solid("M0-28A28 28 0 1 0 27 10Q-12 14 0-28Z", YELLOW) + line("M-20 3Q-16 8-11 5", INK, 2.5)
-            + rod("M13-23H26L13-9H26", WHITE, 3, 2.5))
+    return (solid("M0-28A28 28 0 1 0 27 10Q-12 14 0-28Z", YELLOW)
+            + line("M-20 3Q-16 8-11 5", INK, 2.5) + rod("M13-23H26L13-9H26", WHITE, 3, 2.5))
 
 
 def circling(colour):
@@ -56,8 +56,12 @@ def reach(colour):
 
 def menu_icons():
     return {
-        "growth": things.arrow(), "hero": things.helm(), "dungeon": gate(),
-        "inventory": things.bag(), "summon": things.orb(), "shop": stall(),
+        "growth": things.arrow(),
+        "hero": things.helm(),
+        "dungeon": gate(),
+        "inventory": things.bag(),
+        "summon": things.orb(),
+        "shop": stall(),
         "mail": slab(-30, -21, 60, 43, 6, CREAM) + line("M-27-17L0 5L27-17", INK, 3)
         + ball(0, 5, 7, RED, ink=2.5),
         "ranking": slab(-31, 6, 21, 23, 2, STEEL) + slab(10, 13, 21, 16, 2, ORANGE)
@@ -72,10 +76,14 @@ def menu_icons():
         "ads_buff": ball(0, 0, 28, PURPLE) + at(0, 0, 0.95, things.bolt()) + sparkle(-16, -14, 6),
         "deal_chart": slab(-28, 6, 16, 22, 3, BLUE) + slab(-8, -10, 16, 38, 3, YELLOW)
         + slab(12, -28, 16, 56, 3, RED) + at(-18, -17, 0.42, things.sword()),
-        "figure": statuette(), "boss": things.skull(), "power_saving": moon(),
-        "clock": things.clock(), "ads": things.television(),
-        "stage_climb": solid("M-30 29V16H-12V4H6V-8H29V29Z", STONE) + rod("M13-10V-30", CREAM, 1, 2)
-        + path("M14-32L32-25L14-17Z", RED, 3) + at(-15, -12, 0.5, things.arrow(), turn=45),
+        "figure": statuette(),
+        "boss": things.skull(),
+        "power_saving": moon(),
+        "clock": things.clock(),
+        "ads": things.television(),
+        "stage_climb": solid("M-30 29V16H-12V4H6V-8H29V29Z", STONE)
+        + rod("M13-10V-30", CREAM, 1, 2) + path("M14-32L32-25L14-17Z", RED, 3)
+        + at(-15, -12, 0.5, things.arrow(), turn=45),
         "stage_repeat": circling(BLUE),
         "combat_power": group(things.sword(), flip=True) + things.sword(),
         "kill": things.skull(horns=False),
@@ -88,22 +96,33 @@ def menu_icons():
         + rod("M13-9Q19 0 13 9M22-19Q35 0 22 19", BLUE, 3, 2.5),
         "music": rod("M-9 18V-19L23-26V12M-9-13L23-20", PINK, 4, 3) + egg(-17, 20, 11, 9, PINK)
         + egg(15, 14, 11, 9, PINK),
-        "language": ball(0, 0, 28, BLUE, path("M-24-20L-4-22L0-10L-12-2L-8 12L-18 8L-30-6Z"
-                                              "M12-8L28-10L24 14L10 24L5 6Z", LIME, 2)),
+        "language": ball(
+            0, 0, 28, BLUE,
+            path("M-24-20L-4-22L0-10L-12-2L-8 12L-18 8L-30-6Z"
+                 "M12-8L28-10L24 14L10 24L5 6Z", LIME, 2)),
         "coupon": things.ticket(PINK, things.gift()),
-        "notice": group(rect(-17, 6, 10, 20, 4, WOOD, 3), solid("M-28-9H-12L20-25V25L-12 9H-28Z", RED),
-                        egg(20, 0, 8, 25, CREAM), turn=-15),
+        "notice": group(rect(-17, 6, 10, 20, 4, WOOD, 3),
+                        solid("M-28-9H-12L20-25V25L-12 9H-28Z", RED), egg(20, 0, 8, 25, CREAM),
+                        turn=-15),
         "info": ball(0, 0, 27, BLUE) + line("M0-2V14M0-14v.1", WHITE, 8),
         "battery": rect(22, -7, 9, 14, 3, STEEL, 3) + slab(-31, -17, 55, 34, 6, STEEL)
         + "".join(rect(x, -10, 12, 20, 2, LIME, 2) for x in (-24, -10, 4)),
-        "trophy": trophy(), "gift": things.gift(), "lantern": at(0, 2, 0.95, things.lantern()),
+        "trophy": trophy(),
+        "gift": things.gift(),
+        "lantern": at(0, 2, 0.95, things.lantern()),
     }
 
 
 def files():
     yield from icon_files("Lobby/ui_icon_", menu_icons())
-    yield from icon_files("Lobby/ui_button_deal_chart_range_", {"on": reach(LIME), "off": reach(IRON)})
-    yield from icon_files("Quest/ui_icon_quest_", {
-        "daily": things.scroll(star(0, 0, 17, 11, 8, ORANGE, 2.5), circle(0, 0, 8, YELLOW, 2.5)),
-        "repeat": things.scroll(at(0, 0, 0.55, circling(BLUE))),
-        "guide": things.scroll(at(0, 1, 0.55, things.lantern()))})
+    yield from icon_files("Lobby/ui_button_deal_chart_range_", {
+        "on": reach(LIME),
+        "off": reach(IRON)
+    })
+    yield from icon_files(
+        "Quest/ui_icon_quest_", {
+            "daily": things.scroll(star(0, 0, 17, 11, 8, ORANGE, 2.5), circle(0, 0, 8, YELLOW,
+                                                                              2.5)),
+            "repeat": things.scroll(at(0, 0, 0.55, circling(BLUE))),
+            "guide": things.scroll(at(0, 1, 0.55, things.lantern()))
+        })

@@ -7,8 +7,8 @@ from ink import INK, circle, ellipse, glow, group, light, line, path, rect, rod,
 
 def coin(colour=GOLD, stamp=None):
     stamp = stamp or path("M0-12L8 0L0 12L-8 0Z", shade(ORANGE, 0.08), 0)
-    return ball(0, 0, 27, colour) + circle(0, -1, 18, light(colour), 0) + stamp + shine(
-        "M-20-9Q-16-19-7-22")
+    return ball(0, 0, 27, colour) + circle(0, -1, 18, light(colour),
+                                           0) + stamp + shine("M-20-9Q-16-19-7-22")
 
 
 def gem(colour="#56d4ff"):
@@ -42,8 +42,8 @@ def bolt(colour=YELLOW):
 def bow():
     return group(line("M-8-31V31", INK, 5), line("M-8-31V31", WHITE, 1.5),
                  rod("M-8-31Q32 0-8 31", LEATHER, 5, 3), rod("M-24 0H26", CREAM, 2, 2.5),
-                 path("M23-7L37 0L23 7Z", STEEL, 3), path("M-30-7H-21L-15 0L-21 7H-30L-26 0Z", RED, 2.5),
-                 turn=-45)
+                 path("M23-7L37 0L23 7Z", STEEL, 3),
+                 path("M-30-7H-21L-15 0L-21 7H-30L-26 0Z", RED, 2.5), turn=-45)
 
 
 def helm(colour=STEEL, plume=RED):
@@ -53,17 +53,20 @@ def helm(colour=STEEL, plume=RED):
 
 
 def flame(colour=ORANGE, core=YELLOW):
-    return (path("M0 28Q-27 26-22-2Q-19-9-14-13L-10-5Q-10-22 5-31Q4-16 16-8Q34 24 0 28Z", colour, 3.5)
-            + path("M0 24Q-14 21-9 8Q-3 5 1-6Q20 20 0 24Z", core, 0))
+    return (
+        path("M0 28Q-27 26-22-2Q-19-9-14-13L-10-5Q-10-22 5-31Q4-16 16-8Q34 24 0 28Z", colour, 3.5)
+        + path("M0 24Q-14 21-9 8Q-3 5 1-6Q20 20 0 24Z", core, 0))
 
 
 def lantern(lit=True, roof=RED):
     pane = "#ffe98a" if lit else "#4a4468"
-    fire = at(0, 6, 0.45, path("M0 26Q-24 22-15-4L-8 2Q-10-18 6-30Q4-14 14-4Q26 22 0 26Z", WHITE, 0)) if lit else ""
-    return (line("M-5-27a6 6 0 1 1 10 0", INK, 3.5) + path("M-14 24L-20-12H20L14 24Z", pane, 3.5)
-            + (glow(0, 7, 16, ORANGE, 0.7) if lit else "") + fire
+    fire = at(0, 6, 0.45, path("M0 26Q-24 22-15-4L-8 2Q-10-18 6-30Q4-14 14-4Q26 22 0 26Z", WHITE,
+                               0)) if lit else ""
+    return (line("M-5-27a6 6 0 1 1 10 0", INK, 3.5) + path("M-14 24L-20-12H20L14 24Z", pane, 3.5) +
+            (glow(0, 7, 16, ORANGE, 0.7) if lit else "") + fire
             + both(line("M11-12L8 24", shade(pane, 0.3), 2))
-            + solid("M-27-11Q-12-16 0-28Q12-16 27-11Z", roof, depth=3) + slab(-17, 23, 34, 7, 3, SLATE))
+            + solid("M-27-11Q-12-16 0-28Q12-16 27-11Z", roof, depth=3)
+            + slab(-17, 23, 34, 7, 3, SLATE))
 
 
 def crown(colour=GOLD):
@@ -81,14 +84,14 @@ def skull(horns=True):
 
 def bag(colour=LEATHER, badge=""):
     return (solid("M-10-16L-17-29Q0-24 17-29L10-16Q34 0 28 19Q24 29 0 29Q-24 29-28 19Q-34 0-10-16Z",
-                  colour) + rect(-14, -19, 28, 8, 4, RED, 3) + shine("M-20 8Q-20-1-13-6")
-            + (at(1, 9, 0.48, badge) if badge else ""))
+                  colour) + rect(-14, -19, 28, 8, 4, RED, 3) + shine("M-20 8Q-20-1-13-6") +
+            (at(1, 9, 0.48, badge) if badge else ""))
 
 
 def chest(colour=WOOD, trim=GOLD, badge=""):
     straps = both(rect(16, -30, 8, 60, 0, trim, 2.5))
-    lock = at(0, 3, 0.48, badge) if badge else (
-        slab(-7, -6, 14, 17, 4, trim, ink=3) + line("M0 1V5", INK, 3.5))
+    lock = at(0, 3, 0.48, badge) if badge else (slab(-7, -6, 14, 17, 4, trim, ink=3)
+                                                + line("M0 1V5", INK, 3.5))
     return (slab(-29, -2, 58, 28, 4, colour, line("M-29 13H29", shade(colour, 0.35), 2), straps)
             + solid("M-31 1V-8Q-31-25-14-25H14Q31-25 31-8V1Z", light(colour, 0.15), straps)
             + shine("M-10-19H8") + lock)
@@ -140,8 +143,8 @@ def potion(colour=LIME):
 
 def die(colour=WHITE, pip=RED):
     return (path("M0-30L27-16V15L0 30L-27 15V-16Z", shade(colour, 0.1), 3.5)
-            + path("M0-28L25-16L0-2L-25-16Z", colour, 0) + path("M0-2L25-15V14L0 28Z", shade(colour), 0)
-            + ellipse(0, -16, 7, 4, pip, 0)
+            + path("M0-28L25-16L0-2L-25-16Z", colour, 0)
+            + path("M0-2L25-15V14L0 28Z", shade(colour), 0) + ellipse(0, -16, 7, 4, pip, 0)
             + dots(INK, 3, (-19, -3), (-8, 15), (7, 17), (13, 6), (20, -4)))
 
 
@@ -196,18 +199,20 @@ def television():
 
 
 def no_ads():
-    return at(0, 0, 0.92, television()) + rod("M-24 24L24-24", RED, 6, 2.5)
+    cross = ball(0, 0, 15, RED) + line("M-6-6L6 6M6-6L-6 6", WHITE, 4.5)
+    return at(-3, 3, 0.92, television()) + at(18, -16, 1, cross)
 
 
 def book(colour=GREEN):
-    return (slab(-23, -22, 48, 51, 6, CREAM) + slab(-25, -29, 50, 49, 6, colour,
-            line("M-15-30V22", shade(colour, 0.4), 3)) + path("M6 21V32L11 28L16 32V21Z", RED, 2)
-            + star(5, -6, 13, 6, 5, YELLOW, 2.5))
+    return (slab(-23, -22, 48, 51, 6, CREAM)
+            + slab(-25, -29, 50, 49, 6, colour, line("M-15-30V22", shade(colour, 0.4), 3))
+            + path("M6 21V32L11 28L16 32V21Z", RED, 2) + star(5, -6, 13, 6, 5, YELLOW, 2.5))
 
 
 def heap(thing, rows, scale=0.4):
     """A pyramid of `thing` standing on y = 0."""
     step = 44 * scale
-    return "".join(at((column - row / 2) * step, (row - rows + 1) * step * 0.6 - 24 * scale, scale,
-                      thing, turn=(row * 37 + column * 53) % 50 - 25)
-                   for row in range(rows) for column in range(row + 1))
+    return "".join(
+        at((column - row / 2) * step, (row - rows + 1) * step * 0.6
+           - 24 * scale, scale, thing, turn=(row * 37 + column * 53) % 50 - 25)
+        for row in range(rows) for column in range(row + 1))

@@ -24,20 +24,25 @@ def word(text, x, y, scale, pen=21, gap=31, face="url(#brass)"):
         width, strokes = LETTERS[letter]
         placed.append((left, strokes))
         left += width + gap
-    layers = ((8, INK, pen + 20), (0, INK, pen + 20), (7, "#c4562a", pen + 2), (-2, CREAM, pen), (1, face, pen))
-    return at(x, y, scale, *(at(offset, drop, 1, line(strokes, colour, width))
-                             for drop, colour, width in layers for offset, strokes in placed if strokes))
+    layers = ((8, INK, pen + 20), (0, INK, pen + 20), (7, "#c4562a", pen + 2), (-2, CREAM, pen),
+              (1, face, pen))
+    return at(
+        x, y, scale,
+        *(at(offset, drop, 1, line(strokes, colour, width)) for drop, colour, width in layers
+          for offset, strokes in placed if strokes))
 
 
 def logo(height, *children):
-    stops = (tag("stop", offset=0, stop_color="#fff2a0"), tag("stop", offset=1, stop_color="#ffab2e"))
-    brass = tag("linearGradient", *stops, id="brass", gradientUnits="userSpaceOnUse", x1=0, y1=0, x2=0, y2=height)
+    stops = (tag("stop", offset=0, stop_color="#fff2a0"), tag("stop", offset=1,
+                                                              stop_color="#ffab2e"))
+    brass = tag("linearGradient", *stops, id="brass", gradientUnits="userSpaceOnUse", x1=0, y1=0,
+                x2=0, y2=height)
     return svg((-320, 0, 640, 300), brass, *children)
 
 
 def english():
-    return logo(80, word("LANTERN", 0, 28, 1.04), word("H", -150, 166, 1.2), word("LD", 130, 166, 1.2),
-                glow(-38, 214, 86, FLAME), at(-38, 212, 2.3, lantern()),
+    return logo(80, word("LANTERN", 0, 28, 1.04), word("H", -150, 166, 1.2),
+                word("LD", 130, 166, 1.2), glow(-38, 214, 86, FLAME), at(-38, 212, 2.3, lantern()),
                 both(sparkle(268, 214, 22, YELLOW, 4)))
 
 
@@ -51,9 +56,10 @@ def korean():
 
 def application_icon():
     battlement = "M10 92H30V103H44V92H84V103H98V92H118V102Q118 120 100 120H28Q10 120 10 102Z"
-    return svg((0, 0, 128, 128), gradient("night", "#2c2a6e", "#9a4f9c"), rect(6, 6, 116, 116, 22, "url(#night)"),
-               glow(64, 58, 56, FLAME), solid(battlement, "#b9b4cc"), at(64, 55, 1.22, lantern()),
-               sparkle(22, 30, 7), sparkle(106, 52, 5))
+    return svg((0, 0, 128, 128), gradient("night", "#2c2a6e", "#9a4f9c"),
+               rect(6, 6, 116, 116, 22, "url(#night)"), glow(64, 58, 56, FLAME),
+               solid(battlement, "#b9b4cc"), at(64, 55, 1.22, lantern()), sparkle(22, 30, 7),
+               sparkle(106, 52, 5))
 
 
 def files():
