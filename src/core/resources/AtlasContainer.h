@@ -13,6 +13,9 @@ Sprite GetSprite(E::AtlasType type, std::string_view name);
 
 namespace Utility {
 
-using AtlasContainer::GetSprite;
+inline Sprite GetSprite(std::string_view name, E::AtlasType type)
+{
+    return AtlasContainer::GetSprite(type, name);
+}
 
 } // namespace Utility
