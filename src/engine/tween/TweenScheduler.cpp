@@ -26,6 +26,19 @@ float TweenState::Length() const
                      : duration * static_cast<float>(loops);
 }
 
+void TweenState::Advance(float seconds)
+{
+    elapsed += seconds * speed;
+    Seek(elapsed);
+    // Hours of endless looping would wear away a float's precision. Two loops make a whole yoyo.
+    if (loops < 0 && lastLoop >= 2) {
+        const float dropped = lastLoop - std::fmod(lastLoop, 2.0f);
+        lastLoop -= dropped;
+        position = std::max(position - dropped * duration, 0.0f);
+        elapsed = delay + position;
+    }
+}
+
 void TweenState::Seek(float time)
 {
     const float length = Length();
@@ -102,17 +115,12 @@ void TweenScheduler::Advance(float scaledSeconds, float unscaledSeconds)
         TweenState& tween = *tweens[i];
         if (tween.paused || tween.nested)
             continue;
-        tween.elapsed += (tween.unscaled ? unscaledSeconds : scaledSeconds) * tween.speed;
         try {
-            tween.Seek(tween.elapsed);
+            tween.Advance(tween.unscaled ? unscaledSeconds : scaledSeconds);
         } catch (...) {
             Log::CurrentException("a tween");
             tween.owner = nullptr;
         }
-        // Hours of endless looping would wear away a float's precision.
-        constexpr float loopsKept = 64;
-        if (tween.loops < 0 && tween.elapsed - tween.delay > 2 * loopsKept * tween.duration)
-            tween.elapsed -= loopsKept * tween.duration;
     }
     Sweep();
 }

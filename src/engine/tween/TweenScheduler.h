@@ -14,6 +14,7 @@ struct TweenState {
     bool IsLive() const;
     /// Seconds of all its loops, without the delay.
     float Length() const;
+    void Advance(float seconds);
     /// Shows the moment `time` seconds after it was started, forward or back.
     void Seek(float time);
     /// Ends it and lets go of what its actions hold.

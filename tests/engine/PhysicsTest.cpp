@@ -1,0 +1,130 @@
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+struct Witness final : Component {
+    void OnTriggerEnter(Collider& other) override
+    {
+        seen += "+" + other.GetObject().name;
+        if (onEnter)
+            onEnter();
+    }
+    void OnTriggerExit(Collider& other) override { seen += "-" + other.GetObject().name; }
+
+    std::string seen;
+    std::function<void()> onEnter;
+};
+
+class Contacts : public WorldTest {
+protected:
+    static Object& Round(std::string name, Vec2 position, float radius)
+    {
+        Object& object = World::SceneRoot().CreateChild(std::move(name));
+        object.SetPosition(position);
+        object.AddComponent<Collider>().SetCircle(radius);
+        return object;
+    }
+
+    static Witness& Trigger(float radius)
+    {
+        Object& object = Round("trigger", {}, radius);
+        object.GetComponent<Collider>()->SetTrigger(true);
+        return object.AddComponent<Witness>();
+    }
+
+    static std::string Names(const std::vector<Collider*>& colliders)
+    {
+        std::string names;
+        for (const Collider* collider : colliders)
+            names += collider->GetObject().name;
+        return names;
+    }
+};
+
+TEST_F(Contacts, ATriggerSeesWhatWasInsideWhatPassesAndWhatReturns)
+{
+    Object& inside = Round("a", {1, 0}, 0.5f);
+    Round("b", {-4, 1.5f}, 0.5f).AddComponent<Body>().velocity = {10, 0};
+    Steps(1);
+    const Witness& witness = Trigger(2);
+    Trigger(1);
+    Steps(50);
+    EXPECT_EQ(witness.seen, "+a+b-b");
+    inside.SetActive(false);
+    inside.SetActive(true);
+    Steps(1);
+    EXPECT_EQ(witness.seen, "+a+b-b+a");
+}
+
+TEST_F(Contacts, NoneIsDeliveredOnceEitherPartyHasGone)
+{
+    Round("a", {1, 0}, 0.1f);
+    Object& second = Round("b", {0, 1}, 0.1f);
+    Round("c", {-1, 0}, 0.1f);
+    Witness& bomb = Trigger(2);
+    bomb.onEnter = [&] { second.Destroy(); };
+    Witness& bullet = Trigger(2);
+    bullet.onEnter = [&] { bullet.GetObject().SetActive(false); };
+    Steps(2);
+    EXPECT_EQ(bomb.seen, "+a+c");
+    EXPECT_EQ(bullet.seen, "+a");
+}
+
+TEST_F(Contacts, QueriesSeeTurnScaleAndMovesSinceTheLastStep)
+{
+    Round("a", {2, 2}, 0.2f);
+    Object& mover = Round("b", {2, -2}, 0.2f);
+    Round("c", {0, 5}, 1).SetLocalScale({-3, 3});
+    Object& plank = Round("d", {-6, 0}, 0);
+    plank.GetComponent<Collider>()->SetBox({1, 8});
+    EXPECT_EQ(Names(Physics::OverlapBox({}, {6, 0.5f}, 45)), "a");
+    EXPECT_EQ(Names(Physics::OverlapBox({}, {6, 0.5f}, -45)), "b");
+    EXPECT_EQ(Names(Physics::OverlapCircle({}, 2.1f)), "c");
+    mover.SetPosition({});
+    plank.SetRotation(90);
+    EXPECT_EQ(Names(Physics::OverlapCircle({}, 2.1f)), "bcd");
+    EXPECT_EQ(Names(Physics::OverlapBox({-2, 1}, {1, 1}, 45)), "d");
+}
+
+TEST_F(Contacts, ACrowdStopsAtAnObstacleAndSpreadsOut)
+{
+    Round("wall", {}, 2);
+    std::vector<Body*> crowd;
+    for (int i = 0; i < 12; ++i) {
+        Object& walker = Round("walker", {0, 6}, 0.5f);
+        walker.AddComponent<Witness>();
+        crowd.push_back(&walker.AddComponent<Body>());
+    }
+    for (int step = 0; step < 1000; ++step) {
+        for (Body* body : crowd)
+            body->velocity = -body->GetObject().Position().Normalized() * 2;
+        Steps(1);
+    }
+    int touching = 0;
+    for (const Body* body : crowd) {
+        const Vec2 position = body->GetObject().Position();
+        EXPECT_GT(position.Length(), 2.499f);
+        touching += body->GetComponent<Witness>()->seen.ends_with("+wall") ? 1 : 0;
+        for (const Body* other : crowd)
+            EXPECT_TRUE(other == body || Distance(position, other->GetObject().Position()) > 0.6f);
+    }
+    EXPECT_GE(touching, 8);
+}
+
+TEST_F(Contacts, ABodyIsDrawnMovingEvenlyThoughStepsAndFramesDiffer)
+{
+    Object& object = Round("a", {}, 0.5f);
+    object.AddComponent<Body>().velocity = {45, 0};
+    Frames(1);
+    for (int frame = 0; frame < 45; ++frame) {
+        const float before = object.DrawPosition().x;
+        Frames(1);
+        EXPECT_NEAR(object.DrawPosition().x - before, 1, 1e-3f);
+    }
+    object.SetPosition({});
+    EXPECT_EQ(object.DrawPosition(), Vec2{});
+}
+
+} // namespace
