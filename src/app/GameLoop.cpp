@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include "app/Application.h"
+#include "core/system/MainSystem.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Sprite.h"
@@ -25,6 +26,13 @@ void SetIcon(Window& window)
         window.SetIcon(Svg::RasteriseWhole(icon.Info(), IconPixels / icon.Info().viewBox.w));
 }
 
+/// The game plays on while minimised, but a player who puts it away may not come back to close it.
+void SaveOnLeaving()
+{
+    MainSystem::Instance().OnApplicationPause(true);
+    MainSystem::Instance().OnApplicationPause(false);
+}
+
 } // namespace
 
 void RunGameLoop(Application& game)
@@ -34,6 +42,7 @@ void RunGameLoop(Application& game)
     Log::Guard("setting the window's icon", [&] { SetIcon(window); });
 
     Steady::time_point lastFrame = Steady::now();
+    bool wasMinimised = false;
     while (true) {
         // A late frame is a longer frame, which the clock caps; none is made up for afterwards.
         const Steady::time_point thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
@@ -45,8 +54,12 @@ void RunGameLoop(Application& game)
         if (events.quit)
             break;
         game.Frame(Seconds(thisFrame - lastFrame).count());
-        if (!window.IsMinimised())
+        const bool isMinimised = window.IsMinimised();
+        if (!isMinimised)
             game.Draw();
+        else if (!wasMinimised)
+            SaveOnLeaving();
+        wasMinimised = isMinimised;
         lastFrame = thisFrame;
     }
     game.Quit();

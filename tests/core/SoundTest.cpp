@@ -77,7 +77,8 @@ TEST_F(Sound, ReachesTheDevice)
     for (int attempt = 0; attempt < 500 && !heard; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream samples(file, std::ios::binary);
-        heard = std::any_of(std::istreambuf_iterator<char>(samples), {}, [](char byte) { return byte != 0; });
+        heard = std::any_of(
+            std::istreambuf_iterator<char>(samples), {}, [](char byte) { return byte != 0; });
     }
     std::filesystem::remove(file);
     EXPECT_TRUE(heard);

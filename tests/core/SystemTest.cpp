@@ -30,7 +30,10 @@ protected:
     SceneManager& scenes = SceneManager::Instance();
 };
 
-Routine Await(Fixed::StepWait wait) { co_await wait; }
+Routine Await(Fixed::StepWait wait)
+{
+    co_await wait;
+}
 
 using Booting = WorldTest;
 
@@ -120,10 +123,10 @@ TEST_F(Root, GameTimeWaitsCountPhysicsSteps)
         int steps;
     };
     constexpr int never = 100;
-    for (const auto& [wait, speed, expected] : {
-             Case{Fixed::WaitForSeconds(0.001f), 1, 0}, Case{Fixed::WaitForSeconds(-1), 1, 0},
-             Case{Fixed::WaitForSeconds(0.1f), 1, 5}, Case{Fixed::WaitForSeconds(0.1f), 2, 3},
-             Case{Fixed::WaitForSeconds(0.1f), 0, never}, Case{Fixed::FixedWaitForSeconds(0.1f), 0, 5}}) {
+    for (const auto& [wait, speed, expected] : {Case{Fixed::WaitForSeconds(0.001f), 1, 0},
+             Case{Fixed::WaitForSeconds(-1), 1, 0}, Case{Fixed::WaitForSeconds(0.1f), 1, 5},
+             Case{Fixed::WaitForSeconds(0.1f), 2, 3}, Case{Fixed::WaitForSeconds(0.1f), 0, never},
+             Case{Fixed::FixedWaitForSeconds(0.1f), 0, 5}}) {
         GameState::SetGameSpeed(speed);
         const RoutineHandle routine = scenes.StartRoutine(Await(wait));
         int steps = 0;

@@ -1,5 +1,5 @@
-#include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Body.h"
 #include "support/WorldTest.h"
 
 namespace {

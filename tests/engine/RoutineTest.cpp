@@ -27,7 +27,8 @@ struct Runner final : Component {
         }
     }
 
-    template <class Kind> Routine MarkAfter(float seconds, std::string mark)
+    template <class Kind>
+    Routine MarkAfter(float seconds, std::string mark)
     {
         co_await Kind(seconds);
         trace += mark;

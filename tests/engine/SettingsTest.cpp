@@ -32,7 +32,8 @@ TEST_F(SettingsFile, HoldsEachChangeByTheEndOfItsFrame)
 
 TEST_F(SettingsFile, GivesDefaultsAndAWarningWhenDamaged)
 {
-    for (const char* text : {"", R"({"a": 1)", "[1]", R"({"a": 1, "b": [2]})", R"({"a": 99999999999})"}) {
+    for (const char* text :
+        {"", R"({"a": 1)", "[1]", R"({"a": 1, "b": [2]})", R"({"a": 99999999999})"}) {
         std::ofstream(file) << text;
         int warnings = 0;
         const Log::Listener listener([&](Log::Level, std::string_view) { ++warnings; });

@@ -1,5 +1,5 @@
-#include "engine/base/Assets.h"
 #include "engine/scene/Templates.h"
+#include "engine/base/Assets.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -30,7 +30,8 @@ TEST_F(TemplateEntries, AreLaidOverTheirBase)
                       "children": {"Tail": {}, "Horn": {"position": [0, 1]}}},
         "TestWolf": {"base": "TestBeast", "scale": 2, "components": {"Stats": {"hp": 9}},
                      "children": {"Tail": null, "Cub": {"base": "TestBeast", "active": false}}}
-    })", "beasts.json"));
+    })",
+        "beasts.json"));
     const Object& wolf = templates.Instantiate("TestWolf", World::SceneRoot());
     EXPECT_EQ(wolf.tag, "Enemy");
     EXPECT_EQ(wolf.GetComponent<Stats>()->hpOnWaking, 9);
@@ -44,7 +45,8 @@ TEST_F(TemplateEntries, AreLaidOverTheirBase)
 TEST_F(TemplateEntries, NameTheFileAndKeyOfAFault)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"A": {"components": {"Stats": {"hp": "many"}}}})", "bad.json: A.components.Stats.hp: "},
+        {R"({"A": {"components": {"Stats": {"hp": "many"}}}})",
+            "bad.json: A.components.Stats.hp: "},
         {R"({"B": {"components": {"Stats": {}}}})", "bad.json: B.components.Stats.hp: is missing"},
         {R"({"C": {"components": {"Stat": {}}}})", "bad.json: C.components.Stat: "},
         {R"({"D": {"base": "Nobody"}})", "bad.json: D.base: "},

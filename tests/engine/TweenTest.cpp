@@ -11,7 +11,10 @@ protected:
     Object& object = World::SceneRoot().CreateChild();
     std::string trace;
 
-    auto Mark(std::string mark) { return [this, mark] { trace += mark; }; }
+    auto Mark(std::string mark)
+    {
+        return [this, mark] { trace += mark; };
+    }
 };
 
 TEST(Eases, MeetTheirEndsAndKnownPoints)
@@ -34,8 +37,11 @@ TEST(Eases, MeetTheirEndsAndKnownPoints)
 
 TEST_F(Tweens, AYoyoGoesThereAndBackAfterItsDelayAndCompletesOnce)
 {
-    Tween::Move(owner, object, {10, 0}, 0.2f).SetEase(Ease::Linear).SetDelay(0.1f)
-        .SetLoops(2, LoopType::Yoyo).OnComplete(Mark("done"));
+    Tween::Move(owner, object, {10, 0}, 0.2f)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.1f)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete(Mark("done"));
     object.SetPosition({2, 0});
     Steps(10);
     EXPECT_NEAR(object.Position().x, 6, 1e-3f);

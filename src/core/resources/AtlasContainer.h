@@ -13,9 +13,6 @@ Sprite GetSprite(E::AtlasType type, std::string_view name);
 
 namespace Utility {
 
-inline Sprite GetSprite(std::string_view name, E::AtlasType type)
-{
-    return AtlasContainer::GetSprite(type, name);
-}
+using AtlasContainer::GetSprite;
 
 } // namespace Utility
