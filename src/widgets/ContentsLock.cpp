@@ -1,0 +1,53 @@
+#include "widgets/ContentsLock.h"
+
+#include "core/sound/SoundManager.h"
+#include "core/text/Localization.h"
+#include "core/ui/Kit.h"
+#include "player/PlayerEvents.h"
+#include "player/rules/Utility.h"
+#include "widgets/UINotiPopup.h"
+
+using namespace ui::nodes;
+
+Node ContentsLock::Layout()
+{
+    return Stack(Stack(std::exchange(entry, {})).As(guarded),
+        Button(theme::Bare, Image("UI/lock").Size(44).At(Anchor::Center), UI_CLICK(OnClick_OpenNoti))
+            .Fill()
+            .As(lockButton));
+}
+
+void ContentsLock::Awake()
+{
+    View::Awake();
+    // The subscription outlasts deactivation, so a lock that has hidden itself still hears it.
+    PlayerEvents::Instance().locksChanged.Subscribe(this, &ContentsLock::RefreshLockState);
+}
+
+void ContentsLock::RefreshLockState()
+{
+    constexpr float dimmedAlpha = 0.35f;
+    const bool locked = Utility::ContentsLockCheck(lockType);
+    guarded->alpha = locked ? dimmedAlpha : 1;
+    guarded->touchable = !locked;
+    lockButton->SetActive(locked);
+    if (isParentDeactive)
+        SetActive(!locked);
+}
+
+void ContentsLock::OpenNoti(E::LockType lockType)
+{
+    SoundManager::Instance().PlayOneShot("UI_button_ClickBack");
+    UINotiPopup::Open(
+        Utility::ToText("ui_text_goto_guide_lock", Utility::GetContentsOpenLevel(lockType)));
+}
+
+Node ui::nodes::Locked(E::LockType lockType, Node entry)
+{
+    return Embed<ContentsLock>(lockType, std::move(entry));
+}
+
+Node ui::nodes::ShownOnceOpen(E::LockType lockType, Node entry)
+{
+    return Embed<ContentsLock>(lockType, std::move(entry), true);
+}
