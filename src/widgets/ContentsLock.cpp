@@ -12,7 +12,8 @@ using namespace ui::nodes;
 Node ContentsLock::Layout()
 {
     return Stack(Stack(std::exchange(entry, {})).As(guarded),
-        Button(theme::Bare, Image("UI/lock").Size(44).At(Anchor::Center), UI_CLICK(OnClick_OpenNoti))
+        Button(
+            theme::Bare, Image("UI/lock").Size(44).At(Anchor::Center), UI_CLICK(OnClick_OpenNoti))
             .Fill()
             .As(lockButton));
 }

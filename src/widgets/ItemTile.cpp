@@ -24,7 +24,10 @@ Node ItemTile::Face()
     const ui::TextStyle& type = side >= LargeTileSide ? theme::Value : theme::Small;
     return Stack({.style = theme::Rarity(E::Rarity::normal), .width = side, .height = side},
         Image(icon).Fill(),
-        Image(jobImage).Size(side * JobMarkSide).At(Anchor::TopLeft, {FrameWidth, FrameWidth}).Hidden(),
+        Image(jobImage)
+            .Size(side * JobMarkSide)
+            .At(Anchor::TopLeft, {FrameWidth, FrameWidth})
+            .Hidden(),
         Label(amountText, type.Right()).Dock(Anchor::Bottom).Margin({FrameWidth + 3, FrameWidth}))
         .As(rarityBG);
 }

@@ -29,7 +29,7 @@ private:
 namespace ui::nodes {
 
 /// A button with a caption over a price.
-Node CostButton(const Slot<UINeedCurrency>& cost, const ButtonStyle& style, Text caption,
-    Handler onClick = {});
+Node CostButton(
+    const Slot<UINeedCurrency>& cost, const ButtonStyle& style, Text caption, Handler onClick = {});
 
 } // namespace ui::nodes

@@ -13,7 +13,8 @@ public:
     /// Adds the templates "UITalk", which leaves by itself, and "UITalk_NonDepawn".
     static void RegisterTemplates();
     /// `text` is already localised. With `seconds` it stays that long instead of the usual while.
-    static Ref<UITalk> Say(Vec2 position, const std::string& text, std::optional<float> seconds = {});
+    static Ref<UITalk> Say(
+        Vec2 position, const std::string& text, std::optional<float> seconds = {});
 
     void SetText(const std::string& text);
     /// After `delay` seconds it shrinks away and returns to its pool.
