@@ -82,6 +82,7 @@ TEST_F(Contacts, QueriesSeeTurnScaleAndMovesSinceTheLastStep)
     EXPECT_EQ(Names(Physics::OverlapBox({}, {6, 0.5f}, 45)), "a");
     EXPECT_EQ(Names(Physics::OverlapBox({}, {6, 0.5f}, -45)), "b");
     EXPECT_EQ(Names(Physics::OverlapCircle({}, 2.1f)), "c");
+    EXPECT_EQ(Names(Physics::OverlapCircle({}, 5)), "abc");
     mover.SetPosition({});
     plank.SetRotation(90);
     EXPECT_EQ(Names(Physics::OverlapCircle({}, 2.1f)), "bcd");

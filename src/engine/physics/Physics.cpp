@@ -14,6 +14,10 @@ constexpr float spreadShare = 0.3f;
 /// World units within which a body begins to touch an obstacle, and beyond which it has left.
 constexpr float touchMargin = 0.01f;
 constexpr float leaveMargin = 0.1f;
+/// A circle this wide covers so much of the field that the tree would only slow the search.
+constexpr float wideRadius = 4;
+/// World units that a collider may move before the tree has to file it anew.
+constexpr float proxySlack = 0.2f;
 
 b2Vec2 ToB2(Vec2 v)
 {
@@ -78,15 +82,17 @@ bool BoxesOverlap(const Shape& a, const Shape& b, float margin)
     return b2TestOverlap(&first, 0, &second, 0, identity, identity);
 }
 
+bool OverlapsBox(const Shape& box, const Shape& other, float margin)
+{
+    return other.isBox ? BoxesOverlap(box, other, margin)
+                       : ClearanceFrom(box, other.center).distance <= other.radius + margin;
+}
+
 bool Overlaps(const Shape& a, const Shape& b, float margin)
 {
-    if (a.isBox && b.isBox)
-        return BoxesOverlap(a, b, margin);
-    if (b.isBox)
-        return Overlaps(b, a, margin);
+    if (a.isBox || b.isBox)
+        return a.isBox ? OverlapsBox(a, b, margin) : OverlapsBox(b, a, margin);
     const float reach = a.radius + b.radius + margin;
-    if (a.isBox)
-        return ClearanceFrom(a, b.center).distance <= reach;
     return (a.center - b.center).LengthSquared() <= reach * reach;
 }
 
@@ -114,8 +120,16 @@ void Physics::ForEachNear(const Shape& shape, float margin, Visit visit) const
             return true;
         }
     } visitor{*tree, visit};
-    if (IsFinite(shape))
+
+    if (!IsFinite(shape))
+        return;
+    if (shape.radius < wideRadius) {
         tree->Query(&visitor, Bounds(shape, margin));
+        return;
+    }
+    for (Collider* solid : solids)
+        if (solid->proxy != b2_nullNode)
+            visit(*solid);
 }
 
 std::vector<Collider*> Physics::Overlap(const Shape& shape)
@@ -199,9 +213,8 @@ void Physics::Place(Collider& solid, const Shape& shape)
         return;
     if (solid.proxy == b2_nullNode)
         solid.proxy = tree->CreateProxy(Bounds(shape, 0), &solid);
-    else if (const b2AABB bounds = Bounds(shape, 0);
-        !tree->GetFatAABB(solid.proxy).Contains(bounds))
-        tree->MoveProxy(solid.proxy, bounds, ToB2(shape.center - solid.shape.center));
+    else if (!tree->GetFatAABB(solid.proxy).Contains(Bounds(shape, 0)))
+        tree->MoveProxy(solid.proxy, Bounds(shape, proxySlack), b2Vec2(0, 0));
     solid.shape = shape;
 }
 
