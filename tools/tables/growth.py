@@ -1,5 +1,6 @@
 """What a kill pays, and what every kind of growth costs and gives."""
 from bisect import bisect_right
+from functools import cache
 from typing import NamedTuple
 
 STAGES = 300
@@ -48,6 +49,7 @@ class CommonStat(NamedTuple):
     slope: int
     slope_rise: float
 
+    @cache
     def segments(self):
         starts = [*range(0, 100, 20), *range(100, 1000, 50), *range(1000, self.top_level, 200)]
         return [start for start in starts if start < self.top_level]
@@ -65,6 +67,7 @@ class CommonStat(NamedTuple):
     def value(self, level):
         return self.gain_at(level) * level
 
+    @cache
     def cost(self, level):
         return self.price + self.slope_at(level) * level
 
