@@ -18,18 +18,20 @@ TEST(Enumerations, BindNamesAndNumbersInDeclarationOrder)
 
 TEST(ShortString, CutsToTwoDecimalsAndAUnit)
 {
-    const std::pair<BigInt, const char*> cases[] = {{0, "0"}, {-999, "999"}, {1000, "1.00A"}, {1999, "1.99A"},
-        {123456, "123.45A"}, {-1234567, "1.23B"}, {BigInt::Pow(10, 78), "1.00Z"}, {BigInt::Pow(10, 81), "1.00AA"},
-        {BigInt::Pow(10, 237) - 1, "999.99BZ"}, {BigInt::Pow(10, 237), "1.00CA"}};
+    const std::pair<BigInt, const char*> cases[] = {{0, "0"}, {-999, "999"}, {1000, "1.00A"},
+        {1999, "1.99A"}, {123456, "123.45A"}, {-1234567, "1.23B"}, {BigInt::Pow(10, 78), "1.00Z"},
+        {BigInt::Pow(10, 81), "1.00AA"}, {BigInt::Pow(10, 237) - 1, "999.99BZ"},
+        {BigInt::Pow(10, 237), "1.00CA"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(ToShortString(value), text);
 }
 
 TEST(Multiply, RoundsTheFactorToFourDecimalsAndOnlyPositiveProductsUp)
 {
-    const std::tuple<int, float, std::int64_t> cases[] = {{100, 1.5f, 150}, {3, 0.5f, 2}, {1, 0.4999f, 0}, {-3, 0.5f, -1},
-        {3, -0.5f, -1}, {10, 0.00004f, 0}, {10000, 0.00005f, 1}, {10000, -0.00005f, -1}, {12345, 1.15f, 14197},
-        {1, 16777216.0f, 16777220}, {7, 1e-30f, 0}, {7, 0, 0}};
+    const std::tuple<int, float, std::int64_t> cases[] = {{100, 1.5f, 150}, {3, 0.5f, 2},
+        {1, 0.4999f, 0}, {-3, 0.5f, -1}, {3, -0.5f, -1}, {10, 0.00004f, 0}, {10000, 0.00005f, 1},
+        {10000, -0.00005f, -1}, {12345, 1.15f, 14197}, {1, 16777216.0f, 16777220}, {7, 1e-30f, 0},
+        {7, 0, 0}};
     for (const auto& [value, factor, product] : cases)
         EXPECT_EQ(MathUtility::Multiply(value, factor), product) << value << " × " << factor;
     EXPECT_EQ(MathUtility::Multiply(BigInt::Pow(10, 30), 1e30f), BigInt::Pow(10, 60));

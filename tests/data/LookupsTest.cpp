@@ -4,7 +4,10 @@ using Lookups = ShippedTables;
 
 TEST_F(Lookups, AWaveExistsOnlyWhenItsFirstIdIsPositive)
 {
-    tables.Replace(E::Chart::Stage, R"([{"index": "1", "wave_1_enemy_id": [0, 5], "wave_2_enemy_id": [3, 0]}, {"index": "7"}])").Load();
+    tables
+        .Replace(E::Chart::Stage,
+            R"([{"index": "1", "wave_1_enemy_id": [0, 5], "wave_2_enemy_id": [3, 0]}, {"index": "7"}])")
+        .Load();
     EXPECT_EQ(StageData::GetWaves("1"), (std::map<int, std::vector<std::string>>{{2, {"3", "0"}}}));
     EXPECT_EQ(StageData::GetMaxStageIndex(), "7");
 }
@@ -29,8 +32,10 @@ TEST_F(Lookups, CommonStatsUseTheDestinationsSegment)
 {
     using namespace CommonStatData;
     constexpr auto atk = E::StatType::atk;
-    tables.Set(E::Chart::Common_stat, "atk", R"({"ref_level": [1, 100], "base_stat": [10, 500],
-        "stat_lv_up_delta": [0.5, 2], "max_stat_lv": [1, 105], "base_gold_cost": [5, 1000], "gold_delta": [1, 10]})").Load();
+    tables
+        .Set(E::Chart::Common_stat, "atk", R"({"ref_level": [1, 100], "base_stat": [10, 500],
+        "stat_lv_up_delta": [0.5, 2], "max_stat_lv": [1, 105], "base_gold_cost": [5, 1000], "gold_delta": [1, 10]})")
+        .Load();
     EXPECT_EQ(GetLevelUpSumNeedGold(atk, 98, 102), 4 * 1000 + 10 * (98 + 99 + 100 + 101));
     EXPECT_EQ(GetLevelUpSumNeedGold(atk, 104, 134), 1000 + 10 * 104);
     EXPECT_EQ(GetLevelUpSumNeedGold(atk, 5, 5), 0);
@@ -50,9 +55,11 @@ TEST_F(Lookups, BandsAndStarsAreFoundWithinTheirRarity)
         {"index": "1", "arti_rarity": "rare", "min_lv": 1, "max_lv": 5, "lvup_need": 1},
         {"index": "2", "arti_rarity": "rare", "min_lv": 6, "max_lv": 9, "lvup_need": 3},
         {"index": "3", "arti_rarity": "epic", "min_lv": 1, "max_lv": 20, "lvup_need": 8}])");
-    tables.Replace(E::Chart::Char_star_up, R"([
+    tables
+        .Replace(E::Chart::Char_star_up, R"([
         {"index": "1", "char_rarity": "rare", "char_star": 1, "char_star_up_delta": 4},
-        {"index": "2", "char_rarity": "epic", "char_star": 2, "char_star_up_delta": 9}])").Load();
+        {"index": "2", "char_rarity": "epic", "char_star": 2, "char_star_up_delta": 9}])")
+        .Load();
     EXPECT_EQ(ArtiLvupProbData::GetNeedValue(0, rare), 1);
     EXPECT_EQ(ArtiLvupProbData::GetNeedValue(6, rare), 3);
     EXPECT_THROW(ArtiLvupProbData::GetNeedValue(10, rare), DataError);

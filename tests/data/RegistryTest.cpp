@@ -14,7 +14,9 @@ Json ShippedChart(const std::string& name)
 /// Loads the shipped tables as charts, with one chart replaced.
 void LoadCharts(std::string_view replaced, std::string_view rows)
 {
-    DataManager::Instance().InitializeFromCharts([&](const std::string& name) { return name == replaced ? Json::Parse(rows) : ShippedChart(name); });
+    DataManager::Instance().InitializeFromCharts([&](const std::string& name) {
+        return name == replaced ? Json::Parse(rows) : ShippedChart(name);
+    });
 }
 
 std::string FaultOf(const std::function<void()>& action)
@@ -54,18 +56,23 @@ TEST_F(Registry, ChartCellsAreConvertedByTheirColumnsRules)
     LoadCharts("Locale", R"([{"index": "two", "kor": "하나|둘", "eng": "one|two"}])");
     EXPECT_EQ(Utility::ToText("two"), "하나\n둘");
 
-    LoadCharts("Character_skill", R"([{"index": "3", "name_loc_id": "", "category": "enhance", "desc_loc_id": "",
+    LoadCharts("Character_skill",
+        R"([{"index": "3", "name_loc_id": "", "category": "enhance", "desc_loc_id": "",
         "cool_delay_time": " 1.5", "condition": "+4", "skill_json": "{\\\"range\\\":6}"}])");
     EXPECT_EQ(DataManager::Require<CharacterSkillInformation>(3).skill_json, R"({"range":6})");
 
-    LoadCharts("Item_info", R"([{"index": "gold", "item_name_locale_id": "", "item_desc_locale_id": "", "item_type": "key",
+    LoadCharts("Item_info",
+        R"([{"index": "gold", "item_name_locale_id": "", "item_desc_locale_id": "", "item_type": "key",
         "item_rarity": "epic", "icon_name": "", "sort_order": "1", "doppable": "7"}])");
     EXPECT_EQ(DataManager::Require<ItemInformation>("gold").droppable, 7);
 }
 
 TEST_F(Registry, ShippedRowsTakeDefaultsMemberNumbersAndLongIntegers)
 {
-    tables.Replace(E::Chart::Char_list, R"([{"index": "9", "rarity": 3, "hp": 100000000000000000000001, "spare": 1}])").Load();
+    tables
+        .Replace(E::Chart::Char_list,
+            R"([{"index": "9", "rarity": 3, "hp": 100000000000000000000001, "spare": 1}])")
+        .Load();
     const auto& hero = DataManager::GetLastData<CharacterListInformation>();
     EXPECT_EQ(hero.rarity, E::Rarity::legend);
     EXPECT_EQ(hero.hp, BigInt::Pow(10, 23) + 1);
@@ -76,11 +83,14 @@ TEST_F(Registry, AFaultNamesItsPlaceAndLeavesTheEarlierTablesStanding)
 {
     const auto* before = DataManager::GetData<ItemInformation>("gold");
     const std::pair<const char*, const char*> cases[] = {
-        {R"([{"index": "a", "item_ids": "dia", "amounts": "1,,2"}])", R"(row "a", column "amounts")"},
-        {R"([{"index": "a", "item_ids": "dia", "amounts": "2147483648"}])", R"(row "a", column "amounts")"},
+        {R"([{"index": "a", "item_ids": "dia", "amounts": "1,,2"}])",
+            R"(row "a", column "amounts")"},
+        {R"([{"index": "a", "item_ids": "dia", "amounts": "2147483648"}])",
+            R"(row "a", column "amounts")"},
         {R"([{"index": "a", "amounts": "1"}])", R"(row "a", column "item_ids")"},
         {R"([{"item_ids": "dia", "amounts": "1"}])", R"(row "#1", column "index")"},
-        {R"([{"index": "a", "item_ids": "", "amounts": "1"}, {"index": "a", "item_ids": "", "amounts": "1"}])", R"(row "a", column "index")"}};
+        {R"([{"index": "a", "item_ids": "", "amounts": "1"}, {"index": "a", "item_ids": "", "amounts": "1"}])",
+            R"(row "a", column "index")"}};
     for (const auto& [rows, place] : cases) {
         const std::string fault = FaultOf([&] { LoadCharts("Reward_box", rows); });
         EXPECT_TRUE(fault.starts_with(std::string("Reward_box, ") + place)) << fault;
@@ -111,7 +121,10 @@ TEST(Texts, ComeFromTheShippedFileUntilTheTablesLoadAndFollowTheSetting)
     Localization::Instance().SetGlobalLanguage(E::Language::eng);
     EXPECT_EQ(Utility::ToText("ui_text_notify"), "Notice");
 
-    TableEdits().Replace(E::Chart::Locale, R"([{"index": "n", "kor": "{0}개", "eng": "{0:N0} left"}, {"index": "blank", "eng": "null"}])").Load();
+    TableEdits()
+        .Replace(E::Chart::Locale,
+            R"([{"index": "n", "kor": "{0}개", "eng": "{0:N0} left"}, {"index": "blank", "eng": "null"}])")
+        .Load();
     EXPECT_EQ(changes, 2);
     Settings::Current().SetString("GlobalLanguage", "fra");
     EXPECT_EQ(Utility::ToText("n", 1200), "1,200 left");

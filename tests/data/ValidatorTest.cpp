@@ -38,7 +38,8 @@ TEST_F(Validator, NamesTheChartRowAndColumnOfEachFault)
         {Locale, "ui_text_notify", "kor", R"("알림 {0}")"},
     };
     for (const Damage& damage : damages)
-        tables.Set(damage.chart, damage.row, fmt::format(R"({{"{}": {}}})", damage.column, damage.value));
+        tables.Set(
+            damage.chart, damage.row, fmt::format(R"({{"{}": {}}})", damage.column, damage.value));
     tables.Remove(Char_lv_up, "7").Remove(Stage_reward, "12").Remove(Goto, "ranking");
     for (const auto& piece : DataManager::GetDataEnumerable<EquipListInformation>()) {
         if (piece.job == E::Job::melee && piece.rarity == E::Rarity::epic)

@@ -57,8 +57,8 @@ TEST(OrderedMap, KeepsInsertionOrderAndCopiesIndependently)
 
 TEST(Format, WritesNumbers)
 {
-    const std::tuple<FormatArgument, const char*, const char*> cases[] = {
-        {7, "D2", "07"}, {-7, "D2", "-07"}, {1234567, "N0", "1,234,567"}, {999.995, "N2", "1,000.00"},
+    const std::tuple<FormatArgument, const char*, const char*> cases[] = {{7, "D2", "07"},
+        {-7, "D2", "-07"}, {1234567, "N0", "1,234,567"}, {999.995, "N2", "1,000.00"},
         {2.5f, "F0", "3"}, {1.005f, "F2", "1.01"}, {-0.004f, "F2", "0.00"}, {12, "F1", "12.0"},
         {0.1f + 1.7f, "", "1.8"}, {1e10f, "", "10000000000"}, {0.00005f, "0.####", "0.0001"},
         {3.0f, "0.####", "3"}, {1e-30, "F1", "0.0"}, {0.0f, "", "0"}, {5, "00", "05"},
@@ -89,13 +89,15 @@ TEST(DateTime, CountsInCalendarUnits)
     EXPECT_EQ(time.DayOfWeek(), 0);
     EXPECT_EQ(time.AddMonths(1), DateTime(2027, 2, 28, 21, 15, 40));
     const TimeSpan left = time.Date().AddDays(2) - time;
-    EXPECT_EQ(std::tuple(left.Days(), left.Hours(), left.Minutes(), left.Seconds()), std::tuple(1, 2, 44, 20));
+    EXPECT_EQ(std::tuple(left.Days(), left.Hours(), left.Minutes(), left.Seconds()),
+        std::tuple(1, 2, 44, 20));
     EXPECT_EQ(time.AddDays(1e300).Year(), 9999);
 }
 
 TEST(Json, KeepsOrderAndEveryDigitAfterAByteOrderMark)
 {
-    const std::string text = R"({"z":[-1)" + std::string(400, '0') + R"(,18446744073709551615,0.1],"a":"등불\n\"","m":{},"n":null})";
+    const std::string text = R"({"z":[-1)" + std::string(400, '0') +
+        R"(,18446744073709551615,0.1],"a":"등불\n\"","m":{},"n":null})";
     const Json json = Json::Parse("\xEF\xBB\xBF" + text);
     EXPECT_EQ(json.At("z").AsArray()[0].AsBigInt(), -BigInt::Pow(10, 400));
     EXPECT_EQ(json.Dump(), text);
@@ -105,7 +107,8 @@ TEST(Json, KeepsOrderAndEveryDigitAfterAByteOrderMark)
 
 TEST(Json, RefusesMalformedTextAndWrongKinds)
 {
-    for (const std::string& text : std::vector<std::string>{"", "[1,]", "{} x", "1e999", std::string(100000, '[')})
+    for (const std::string& text :
+        std::vector<std::string>{"", "[1,]", "{} x", "1e999", std::string(100000, '[')})
         EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 10);
     EXPECT_THROW(Json::Parse("2147483648").AsInt(), JsonError);
     EXPECT_THROW(Json::Parse("1.5").AsInt(), JsonError);

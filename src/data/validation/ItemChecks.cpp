@@ -9,18 +9,26 @@ namespace {
 
 constexpr int certainty = 10000;
 
-constexpr std::string_view grantedCurrencies[] = {"gold", "dia", "char_exp", "char_break_exp", "dice", "equip_exp", "acc_exp",
-    "gacha_char_ticket", "gacha_equip_normal_ticket", "gacha_equip_rare_ticket", "gacha_arti_ticket", "char_piece_epic_empty",
-    "char_piece_legend_empty", "figure_coin", "ad_remove", "dungeon_gold_key", "dungeon_charexp_key", "dungeon_arti_key",
-    "gold_package", "gold_package_hour", "char_exp_package", "char_exp_package_hour"};
-constexpr std::string_view grantedKeys[] = {"dungeon_gold_key", "dungeon_exp_key", "dungeon_arti_key"};
+constexpr std::string_view grantedCurrencies[] = {"gold", "dia", "char_exp", "char_break_exp",
+    "dice", "equip_exp", "acc_exp", "gacha_char_ticket", "gacha_equip_normal_ticket",
+    "gacha_equip_rare_ticket", "gacha_arti_ticket", "char_piece_epic_empty",
+    "char_piece_legend_empty", "figure_coin", "ad_remove", "dungeon_gold_key",
+    "dungeon_charexp_key", "dungeon_arti_key", "gold_package", "gold_package_hour",
+    "char_exp_package", "char_exp_package_hour"};
+constexpr std::string_view grantedKeys[] = {
+    "dungeon_gold_key", "dungeon_exp_key", "dungeon_arti_key"};
 
-bool IsAmong(std::span<const std::string_view> ids, std::string_view id) { return std::ranges::find(ids, id) != ids.end(); }
+bool IsAmong(std::span<const std::string_view> ids, std::string_view id)
+{
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 /// The hero whose id follows the prefix.
 const CharacterListInformation* HeroAfter(std::string_view prefix, std::string_view id)
 {
-    return id.starts_with(prefix) ? DataManager::GetData<CharacterListInformation>(id.substr(prefix.size())) : nullptr;
+    return id.starts_with(prefix)
+        ? DataManager::GetData<CharacterListInformation>(id.substr(prefix.size()))
+        : nullptr;
 }
 
 /// A box's id decides which table holds its contents.
@@ -95,17 +103,21 @@ void TableValidator::CheckItems()
     }
 }
 
-void TableValidator::CheckWeights(Place place, const BaseProbability& weights, bool mustFill, const std::set<E::Rarity>& available)
+void TableValidator::CheckWeights(Place place, const BaseProbability& weights, bool mustFill,
+    const std::set<E::Rarity>& available)
 {
     std::int64_t sum = 0;
     for (const auto rarity : E::Values<E::Rarity>()) {
-        const int weight = ByRarity(rarity, weights.normal_prob, weights.rare_prob, weights.epic_prob, weights.legend_prob);
+        const int weight = ByRarity(
+            rarity, weights.normal_prob, weights.rare_prob, weights.epic_prob, weights.legend_prob);
         const std::string column = E::ToString(rarity) + "_prob";
         Expect(weight >= 0, place, column, "must not be negative");
-        Expect(weight <= 0 || available.contains(rarity), place, column, "nothing of this rarity can be drawn");
+        Expect(weight <= 0 || available.contains(rarity), place, column,
+            "nothing of this rarity can be drawn");
         sum += weight;
     }
-    Expect(mustFill ? sum == certainty : sum <= certainty, place, "normal_prob", fmt::format("the weights sum to {} instead of {}", sum, certainty));
+    Expect(mustFill ? sum == certainty : sum <= certainty, place, "normal_prob",
+        fmt::format("the weights sum to {} instead of {}", sum, certainty));
 }
 
 void TableValidator::CheckSummons()
@@ -118,8 +130,10 @@ void TableValidator::CheckSummons()
     Levels<GachaCharInformation>();
     for (const auto& row : Rows<GachaCharInformation>()) {
         CheckWeights(row, row, true, heroRarities);
-        Expect(row.index == std::to_string(row.gacha_char_lv), row, "gacha_char_lv", "differs from the key");
-        Expect(row.pickup_prob <= static_cast<float>(row.legend_prob), row, "pickup_prob", "must be a part of legend_prob");
+        Expect(row.index == std::to_string(row.gacha_char_lv), row, "gacha_char_lv",
+            "differs from the key");
+        Expect(row.pickup_prob <= static_cast<float>(row.legend_prob), row, "pickup_prob",
+            "must be a part of legend_prob");
         if (&row != &Rows<GachaCharInformation>().back())
             Positive(row, "gacha_char_lvup_value", row.gacha_char_lvup_value > 0);
         Text(row, "next_lv_locale", row.next_lv_locale);
@@ -137,16 +151,20 @@ void TableValidator::CheckSummons()
 
 void TableValidator::CheckBanners()
 {
-    Expect(!Rows<PickupGachaListInformation>().empty(), {E::Chart::Pickup_gacha_list, ""}, "", "there must be a banner to fall back on");
+    Expect(!Rows<PickupGachaListInformation>().empty(), {E::Chart::Pickup_gacha_list, ""}, "",
+        "there must be a banner to fall back on");
     for (const auto& row : Rows<PickupGachaListInformation>()) {
         const auto start = DateTime::TryParse(row.pickup_start_date);
         const auto end = DateTime::TryParse(row.pickup_end_date);
         Expect(start.has_value(), row, "pickup_start_date", "must be year/month/day");
         Expect(end > start, row, "pickup_end_date", "must be a date after the start");
         const auto* hero = HeroAfter("character_", row.pickup_char_id);
-        Expect(hero && hero->rarity == E::Rarity::legend && CanBeSummoned(*hero), row, "pickup_char_id", "must be the item of a legend that can be summoned");
+        Expect(hero && hero->rarity == E::Rarity::legend && CanBeSummoned(*hero), row,
+            "pickup_char_id", "must be the item of a legend that can be summoned");
         const auto& counts = row.ceiling_reward_numbers;
-        Expect(!counts.empty() && counts.front() > 0 && std::ranges::adjacent_find(counts, std::greater_equal()) == counts.end(), row, "ceiling_reward_numbers", "must ascend from above 0");
+        Expect(!counts.empty() && counts.front() > 0 &&
+                std::ranges::adjacent_find(counts, std::greater_equal()) == counts.end(),
+            row, "ceiling_reward_numbers", "must ascend from above 0");
         Length(row, "ceiling_reward_amount", row.ceiling_reward_amount.size(), counts.size());
     }
 }
@@ -156,7 +174,8 @@ void TableValidator::CheckBoxes()
     for (const auto& row : Rows<RewardBoxInformation>()) {
         Rewards(row, "item_ids", row.item_ids, row.amounts);
         for (const std::string& id : row.item_ids)
-            Expect(IsAmong(grantedCurrencies, id), row, "item_ids", "a box grants its contents as currencies, and \"" + id + "\" is none");
+            Expect(IsAmong(grantedCurrencies, id), row, "item_ids",
+                "a box grants its contents as currencies, and \"" + id + "\" is none");
     }
     for (const auto& row : Rows<RewardBoxEquipInformation>())
         CheckWeights(row, row, false, EquipmentRarities(row.job));
@@ -167,17 +186,20 @@ void TableValidator::CheckBoxes()
     }
     for (const auto& row : Rows<RewardBoxAdvInformation>()) {
         std::int64_t sum = 0;
-        for (const int weight : {row.gold_prob, row.char_exp_prob, row.gacha_ticket_prob, row.gacha_arti_ticket_prob,
-                 row.gacha_equip_ticket_normal_prob, row.gacha_equip_ticket_rare_prob, row.dungeon_gold_key_prob,
+        for (const int weight : {row.gold_prob, row.char_exp_prob, row.gacha_ticket_prob,
+                 row.gacha_arti_ticket_prob, row.gacha_equip_ticket_normal_prob,
+                 row.gacha_equip_ticket_rare_prob, row.dungeon_gold_key_prob,
                  row.dungeon_charexp_key_prob, row.dungeon_arti_key_prob, row.dice_prob})
             sum += weight;
-        Expect(sum <= certainty, row, "gold_prob", fmt::format("the weights sum to {}, more than {}", sum, certainty));
+        Expect(sum <= certainty, row, "gold_prob",
+            fmt::format("the weights sum to {}, more than {}", sum, certainty));
     }
 }
 
 void TableValidator::CheckShop()
 {
-    for (const char* id : {"package_1", "package_2", "package_3", "package_4", "free_currency", "free_daily_week"})
+    for (const char* id :
+        {"package_1", "package_2", "package_3", "package_4", "free_currency", "free_daily_week"})
         Needs<ShopInformation>(id);
     // These popups describe their first two rewards.
     for (const char* id : {"package_1", "package_figure", "package_event"}) {
@@ -189,7 +211,8 @@ void TableValidator::CheckShop()
         Text(row, "loc_name", row.loc_name);
         Text(row, "loc_desc", row.loc_desc);
         for (const std::string& label : row.label)
-            Expect(E::TryParse<E::ShopLabelType>(label).has_value(), row, "label", "there is no label \"" + label + '"');
+            Expect(E::TryParse<E::ShopLabelType>(label).has_value(), row, "label",
+                "there is no label \"" + label + '"');
         if (row.payment == E::Payment::iap) {
             Positive(row, "cost_w", row.cost_w > 0);
         } else {

@@ -12,15 +12,20 @@ constexpr int calendarDays = 7;
 /// The play-time counter stops here.
 constexpr int mostPlayMinutes = 20;
 
-constexpr Type countedDaily[] = {Type::monster_kill, Type::common_stat_up, Type::char_lv_up, Type::stage_clear,
-    Type::reward_box_adv_open, Type::gacha_char, Type::gacha_arti, Type::good_morning, Type::play_min};
+constexpr Type countedDaily[] = {Type::monster_kill, Type::common_stat_up, Type::char_lv_up,
+    Type::stage_clear, Type::reward_box_adv_open, Type::gacha_char, Type::gacha_arti,
+    Type::good_morning, Type::play_min};
 
 /// The guide counters that start again with each quest.
-constexpr Type resetByGuide[] = {Type::monster_kill, Type::dungeon_gold_clear, Type::dungeon_exp_clear, Type::dungeon_arti_clear,
-    Type::char_lv_up, Type::char_star_up, Type::gacha_char, Type::gacha_equip, Type::gacha_arti, Type::deal_graph,
-    Type::summon_boss, Type::open_box, Type::check_quest_daily, Type::use_auto_register};
+constexpr Type resetByGuide[] = {Type::monster_kill, Type::dungeon_gold_clear,
+    Type::dungeon_exp_clear, Type::dungeon_arti_clear, Type::char_lv_up, Type::char_star_up,
+    Type::gacha_char, Type::gacha_equip, Type::gacha_arti, Type::deal_graph, Type::summon_boss,
+    Type::open_box, Type::check_quest_daily, Type::use_auto_register};
 
-bool IsAmong(std::span<const Type> types, Type type) { return std::ranges::find(types, type) != types.end(); }
+bool IsAmong(std::span<const Type> types, Type type)
+{
+    return std::ranges::find(types, type) != types.end();
+}
 
 /// The contents that must be open before a guide quest of that type can be done; nothing for a
 /// type that guide quests never count.
@@ -29,35 +34,73 @@ std::optional<std::vector<E::LockType>> ContentsBehind(Type type)
     using Lock = E::LockType;
     using Locks = std::vector<Lock>;
     switch (type) {
-    case Type::monster_kill: case Type::summon_boss: case Type::guide_stage_clear:
+    case Type::monster_kill:
+    case Type::summon_boss:
+    case Type::guide_stage_clear:
         return Locks{};
-    case Type::common_stat_atk_up: case Type::common_stat_def_up: case Type::common_stat_hp_up: case Type::common_stat_accum:
+    case Type::common_stat_atk_up:
+    case Type::common_stat_def_up:
+    case Type::common_stat_hp_up:
+    case Type::common_stat_accum:
         return Locks{Lock::common_stat};
-    case Type::dungeon_gold_clear: case Type::dungeon_gold_clear_stage:
+    case Type::dungeon_gold_clear:
+    case Type::dungeon_gold_clear_stage:
         return Locks{Lock::dungeon};
-    case Type::dungeon_exp_clear: case Type::dungeon_exp_clear_stage:
+    case Type::dungeon_exp_clear:
+    case Type::dungeon_exp_clear_stage:
         return Locks{Lock::dungeon, Lock::dungeon_exp};
-    case Type::dungeon_arti_clear: case Type::dungeon_arti_clear_stage:
+    case Type::dungeon_arti_clear:
+    case Type::dungeon_arti_clear_stage:
         return Locks{Lock::dungeon, Lock::dungeon_arti};
-    case Type::char_lv_up: case Type::char_lv_up_1: case Type::char_lv_up_2: case Type::char_lv_up_3: case Type::char_lv_up_accum:
-    case Type::char_star_up: case Type::char_star_up_1: case Type::char_star_up_2: case Type::char_star_up_accum:
-    case Type::char_register_1: case Type::char_register_2: case Type::check_skill: case Type::use_auto_register:
+    case Type::char_lv_up:
+    case Type::char_lv_up_1:
+    case Type::char_lv_up_2:
+    case Type::char_lv_up_3:
+    case Type::char_lv_up_accum:
+    case Type::char_star_up:
+    case Type::char_star_up_1:
+    case Type::char_star_up_2:
+    case Type::char_star_up_accum:
+    case Type::char_register_1:
+    case Type::char_register_2:
+    case Type::check_skill:
+    case Type::use_auto_register:
         return Locks{Lock::hero};
-    case Type::fill_slot_5: return Locks{Lock::hero, Lock::char_slot_5};
-    case Type::fill_slot_6: return Locks{Lock::hero, Lock::char_slot_6};
-    case Type::equip_wear: case Type::equip_lv_up: return Locks{Lock::hero, Lock::equip_wear};
-    case Type::char_dice: return Locks{Lock::hero, Lock::dice};
-    case Type::gacha_char: return Locks{Lock::gacha};
-    case Type::gacha_equip: return Locks{Lock::gacha, Lock::gacha_equip};
-    case Type::gacha_arti: return Locks{Lock::hero, Lock::gacha_arti};
-    case Type::deal_graph: return Locks{Lock::deal_graph};
-    case Type::change_nick: return Locks{Lock::profile};
-    case Type::check_ranking: return Locks{Lock::ranking};
-    case Type::ads_buff_active: return Locks{Lock::ads_buff};
-    case Type::open_box: return Locks{Lock::inventory};
-    case Type::check_daily_attendance: return Locks{Lock::daily_attendance};
-    case Type::check_quest_daily: return Locks{Lock::quest};
-    case Type::common_stat_up: case Type::stage_clear: case Type::reward_box_adv_open: case Type::good_morning: case Type::play_min: case Type::None:
+    case Type::fill_slot_5:
+        return Locks{Lock::hero, Lock::char_slot_5};
+    case Type::fill_slot_6:
+        return Locks{Lock::hero, Lock::char_slot_6};
+    case Type::equip_wear:
+    case Type::equip_lv_up:
+        return Locks{Lock::hero, Lock::equip_wear};
+    case Type::char_dice:
+        return Locks{Lock::hero, Lock::dice};
+    case Type::gacha_char:
+        return Locks{Lock::gacha};
+    case Type::gacha_equip:
+        return Locks{Lock::gacha, Lock::gacha_equip};
+    case Type::gacha_arti:
+        return Locks{Lock::hero, Lock::gacha_arti};
+    case Type::deal_graph:
+        return Locks{Lock::deal_graph};
+    case Type::change_nick:
+        return Locks{Lock::profile};
+    case Type::check_ranking:
+        return Locks{Lock::ranking};
+    case Type::ads_buff_active:
+        return Locks{Lock::ads_buff};
+    case Type::open_box:
+        return Locks{Lock::inventory};
+    case Type::check_daily_attendance:
+        return Locks{Lock::daily_attendance};
+    case Type::check_quest_daily:
+        return Locks{Lock::quest};
+    case Type::common_stat_up:
+    case Type::stage_clear:
+    case Type::reward_box_adv_open:
+    case Type::good_morning:
+    case Type::play_min:
+    case Type::None:
         break;
     }
     return std::nullopt;
@@ -79,9 +122,11 @@ void TableValidator::CheckQuests()
 {
     std::set<Type> seen;
     for (const auto& row : Rows<QuestDailyInformation>()) {
-        Expect(IsAmong(countedDaily, row.clear_type) && seen.insert(row.clear_type).second, row, "clear_type", "must be a daily counter that no other quest uses");
+        Expect(IsAmong(countedDaily, row.clear_type) && seen.insert(row.clear_type).second, row,
+            "clear_type", "must be a daily counter that no other quest uses");
         Positive(row, "clear_value", row.clear_value > 0);
-        Expect(row.clear_type != Type::play_min || row.clear_value <= mostPlayMinutes, row, "clear_value", "minutes are not counted that far");
+        Expect(row.clear_type != Type::play_min || row.clear_value <= mostPlayMinutes, row,
+            "clear_value", "minutes are not counted that far");
         Refers<GotoInformation>(row, "goto_type", row.goto_type);
         Reward(row, "clear_reward", row.clear_reward, row.clear_reward_amount);
         Reward(row, "clear_reward_ads", row.clear_reward_ads, row.clear_reward_ads_amount);
@@ -89,8 +134,10 @@ void TableValidator::CheckQuests()
     }
 
     if (const auto steps = IntsSetting("quest_reward_step"))
-        Expect(steps->size() == dailySteps && steps->front() > 0 && std::ranges::is_sorted(*steps) && steps->back() <= std::ssize(seen),
-            {E::Chart::Data_const, "quest_reward_step"}, "value", "must be three ascending counts that the daily quests can reach");
+        Expect(steps->size() == dailySteps && steps->front() > 0 &&
+                std::ranges::is_sorted(*steps) && steps->back() <= std::ssize(seen),
+            {E::Chart::Data_const, "quest_reward_step"}, "value",
+            "must be three ascending counts that the daily quests can reach");
     Levels<QuestDailyCompleteInformation>();
     Needs<QuestDailyCompleteInformation>(static_cast<int>(dailySteps));
     for (const auto& row : Rows<QuestDailyCompleteInformation>()) {
@@ -100,7 +147,8 @@ void TableValidator::CheckQuests()
 
     seen.clear();
     for (const auto& row : Rows<QuestRepeatInformation>()) {
-        Expect(row.clear_type <= Type::gacha_arti && seen.insert(row.clear_type).second, row, "clear_type", "must be a repeat counter that no other quest uses");
+        Expect(row.clear_type <= Type::gacha_arti && seen.insert(row.clear_type).second, row,
+            "clear_type", "must be a repeat counter that no other quest uses");
         Positive(row, "clear_value", row.clear_value > 0);
         Reward(row, "reward_id", row.reward_id, row.reward_amount);
         Text(row, "quest_repet_desc_id", row.quest_repet_desc_id);
@@ -128,21 +176,25 @@ void TableValidator::CheckGuide()
         const auto contents = ContentsBehind(row.clear_type);
         Expect(contents.has_value(), row, "clear_type", "guide quests never count this");
         for (const auto lock : contents.value_or(std::vector<E::LockType>()))
-            Expect(DataManager::Require<ContentOpenInformation>(lock).guide_quest_lv <= level, row, "clear_type", E::ToString(lock) + " is still locked");
+            Expect(DataManager::Require<ContentOpenInformation>(lock).guide_quest_lv <= level, row,
+                "clear_type", E::ToString(lock) + " is still locked");
         const std::string hero = HeroBehind(row.clear_type);
-        Expect(hero.empty() || handedOver.contains(hero), row, "clear_type", "no earlier quest gives " + hero);
+        Expect(hero.empty() || handedOver.contains(hero), row, "clear_type",
+            "no earlier quest gives " + hero);
         handedOver.insert(row.clear_reward);
 
         if (const auto* place = Refers<GotoInformation>(row, "goto_type", row.goto_type))
             Expect(place->guide_quest_lv <= level, row, "goto_type", "the place is still locked");
         Positive(row, "clear_value", row.clear_value > 0);
-        Expect(row.clear_type != Type::guide_stage_clear || row.clear_value <= lastStageGoal, row, "clear_value", "that stage cannot be cleared");
+        Expect(row.clear_type != Type::guide_stage_clear || row.clear_value <= lastStageGoal, row,
+            "clear_value", "that stage cannot be cleared");
         Reward(row, "clear_reward", row.clear_reward, row.clear_reward_amount);
         Text(row, "quest_name_loc_id", row.quest_name_loc_id);
         Text(row, "quest_desc_loc_id", row.quest_desc_loc_id);
     }
     const auto& last = DataManager::GetLastData<QuestGuideInformation>();
-    Expect(IsAmong(resetByGuide, last.clear_type), last, "clear_type", "the last quest repeats, so a counter that never resets would pay on every tap");
+    Expect(IsAmong(resetByGuide, last.clear_type), last, "clear_type",
+        "the last quest repeats, so a counter that never resets would pay on every tap");
 }
 
 void TableValidator::CheckCalendars()

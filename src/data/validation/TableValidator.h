@@ -43,9 +43,11 @@ private:
     void Reward(Place place, std::string_view column, const std::string& id, const BigInt& amount);
 
     template <class Amount>
-    void Rewards(Place place, std::string_view column, const std::vector<std::string>& ids, const std::vector<Amount>& amounts)
+    void Rewards(Place place, std::string_view column, const std::vector<std::string>& ids,
+        const std::vector<Amount>& amounts)
     {
-        Expect(!ids.empty() && ids.size() == amounts.size(), place, column, "there must be items, and one amount for each");
+        Expect(!ids.empty() && ids.size() == amounts.size(), place, column,
+            "there must be items, and one amount for each");
         for (std::size_t i = 0; i < std::min(ids.size(), amounts.size()); ++i)
             Reward(place, column, ids[i], amounts[i]);
     }
@@ -56,7 +58,8 @@ private:
     {
         const auto* target = DataManager::GetData<Target>(key);
         if (!target)
-            Expect(false, place, column, fmt::format("{} has no row \"{}\"", E::ToString(Target::chart), key.Text()));
+            Expect(false, place, column,
+                fmt::format("{} has no row \"{}\"", E::ToString(Target::chart), key.Text()));
         return target;
     }
 
@@ -75,7 +78,8 @@ private:
     {
         Needs<Row>(first);
         for (const Row& row : Rows<Row>()) {
-            if (!Expect(row.index == std::to_string(first), row, "index", fmt::format("expected level {} here", first)))
+            if (!Expect(row.index == std::to_string(first), row, "index",
+                    fmt::format("expected level {} here", first)))
                 return;
             ++first;
         }
@@ -109,7 +113,8 @@ private:
     void CheckBanners();
     void CheckBoxes();
     void CheckShop();
-    void CheckWeights(Place place, const BaseProbability& weights, bool mustFill, const std::set<E::Rarity>& available);
+    void CheckWeights(Place place, const BaseProbability& weights, bool mustFill,
+        const std::set<E::Rarity>& available);
     // QuestChecks.cpp
     void CheckQuests();
     void CheckGuide();
