@@ -11,7 +11,8 @@ void ExpectFiles(std::string Row::* column, std::string_view pattern)
 {
     for (const Row& row : DataManager::GetDataEnumerable<Row>()) {
         const std::string file = fmt::format(fmt::runtime(pattern), row.*column);
-        EXPECT_TRUE(Assets::Exists(file)) << E::ToString(Row::chart) << ", row " << row.index << ": " << file;
+        EXPECT_TRUE(Assets::Exists(file))
+            << E::ToString(Row::chart) << ", row " << row.index << ": " << file;
     }
 }
 
@@ -34,6 +35,7 @@ TEST_F(TableAssets, EveryPictureAndSoundThatARowNamesExists)
     ExpectFiles(&CharacterListInformation::inven_card_name, "Art/UnitCard/{}.svg");
     for (const auto& enemy : DataManager::GetDataEnumerable<EnemyInformation>()) {
         const std::string figure = "Art/Actors/" + enemy.prefab_name;
-        EXPECT_TRUE(Assets::Exists(figure + ".svg") || Assets::Exists(figure + "_front.svg")) << figure;
+        EXPECT_TRUE(Assets::Exists(figure + ".svg") || Assets::Exists(figure + "_front.svg"))
+            << figure;
     }
 }

@@ -7,7 +7,9 @@ namespace {
 Json StoredRecords()
 {
     Json records;
-    const auto add = [&]<class Record>(const Record& record) { records.Add(RecordStorage<Record>::ToJson(record)); };
+    const auto add = [&]<class Record>(const Record& record) {
+        records.Add(RecordStorage<Record>::ToJson(record));
+    };
     add(PlayerUtil::GetPlayerInformation());
     add(PlayerUtil::GetPlayerWallet());
     add(PlayerUtil::GetPlayerCharacter());
