@@ -38,6 +38,7 @@ protected:
     bool canMove = true;
 
 private:
+    bool isAtWall = false;
     Tween knockBack;
 };
 

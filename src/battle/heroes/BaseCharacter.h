@@ -97,6 +97,7 @@ private:
     bool canAttack = false;
     bool canActiveSkill = true;
     bool stopNormalAttack = false;
+    bool isWindingUp = false;
     float attackSpeedCheckTime = 0;
     Ref<BaseEnemy> preTarget;
     Vec2 targetCenter;

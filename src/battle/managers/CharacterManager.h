@@ -38,6 +38,8 @@ public:
     /// The party's grade-5 passives, in percent.
     float GetCharacterTotalPassiveValue() const;
 
+    void OnDestroy() override;
+
     /// How many slots the neighbour search goes round. The sandbox has one for each of its heroes.
     int slotsInUse = SlotCount;
 

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class BaseEnemy;
 class MapGenerator;
@@ -23,6 +25,8 @@ public:
     explicit StageController(MapGenerator& mapGenerator) : mapGenerator(mapGenerator) {}
 
     void Initialize();
+    /// Leaves the waves for another stage, behind a fade.
+    void ChangeStage(int index);
     /// Starts the stage and fades out; the caller has faded in and cleared the field.
     void MoveToStage(int index);
     /// During a boss fight this fails the boss. `onFadeInAction` runs while the screen is dark.
@@ -47,7 +51,8 @@ private:
     Routine CoSpawnWave(int wave, std::vector<std::string> ids, int amount);
     void EnemyClearCounting();
     void RecordFirstClear();
-    void FadeAndClearField(Action whileDark);
+    void AnnounceStage();
+    void FadeAndClearField(Action whileDark, Action move);
     void SweepSkills();
     void ReportVictory();
     void BeginWaves();
@@ -59,6 +64,8 @@ private:
     int maxEnemyAmount = 0;
     bool canPlayStageWave = true;
     bool isChanging = false;
+    bool isDarkening = false;
+    std::vector<Action> darkActions;
     Ref<BaseEnemy> currentBoss;
     DateTime stageStartDateTime;
     RoutineHandle enemyRegen;
