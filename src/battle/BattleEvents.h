@@ -15,7 +15,7 @@ struct StageInformation;
 struct BattleEvents {
     static BattleEvents& Instance();
 
-    /// `UIActiveSkill::Init` and `UIDealChart::SignUpSlot`.
+    /// `TalkObserver::Show`, `UIActiveSkill::Init` and `UIDealChart::SignUpSlot`.
     Signal<BaseCharacter&> heroJoined;
     /// `UIDealChart::SignDownSlot`.
     Signal<BaseCharacter&> heroLeft;
@@ -34,6 +34,9 @@ struct BattleEvents {
     /// With the whole damage and whether it was critical; the enemy may be dead and pooled by now.
     /// `DamageText`, `HpBar` and the boss panels' `RefreshBoss`.
     Signal<BaseEnemy&, const BigInt&, bool> enemyDamaged;
+
+    /// The player has been away long enough: `UIOfflineRewardPopup::Open`.
+    Signal<> offlineRewardDue;
 
     /// `UIStageInformation::OnStartStage`.
     Signal<const StageInformation&> stageStarted;

@@ -163,7 +163,7 @@ void CombatObject::ShowBuffEffect(E::BuffType type)
     const Vec2 position = look.place == Feet ? Position()
         : look.place == BuffLook::Place::Top ? this->Top()
                                              : this->Center();
-    Object* effect = PoolManager::Instance().Spawn(
+    const Ref<Object> effect = PoolManager::Instance().Spawn(
         look.effect, position, 0, look.isAttached ? &GetObject() : nullptr);
     if (effect && look.isAttached)
         effect->SetLocalScale(AttachedEffectScale());

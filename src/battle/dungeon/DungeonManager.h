@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GenericSingleton.h"
+#include "core/system/GenericSingleton.h"
 #include "core/types/E.h"
 
 class DungeonController;

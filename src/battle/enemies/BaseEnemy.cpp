@@ -19,7 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/DataReader.h"
 #include "player/PlayerUtil.h"
-#include "player/rules/Quest.h"
+#include "player/rules/QuestUtility.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ constexpr int MostTurn = 45;
 std::vector<Sprite> ObstaclePictures(const std::string& bgName)
 {
     std::vector<Sprite> pictures;
-    while (const Sprite next = Sprite::Find(fmt::format("World/{}_{}", bgName, pictures.size())))
+    while (const Sprite next = Sprite(fmt::format("World/{}_{}", bgName, pictures.size())))
         pictures.push_back(next);
     return pictures;
 }
@@ -31,15 +31,15 @@ SpriteRenderer& MapGenerator::Part(const char* name) const
 
 void MapGenerator::GenerateMap(const std::string& bgName)
 {
-    const Sprite ground = Sprite::Find("BG/" + bgName);
+    const Sprite ground = Sprite("BG/" + bgName);
     if (!ground) {
         Log::Error("There is no background {}", bgName);
         return;
     }
     Part("Ground").sprite = ground;
-    Part("Fortress").sprite = Sprite::Find("World/fortress_" + bgName);
+    Part("Fortress").sprite = Sprite("World/fortress_" + bgName);
     SpriteRenderer& fabric = Part("Fabric");
-    fabric.sprite = Sprite::Find("World/fortress_front_" + bgName);
+    fabric.sprite = Sprite("World/fortress_front_" + bgName);
     fabric.GetObject().SetActive(static_cast<bool>(fabric.sprite));
     ScatterObstacles(bgName);
 }

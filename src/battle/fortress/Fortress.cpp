@@ -10,6 +10,7 @@
 #include "battle/stage/StageController.h"
 #include "core/util/MathUtility.h"
 #include "data/Tables.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
 #include "player/PlayerUtil.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 float CommonStat(E::StatType type)
 {
-    return CommonStatData::GetStat(type, PlayerUtil::GetPlayerCommonStatLevel().GetLevel(type));
+    return CommonStatData::GetStat(type, PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(type));
 }
 
 } // namespace
@@ -108,6 +109,12 @@ void Fortress::Recovery(const BigInt& amount)
 void Fortress::Recovery(float percent)
 {
     Recovery(MathUtility::Multiply(maxHp, percent * 0.01f));
+}
+
+Rect Fortress::GetBounds() const
+{
+    const Shape wall = GetComponent<Collider>()->WorldShape();
+    return Rect::FromCenter(wall.center, Vec2{2, 2} * wall.radius);
 }
 
 void Fortress::ShareingAttackZoneRefresh()

@@ -24,7 +24,8 @@ public:
     const BigInt& TotalDamaged() const { return totalDamaged; }
     /// All damage since the scene began.
     const BigInt& AmountOfDamageReceived() const { return amountOfDamageReceived; }
-    Rect GetBounds() const { return Bounds(); }
+    /// The box round its wall.
+    Rect GetBounds() const;
 
     /// Sizes the ring that shows the common attack range.
     virtual void ShareingAttackZoneRefresh();

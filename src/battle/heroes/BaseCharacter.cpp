@@ -205,7 +205,7 @@ void BaseCharacter::FireShot(
     const std::string& templateName, Vec2 enemyCenter, HeroShot::OnHit onHit)
 {
     const Vec2 muzzle = GetMuzzle();
-    const Object* object = PoolManager::Instance().Spawn(templateName, muzzle);
+    const Ref<Object> object = PoolManager::Instance().Spawn(templateName, muzzle);
     if (auto* shot = object ? object->GetComponent<HeroShot>() : nullptr)
         shot->LaunchNormalShot(*this, (enemyCenter - muzzle).Normalized(), std::move(onHit));
     else

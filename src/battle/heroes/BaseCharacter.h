@@ -8,6 +8,7 @@ class Animator;
 class BaseEnemy;
 struct CharacterInformation;
 struct CharacterListInformation;
+struct HeroStats;
 
 /// A hero on the fortress. It never moves and is never hit. When its attack timer is full and an
 /// enemy is in range it swings, and the swing's "atk" event fires its active skill, else its
@@ -79,8 +80,8 @@ protected:
     void StepAttack(float gameSeconds);
     virtual void CreateProjectile(Vec2 enemyCenter);
     void FireShot(const std::string& templateName, Vec2 enemyCenter, HeroShot::OnHit onHit);
-    /// The last step of a stat refresh: applies its buffs and heals it fully.
-    void ApplyBuffs();
+    /// The last steps of a stat refresh: takes the combat power, applies its buffs and heals it.
+    void AdoptStats(HeroStats stats);
 
     State state = State::Idle;
     std::string characterIndex;

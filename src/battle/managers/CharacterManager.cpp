@@ -9,12 +9,11 @@
 #include "engine/base/Log.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/rules/HeroStats.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int PartyPassive = 4;
 
 BigInt Sum(
     const std::vector<BaseCharacter*>& heroes, const BigInt& (BaseCharacter::*value)() const)
@@ -53,7 +52,7 @@ void CharacterManager::SetupCharacterByPreset()
             continue;
         const auto& row = DataManager::Require<CharacterListInformation>(preset[slot]);
         Object& anchor = GetSpawnAnchor(slot);
-        if (Object* object = PoolManager::Instance().Spawn(row.prefab_name, anchor.Position(), 0, &anchor))
+        if (const auto object = PoolManager::Instance().Spawn(row.prefab_name, anchor.Position(), 0, &anchor))
             SignUpCharacter(*object->GetComponent<BaseCharacter>(), row.index, slot);
         else
             Log::Error("Hero {} has no template {}", row.index, row.prefab_name);
@@ -127,6 +126,6 @@ float CharacterManager::GetCharacterTotalPassiveValue() const
 {
     float total = 0;
     for (const BaseCharacter* hero : characterList)
-        total += hero->GetPassiveValue(PartyPassive);
+        total += hero->GetPassiveValue(HeroPassives::PartyNumber);
     return total;
 }

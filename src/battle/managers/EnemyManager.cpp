@@ -67,7 +67,7 @@ void EnemyManager::Initialize()
 
 BaseEnemy& EnemyManager::Spawn(const std::string& templateName, Vec2 position)
 {
-    const Object* object = PoolManager::Instance().Spawn(templateName, position, 0, &GetObject());
+    const Ref<Object> object = PoolManager::Instance().Spawn(templateName, position, 0, &GetObject());
     auto* enemy = object ? object->GetComponent<BaseEnemy>() : nullptr;
     if (!enemy)
         throw std::runtime_error("There is no enemy template " + templateName);

@@ -10,22 +10,22 @@
 
 bool InGameManager::IsGamePlay()
 {
-    return GameState::Instance().IsGamePlay();
+    return GameState::IsGamePlay();
 }
 
 void InGameManager::SetGamePlay(bool value)
 {
-    GameState::Instance().SetGamePlay(value);
+    GameState::SetGamePlay(value);
 }
 
 float InGameManager::GameSpeed()
 {
-    return GameState::Instance().GameSpeed;
+    return GameState::GameSpeed();
 }
 
 void InGameManager::SetGameSpeed(float value)
 {
-    GameState::Instance().GameSpeed = value;
+    GameState::SetGameSpeed(value);
 }
 
 float InGameManager::GameDeltaTime()
@@ -45,6 +45,7 @@ void InGameManager::CurrencyRefresh()
 
 void InGameManager::Initialize()
 {
+    GameState::SetBattleManager(*this);
     SetGameSpeed(1);
     PlayerEvents::Instance().heroStrengthened.SubscribeOnce(this, [this] { OpenCombatPowerUp(); });
     CurrencyRefresh();

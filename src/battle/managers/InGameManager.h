@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GenericSingleton.h"
+#include "core/system/GenericSingleton.h"
 #include "engine/base/Signal.h"
 
 class Fortress;
@@ -22,7 +22,6 @@ public:
     static void CurrencyRefresh();
 
     void Initialize();
-    void InGameStart() { IsDungeon = false; }
     void DungeonStart();
     Fortress& GetFortress() const;
     /// Refreshes the party after a growth action, and announces any change of its combat power.

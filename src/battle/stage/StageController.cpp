@@ -18,7 +18,7 @@
 #include "engine/scene/World.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
-#include "player/rules/Quest.h"
+#include "player/rules/QuestUtility.h"
 #include "server/BackendManager.h"
 #include "server/rank/BackendRank.h"
 #include "server/reports/BackendGameLog.h"

@@ -1,0 +1,37 @@
+#include "battle/dungeon/DungeonManager.h"
+
+#include "battle/dungeon/DungeonController.h"
+#include "battle/field/MapGenerator.h"
+#include "core/sound/SoundManager.h"
+#include "core/system/LocalCache.h"
+#include "data/DataError.h"
+#include "engine/scene/Object.h"
+#include "player/rules/DungeonUtility.h"
+
+void DungeonManager::Initialize(MapGenerator& mapGenerator)
+{
+    LocalCache& cache = LocalCache::Instance();
+    dungeonType = cache.enterDungeonType.value();
+    dungeonLevel = cache.enterDungeonStage.value();
+    isSequence = cache.dungeonSequence.value_or(false);
+    cache.dungeonSequence = isSequence;
+    mapGenerator.GenerateMap(Dungeon::Utility::GetDungeonBgName(dungeonType));
+}
+
+void DungeonManager::OnDungeonStart()
+{
+    GetDungeonController().Initialize();
+    SoundManager::Instance().PlayBGM("BGM_Dungeon");
+}
+
+const DungeonInformation& DungeonManager::GetCurrentDungeonData() const
+{
+    if (const auto* row = Dungeon::Utility::GetDungeonInformation(dungeonType, dungeonLevel))
+        return *row;
+    throw DataError(fmt::format("The {} dungeon has no level {}", E::ToString(dungeonType), dungeonLevel));
+}
+
+DungeonController& DungeonManager::GetDungeonController() const
+{
+    return GetObject().GetOrAddComponent<DungeonController>();
+}

@@ -1,0 +1,58 @@
+#include "player/rules/DungeonRun.h"
+
+#include "data/Tables.h"
+#include "player/Counting.h"
+#include "player/PlayerUtil.h"
+#include "player/notices/RedNotiManager.h"
+#include "player/rules/DungeonUtility.h"
+#include "player/rules/Items.h"
+#include "player/rules/QuestUtility.h"
+
+namespace {
+
+struct ClearCounters {
+    E::QuestClearType clears;
+    E::QuestClearType levels;
+    E::FigureOpenType figure;
+};
+
+ClearCounters CountersOf(E::DungeonType type)
+{
+    using Counter = E::QuestClearType;
+    using Condition = E::FigureOpenType;
+    switch (type) {
+    case E::DungeonType::Gold:
+        return {Counter::dungeon_gold_clear, Counter::dungeon_gold_clear_stage, Condition::dungeon_gold_clear};
+    case E::DungeonType::Char_Exp:
+        return {Counter::dungeon_exp_clear, Counter::dungeon_exp_clear_stage, Condition::dungeon_exp_clear};
+    default:
+        return {Counter::dungeon_arti_clear, Counter::dungeon_arti_clear_stage, Condition::dungeon_arti_clear};
+    }
+}
+
+} // namespace
+
+std::vector<S::ItemStruct> Dungeon::Utility::GetRewards(E::DungeonType type, int level, int clears)
+{
+    std::vector<S::ItemStruct> rewards;
+    if (const DungeonInformation* row = GetDungeonInformation(type, level))
+        for (std::size_t i = 0; i < row->reward_type.size(); ++i)
+            rewards.push_back(::Utility::GetItemStruct(row->reward_type[i], row->reward_value.at(i) * clears));
+    return rewards;
+}
+
+void Dungeon::Utility::WinRun(E::DungeonType type, int level)
+{
+    if (level == GetPlayerDungeonStage(type))
+        AddPlayerDungeonStage(type, 1);
+    UsePlayerKey(type, 1);
+
+    const ClearCounters counters = CountersOf(type);
+    Quest::Utility::Tracking(counters.clears, 1);
+    Quest::Utility::GuideTracking(counters.clears, 1);
+    Quest::Utility::GuideTracking(counters.levels, 1);
+    AddToCount(PlayerUtil::GetPlayerTracking().figure_condition_dict[counters.figure], 1);
+    RedNotiManager::Instance().CheckFigure();
+
+    ::Utility::GetDrops(GetRewards(type, level));
+}

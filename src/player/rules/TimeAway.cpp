@@ -1,0 +1,43 @@
+#include "player/rules/TimeAway.h"
+
+#include "data/Tables.h"
+#include "player/Counting.h"
+#include "player/PlayerEvents.h"
+#include "player/PlayerUtil.h"
+#include "player/rules/FigureUtility.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t LongestChargeSeconds = 12 * 60 * 60;
+
+void ChargeFigureCoins(int seconds)
+{
+    PlayerInformation& player = PlayerUtil::GetPlayerInformation();
+    const int secondsEach = 60 * Utility::GetGlobalSettingInt(
+        player.paid_figure_ads ? "figure_coin_cooltime_bm" : "figure_coin_cooltime");
+
+    int& coins = PlayerUtil::GetPlayerWallet().figure_coin;
+    AddToCount(coins, seconds / secondsEach);
+    coins = std::clamp(coins, 0, Figure::Utility::GetCoinMax());
+    if (const int begun = seconds % secondsEach; begun > 0)
+        player.get_figure_coin_remain_total_seconds = secondsEach - begun;
+}
+
+} // namespace
+
+TimeSpan TimeAway::SinceLastSave()
+{
+    return std::max(Utility::ServerNow() - PlayerUtil::GetPlayerInformation().lastLogoutTime, TimeSpan());
+}
+
+void TimeAway::Settle(TimeSpan away)
+{
+    const std::int64_t seconds = away.TotalMilliseconds() / 1000;
+    if (seconds <= 0)
+        return;
+    if (int& left = PlayerUtil::GetPlayerTracking().draco_package_remain_seconds; left > 0)
+        AddToCount(left, -seconds);
+    ChargeFigureCoins(static_cast<int>(std::min(seconds, LongestChargeSeconds)));
+}
