@@ -61,9 +61,8 @@ void Battle::StartStage(MapGenerator& field)
     StageManager::Instance().GetObject().AddComponent<StageController>(field).Initialize();
 }
 
-void Battle::StartDungeon(MapGenerator& field)
+void Battle::SetUpDungeon(MapGenerator& field)
 {
     DungeonManager::Instance().Initialize(field);
     SetUpManagers(true);
-    InGameManager::Instance().DungeonStart();
 }

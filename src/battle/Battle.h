@@ -13,7 +13,7 @@ void RegisterComponents();
 MapGenerator& CreateField(const char* templateName = "Field");
 /// Sets up the managers, places the party and starts the stage loop, which waits for play.
 void StartStage(MapGenerator& field);
-/// The same for the dungeon chosen in `LocalCache`.
-void StartDungeon(MapGenerator& field);
+/// The same for the dungeon chosen in `LocalCache`, up to `InGameManager::DungeonStart`.
+void SetUpDungeon(MapGenerator& field);
 
 } // namespace Battle

@@ -28,7 +28,8 @@ const DungeonInformation& DungeonManager::GetCurrentDungeonData() const
 {
     if (const auto* row = Dungeon::Utility::GetDungeonInformation(dungeonType, dungeonLevel))
         return *row;
-    throw DataError(fmt::format("The {} dungeon has no level {}", E::ToString(dungeonType), dungeonLevel));
+    throw DataError(E::Chart::Dungeon,
+        fmt::format("no level {} of {}", dungeonLevel, E::ToString(dungeonType)));
 }
 
 DungeonController& DungeonManager::GetDungeonController() const

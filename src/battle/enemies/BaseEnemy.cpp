@@ -44,7 +44,8 @@ void WinBossFight()
     Log::Info("Boss Clear!");
     BattleEvents::Instance().bossDefeated.Emit();
     if (InGameManager::Instance().IsDungeon)
-        DungeonManager::Instance().GetDungeonController().DungeonClear(DungeonController::Ending::Won);
+        DungeonManager::Instance().GetDungeonController().DungeonClear(
+            DungeonController::Ending::Won);
     else if (StageManager::HasInstance())
         StageManager::Instance().GetStageController().EndBoss();
 }

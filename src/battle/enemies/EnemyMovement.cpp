@@ -83,9 +83,10 @@ void EnemyMovement::NuckBack(Vec2 direction, float distance)
     Halt();
     canMove = FortressManager::Instance().GetFortress().GetBounds().Contains(destination);
     if (!canMove)
-        knockBack = Tween::Move(this, GetObject(), destination, KnockBackSeconds).OnComplete([this] {
-            canMove = true;
-        });
+        knockBack =
+            Tween::Move(this, GetObject(), destination, KnockBackSeconds).OnComplete([this] {
+                canMove = true;
+            });
 }
 
 void EnemyMovement::OnTriggerEnter(Collider& other)

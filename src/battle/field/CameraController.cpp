@@ -49,7 +49,8 @@ void CameraController::CameraShake(float duration, float strength)
 {
     if (shake.IsActive())
         return;
-    const auto power = static_cast<float>(Settings::Current().GetInt(ShakePowerKey, DefaultShakePower));
+    const auto power =
+        static_cast<float>(Settings::Current().GetInt(ShakePowerKey, DefaultShakePower));
     shake = Tween::Shake(this, duration * ShakeTimeShare, strength * power, ShakeVibrato,
         [&camera = GetCamera()](Vec2 offset) { camera.offset = offset * ShakeReach; });
 }

@@ -18,7 +18,8 @@ namespace {
 
 float CommonStat(E::StatType type)
 {
-    return CommonStatData::GetStat(type, PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(type));
+    return CommonStatData::GetStat(
+        type, PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(type));
 }
 
 } // namespace

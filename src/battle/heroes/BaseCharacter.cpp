@@ -179,7 +179,8 @@ BaseEnemy* BaseCharacter::FindNearestTarget() const
         const Vec2 point = enemy->RangePoint();
         if (Distance(fortress, point) > attack_range || !enemy->IsAlive())
             continue;
-        if (const float distance = Distance(center, point); !nearest || distance < nearestDistance) {
+        if (const float distance = Distance(center, point);
+            !nearest || distance < nearestDistance) {
             nearest = enemy;
             nearestDistance = distance;
         }

@@ -21,20 +21,23 @@ void BaseCharacter::RefreshStat()
 {
     RefreshCoolDownCuts();
     const float party = CharacterManager::Instance().GetCharacterTotalPassiveValue();
-    AdoptStats(HeroStats::Of(characterIndex, HeroPassives::Of(GetCharacterData(), GetGrade(), party)));
+    AdoptStats(
+        HeroStats::Of(characterIndex, HeroPassives::Of(GetCharacterData(), GetGrade(), party)));
 }
 
 void BaseCharacter::RefreshCoolDownCuts()
 {
     if (!activeSkill)
         return;
-    activeSkill->CoolDown("Passive", GetPassiveValue(HeroPassives::CoolDownNumber), HeroActiveSkill::Lasting);
+    activeSkill->CoolDown(
+        "Passive", GetPassiveValue(HeroPassives::CoolDownNumber), HeroActiveSkill::Lasting);
 
     const auto& buff = PlayerUtil::GetPlayerTracking().adsBuffDict[E::AdsBuffType::SkillCoolDown];
     if (PlayerUtil::GetPlayerInformation().ads_paid)
         activeSkill->CoolDown("AdsBuff", buff.GetValue(), HeroActiveSkill::Lasting);
     else if (buff.remainTimeSeconds >= 1)
-        activeSkill->CoolDown("AdsBuff", buff.GetValue(), static_cast<float>(buff.remainTimeSeconds));
+        activeSkill->CoolDown(
+            "AdsBuff", buff.GetValue(), static_cast<float>(buff.remainTimeSeconds));
 }
 
 void BaseCharacter::AdoptStats(HeroStats stats)

@@ -15,8 +15,7 @@
 
 namespace {
 
-BigInt Sum(
-    const std::vector<BaseCharacter*>& heroes, const BigInt& (BaseCharacter::*value)() const)
+BigInt Sum(const std::vector<BaseCharacter*>& heroes, const BigInt& (BaseCharacter::*value)() const)
 {
     BigInt total;
     for (const BaseCharacter* hero : heroes)
@@ -52,7 +51,8 @@ void CharacterManager::SetupCharacterByPreset()
             continue;
         const auto& row = DataManager::Require<CharacterListInformation>(preset[slot]);
         Object& anchor = GetSpawnAnchor(slot);
-        if (const auto object = PoolManager::Instance().Spawn(row.prefab_name, anchor.Position(), 0, &anchor))
+        if (const auto object =
+                PoolManager::Instance().Spawn(row.prefab_name, anchor.Position(), 0, &anchor))
             SignUpCharacter(*object->GetComponent<BaseCharacter>(), row.index, slot);
         else
             Log::Error("Hero {} has no template {}", row.index, row.prefab_name);

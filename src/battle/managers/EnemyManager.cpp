@@ -34,7 +34,9 @@ const char* FacingSuffix(int waveIndex)
 
 void Scale(BaseEnemy& enemy, int level, const std::vector<int>& balance)
 {
-    enemy.SetLevel(static_cast<float>(level)).SetBalanceHp(balance.at(0)).SetBalanceAtk(balance.at(1));
+    enemy.SetLevel(static_cast<float>(level))
+        .SetBalanceHp(balance.at(0))
+        .SetBalanceAtk(balance.at(1));
     if (enemy.IsBoss)
         SoundManager::Instance().PlayOneShot("Mon_BossAlarm");
 }
@@ -42,8 +44,10 @@ void Scale(BaseEnemy& enemy, int level, const std::vector<int>& balance)
 /// What the advertisement buff and the figures add to dropped gold, as a fraction.
 float GoldBonus()
 {
-    return PlayerUtil::GetPlayerTracking().adsBuffDict[E::AdsBuffType::StageGold].GetValue() * 0.01f +
-        PlayerUtil::GetPlayerInformation().GetFigureEffectValue(E::FigureEffectType::get_gold) * 0.01f;
+    return PlayerUtil::GetPlayerTracking().adsBuffDict[E::AdsBuffType::StageGold].GetValue() *
+        0.01f +
+        PlayerUtil::GetPlayerInformation().GetFigureEffectValue(E::FigureEffectType::get_gold) *
+        0.01f;
 }
 
 } // namespace
@@ -67,7 +71,8 @@ void EnemyManager::Initialize()
 
 BaseEnemy& EnemyManager::Spawn(const std::string& templateName, Vec2 position)
 {
-    const Ref<Object> object = PoolManager::Instance().Spawn(templateName, position, 0, &GetObject());
+    const Ref<Object> object =
+        PoolManager::Instance().Spawn(templateName, position, 0, &GetObject());
     auto* enemy = object ? object->GetComponent<BaseEnemy>() : nullptr;
     if (!enemy)
         throw std::runtime_error("There is no enemy template " + templateName);
@@ -77,8 +82,10 @@ BaseEnemy& EnemyManager::Spawn(const std::string& templateName, Vec2 position)
 BaseEnemy& EnemyManager::CreateEnemy(
     const std::string& id, int waveIndex, const StageInformation& row)
 {
-    const Facing facing = GetFacing(DataManager::Require<EnemyInformation>(id).prefab_name, waveIndex);
-    BaseEnemy& enemy = Spawn(facing.templateName, StageManager::GetSpawnPointByWaveBound(waveIndex));
+    const Facing facing =
+        GetFacing(DataManager::Require<EnemyInformation>(id).prefab_name, waveIndex);
+    BaseEnemy& enemy =
+        Spawn(facing.templateName, StageManager::GetSpawnPointByWaveBound(waveIndex));
     enemy.GetObject().SetLocalScale({facing.isMirrored ? -1.0f : 1.0f, 1});
     if (enemy.IsBoss)
         Scale(enemy, row.boss_lv, row.difficulty_balance_boss);
@@ -91,7 +98,8 @@ BaseEnemy& EnemyManager::CreateEnemy(
 BaseEnemy& EnemyManager::CreateEnemy(
     const std::string& id, Vec2 position, const DungeonInformation& row)
 {
-    BaseEnemy& enemy = Spawn(DataManager::Require<EnemyInformation>(id).prefab_name + "_front", position);
+    BaseEnemy& enemy =
+        Spawn(DataManager::Require<EnemyInformation>(id).prefab_name + "_front", position);
     if (enemy.IsBoss)
         Scale(enemy, row.boss_lv, row.difficulty_balance_boss);
     SignUpEnemy(enemy, id);

@@ -17,7 +17,8 @@ const BigInt& FortressManager::UpdateCombatPower()
 {
     using enum E::StatType;
     const auto stat = [](E::StatType type) {
-        return CommonStatData::GetStatBigInt(type, PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(type));
+        return CommonStatData::GetStatBigInt(
+            type, PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(type));
     };
     combatPower = stat(atk) * 2 + MathUtility::Multiply(stat(def), 0.5f) +
         MathUtility::Multiply(stat(hp), 0.2f) + stat(crit_chance) * 5 + stat(crit_dmg) +

@@ -53,7 +53,6 @@ void InGameManager::Initialize()
 
 void InGameManager::DungeonStart()
 {
-    IsDungeon = true;
     DungeonManager::Instance().OnDungeonStart();
 }
 

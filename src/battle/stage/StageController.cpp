@@ -42,7 +42,8 @@ int RecordedKills(int stage)
 
 void LogProgress(E::LogType type, int value)
 {
-    BackendManager::Instance().GameLog().GameLogInsert(type, {{std::string(E::ToString(type)), value}});
+    BackendManager::Instance().GameLog().GameLogInsert(
+        type, {{std::string(E::ToString(type)), value}});
 }
 
 void CollectSkillEffects(const Object& parent, std::vector<Ref<Object>>& found)

@@ -39,6 +39,7 @@ void Drawable::Read(const DataReader& data)
     if (data.Has("layer"))
         layer = ReadLayer(data["layer"]);
     order = data["order"].Int(order);
+    sortY = data["sortY"].Float(sortY);
     color = data["color"].Colour(color);
     additive = data["additive"].Bool(additive);
 }

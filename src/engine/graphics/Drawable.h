@@ -26,6 +26,8 @@ public:
     SortingLayer layer = SortingLayer::Effects;
     /// Within a layer, the higher is in front; among equals, what was enabled later.
     int order = 0;
+    /// Among `Actors`, it sorts as if it stood this much higher.
+    float sortY = 0;
     Color color;
     /// Lifts the dark tones toward this colour: white for a hit, black for none.
     Color flash = Color::Black;

@@ -65,8 +65,8 @@ void WorldView::Draw(Painter& painter)
         const Drawable::Placement placement = drawable->Place();
         const float y = placement.toWorld.origin.y;
         if (placement.tint.a > 0 && std::isfinite(y))
-            items.push_back(
-                {drawable, placement, drawable->layer == SortingLayer::Actors ? -y : 0});
+            items.push_back({drawable, placement,
+                drawable->layer == SortingLayer::Actors ? -(y + drawable->sortY) : 0});
     }
     std::ranges::sort(items, {}, [](const Item& item) {
         return std::tuple(

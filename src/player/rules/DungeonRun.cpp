@@ -22,11 +22,14 @@ ClearCounters CountersOf(E::DungeonType type)
     using Condition = E::FigureOpenType;
     switch (type) {
     case E::DungeonType::Gold:
-        return {Counter::dungeon_gold_clear, Counter::dungeon_gold_clear_stage, Condition::dungeon_gold_clear};
+        return {Counter::dungeon_gold_clear, Counter::dungeon_gold_clear_stage,
+            Condition::dungeon_gold_clear};
     case E::DungeonType::Char_Exp:
-        return {Counter::dungeon_exp_clear, Counter::dungeon_exp_clear_stage, Condition::dungeon_exp_clear};
+        return {Counter::dungeon_exp_clear, Counter::dungeon_exp_clear_stage,
+            Condition::dungeon_exp_clear};
     default:
-        return {Counter::dungeon_arti_clear, Counter::dungeon_arti_clear_stage, Condition::dungeon_arti_clear};
+        return {Counter::dungeon_arti_clear, Counter::dungeon_arti_clear_stage,
+            Condition::dungeon_arti_clear};
     }
 }
 
@@ -37,7 +40,8 @@ std::vector<S::ItemStruct> Dungeon::Utility::GetRewards(E::DungeonType type, int
     std::vector<S::ItemStruct> rewards;
     if (const DungeonInformation* row = GetDungeonInformation(type, level))
         for (std::size_t i = 0; i < row->reward_type.size(); ++i)
-            rewards.push_back(::Utility::GetItemStruct(row->reward_type[i], row->reward_value.at(i) * clears));
+            rewards.push_back(
+                ::Utility::GetItemStruct(row->reward_type[i], row->reward_value.at(i) * clears));
     return rewards;
 }
 

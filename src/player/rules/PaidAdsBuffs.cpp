@@ -14,7 +14,8 @@ bool IsPaid()
 
 void GainBonusPoint(PlayerTrackingInformation& tracking)
 {
-    const int needed = AdsBuff::Utility::GetLevelInformation(tracking.bonusBuffLevel).bonus_buff_lv_up_value;
+    const int needed =
+        AdsBuff::Utility::GetLevelInformation(tracking.bonusBuffLevel).bonus_buff_lv_up_value;
     AddToCount(tracking.bonusBuffExp, 1);
     if (tracking.bonusBuffExp < needed)
         return;

@@ -15,8 +15,9 @@ constexpr std::int64_t LongestChargeSeconds = 12 * 60 * 60;
 void ChargeFigureCoins(int seconds)
 {
     PlayerInformation& player = PlayerUtil::GetPlayerInformation();
-    const int secondsEach = 60 * Utility::GetGlobalSettingInt(
-        player.paid_figure_ads ? "figure_coin_cooltime_bm" : "figure_coin_cooltime");
+    const int secondsEach = 60 *
+        Utility::GetGlobalSettingInt(
+            player.paid_figure_ads ? "figure_coin_cooltime_bm" : "figure_coin_cooltime");
 
     int& coins = PlayerUtil::GetPlayerWallet().figure_coin;
     AddToCount(coins, seconds / secondsEach);
@@ -29,7 +30,8 @@ void ChargeFigureCoins(int seconds)
 
 TimeSpan TimeAway::SinceLastSave()
 {
-    return std::max(Utility::ServerNow() - PlayerUtil::GetPlayerInformation().lastLogoutTime, TimeSpan());
+    return std::max(
+        Utility::ServerNow() - PlayerUtil::GetPlayerInformation().lastLogoutTime, TimeSpan());
 }
 
 void TimeAway::Settle(TimeSpan away)
