@@ -15,5 +15,6 @@ public:
     void Start() override;
 
 protected:
-    void Build() override;
+    /// Makes it known to the manager. An override calls this.
+    void OnBuilt() override;
 };

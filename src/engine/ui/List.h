@@ -50,13 +50,15 @@ private:
     /// Makes exactly the data rows from `first` up to `end` have widgets; true if any changed.
     bool Cover(int first, int end);
     float CellWidth(float width) const;
+    void MeasureRows(float width);
     float ContentHeight() const;
 
     MakeRow makeRow = nullptr;
     FillRow fillRow;
     std::vector<Cell> cells;
     int count = 0;
-    float rowHeight = 0;
+    float rowHeight = 0; ///< of the tallest row seen at `measuredWidth` since the last rebuild
+    float measuredWidth = -1;
     bool recycling = false;
 };
 

@@ -11,18 +11,21 @@ public:
     explicit Scroll(Flow flow = Flow::Column);
 
     /// Canvas units from the start.
-    float Position() const { return position; }
+    float Position() const { return resting ? std::clamp(position, 0.f, range) : position; }
     void ScrollTo(float to);
 
     void Update() override;
+    void OnDisable() override { held = false; }
     bool Scrolls() const override { return box.flow != Flow::Row; }
     bool TakesTouch() const override { return true; }
 
     Signal<> onScroll;
 
 protected:
+    Vec2 MeasureContent(float maxWidth) override;
     void ArrangeContent(const Rect& area) override;
     Vec2 ContentShift() const override;
+    Rect ClipArea() const override;
     void ScrollIntoView(const Rect& localArea) override;
     void PaintOver(Painter& painter) const override;
     void OnPointerDown(Vec2 point) override;

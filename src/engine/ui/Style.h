@@ -47,7 +47,7 @@ struct Style {
     float lipHeight = 0;
     float gloss = 0;           ///< opacity of the line of light along the top
     Color edge = Color::Clear; ///< a lit top edge
-    Color rim = Color::Clear;  ///< a thin frame inside the outline, drawn over the children
+    Color rim = Color::Clear;  ///< a thin frame inside the outline; it covers clipped children
     float shine = 0;           ///< opacity of a soft light in the middle
     Color halo = Color::Clear; ///< a soft shadow or glow all round
     Insets pad;                ///< for widgets that give none

@@ -19,9 +19,18 @@ class Wipe;
 /// A widget that states its own parts: a screen, a page, a row or a tile. Its fields are bound
 /// before `Awake`, also when it starts hidden, and it is as large as its layout's root.
 class View : public Widget {
+public:
+    /// Builds a view that a template added as a plain component. An override calls this.
+    void Awake() override { Build(); }
+
 protected:
     virtual Node Layout() = 0;
-    void Build() override;
+    void Build() final;
+    /// Runs once its fields are bound, even if it starts hidden.
+    virtual void OnBuilt() {}
+
+private:
+    bool built = false;
 };
 
 } // namespace ui

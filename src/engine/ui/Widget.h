@@ -118,6 +118,7 @@ protected:
     virtual void ArrangeContent(const Rect& area);
     /// Moves the children's pictures, as scrolling does.
     virtual Vec2 ContentShift() const { return {}; }
+    virtual Rect ClipArea() const { return LocalRect(); }
     virtual void ScrollIntoView(const Rect& /*localArea*/) {}
     virtual void Paint(Painter& painter) const;
     virtual void PaintOver(Painter& painter) const;

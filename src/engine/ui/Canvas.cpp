@@ -1,0 +1,191 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/graphics/CanvasSize.h"
+#include "engine/graphics/Painter.h"
+#include "engine/scene/World.h"
+#include "engine/ui/TextInput.h"
+
+namespace ui {
+
+namespace {
+
+/// A press that moves further than this may become a drag.
+constexpr float DragThreshold = 14;
+
+bool AllOutward(const Widget* widget, bool Widget::* flag)
+{
+    for (; widget; widget = widget->Parent())
+        if (!(widget->*flag))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Canvas& Canvas::Current()
+{
+    return World::Shared<Canvas>();
+}
+
+Widget& Canvas::GetLayer(Layer layer)
+{
+    if (!root) {
+        root = World::SceneRoot().CreateChild("Canvas").AddComponent<Widget>();
+        for (std::size_t i = 0; i < LayerCount; ++i) {
+            layers[i] = root->Add<Widget>();
+            if (static_cast<Layer>(i) <= Layer::Talk) {
+                layers[i]->box.flow = Flow::World;
+                layers[i]->touchable = false;
+            }
+        }
+    }
+    return *layers[static_cast<std::size_t>(layer)];
+}
+
+void Canvas::UpdateLayout()
+{
+    if (root && root->Sync())
+        root->Place({0, 0, CanvasSize::Width, CanvasSize::Height});
+}
+
+void Canvas::Draw(Painter& painter)
+{
+    if (!root)
+        return;
+    UpdateLayout();
+    std::vector<Widget*> raised;
+    for (const Widget* layer : root->shown) {
+        for (const Widget* screen : layer->shown) {
+            screen->Draw(painter);
+            raised.clear();
+            screen->CollectRaised(raised);
+            for (const Widget* widget : raised) {
+                painter.PushTransform(widget->Parent()->ToCanvas());
+                painter.PushAlpha(widget->Parent()->CanvasAlpha());
+                widget->Draw(painter);
+                painter.PopAlpha();
+                painter.PopTransform();
+            }
+        }
+    }
+}
+
+Widget* Canvas::HitTest(Vec2 point)
+{
+    if (!root)
+        return nullptr;
+    UpdateLayout();
+    std::vector<Widget*> backToFront;
+    for (const Widget* layer : root->shown) {
+        for (Widget* screen : layer->shown) {
+            backToFront.push_back(screen);
+            screen->CollectRaised(backToFront);
+        }
+    }
+    for (auto widget = backToFront.rbegin(); widget != backToFront.rend(); ++widget) {
+        const Widget* parent = (*widget)->Parent();
+        if (AllOutward(parent, &Widget::touchable))
+            if (Widget* hit = (*widget)->HitTest(parent->ToLocal(point)))
+                return hit;
+    }
+    return nullptr;
+}
+
+Widget* Canvas::TouchTarget(Vec2 point)
+{
+    Widget* widget = HitTest(point);
+    while (widget && !widget->TakesTouch())
+        widget = widget->Parent();
+    return AllOutward(widget, &Widget::interactable) ? widget : nullptr;
+}
+
+void Canvas::HandleInput(const InputEvent& event)
+{
+    using Type = InputEvent::Type;
+    const bool isKeyboard =
+        event.type == Type::KeyDown || event.type == Type::Text || event.type == Type::Composition;
+    if (!isKeyboard && event.type != Type::PointerCancel)
+        pointer = event.position;
+    onInput.Emit(event);
+
+    if (isKeyboard)
+        Keyboard(event);
+    else if (event.type == Type::PointerDown)
+        Press();
+    else if (event.type == Type::PointerMove)
+        Drag();
+    else if (event.type == Type::Wheel)
+        Wheel(event.wheel);
+    else
+        Release(event.type == Type::PointerUp);
+}
+
+void Canvas::Press()
+{
+    Release(false);
+    // Ending the editing may move things, so the press goes to what the player saw.
+    const Ref<Widget> target = TouchTarget(pointer);
+    if (focus && !(focus == target))
+        SetFocus(nullptr);
+    pressed = target;
+    pressPoint = pointer;
+    dragging = false;
+    if (pressed && pressed->IsActive())
+        pressed->OnPointerDown(pointer);
+}
+
+void Canvas::Drag()
+{
+    if (!pressed || !pressed->IsActive())
+        return;
+    const Vec2 moved = pointer - pressPoint;
+    if (!dragging && moved.Length() > DragThreshold) {
+        Widget* claimant = pressed.Get();
+        while (claimant && !claimant->ClaimsDrag(moved))
+            claimant = claimant->Parent();
+        dragging = claimant != nullptr;
+        if (claimant && claimant != pressed.Get()) {
+            Release(false);
+            pressed = claimant;
+            claimant->OnPointerDown(pressPoint);
+        }
+    }
+    if (pressed)
+        pressed->OnPointerMove(pointer);
+}
+
+void Canvas::Release(bool mayClick)
+{
+    if (Widget* widget = std::exchange(pressed, {}).Get())
+        widget->OnPointerUp(mayClick && TouchTarget(pointer) == widget);
+}
+
+void Canvas::Wheel(float notches)
+{
+    Widget* widget = TouchTarget(pointer);
+    while (widget && !widget->OnWheel(notches))
+        widget = widget->Parent();
+}
+
+void Canvas::Keyboard(const InputEvent& event)
+{
+    if (TextInput* input = Focused())
+        input->HandleKeyboard(event);
+    else if (event.type == InputEvent::Type::KeyDown && event.key == Key::Escape)
+        onEscape.Emit();
+}
+
+TextInput* Canvas::Focused() const
+{
+    return static_cast<TextInput*>(focus.Get());
+}
+
+void Canvas::SetFocus(TextInput* input)
+{
+    TextInput* before = Focused();
+    focus = input;
+    if (before && before != input)
+        before->EndEditing();
+}
+
+} // namespace ui
