@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/system/GenericSingleton.h"
 #include "core/ui/BasePopup.h"
 #include "core/ui/BaseUI.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +11,7 @@
 
 /// The scene's fixed screens, its open popups, the popups waiting their turn, and the loading
 /// overlay. It is made on first use and goes with its scene.
-class UIManager : public Component {
+class UIManager : public GenericSingleton<UIManager> {
 public:
     /// The open popups, bottom to top. One that is closing stays until it has shrunk away.
     class PopupContainer {
@@ -27,10 +28,6 @@ public:
         friend class UIManager;
         std::vector<Ref<BasePopup>> basePopupList;
     };
-
-    static UIManager& Instance();
-    /// Ask this first in `OnDisable` and `OnDestroy`, when the scene may be ending.
-    static bool HasInstance();
 
     /// The usual `Open`: the `T` that is open and not closing, or else a new one.
     template <std::derived_from<BasePopup> T>

@@ -25,6 +25,7 @@ public:
     using Step = std::function<void(Widget&)>;
 
     Node() = default;
+    explicit operator bool() const { return data != nullptr; }
 
     /// A node for any widget class, made from copies of `args`.
     template <std::derived_from<Widget> T, class... Args>

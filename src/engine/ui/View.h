@@ -22,6 +22,7 @@ class View : public Widget {
 public:
     /// Builds a view that a template added as a plain component. An override calls this.
     void Awake() override { Build(); }
+    Widget* Item(int /*index*/) override { return nullptr; }
 
 protected:
     virtual Node Layout() = 0;

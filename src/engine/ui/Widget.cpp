@@ -219,6 +219,11 @@ Vec2 Widget::Size()
 Rect Widget::CanvasRect()
 {
     Canvas::Current().UpdateLayout();
+    return ShownRect();
+}
+
+Rect Widget::ShownRect() const
+{
     return Bounds(ToCanvas(), LocalRect());
 }
 

@@ -91,6 +91,7 @@ public:
     /// Whether a column that is too short may take height from it.
     bool GivesWay() const { return givesWay; }
     Affine ToCanvas() const;
+    Rect ShownRect() const;
     /// The part of the canvas that its ancestors let it show in.
     Rect ClipRect() const;
     float CanvasAlpha() const;

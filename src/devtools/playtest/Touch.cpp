@@ -1,0 +1,123 @@
+#include "devtools/playtest/Touch.h"
+
+#include "core/ui/UIManager.h"
+#include "devtools/playtest/Arguments.h"
+#include "devtools/playtest/Session.h"
+#include "engine/ui/WidgetPath.h"
+
+namespace Touch {
+
+namespace {
+
+constexpr double SecondsAfterTouch = 0.5;
+
+void Send(Session& session, InputEvent::Type type, Vec2 point)
+{
+    session.Game().HandleInput({.type = type, .position = point});
+}
+
+std::optional<Vec2> TryReach(Session& session, std::string_view path)
+{
+    const auto hasOpened = [path] {
+        const ui::Widget* widget = ui::FindWidget(path);
+        const auto* popup = widget ? widget->GetObject().GetComponentInParent<BasePopup>() : nullptr;
+        return !popup || !popup->IsAnimating();
+    };
+    session.RunUntil(hasOpened, 2 * static_cast<double>(BasePopup::OpenSeconds));
+    ui::Widget* widget = Visible(path);
+    if (!widget)
+        return {};
+    widget->Reveal();
+    return ui::TouchPoint(*widget);
+}
+
+/// The ways out of a popup, in the order that a player would try them. Those that claim something
+/// come last, since they are only needed where a popup cannot be closed.
+constexpr std::array WaysOut{"Close", "closeButton", "Cancel", "cancelButton", "backdrop", "Confirm",
+    "confirmButton", "Reward", "Receive", "Claim", "Collect", "Skip", "Accept"};
+
+} // namespace
+
+ui::Widget* Visible(std::string_view path)
+{
+    ui::Widget* widget = ui::FindWidget(path);
+    return widget && ui::IsVisible(*widget) ? widget : nullptr;
+}
+
+void Press(Session& session, Vec2 point, double seconds)
+{
+    Send(session, InputEvent::Type::PointerDown, point);
+    session.Run(std::max(seconds, Clock::FrameSeconds));
+    Send(session, InputEvent::Type::PointerUp, point);
+    session.Run(SecondsAfterTouch);
+}
+
+void Drag(Session& session, Vec2 from, Vec2 by)
+{
+    constexpr int movingFrames = 10;
+    // The finger rests before it lifts, so that a list goes as far as it was dragged.
+    constexpr double restSeconds = 0.25;
+    Send(session, InputEvent::Type::PointerDown, from);
+    for (int frame = 1; frame <= movingFrames; ++frame) {
+        session.Frame();
+        Send(session, InputEvent::Type::PointerMove,
+            from + by * static_cast<float>(frame) / movingFrames);
+    }
+    session.Run(restSeconds);
+    Send(session, InputEvent::Type::PointerUp, from + by);
+    session.Run(SecondsAfterTouch);
+}
+
+Vec2 Reach(Session& session, std::string_view path)
+{
+    if (const std::optional<Vec2> point = TryReach(session, path))
+        return *point;
+    ui::Widget* widget = ui::FindWidget(path);
+    if (!widget || !ui::IsVisible(*widget))
+        throw CommandError(fmt::format("{} is {}", path, widget ? "hidden" : "not on the screen"));
+
+    const ui::Widget* cover = ui::Canvas::Current().HitTest(widget->CanvasRect().Center());
+    const auto* view = cover ? cover->GetObject().GetComponentInParent<ui::View>() : nullptr;
+    throw CommandError(fmt::format(
+        "{} is covered or takes no touches{}", path, view ? "; in front is " + ui::ClassName(*view) : ""));
+}
+
+bool TryTap(Session& session, std::string_view path)
+{
+    const std::optional<Vec2> point = TryReach(session, path);
+    if (point)
+        Press(session, *point);
+    return point.has_value();
+}
+
+void Dismiss(Session& session)
+{
+    constexpr int mostSteps = 120;
+    Ref<BasePopup> last;
+    std::size_t nextWay = 0;
+    for (int step = 0; step < mostSteps; ++step) {
+        UIManager& manager = UIManager::Instance();
+        if (manager.GetPopupContainer().GetAllPopup().empty())
+            return;
+        const Ref<BasePopup> top = manager.TopModalPopup();
+        if (!top || manager.IsLoading()) { // toasts go by themselves
+            session.Run(SecondsAfterTouch);
+            continue;
+        }
+        if (!(std::exchange(last, top) == top))
+            nextWay = 0;
+
+        const std::string screen = ui::ClassName(*top) + '/';
+        bool tapped = false;
+        while (!tapped && nextWay < WaysOut.size())
+            tapped = TryTap(session, screen + WaysOut[nextWay++]);
+        if (!tapped) {
+            nextWay = 0;
+            session.Game().HandleInput({.type = InputEvent::Type::KeyDown, .key = Key::Escape});
+            session.Run(SecondsAfterTouch);
+        }
+    }
+    throw CommandError("the popups will not close");
+}
+
+} // namespace Touch

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Vec2.h"
+
+#include <string_view>
+
+class Session;
+
+namespace ui {
+class Widget;
+}
+
+/// A script's finger. Every touch goes through the game's own hit test.
+namespace Touch {
+
+/// Null unless the widget is visible now.
+ui::Widget* Visible(std::string_view path);
+
+/// Presses, lets go after `seconds` (at least a frame), and runs half a second.
+void Press(Session& session, Vec2 point, double seconds = 0);
+void Drag(Session& session, Vec2 from, Vec2 by);
+
+/// Where to touch the widget, once its popup has opened and it is scrolled into view. Throws
+/// `CommandError` when it is missing, hidden or covered.
+Vec2 Reach(Session& session, std::string_view path);
+/// False, and nothing is touched, when the widget cannot be reached.
+bool TryTap(Session& session, std::string_view path);
+
+/// Claims or closes popups until none is open. Throws `CommandError` when one will not go.
+void Dismiss(Session& session);
+
+} // namespace Touch

@@ -1,0 +1,154 @@
+#include "core/ui/UIManager.h"
+#include "devtools/playtest/CommandTable.h"
+#include "devtools/playtest/Commands.h"
+#include "devtools/playtest/Session.h"
+#include "devtools/playtest/Touch.h"
+#include "engine/base/Random.h"
+#include "engine/graphics/CanvasSize.h"
+#include "engine/ui/Audit.h"
+#include "engine/ui/WidgetPath.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+constexpr double UsualPatience = 30;
+
+Vec2 ReadPoint(Arguments& arguments)
+{
+    constexpr double limit = 1e6;
+    const auto read = [&] { return static_cast<float>(std::clamp(arguments.Number(), -limit, limit)); };
+    return {read(), read()};
+}
+
+void WaitFor(Session& session, Arguments& arguments, bool visible)
+{
+    const std::string path = arguments.Word();
+    const double limit = arguments.Number(UsualPatience);
+    if (!session.RunUntil([&] { return (Touch::Visible(path) != nullptr) == visible; }, limit))
+        throw CommandError(
+            fmt::format("{} is {} visible after {} s", path, visible ? "not" : "still", limit));
+}
+
+std::vector<std::string> PopupNames()
+{
+    std::vector<std::string> names;
+    if (UIManager::HasInstance())
+        for (const Ref<BasePopup>& popup : UIManager::Instance().GetPopupContainer().GetAllPopup())
+            names.push_back(ui::ClassName(*popup));
+    return names;
+}
+
+std::string TreeLine(const ui::ListedWidget& entry)
+{
+    const Rect area = entry.widget->ShownRect();
+    std::string text = entry.widget->ShownText();
+    std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", entry.path, std::lround(area.x), std::lround(area.y),
+        std::lround(area.w), std::lround(area.h), text);
+}
+
+/// The widgets that a touch can reach now, with the point for each.
+std::vector<std::pair<std::string, Vec2>> Touchable()
+{
+    std::vector<std::pair<std::string, Vec2>> found;
+    for (const auto& [path, widget] : ui::ListWidgets())
+        if (const auto point = widget->TakesTouch() ? ui::TouchPoint(*widget) : std::nullopt)
+            found.emplace_back(path, *point);
+    return found;
+}
+
+std::string DescribeScreen()
+{
+    std::vector<std::string> paths;
+    for (const auto& [path, point] : Touchable())
+        paths.push_back(path);
+    return fmt::format(
+        "popups: {}\nwithin reach: {}", fmt::join(PopupNames(), ", "), fmt::join(paths, " "));
+}
+
+void MonkeyTouch(Session& session, Random& random)
+{
+    const auto targets = Touchable();
+    Vec2 point{random.Range(0.f, CanvasSize::Width), random.Range(0.f, CanvasSize::Height)};
+    if (!targets.empty() && random.Value() < 0.9f)
+        point = random.Pick(targets).second;
+
+    const float gesture = random.Value();
+    if (gesture < 0.08f)
+        return Touch::Drag(session, point, random.InsideUnitCircle() * 400);
+
+    // Often the next touch comes while things are still opening or closing.
+    const float held = gesture < 0.16f ? random.Range(0.3f, 1.2f) : 0.02f;
+    session.Game().HandleInput({.type = InputEvent::Type::PointerDown, .position = point});
+    session.Run(static_cast<double>(held));
+    session.Game().HandleInput({.type = InputEvent::Type::PointerUp, .position = point});
+    session.Run(static_cast<double>(random.Range(0.f, random.Value() < 0.3f ? 0.12f : 0.7f)));
+}
+
+void AddTouchCommands(CommandTable& commands, Session& session)
+{
+    commands.Add("tap", [&](Arguments& arguments) {
+        Touch::Press(session,
+            arguments.NextIsNumber() ? ReadPoint(arguments) : Touch::Reach(session, arguments.Word()));
+    });
+    commands.Add("hold", [&](Arguments& arguments) {
+        const Vec2 point = Touch::Reach(session, arguments.Word());
+        Touch::Press(session, point, arguments.Number());
+    });
+    commands.Add("drag", [&](Arguments& arguments) {
+        const Vec2 point = Touch::Reach(session, arguments.Word());
+        Touch::Drag(session, point, ReadPoint(arguments));
+    });
+    commands.Add("dismiss", [&](Arguments&) { Touch::Dismiss(session); });
+    commands.Add("monkey", [&, random = std::optional<Random>()](Arguments& arguments) mutable {
+        if (!random)
+            random.emplace(~session.Game().Options().seed);
+        for (int left = arguments.Integer(); left > 0; --left)
+            MonkeyTouch(session, *random);
+    });
+}
+
+void AddKeyboardCommands(CommandTable& commands, Session& session)
+{
+    commands.Add("type", [&](Arguments& arguments) {
+        session.Game().HandleInput({.type = InputEvent::Type::Text, .text = arguments.Rest()});
+        session.Frame();
+    });
+    commands.Add("key", [&](Arguments& arguments) {
+        const std::string name = arguments.Word();
+        const std::optional<Key> key = KeyFromName(name);
+        if (!key)
+            throw CommandError("there is no key " + name);
+        session.Game().HandleInput({.type = InputEvent::Type::KeyDown, .key = *key});
+        session.Run(0.5);
+    });
+}
+
+} // namespace
+
+void AddWidgetCommands(CommandTable& commands, Session& session)
+{
+    AddTouchCommands(commands, session);
+    AddKeyboardCommands(commands, session);
+    commands.Add("until", [&](Arguments& arguments) { WaitFor(session, arguments, true); });
+    commands.Add("gone", [&](Arguments& arguments) { WaitFor(session, arguments, false); });
+    commands.Add("tree", [&](Arguments&) {
+        for (const ui::ListedWidget& entry : ui::ListWidgets())
+            session.Print(TreeLine(entry));
+    });
+    commands.Add("audit", [](Arguments&) {
+        if (const std::vector<std::string> faults = ui::Audit(); !faults.empty())
+            throw CommandError(fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
+    });
+
+    session.screenDescribers.emplace_back(DescribeScreen);
+    session.valueSources.emplace_back([](const std::string& path) -> std::optional<Json> {
+        if (path != "popups")
+            return {};
+        Json names = Json::Array();
+        for (const std::string& name : PopupNames())
+            names.Append(name);
+        return names;
+    });
+}
