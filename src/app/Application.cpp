@@ -5,10 +5,12 @@
 #include "app/Wiring.h"
 #include "core/system/MainSystem.h"
 #include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 #include <utility>
 
@@ -44,7 +46,10 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
 
 Application::~Application() = default;
 
-void Application::HandleInput([[maybe_unused]] const InputEvent& event) {}
+void Application::HandleInput(const InputEvent& event)
+{
+    Log::Guard("handling input", [&] { ui::Canvas::Current().HandleInput(event); });
+}
 
 void Application::Frame(double seconds)
 {
@@ -87,4 +92,5 @@ Display& Application::GetDisplay()
 void Application::Paint(Painter& painter)
 {
     WorldView::Current().Draw(painter);
+    ui::Canvas::Current().Draw(painter);
 }

@@ -129,7 +129,7 @@ void PlaceTooltip(Widget& body, const Rect& target)
     constexpr float gap = 8;
     const Vec2 size = body.Size();
     const bool fitsAbove = target.y - gap - size.y >= gap;
-    const auto keptInside = [](float start, float length, float room) {
+    const auto keptInside = [&](float start, float length, float room) {
         return std::max(gap, std::min(start, room - length - gap));
     };
     const Vec2 corner{keptInside(target.Center().x - size.x / 2, size.x, CanvasSize::Width),

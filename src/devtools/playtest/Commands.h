@@ -9,9 +9,12 @@ class Session;
 void AddRunCommands(CommandTable& commands, Session& session);
 /// `shot`, `draw` and `preview`.
 void AddPictureCommands(CommandTable& commands, Session& session);
+/// `until`, `gone`, the touches, the keyboard, `dismiss`, `monkey`, `tree` and `audit`.
+void AddWidgetCommands(CommandTable& commands, Session& session);
 
 inline void AddAllCommands(CommandTable& commands, Session& session)
 {
     AddRunCommands(commands, session);
     AddPictureCommands(commands, session);
+    AddWidgetCommands(commands, session);
 }

@@ -148,7 +148,7 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
             return {};
         Json names = Json::Array();
         for (const std::string& name : PopupNames())
-            names.Append(name);
+            names.Add(name);
         return names;
     });
 }

@@ -84,7 +84,7 @@ void Squeeze(Widgets children, Lengths& lengths, float room, IsFlexible isFlexib
         else
             room -= lengths[i];
     }
-    std::ranges::stable_sort(flexible, {}, [](const float* length) { return *length; });
+    std::ranges::sort(flexible, {}, [](const float* length) { return *length; });
     for (std::size_t i = 0; i < flexible.size(); ++i) {
         const float share = std::max(0.f, room) / static_cast<float>(flexible.size() - i);
         *flexible[i] = std::min(*flexible[i], share);

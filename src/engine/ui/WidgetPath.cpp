@@ -69,11 +69,9 @@ Widgets ScreensNamed(std::string_view name)
     Widgets found;
     Collect(*Canvas::Current().Root(), name, true, found);
     std::erase_if(found, [](const Widget* widget) { return !widget->IsActive(); });
-    const auto order = [](const Widget* widget) {
-        const auto* list = dynamic_cast<const List*>(widget->Parent());
-        return list ? list->IndexOf(*widget) : 0;
-    };
-    std::ranges::stable_sort(found, {}, order);
+    const auto* list = found.empty() ? nullptr : dynamic_cast<const List*>(found[0]->Parent());
+    if (list)
+        std::ranges::sort(found, {}, [list](const Widget* row) { return list->IndexOf(*row); });
     return found;
 }
 
