@@ -74,7 +74,8 @@ Node DialogFrame(Node title, const DialogOptions& options, std::vector<Node> chi
     Style panel = theme::Panel;
     panel.halo = Color::Black.WithAlpha(0.45f);
     return Modal(
-        Column({.style = panel, .width = options.width, .height = options.height, .gap = theme::Gap},
+        Column(
+            {.style = panel, .width = options.width, .height = options.height, .gap = theme::Gap},
             Stack({.pad = {48, 0, 48, 4}}, title).MinSize(0, 56), Node::Many(std::move(children)),
             options.closable ? CloseButton().At(Anchor::TopRight, {-16, 18}) : Node{}),
         options.closable);
@@ -85,14 +86,15 @@ Node SheetFrame(float height, std::vector<Node> children)
     // Its sides and lower corners lie outside the screen and behind the menu.
     constexpr float side = 6;
     constexpr float tuck = 40;
-    const Node sheet = Column({.style = theme::Panel,
-                                  .width = CanvasSize::Width + 2 * side,
-                                  .height = height + tuck,
-                                  .pad = {theme::Margin + side, 20, theme::Margin + side, tuck + 12},
-                                  .gap = theme::Gap},
-        Node::Many(std::move(children)))
-                           .At(Anchor::Bottom, {0, tuck - theme::MenuHeight})
-                           .Pivot(Anchor::Bottom);
+    const Node sheet =
+        Column({.style = theme::Panel,
+                   .width = CanvasSize::Width + 2 * side,
+                   .height = height + tuck,
+                   .pad = {theme::Margin + side, 20, theme::Margin + side, tuck + 12},
+                   .gap = theme::Gap},
+            Node::Many(std::move(children)))
+            .At(Anchor::Bottom, {0, tuck - theme::MenuHeight})
+            .Pivot(Anchor::Bottom);
     return UnderMenu(GrowingFrom({1, 0.7f}, AsBody(sheet)));
 }
 
@@ -121,7 +123,9 @@ Node Tooltip(Node content)
     panel.radius = 22;
     panel.halo = Color::Black.WithAlpha(0.45f);
     return Stack(Backdrop(),
-        AsBody(Stack({.style = panel, .pad = 18}, std::move(content)).MaxWidth(460).At(Anchor::Center)));
+        AsBody(Stack({.style = panel, .pad = 18}, std::move(content))
+                .MaxWidth(460)
+                .At(Anchor::Center)));
 }
 
 void PlaceTooltip(Widget& body, const Rect& target)

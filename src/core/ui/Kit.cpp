@@ -17,8 +17,8 @@ namespace {
 
 Node OnTile(Node picture, float side)
 {
-    return Stack({.style = theme::Tile, .width = side, .height = side, .pad = side / 8},
-        std::move(picture));
+    return Stack(
+        {.style = theme::Tile, .width = side, .height = side, .pad = side / 8}, std::move(picture));
 }
 
 /// Subscribes the handler to one of a `T`'s signals.
@@ -127,8 +127,9 @@ Node CheckBox(const Slot<ui::CheckBox>& field, Text caption, Handler onClick)
         image.GetObject().GetComponentInParent<ui::CheckBox>()->mark = image;
     });
     return Node::Of<ui::CheckBox>(theme::Bare)
-        .Children({Row({.gap = theme::Gap}, Stack({.style = square, .width = 48, .height = 48}, mark),
-            Label(std::move(caption), theme::Value))})
+        .Children(
+            {Row({.gap = theme::Gap}, Stack({.style = square, .width = 48, .height = 48}, mark),
+                Label(std::move(caption), theme::Value))})
         .OnClick(std::move(onClick))
         .Do(field.bind);
 }

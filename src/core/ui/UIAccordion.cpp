@@ -6,7 +6,8 @@ using namespace ui::nodes;
 
 Node UIAccordion::Layout()
 {
-    const Node head = Row({.gap = theme::Gap}, heading.Grow(), Image(arrow, "UI/arrow_down").Size(32));
+    const Node head =
+        Row({.gap = theme::Gap}, heading.Grow(), Image(arrow, "UI/arrow_down").Size(32));
     return Column({.style = theme::Well, .pad = 0},
         Button(theme::CardButton, head, UI_CLICK(OnClick_Toggle)).Pad({18, 14}),
         Column({.pad = 16, .gap = 8}, content).As(details).Hidden());

@@ -17,7 +17,8 @@ int UIManager::PopupContainer::Pop(BasePopup& popup, bool isOverlay)
 
 void UIManager::PopupContainer::Close(BasePopup& popup)
 {
-    std::erase_if(basePopupList, [&](const Ref<BasePopup>& open) { return !open || open == &popup; });
+    std::erase_if(
+        basePopupList, [&](const Ref<BasePopup>& open) { return !open || open == &popup; });
     if (BasePopup* top = GetActivatedPopup()) {
         top->SetActive(true);
         top->RefreshFocus();

@@ -9,7 +9,8 @@ Node UISlideButton::Layout()
 {
     const auto place = [this](int code) {
         const ui::Text& text = tabs[static_cast<std::size_t>(code)].text;
-        return Stack({.width = 88, .pad = {6, 4, 6, 12}}, Label(moveText, text, theme::Value).Hidden());
+        return Stack(
+            {.width = 88, .pad = {6, 4, 6, 12}}, Label(moveText, text, theme::Value).Hidden());
     };
     return Embed(moveTarget).Height(58).Children({Each(static_cast<int>(tabs.size()), place)});
 }

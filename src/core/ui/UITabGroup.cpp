@@ -20,8 +20,9 @@ UITabGroup::UITabGroup(std::vector<Entry> entries, BarAt barAt)
 Node UITabGroup::Layout()
 {
     const int count = static_cast<int>(entries.size());
-    const Node bar = Embed(moveTarget).Height(BarHeight).Children(
-        {Each(count, [this](int code) { return TabButton(code); })});
+    const Node bar = Embed(moveTarget).Height(BarHeight).Children({Each(count, [this](int code) {
+        return TabButton(code);
+    })});
 
     std::vector<Node> pages;
     for (std::size_t i = 0; i < entries.size(); ++i)

@@ -20,7 +20,8 @@ std::optional<Vec2> TryReach(Session& session, std::string_view path)
 {
     const auto hasOpened = [path] {
         const ui::Widget* widget = ui::FindWidget(path);
-        const auto* popup = widget ? widget->GetObject().GetComponentInParent<BasePopup>() : nullptr;
+        const auto* popup =
+            widget ? widget->GetObject().GetComponentInParent<BasePopup>() : nullptr;
         return !popup || !popup->IsAnimating();
     };
     session.RunUntil(hasOpened, 2 * static_cast<double>(BasePopup::OpenSeconds));
@@ -33,8 +34,8 @@ std::optional<Vec2> TryReach(Session& session, std::string_view path)
 
 /// The ways out of a popup, in the order that a player would try them. Those that claim something
 /// come last, since they are only needed where a popup cannot be closed.
-constexpr std::array WaysOut{"Close", "closeButton", "Cancel", "cancelButton", "backdrop", "Confirm",
-    "confirmButton", "Reward", "Receive", "Claim", "Collect", "Skip", "Accept"};
+constexpr std::array WaysOut{"Close", "closeButton", "Cancel", "cancelButton", "backdrop",
+    "Confirm", "confirmButton", "Reward", "Receive", "Claim", "Collect", "Skip", "Accept"};
 
 } // namespace
 
@@ -78,8 +79,8 @@ Vec2 Reach(Session& session, std::string_view path)
 
     const ui::Widget* cover = ui::Canvas::Current().HitTest(widget->CanvasRect().Center());
     const auto* view = cover ? cover->GetObject().GetComponentInParent<ui::View>() : nullptr;
-    throw CommandError(fmt::format(
-        "{} is covered or takes no touches{}", path, view ? "; in front is " + ui::ClassName(*view) : ""));
+    throw CommandError(fmt::format("{} is covered or takes no touches{}", path,
+        view ? "; in front is " + ui::ClassName(*view) : ""));
 }
 
 bool TryTap(Session& session, std::string_view path)

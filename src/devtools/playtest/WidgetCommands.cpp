@@ -17,7 +17,9 @@ constexpr double UsualPatience = 30;
 Vec2 ReadPoint(Arguments& arguments)
 {
     constexpr double limit = 1e6;
-    const auto read = [&] { return static_cast<float>(std::clamp(arguments.Number(), -limit, limit)); };
+    const auto read = [&] {
+        return static_cast<float>(std::clamp(arguments.Number(), -limit, limit));
+    };
     return {read(), read()};
 }
 
@@ -44,8 +46,8 @@ std::string TreeLine(const ui::ListedWidget& entry)
     const Rect area = entry.widget->ShownRect();
     std::string text = entry.widget->ShownText();
     std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\t'; }, ' ');
-    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", entry.path, std::lround(area.x), std::lround(area.y),
-        std::lround(area.w), std::lround(area.h), text);
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", entry.path, std::lround(area.x),
+        std::lround(area.y), std::lround(area.w), std::lround(area.h), text);
 }
 
 /// The widgets that a touch can reach now, with the point for each.
@@ -90,7 +92,8 @@ void AddTouchCommands(CommandTable& commands, Session& session)
 {
     commands.Add("tap", [&](Arguments& arguments) {
         Touch::Press(session,
-            arguments.NextIsNumber() ? ReadPoint(arguments) : Touch::Reach(session, arguments.Word()));
+            arguments.NextIsNumber() ? ReadPoint(arguments)
+                                     : Touch::Reach(session, arguments.Word()));
     });
     commands.Add("hold", [&](Arguments& arguments) {
         const Vec2 point = Touch::Reach(session, arguments.Word());
@@ -139,7 +142,8 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
     });
     commands.Add("audit", [](Arguments&) {
         if (const std::vector<std::string> faults = ui::Audit(); !faults.empty())
-            throw CommandError(fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
+            throw CommandError(
+                fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
     });
 
     session.screenDescribers.emplace_back(DescribeScreen);

@@ -29,8 +29,8 @@ bool SticksOut(const Widget& widget)
         const Widget* outer = inner->Parent();
         if (!outer || outer->GetBox().flow == Flow::World || dynamic_cast<const Scroll*>(outer))
             return false;
-        const bool confines = outer->clips || outer->GetBox().style.HasFill() || outer->Parent() == nullptr ||
-            dynamic_cast<const List*>(outer->Parent());
+        const bool confines = outer->clips || outer->GetBox().style.HasFill() ||
+            outer->Parent() == nullptr || dynamic_cast<const List*>(outer->Parent());
         if (confines && !Encloses(Rect::FromCorners({}, outer->Frame().Size()), area))
             return true;
         area = area.Moved(outer->Frame().Min());

@@ -168,7 +168,8 @@ Vec2 MeasurePile(const Box& box, Widgets children, float maxWidth, bool stacked)
     Vec2 size{0, stacked ? 0 : Gaps(box, children.size())};
     for (Widget* child : children) {
         const Vec2 wanted = child->Measure(maxWidth);
-        size = {std::max(size.x, wanted.x), stacked ? std::max(size.y, wanted.y) : size.y + wanted.y};
+        size = {
+            std::max(size.x, wanted.x), stacked ? std::max(size.y, wanted.y) : size.y + wanted.y};
     }
     return size;
 }
@@ -209,9 +210,9 @@ std::vector<Line> BreakLines(const Box& box, Widgets children, float width)
     for (Widget* child : children) {
         const Vec2 wanted = child->Measure(cell);
         const auto isFull = [&](const Line& line) {
-            return isGrid
-                ? line.children.size() == columns
-                : Sum(line.widths) + Gaps(box, line.widths.size() + 1) + wanted.x > width + Tolerance;
+            return isGrid ? line.children.size() == columns
+                          : Sum(line.widths) + Gaps(box, line.widths.size() + 1) + wanted.x >
+                    width + Tolerance;
         };
         if (lines.empty() || isFull(lines.back()))
             lines.emplace_back();

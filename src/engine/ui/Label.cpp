@@ -106,7 +106,8 @@ TextAlign Label::Alignment() const
         return TextAlign::Center;
     const Box& outer = parent->GetBox();
     const bool startsLeft = outer.flow == Flow::Row ||
-        (outer.flow == Flow::Column && outer.align != Align::Center && box.alignSelf != Align::Center);
+        (outer.flow == Flow::Column && outer.align != Align::Center &&
+            box.alignSelf != Align::Center);
     return startsLeft ? TextAlign::Left : TextAlign::Center;
 }
 

@@ -164,7 +164,10 @@ Node Node::Self(Align align) const
 
 Node Node::Columns(int count) const
 {
-    return Edit([=](Box& box) { box.flow = Flow::Grid; box.columns = std::max(1, count); });
+    return Edit([=](Box& box) {
+        box.flow = Flow::Grid;
+        box.columns = std::max(1, count);
+    });
 }
 
 Node Node::At(Anchor anchor, Vec2 offset) const
@@ -174,12 +177,16 @@ Node Node::At(Anchor anchor, Vec2 offset) const
 
 Node Node::Outside(Anchor anchor, Vec2 offset) const
 {
-    return Edit([=](Box& box) { box.pin = {ToFraction(anchor), Vec2{1, 1} - ToFraction(anchor), offset}; });
+    return Edit(
+        [=](Box& box) { box.pin = {ToFraction(anchor), Vec2{1, 1} - ToFraction(anchor), offset}; });
 }
 
 Node Node::Dock(Anchor edge) const
 {
-    return Edit([=](Box& box) { const Vec2 point = ToFraction(edge); box.pin = {point, point, {}, point.x == 0.5f, point.y == 0.5f}; });
+    return Edit([=](Box& box) {
+        const Vec2 point = ToFraction(edge);
+        box.pin = {point, point, {}, point.x == 0.5f, point.y == 0.5f};
+    });
 }
 
 Node Node::Fill() const
@@ -244,7 +251,8 @@ Node Node::OnRelease(Handler handler) const
 
 Node Node::OnHold(std::function<bool()> step, const HoldRule& rule) const
 {
-    return With<Button>([step = std::move(step), rule](Button& button) { button.SetHold(step, rule); });
+    return With<Button>(
+        [step = std::move(step), rule](Button& button) { button.SetHold(step, rule); });
 }
 
 } // namespace ui

@@ -86,7 +86,8 @@ Rect Scroll::ClipArea() const
 {
     if (box.style.HasFill())
         return LocalRect().Expanded(-box.style.outline);
-    return (box.flow == Flow::Row ? Insets(0, -SideRoom) : Insets(-SideRoom, 0)).Shrink(LocalRect());
+    return (box.flow == Flow::Row ? Insets(0, -SideRoom) : Insets(-SideRoom, 0))
+        .Shrink(LocalRect());
 }
 
 void Scroll::ScrollIntoView(const Rect& localArea)

@@ -140,7 +140,8 @@ std::string NameIn(Widget& scope, const Widget& widget)
     return fmt::format("{}[{}]", name, std::ranges::find(matches, &widget) - matches.begin());
 }
 
-void ListChildren(const ListedWidget& parent, const ListedWidget& scope, std::vector<ListedWidget>& listed)
+void ListChildren(
+    const ListedWidget& parent, const ListedWidget& scope, std::vector<ListedWidget>& listed)
 {
     for (Widget* child : parent.widget->Shown()) {
         if (child->alpha <= 0)
