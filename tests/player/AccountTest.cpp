@@ -67,7 +67,8 @@ TEST_F(Account, OffersComeAtTheirGuideLevelsAndTheReviewOnlyOnce)
     tables.Set(E::Chart::Quest_guide, "260", "{}").Set(E::Chart::Quest_guide, "9999", "{}").Load();
     Texts offers;
     events.packageOffered.Subscribe([&](const std::string& id) { offers.push_back(id); });
-    events.adsPackageOffered.Subscribe([&](const std::string& id) { offers.push_back("ads " + id); });
+    events.adsPackageOffered.Subscribe(
+        [&](const std::string& id) { offers.push_back("ads " + id); });
     events.reviewRequested.Subscribe([&] { offers.emplace_back("review"); });
     for (const int level : {40, 41, 66, 67, 67, 260}) {
         account.guide_quest_level = level - 1;
@@ -108,7 +109,8 @@ TEST_F(Quests, CountersAnnounceAReachedQuestAndLeaveAClaimedOneAlone)
             R"([{"index": "repeat", "clear_type": "stage_clear", "clear_value": 3}])")
         .Load();
     Texts reached;
-    events.questReached.Subscribe([&](E::QuestType, const std::string& id) { reached.push_back(id); });
+    events.questReached.Subscribe(
+        [&](E::QuestType, const std::string& id) { reached.push_back(id); });
     const auto daily = [] { return CheckQuestState(E::QuestType::Daily, Clear::stage_clear, 2); };
 
     Tracking(Clear::stage_clear, 1);

@@ -41,9 +41,11 @@ TEST_F(Rules, ShopLabelsFollowTheirPriority)
 
 TEST_F(Rules, TheRankingBandIsThatOfYesterdaysStage)
 {
-    tables.Replace(E::Chart::Stage_ranking_reward, R"([
+    tables
+        .Replace(E::Chart::Stage_ranking_reward, R"([
         {"index": "low", "stage_min": 1, "stage_max": 9, "reward_id": "dia", "reward_value": 5},
-        {"index": "high", "stage_min": 20, "stage_max": 29}])").Load();
+        {"index": "high", "stage_min": 20, "stage_max": 29}])")
+        .Load();
     for (const auto& [stage, band] :
         std::map<int, std::string>{{0, "low"}, {9, "low"}, {10, ""}, {500, "high"}}) {
         account.playable_stage_last_day = stage;
@@ -63,7 +65,8 @@ TEST_F(Rules, StatsAreWrittenInTheirUnits)
 
 TEST_F(Rules, AnAdvertisementBuffTakesItsLevelsValueAndCountsOnlyWhileActive)
 {
-    tables.Replace(E::Chart::Ads_buff, R"([{"index": "0"}, {"index": "1", "boss_atk": 15}])").Load();
+    tables.Replace(E::Chart::Ads_buff, R"([{"index": "0"}, {"index": "1", "boss_atk": 15}])")
+        .Load();
     AdsBuffTrackingInformation& buff = tracking.adsBuffDict[E::AdsBuffType::BossDamage];
     buff.level = 7;
     AdsBuff::Utility::SetStat(E::AdsBuffType::BossDamage);
@@ -77,12 +80,15 @@ TEST_F(Rules, AnAdvertisementBuffTakesItsLevelsValueAndCountsOnlyWhileActive)
 TEST_F(Rules, AFigureTellsItsConditionAndEffect)
 {
     using namespace Figure::Utility;
-    tables.Set(E::Chart::Figure_list, "f", R"({"open_type": "stage_clear", "open_value": 100,
-        "star_up_value": [150], "effect_type": "get_gold", "star_1_stat": 12.5})").Load();
+    tables
+        .Set(E::Chart::Figure_list, "f", R"({"open_type": "stage_clear", "open_value": 100,
+        "star_up_value": [150], "effect_type": "get_gold", "star_1_stat": 12.5})")
+        .Load();
     account.playable_stage = 100;
     EXPECT_TRUE(CheckUpgradeCondition("f", 0));
     EXPECT_FALSE(CheckUpgradeCondition("f", 1));
-    EXPECT_TRUE(GetUpgradeLocale("f", 1).ends_with(" 150 " + Utility::ToText("ui_text_figure_clear")));
+    EXPECT_TRUE(
+        GetUpgradeLocale("f", 1).ends_with(" 150 " + Utility::ToText("ui_text_figure_clear")));
     EXPECT_EQ(GetHoldingEffectLocale("f", 1),
         Utility::ToText("ui_text_figure_stat_get_gold") + " +12.5%");
 }

@@ -42,7 +42,8 @@ TEST_F(Stats, StarsScaleTheBaseAndLevelsAndGoldAddToIt)
 
     hero.grade = 2;
     hero.level = 11;
-    statLevels = {.atk_level = 5, .atk_speed_level = 1, .crit_chance_level = 2, .atk_range_level = 3};
+    statLevels = {
+        .atk_level = 5, .atk_speed_level = 1, .crit_chance_level = 2, .atk_range_level = 3};
     const HeroStats stats = HeroStats::Of("3");
     EXPECT_EQ(stats.stat.attack, 1200 + 25 + 5);
     EXPECT_EQ(stats.stat.defence, 120 + 9);
@@ -118,8 +119,10 @@ TEST_F(Stats, TheListIsOrderedByWholeLevelGains)
     hero.level = 10;
     EXPECT_EQ(CharacterListData::GetDefaultCombatPower("3"), 2040 + 50 + 420 + 25 + 75 + 20);
 
-    tables.Replace(E::Chart::Char_list, R"([{"index": "a", "atk": 5}, {"index": "b", "atk": 5},
-        {"index": "3", "atk_delta": 1}, {"index": "c", "atk_delta": 99}])").Load();
+    tables
+        .Replace(E::Chart::Char_list, R"([{"index": "a", "atk": 5}, {"index": "b", "atk": 5},
+        {"index": "3", "atk_delta": 1}, {"index": "c", "atk_delta": 99}])")
+        .Load();
     std::string order;
     for (const CharacterListInformation* row : Hero::Utility::GetSortingByCombatPower())
         order += row->index;

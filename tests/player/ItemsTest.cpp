@@ -1,5 +1,5 @@
-#include "player/rules/InventoryUtility.h"
 #include "player/rules/Items.h"
+#include "player/rules/InventoryUtility.h"
 #include "player/rules/SummonUtility.h"
 #include "player/rules/Utility.h"
 #include "support/FreshPlayer.h"
@@ -24,7 +24,8 @@ TEST_F(Items, EachKeyRaisesItsOwnFieldAndNoOther)
     };
     std::vector<Case> cases = {{currency, "dungeon_charexp_key", "dungeon_exp_key"},
         {key, "dungeon_gold_key"}, {key, "dungeon_exp_key"}, {key, "dungeon_arti_key"},
-        {key, "dungeon_charexp_key", ""}, {currency, "dungeon_exp_key", ""}, {currency, "Gold", ""}};
+        {key, "dungeon_charexp_key", ""}, {currency, "dungeon_exp_key", ""},
+        {currency, "Gold", ""}};
     for (const char* name : {"gold", "dia", "char_exp", "char_break_exp", "dice", "equip_exp",
              "gacha_char_ticket", "gacha_equip_normal_ticket", "gacha_equip_rare_ticket",
              "gacha_arti_ticket", "char_piece_epic_empty", "char_piece_legend_empty", "figure_coin",

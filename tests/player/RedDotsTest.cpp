@@ -50,7 +50,9 @@ TEST_F(RedDots, LockedContentsStayDarkAndASignInClearsEverything)
 
 TEST_F(RedDots, TicketsGoldAndGoodsLightWhatTheyPayFor)
 {
-    tables.Set(E::Chart::Gacha_arti, "1", R"({"need_ticket": 2})").Setting("piece_comp", "5").Load();
+    tables.Set(E::Chart::Gacha_arti, "1", R"({"need_ticket": 2})")
+        .Setting("piece_comp", "5")
+        .Load();
     wallet.gacha_equip_rare_ticket = 29;
     wallet.gacha_arti_ticket = 5;
     wallet.gold = CommonStatData::GetLevelUpSumNeedGold(E::StatType::hp, 0, 10);
@@ -73,7 +75,8 @@ TEST_F(RedDots, TicketsGoldAndGoodsLightWhatTheyPayFor)
 
 TEST_F(RedDots, AHeroAtItsCapShowsALevelUpOnlyIfItCanBreak)
 {
-    tables.Set(E::Chart::Char_break_lv, "1", R"({"char_break_lv": 5, "char_break_star": 1})").Load();
+    tables.Set(E::Chart::Char_break_lv, "1", R"({"char_break_lv": 5, "char_break_star": 1})")
+        .Load();
     wallet.char_exp = wallet.char_break_exp = BigInt::Pow(10, 12);
     CharacterInformation& hero = heroes.characterDict.at("3");
     heroes.AddCharacter("4");
@@ -114,10 +117,12 @@ TEST_F(RedDots, ThePartyIsTheEditedOneOrElseTheCurrentPreset)
 
 TEST_F(RedDots, DailyQuestsCountRewardsAndCompletionSteps)
 {
-    tables.Setting("quest_reward_step", "1,2,3").Replace(E::Chart::Quest_daily, R"([
+    tables.Setting("quest_reward_step", "1,2,3")
+        .Replace(E::Chart::Quest_daily, R"([
         {"index": "1", "clear_type": "monster_kill", "clear_value": 5},
         {"index": "2", "clear_type": "play_min", "clear_value": 5},
-        {"index": "3", "clear_type": "gacha_char", "clear_value": 5}])").Load();
+        {"index": "3", "clear_type": "gacha_char", "clear_value": 5}])")
+        .Load();
     tracking.dailyQuestDict[E::QuestClearType::monster_kill] = 5;
     tracking.dailyQuestDict[E::QuestClearType::play_min] = -1;
     EXPECT_EQ(Count(Mark::DailyQuest), 3);
@@ -127,9 +132,12 @@ TEST_F(RedDots, DailyQuestsCountRewardsAndCompletionSteps)
 
 TEST_F(RedDots, AdvertisementBuffsAskUntilAllAreAtTheTopOrPaidFor)
 {
-    tables.Replace(E::Chart::Ads_buff, R"([{"index": "0", "lv_up_monster_kill": 5},
-        {"index": "1", "lv_up_monster_kill": 5, "bonus_buff_lv_up_value": 2}])").Load();
-    tracking.adsBuffDict[E::AdsBuffType::StageGold] = {.remainTimeSeconds = 9, .monsteKillCount = 5};
+    tables
+        .Replace(E::Chart::Ads_buff, R"([{"index": "0", "lv_up_monster_kill": 5},
+        {"index": "1", "lv_up_monster_kill": 5, "bonus_buff_lv_up_value": 2}])")
+        .Load();
+    tracking.adsBuffDict[E::AdsBuffType::StageGold] = {
+        .remainTimeSeconds = 9, .monsteKillCount = 5};
     tracking.bonusBuffExp = 2;
     EXPECT_EQ(Count(Mark::AdsBuff), 3 + 1 + 1);
     account.ads_paid = true;
@@ -145,9 +153,11 @@ TEST_F(RedDots, AdvertisementBuffsAskUntilAllAreAtTheTopOrPaidFor)
 
 TEST_F(RedDots, UnseenRunningBannersAreNewAndTheLastOneStandsIn)
 {
-    tables.Replace(E::Chart::Pickup_gacha_list, R"([
+    tables
+        .Replace(E::Chart::Pickup_gacha_list, R"([
         {"index": "1", "pickup_start_date": "2027/3/1", "pickup_end_date": "2027/3/9"},
-        {"index": "2", "pickup_start_date": "2027/3/9", "pickup_end_date": "2027/4/1"}])").Load();
+        {"index": "2", "pickup_start_date": "2027/3/9", "pickup_end_date": "2027/4/1"}])")
+        .Load();
     DateTime now(2027, 3, 9);
     events.serverTime = [&] { return now; };
     EXPECT_EQ(Count(Mark::NewPickup), 2);
@@ -161,8 +171,10 @@ TEST_F(RedDots, UnseenRunningBannersAreNewAndTheLastOneStandsIn)
 
 TEST_F(RedDots, AFigureIsReadyForItsNextStarUpToTheFifth)
 {
-    tables.Replace(E::Chart::Figure_list, R"([{"index": "f", "open_type": "dungeon_gold_clear",
-        "tab_type": "Dungeon", "open_value": 1, "star_up_value": [2, 3, 4, 5, 6]}])").Load();
+    tables
+        .Replace(E::Chart::Figure_list, R"([{"index": "f", "open_type": "dungeon_gold_clear",
+        "tab_type": "Dungeon", "open_value": 1, "star_up_value": [2, 3, 4, 5, 6]}])")
+        .Load();
     EXPECT_EQ(Count(Mark::Figrue_Dungeon), 0);
     account.gold_dungeon_level = 2;
     EXPECT_EQ(Count(Mark::Figrue_Dungeon), 1);
