@@ -2,6 +2,7 @@
 #include "core/scene/BaseScene.h"
 #include "core/system/Fixed.h"
 #include "core/system/GameState.h"
+#include "core/ui/UIManager.h"
 #include "support/BootedCore.h"
 
 namespace {
@@ -100,15 +101,14 @@ TEST_F(Root, ASwitchWaitsForTheEndOfTheFrameAndLeavesNothingBehind)
 
 TEST_F(Root, ASlowSwitchShowsTheLoadingScreenAndIgnoresASecond)
 {
-    Templates::Current().Register("Loading", [](Object&) {});
     int completions = 0;
     scenes.onSceneLoadCompleteCallback = [&] { ++completions; };
     scenes.LoadSceneAsync("Cave");
     scenes.LoadSceneAsync("Meadow");
     world.Run(0.9);
-    EXPECT_NE(World::PersistentRoot().Find("Loading"), nullptr);
+    EXPECT_TRUE(UIManager::Instance().IsLoading());
     world.Run(0.2);
-    EXPECT_EQ(World::PersistentRoot().Find("Loading"), nullptr);
+    EXPECT_FALSE(UIManager::Instance().IsLoading());
     EXPECT_EQ(scenes.ActiveSceneName(), "Cave");
     EXPECT_FALSE(scenes.IsSceneLoading());
     scenes.OnSceneLoadComplete();

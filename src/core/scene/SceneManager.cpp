@@ -3,8 +3,8 @@
 #include "core/scene/BaseScene.h"
 #include "core/sound/SoundManager.h"
 #include "core/system/GameState.h"
+#include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Templates.h"
 
 namespace {
 
@@ -67,19 +67,16 @@ void SceneManager::LoadSceneAsync(std::string_view sceneName)
     if (isSceneLoading || !IsKnown(sceneName))
         return;
     isSceneLoading = true;
-    Unload();
-    StartRoutine(CoLoad(std::string(sceneName)));
+    World::Defer([this] { Unload(); });
+    World::Defer([this, name = std::string(sceneName)] { StartRoutine(CoLoad(name)); });
 }
 
 Routine SceneManager::CoLoad(std::string sceneName)
 {
-    const Template* loading = Templates::Current().Find("Loading");
-    const Ref<Object> screen = loading ? &loading->Instantiate(World::PersistentRoot()) : nullptr;
+    // The interface made here belongs to no scene, and goes with the switch.
+    UIManager::Instance().ActivateLoading();
     co_await WaitForSecondsRealtime(loadingScreenSeconds);
     LoadSceneStandard(sceneName);
-    co_await NextFrame();
-    if (screen)
-        screen->Destroy();
 }
 
 void SceneManager::SignupBaseScene(BaseScene& scene)

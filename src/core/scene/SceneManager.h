@@ -36,7 +36,7 @@ public:
     /// Switches at the end of the frame, so any handler may ask. Of several requests the last
     /// counts; an unknown name is an error and changes nothing.
     void LoadSceneStandard(std::string_view sceneName);
-    /// Closes the scene, shows the "Loading" template for a second, then switches. Does nothing
+    /// Closes the scene, shows the loading screen for a second, then switches. Does nothing
     /// while such a switch is under way.
     void LoadSceneAsync(std::string_view sceneName);
 
