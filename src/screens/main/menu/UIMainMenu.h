@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/types/E.h"
+#include "core/ui/BaseUI.h"
+
+/// The bottom menu. It keeps at most one of its six windows open, and that window's button turns
+/// into the close button.
+class UIMainMenu : public BaseUI {
+public:
+    enum class Menu { Growth, Hero, Dungeon, Inventory, Summon, Shop, None };
+
+    /// The scene's menu, or null.
+    static UIMainMenu* Find();
+
+    void OnClick_CommonGrowth();
+    void OnClick_Hero() { Action(Menu::Hero); }
+    void OnClick_Dungeon() { Action(Menu::Dungeon); }
+    void OnClick_Inventory() { Action(Menu::Inventory); }
+    void OnClick_Summon() { Action(Menu::Summon); }
+    void OnClick_Shop() { Action(Menu::Shop); }
+
+    /// False when the hero window holds an unsaved party, which it is then made to ask about.
+    bool CheckPopupOpen();
+    /// Closes every popup and restores the battle view, if `CheckPopupOpen` allows. With `isAction`
+    /// the menu remembers which window was open.
+    void AllPopupClose(bool isAction = false);
+    Menu GetMenu() const { return menu; }
+
+    /// The bubble over the hero button. Only a legend changes or hides one that is showing.
+    void SetActivateNewHeroNoti(bool enable, E::Rarity rarity);
+
+    void Awake() override;
+    void LateUpdate() override;
+
+protected:
+    ui::Node Layout() override;
+
+private:
+    ui::Node MenuButton(Menu entry, ui::Handler onClick, ui::Node extra = {});
+    ui::Node NewHeroNotice();
+    /// Opens that window, or closes it if it is the open one.
+    void Action(Menu menuType);
+    void ShowOpenMenu(Menu open);
+
+    Menu menu = Menu::None;
+
+    UI_ARRAY(ui::Widget, menuFaces, closeFaces);
+    UI_FIELD(ui::Widget, heroNotiGO, rarityBG);
+    UI_FIELD(ui::Label, notiText);
+};

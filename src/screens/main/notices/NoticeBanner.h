@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ui/BasePopup.h"
+
+/// A piece of good news that springs up, takes no touches and leaves after two seconds.
+class NoticeBanner : public BasePopup {
+public:
+    void OnEnable() override;
+
+protected:
+    static constexpr float ShowSeconds = 2;
+
+    /// A picture beside a heading and a line, with its middle `top` units down the canvas. The
+    /// kinds that can show together stand at different heights.
+    ui::Node Banner(float top, std::string_view icon, ui::Text heading, ui::Node line);
+
+    /// The time on show, whatever the game speed.
+    virtual Routine CoShow();
+
+private:
+    Routine CoClose();
+};
