@@ -2,6 +2,7 @@
 
 #include "app/ApplicationOptions.h"
 #include "app/Scenes.h"
+#include "app/ServerBoot.h"
 #include "core/scene/SceneManager.h"
 #include "core/system/MainSystem.h"
 #include "engine/audio/Audio.h"
@@ -11,7 +12,9 @@ void Boot(const ApplicationOptions& options)
     if (!options.headless)
         Audio::Current().Open();
 
-    MainSystem::Instance().Boot({.IsLocal = options.local});
+    MainSystem::Instance().Boot({.IsLocal = options.local,
+        .startServices = [&] { StartServices(options); },
+        .startAds = StartAds});
 
     RegisterScenes();
     SceneManager::Instance().LoadSceneStandard(SceneName::Title);

@@ -26,8 +26,9 @@ try {
     std::random_device entropy;
     options.seed = std::uint64_t{entropy()} << 32 | entropy();
 
-    Application game(options);
+    std::filesystem::create_directories(options.dataDir);
     Log::SetFile(options.dataDir / "lanternhold.log");
+    Application game(options);
     RunGameLoop(game);
     return 0;
 } catch (const std::exception& failure) {

@@ -41,8 +41,12 @@ public:
     void Sync(OnSaved onComplete = {}, int repeatCount = SaveAttempts);
     /// Saves before it returns, after whatever is queued, and with no retry.
     void CoSync(const OnSaved& onComplete = {});
-    /// Drops the player from memory: records, kept copies, mail, and the saves' completions.
-    /// Nothing is saved again until the title has loaded records.
+    /// Saves that are queued still happen, but nobody hears of them, and there are no more until
+    /// `StartSaving`. That is how the title keeps a save from erasing the time away.
+    void StopSaving();
+    void StartSaving() { savingAllowed = true; }
+    bool CanSave() const;
+    /// Stops saving and drops the player from memory: records, kept copies and mail.
     void ForgetPlayer();
 
     /// The server's time, or the clock's when the server does not answer.
@@ -75,16 +79,13 @@ public:
     BackendPurchase& Purchase() { return *purchase; }
 
     const Services services;
-    /// False from the title's wake-up to its start button: a save there would stamp the logout
-    /// time and so erase the time away.
-    bool savingAllowed = true;
 
     void Awake() override;
     void Update() override;
 
 private:
-    bool CanSave() const;
     void OnSyncDone(const BackendResult& result, const OnSaved& onComplete, int repeatCount);
+    void ConnectToApplication();
     void AppPushInitialize();
     Routine CoAutoSync();
     Routine CoCheckPlayTime();
@@ -102,8 +103,9 @@ private:
     DateTime goodMorning;
     std::string pushToken;
     RoutineHandle playTimeCounter;
-    /// Goes up whenever the player is forgotten, which tells a late completion that it is stale.
+    /// Goes up whenever saving stops, which tells a late completion that it is stale.
     int playerEpoch = 0;
+    bool savingAllowed = false;
     bool initialized = false;
     bool syncCheck = false;
     bool pushCheck = false;

@@ -22,14 +22,6 @@ struct LocalServices {
 
     Services View() { return {settings, client, ads, store, identity, push, webhook}; }
 
-    /// Answers whatever is still being asked on screen with "cancelled".
-    void CancelPrompts()
-    {
-        ads.screen.Cancel();
-        store.sheet.Cancel();
-        identity.chooser.Cancel();
-    }
-
     DataFolderLock lock;
     ServiceSettings settings;
     LocalBackend backend;

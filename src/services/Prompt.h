@@ -8,8 +8,8 @@
 template <class Question, class Reply>
 class Prompt {
 public:
-    /// Shows the question; false when it cannot be shown. Set by the application.
-    std::function<bool(const Question&)> present;
+    /// Shows the question. Set by the application.
+    std::function<void(const Question&)> present;
 
     void Ask(const Question& question, std::function<void(Reply)> onReply)
     {
@@ -18,8 +18,7 @@ public:
             return;
         }
         waiting = std::move(onReply);
-        if (!present(question))
-            Cancel();
+        present(question);
     }
 
     /// Does nothing when no question is open.
@@ -28,7 +27,6 @@ public:
         if (const auto onReply = std::exchange(waiting, nullptr))
             onReply(std::move(reply));
     }
-    void Cancel() { Answer(Reply{}); }
     bool IsOpen() const { return waiting != nullptr; }
 
 private:

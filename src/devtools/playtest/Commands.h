@@ -11,10 +11,16 @@ void AddRunCommands(CommandTable& commands, Session& session);
 void AddPictureCommands(CommandTable& commands, Session& session);
 /// `until`, `gone`, the touches, the keyboard, `dismiss`, `monkey`, `tree` and `audit`.
 void AddWidgetCommands(CommandTable& commands, Session& session);
+/// `set`, `fail` and `mail`, and the records as values.
+void AddBackendCommands(CommandTable& commands, Session& session);
+/// `enter`.
+void AddEnterCommand(CommandTable& commands, Session& session);
 
 inline void AddAllCommands(CommandTable& commands, Session& session)
 {
     AddRunCommands(commands, session);
     AddPictureCommands(commands, session);
     AddWidgetCommands(commands, session);
+    AddBackendCommands(commands, session);
+    AddEnterCommand(commands, session);
 }

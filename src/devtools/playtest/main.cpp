@@ -1,30 +1,13 @@
 #include "devtools/playtest/ScriptRunner.h"
 #include "engine/base/Parse.h"
+#include "engine/base/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 namespace {
-
-/// A fresh folder that goes away with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path(std::filesystem::temp_directory_path() / "lanternhold-XXXXXX")
-    {
-        if (!mkdtemp(path.data()))
-            throw std::runtime_error("cannot make the folder " + path);
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
 
 struct CommandLine {
     std::string dataDir;
@@ -83,7 +66,7 @@ try {
 
     std::optional<TemporaryFolder> scratch;
     if (given.dataDir.empty())
-        given.dataDir = scratch.emplace().path;
+        given.dataDir = scratch.emplace().Path();
     std::ifstream file;
     if (!given.script.empty()) {
         file.open(given.script);

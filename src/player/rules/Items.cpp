@@ -54,6 +54,10 @@ constexpr CountField Keys[] = {
     {"dungeon_arti_key", &Wallet::dungeon_arti_key},
 };
 
+/// The currencies that `GrantCurrency` turns into something else.
+constexpr std::string_view ConvertedCurrencies[] = {"acc_exp", "ad_remove", "gold_package",
+    "gold_package_hour", "char_exp_package", "char_exp_package_hour"};
+
 bool GrantCounted(std::span<const CountField> fields, const S::ItemStruct& drop)
 {
     const auto field = std::ranges::find(fields, drop.value, &CountField::key);
@@ -100,6 +104,31 @@ BigInt PackageValue(const BigInt& amount, int minutesEach, int StageRewardInform
 } // namespace
 
 namespace Utility {
+
+bool CanGetDrop(const S::ItemStruct& drop)
+{
+    const auto isIn = [&](const auto& fields) {
+        return std::ranges::any_of(
+            fields, [&](const auto& field) { return field.key == drop.value; });
+    };
+    switch (drop.type) {
+    case E::ItemType::currency:
+        return isIn(Balances) || isIn(CountedCurrencies) ||
+            std::ranges::count(ConvertedCurrencies, drop.value) > 0;
+    case E::ItemType::key:
+        return isIn(Keys);
+    case E::ItemType::artifact:
+        return DataManager::GetData<ArtiListInformation>(drop.value) != nullptr;
+    case E::ItemType::character:
+        return DataManager::GetData<CharacterListInformation>(GetHeroId(drop.value)) != nullptr;
+    case E::ItemType::equipement:
+        return DataManager::GetData<EquipListInformation>(drop.value) != nullptr;
+    case E::ItemType::box:
+    case E::ItemType::piece:
+        break;
+    }
+    return true;
+}
 
 void GetDrop(const S::ItemStruct& drop)
 {

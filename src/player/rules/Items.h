@@ -10,6 +10,8 @@ struct ItemInformation;
 /// Making items and granting them. Every reward of the game reaches the records through `GetDrop`.
 namespace Utility {
 
+/// Whether `GetDrop` knows the item: for those that come from outside the tables.
+bool CanGetDrop(const S::ItemStruct& drop);
 /// Adds the item to the records. One with an unknown key changes nothing.
 void GetDrop(const S::ItemStruct& drop);
 void GetDrops(const std::vector<S::ItemStruct>& drops);

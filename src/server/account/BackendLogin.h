@@ -14,7 +14,9 @@ public:
     explicit BackendLogin(BackendManager& manager) : manager(manager) {}
 
     void GuestLogin();
-    /// Resumes the account that was used last, when "AutoLogin" asks for that.
+    /// True from a sign-in with an identity until the logout.
+    static bool WantsAutoLogin();
+    /// Resumes the account that was used last.
     void AutoLogin(const OnDone& onDone);
     /// Lets the player choose an identity and signs in to its account.
     void GoogleLogin(const OnDone& onDone = {});

@@ -25,8 +25,6 @@ public:
     /// that asked may have closed by then, so capture a `Ref` to it.
     void ShowRewardAd(std::function<void()> rewardActionValue);
     void ShowInterstitialAd(std::function<void()> rewardActionValue);
-    /// Gives up a pending reward; the application calls it when the scene changes.
-    void CancelReward();
 
     void LoadInterstitialAd();
     void LoadRewardedAd();
@@ -36,11 +34,9 @@ public:
 private:
     void Load(AdKind kind);
     void Show(AdKind kind, std::function<void()> action);
-    Routine CoReward();
+    Routine CoReward(std::function<void()> rewardAction);
 
     Services services;
-    std::function<void()> rewardAction;
-    RoutineHandle rewardRoutine;
     int loadsUnderWay = 0;
     bool rewardPending = false;
     bool isTestMode = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/types/S.h"
 #include "engine/base/OrderedMap.h"
 #include "services/backend/BackendTypes.h"
 
@@ -39,8 +38,6 @@ public:
     void Forget();
 
 private:
-    void SavePostToLocal(const std::vector<S::ItemStruct>& dropList);
-
     BackendManager& manager;
     std::vector<Post> _postList;
     std::set<std::string> unsaved;

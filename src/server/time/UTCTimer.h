@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/system/GenericSingleton.h"
 #include "core/types/E.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Signal.h"
-#include "engine/scene/Component.h"
 
 namespace ui {
 class Label;
@@ -12,13 +12,10 @@ class Label;
 /// The server's time as the game believes it. It is set from the backend now and then and moves by
 /// exactly one second a tick in between, whatever the device's clock does. Each tick also runs the
 /// countdown labels and the timers that count seconds of play.
-class UTCTimer final : public Component {
+class UTCTimer final : public GenericSingleton<UTCTimer, Lifetime::Run> {
 public:
     /// How long the mailbox and the ranking wait between two refreshes by hand.
     static constexpr int RefreshCoolDownSeconds = 60;
-
-    static UTCTimer& Instance();
-    static bool HasInstance();
 
     DateTime CurUtcTime() const { return curUtcTime; }
     bool IsInitUtcTime() const { return isInitUtcTime; }
@@ -44,7 +41,6 @@ public:
     int postRemainResetTime = RefreshCoolDownSeconds;
     int rankingResetTime = RefreshCoolDownSeconds;
 
-    void Awake() override;
     void Start() override;
 
 private:

@@ -1,8 +1,10 @@
 #include "services/ads/TestAdService.h"
 
+#include "engine/scene/World.h"
+
 void TestAdService::Initialize(const std::vector<std::string>&, std::function<void()> onReady)
 {
-    onReady();
+    World::Defer(std::move(onReady));
 }
 
 void TestAdService::Load(AdKind kind, const std::string& unitId, std::function<void(bool)> onDone)

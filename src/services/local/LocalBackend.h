@@ -12,9 +12,9 @@ class Database;
 /// A table shipped with the game, which the backend publishes whenever its text has changed.
 struct ShippedChart {
     std::string name;
-    std::string source;
+    std::string source; ///< Whatever the chart is made from.
     /// Gives the chart's rows as JSON text; only asked when the source is new.
-    std::function<std::string(const std::string& source)> convert;
+    std::function<std::string()> convert;
 };
 
 /// The backend itself, inside the game's process, on one SQLite file in the data folder.
@@ -38,6 +38,9 @@ public:
     /// For tests: answers the next `count` record loads and save transactions, or requests of any
     /// kind, with the failure.
     void FailNext(BackendFailure failure, int count = 1, Target target = Target::Records);
+
+    /// For tools: the account id of the session, or empty. It is no request, so it cannot fail.
+    std::string SignedInGamerId() const { return session ? session->gamerId : std::string(); }
 
     BackendResult Initialize() override;
     BackendAnswer<ServerTime> GetServerTime() override;
@@ -88,6 +91,7 @@ private:
     struct Session {
         std::int64_t account = 0;
         std::string tokenHash;
+        std::string gamerId;
     };
     struct InjectedFailure {
         BackendFailure failure = BackendFailure::None;
@@ -113,6 +117,7 @@ private:
         AccountKind kind, const std::string& login, const std::string& passwordHash = {});
     BackendResult SignInOrUp(AccountKind kind, const std::string& login);
     void StartSession(std::int64_t account);
+    void AdoptSession(std::int64_t account, const std::string& tokenHash);
     void EndSession();
     BackendResult JudgeNickname(const std::string& nickname);
 

@@ -74,7 +74,14 @@ void LocalBackend::StartSession(std::int64_t account)
     db->Run("UPDATE accounts SET token_hash = ? WHERE id = ?", hash, account);
     keys.Write(Key::AccessToken, token);
     write.commit();
-    session = {account, hash};
+    AdoptSession(account, hash);
+}
+
+void LocalBackend::AdoptSession(std::int64_t account, const std::string& tokenHash)
+{
+    auto query = db->Query("SELECT gamer_id FROM accounts WHERE id = ?", account);
+    query.executeStep();
+    session = {account, tokenHash, query.getColumn(0).getString()};
 }
 
 void LocalBackend::EndSession()
@@ -103,7 +110,7 @@ BackendResult LocalBackend::LoginWithToken()
         auto query = db->Query("SELECT id FROM accounts WHERE token_hash = ?", hash);
         if (!query.executeStep())
             return BackendResult::Refused(Status::Unauthorized, "no sign-in to resume");
-        session = {query.getColumn(0).getInt64(), hash};
+        AdoptSession(query.getColumn(0).getInt64(), hash);
         return BackendResult{};
     });
 }

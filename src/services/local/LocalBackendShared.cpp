@@ -52,7 +52,7 @@ void LocalBackend::PublishShippedCharts()
         const std::string fileId = chart.name + "-" + Secrets::Digest(chart.source).substr(0, 16);
         if (!db->Exists("SELECT 1 FROM charts WHERE file_id = ?", fileId))
             db->Run("INSERT OR REPLACE INTO charts VALUES(?, ?, ?)", chart.name, fileId,
-                chart.convert(chart.source));
+                chart.convert());
     }
     write.commit();
     chartsPublished = true;

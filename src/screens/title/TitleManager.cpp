@@ -1,0 +1,336 @@
+#include "screens/title/TitleManager.h"
+
+#include "core/scene/SceneManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/system/Fixed.h"
+#include "core/system/MainSystem.h"
+#include "core/text/Localization.h"
+#include "core/ui/Kit.h"
+#include "core/ui/UIAlertPopup.h"
+#include "core/util/ExtensionContainer.h"
+#include "engine/base/BuildInfo.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "player/PlayerUtil.h"
+#include "screens/title/TitleEmbers.h"
+#include "screens/title/UIConnectAccPopup.h"
+#include "server/BackendChart.h"
+#include "server/BackendError.h"
+#include "server/BackendManager.h"
+#include "server/account/BackendLogin.h"
+#include "server/account/PlayerEntry.h"
+#include "server/ads/AdsManager.h"
+#include "services/backend/BackendClient.h"
+#include "services/backend/Version.h"
+#include "services/push/PushService.h"
+#include "services/store/StoreService.h"
+
+using namespace ui::nodes;
+
+namespace {
+
+constexpr std::string_view CustomIdKey = "UserGuestId";
+constexpr std::string_view IdleInfo = "Initialize Game...";
+constexpr double AdsTimeLimitSeconds = 5;
+/// The bar runs this far by itself, in this many seconds; the rest waits for the loading.
+constexpr float UnaidedProgress = 0.9f;
+constexpr float UnaidedSeconds = 2;
+
+BackendManager& Server()
+{
+    return BackendManager::Instance();
+}
+
+bool HasFailed()
+{
+    return Server().Error().errorState == BackendError::State::Error;
+}
+
+bool IsCustomLoginOn()
+{
+    return !Server().services.settings.developerPassword.empty();
+}
+
+void ChooseDefaultLanguage()
+{
+    if (ExtensionContainer::IsNullOrEmpty(Settings::Current().GetString(Localization::SettingKey)))
+        Localization::Instance().SetGlobalLanguage(
+            Platform::SystemLanguage() == "ko" ? E::Language::kor : E::Language::eng);
+}
+
+} // namespace
+
+TitleManager* TitleManager::Instance()
+{
+    return World::Shared<Ref<TitleManager>>().Get();
+}
+
+Node TitleManager::Layout()
+{
+    return Stack(Image("Story/title", Fit::Cover).Fill(), Embed<TitleEmbers>().Fill(),
+        Image(titleImage).At(Anchor::Top, {0, 90}).Animated(Motion::Bob),
+        Row({.style = theme::Pill}, Label(serverCodeText, theme::Small))
+            .As(serverCodeGO)
+            .At(Anchor::TopRight, {-theme::Margin, theme::Margin})
+            .Hidden(),
+        Controls().Dock(Anchor::Bottom));
+}
+
+Node TitleManager::Controls()
+{
+    constexpr Vec2 MainButton{400, 104};
+    const auto caption = [](const char* key) { return Label(Loc(key), theme::Title); };
+    return Column({.pad = theme::Margin, .gap = theme::Gap, .align = Align::Center},
+        Row({.gap = theme::Gap},
+            TextInput(customIdInputField, Loc("ui_title_custom_id")).Width(280).Hidden(),
+            Button(customIdButton, theme::Gray.Small(), Loc("ui_title_login"),
+                UI_CLICK(TryCustomLogin))
+                .Hidden()),
+        Column(
+            {.height = 170, .gap = theme::Gap, .align = Align::Center, .justify = Justify::Center},
+            Button(loginStartButton, theme::Blue, caption("ui_title_login"),
+                UI_CLICK(OnClick_LoginStart))
+                .Size(MainButton.x, MainButton.y),
+            Button(gameStartButton, theme::Yellow, caption("ui_title_start"),
+                UI_CLICK(OnClick_GameStart))
+                .Size(MainButton.x, MainButton.y)
+                .Animated(Motion::Pulse)
+                .Hidden(),
+            Column({.width = 560}, Bar(loadingProgressBar, theme::YellowBar))
+                .As(loadingGO)
+                .Hidden(),
+            Label(infoText, IdleInfo, theme::Small)),
+        Row({.height = 28}, Label(Loc("ui_title_maker"), theme::Small.Colored(theme::color::Muted)),
+            Spacer(), Label(versionText, theme::Small.Colored(theme::color::Muted)))
+            .Self(Align::Stretch));
+}
+
+void TitleManager::Awake()
+{
+    World::Shared<Ref<TitleManager>>() = this;
+    // The log file and the error reporter still hear everything.
+    Log::SetConsoleLevel(Log::Level::Off);
+    Server().ForgetPlayer();
+
+    // Before the first picture, which would otherwise be in the wrong language.
+    ChooseDefaultLanguage();
+    const bool korean = Localization::Instance().GetGlobalLanguage() == E::Language::kor;
+    titleImage->SetSprite(korean ? "Story/logo_kor" : "Story/logo_eng");
+
+    customIdInputField->SetText(Settings::Current().GetString(CustomIdKey));
+    customIdInputField->SetActive(IsCustomLoginOn());
+    customIdButton->SetActive(IsCustomLoginOn());
+    SoundManager::Instance().PlayBGM("BGM_Title");
+}
+
+void TitleManager::Start()
+{
+    BaseUI::Start();
+    Server().Error().BeginTitleRun();
+    if (!HasFailed())
+        StartRoutine(CoGameStart());
+}
+
+Routine TitleManager::CoGameStart()
+{
+    PushService& push = Server().services.push;
+    pushAgree = push.HasPermission();
+    if (!pushAgree) {
+        push.RequestPermission([self = Ref(*this)](bool granted) {
+            if (self)
+                self->pushAgree = granted;
+        });
+    }
+
+    if (!Server().Login().isLoginSuccess && BackendLogin::WantsAutoLogin() && BeginSignIn()) {
+        loginStartButton->SetActive(false);
+        Server().Login().AutoLogin([self = Ref(*this)](bool isSuccess) {
+            if (self)
+                self->EndSignIn(isSuccess);
+        });
+    }
+    co_await WaitUntil([] { return Server().Login().isLoginSuccess; });
+
+    runSignIn = true;
+    for (ui::Widget* signIn : std::array<ui::Widget*, 3>{
+             loginStartButton.Get(), customIdInputField.Get(), customIdButton.Get()})
+        signIn->SetActive(false);
+    loadingGO->SetActive(true);
+    Server().Chart().Initialize();
+    if (HasFailed() || !Server().Chart().LoadTables())
+        co_return;
+    Settings::Current().SetString(CustomIdKey, customIdInputField->GetText());
+    infoText->SetText("Setting Project...");
+    const Tween progress = Tween::To(this, 0.f, UnaidedProgress, UnaidedSeconds,
+        [this](float fraction) { ShowProgress(fraction); });
+
+    const double adsDeadline = Clock::Current().RealTime() + AdsTimeLimitSeconds;
+    co_await WaitUntil([adsDeadline] {
+        return !AdsManager::Instance().IsLoading() || Clock::Current().RealTime() >= adsDeadline;
+    });
+
+    if (!PlayerEntry::Prepare(Server()) || HasFailed()) {
+        progress.Kill();
+        co_return;
+    }
+    serverCodeGO->SetActive(true);
+    serverCodeText->SetText(
+        Loc("ui_text_server_code", PlayerUtil::GetPlayerInformation().server_code));
+
+    co_await WaitUntil([] { return Server().IsPushChecked(); });
+    RegisterPush();
+    progress.Kill();
+    ShowProgress(1);
+    co_await Fixed::FixedWaitForSeconds(1);
+    if (!HasFailed())
+        UpdateCheck();
+}
+
+void TitleManager::ShowProgress(float fraction)
+{
+    infoText->SetText(Format("Loading data...{0}%", static_cast<int>(fraction * 100)));
+    loadingProgressBar->SetValue(fraction);
+}
+
+bool TitleManager::BeginSignIn()
+{
+    if (std::exchange(runSignIn, true))
+        return false;
+    infoText->SetText("Request Login...");
+    return true;
+}
+
+void TitleManager::EndSignIn(bool isSuccess)
+{
+    if (isSuccess)
+        return;
+    runSignIn = false;
+    infoText->SetText(IdleInfo);
+    loginStartButton->SetActive(true);
+}
+
+void TitleManager::TryGuestLogin()
+{
+    if (!BeginSignIn())
+        return;
+    Server().Login().GuestLogin();
+    EndSignIn(Server().Login().isLoginSuccess);
+}
+
+void TitleManager::TryGoogleLogin()
+{
+    if (!BeginSignIn())
+        return;
+    Server().Login().GoogleLogin([self = Ref(*this)](bool isSuccess) {
+        if (self)
+            self->EndSignIn(isSuccess);
+    });
+}
+
+void TitleManager::TryCustomLogin()
+{
+    if (!IsCustomLoginOn() || !BeginSignIn())
+        return;
+    UIConnectAccPopup::Closed();
+    Server().Login().CustomSignUp(
+        customIdInputField->GetText(), Server().services.settings.developerPassword);
+    EndSignIn(Server().Login().isLoginSuccess);
+}
+
+void TitleManager::OnClick_LoginStart()
+{
+    PlayClickSound();
+    loginStartButton->SetActive(false);
+    UIConnectAccPopup::Open();
+}
+
+void TitleManager::RegisterPush() const
+{
+    BackendClient& backend = Server().services.backend;
+    backend.Call(&Backend::PutDeviceToken, Server().GetPushToken());
+    backend.Call(&Backend::AgreeNightPush, pushAgree);
+    if (pushAgree) {
+        SendNotification(Utility::ToText("ui_push_title_login_to_24_repeat"),
+            Utility::ToText("ui_push_body_login_to_24_repeat"),
+            PlayerUtil::GetPlayerInformation().firstLoginTime.AddDays(1));
+    }
+}
+
+void TitleManager::SendNotification(
+    const std::string& title, const std::string& body, DateTime deliveryTime)
+{
+    if (Settings::Current().GetInt("NotifyOnOff", 1) == 0)
+        return;
+    const NotificationChannel channel{"my_channel_id", "TEST", "Generic notifications"};
+    PushService& push = Server().services.push;
+    push.RegisterChannel(channel);
+    push.CancelAll();
+    push.Schedule({channel.id, title, body, "icon_1", "icon_0",
+        ServerTime(std::chrono::milliseconds(deliveryTime.UnixMilliseconds()))});
+}
+
+void TitleManager::UpdateCheck()
+{
+    infoText->SetText("Check Version...");
+    Server().services.backend.Send(
+        [self = Ref(*this)](const BackendAnswer<std::string>& latest) {
+            if (self)
+                self->OnLatestVersion(latest);
+        },
+        &Backend::GetLatestVersion);
+}
+
+void TitleManager::OnLatestVersion(const BackendAnswer<std::string>& latest)
+{
+    const auto server = Version::Parse(latest.value);
+    const auto client = Version::Parse(BuildInfo::Version());
+    if (!latest.IsSuccess() || !server || !client) {
+        Server().Error().Fail("The version check", latest);
+        return;
+    }
+    versionText->SetText(MainSystem::Instance().IsLocal()
+            ? "DEV"
+            : Format("REAL | v{0} | Sv{1},{2},{3}", BuildInfo::Version(), server->major,
+                  server->minor, server->build));
+    if (*server <= *client) {
+        GameStart();
+        return;
+    }
+    UIAlertPopup::Open()
+        .SetText(Loc("ui_title_update_noti"), Loc("ui_text_update_desc"), Loc("ui_text_to_store"),
+            Loc("ui_text_to_store"))
+        .DeactiveCancleButton()
+        .SetConfirmAction(OpenStoreLink);
+    // What is left on the screen once the alert has gone.
+    loadingGO->SetActive(false);
+    infoText->SetText(Loc("ui_title_update_noti"));
+}
+
+void TitleManager::OpenStoreLink()
+{
+    if (MainSystem::Instance().IsLocal())
+        Log::Info("ToStore!");
+    else
+        Server().services.store.OpenStorePage();
+}
+
+void TitleManager::GameStart()
+{
+    infoText->SetActive(false);
+    loadingGO->SetActive(false);
+    gameStartButton->SetActive(true);
+    gameStartButton->PopIn();
+}
+
+void TitleManager::OnClick_GameStart()
+{
+    if (HasFailed())
+        return;
+    PlayClickSound();
+    Server().StartSaving();
+    const bool isInEvent = PlayerUtil::GetPlayerInformation().eventPackagePaid == 0;
+    SceneManager::Instance().LoadSceneStandard(isInEvent ? SceneName::Event
+            : Server().Login().isFirstLogin              ? SceneName::Cut
+                                                         : SceneName::InGame);
+}

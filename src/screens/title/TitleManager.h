@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/ui/BaseUI.h"
+#include "engine/base/DateTime.h"
+#include "engine/tween/Tween.h"
+#include "services/backend/BackendResult.h"
+
+/// The title, which is the only way into the game: it signs the player in, loads the tables and the
+/// records, checks the version and then offers the start button. Any error stops it, and the
+/// error's alert starts it afresh.
+class TitleManager : public BaseUI {
+public:
+    /// Null outside the title.
+    static TitleManager* Instance();
+
+    // Each does nothing while another sign-in is under way or has succeeded.
+    void TryGuestLogin();
+    void TryGoogleLogin();
+    void TryCustomLogin();
+
+    void OnClick_LoginStart();
+    void OnClick_GameStart();
+
+    static void OpenStoreLink();
+    /// Replaces the game's one reminder, unless the player has switched notifications off.
+    static void SendNotification(
+        const std::string& title, const std::string& body, DateTime deliveryTime);
+
+    void Awake() override;
+    void Start() override;
+
+protected:
+    ui::Node Layout() override;
+
+private:
+    ui::Node Controls();
+    Routine CoGameStart();
+    bool BeginSignIn();
+    void EndSignIn(bool isSuccess);
+    void ShowProgress(float fraction);
+    void RegisterPush() const;
+    void UpdateCheck();
+    void OnLatestVersion(const BackendAnswer<std::string>& latest);
+    void GameStart();
+
+    UI_FIELD(ui::Image, titleImage);
+    UI_FIELD(ui::Label, infoText, versionText, serverCodeText);
+    UI_FIELD(ui::Button, loginStartButton, gameStartButton, customIdButton);
+    UI_FIELD(ui::TextInput, customIdInputField);
+    UI_FIELD(ui::Widget, loadingGO, serverCodeGO);
+    UI_FIELD(ui::Bar, loadingProgressBar);
+
+    bool runSignIn = false;
+    bool pushAgree = false;
+};

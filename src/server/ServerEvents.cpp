@@ -1,0 +1,8 @@
+#include "server/ServerEvents.h"
+
+#include "engine/scene/World.h"
+
+ServerEvents& ServerEvents::Instance()
+{
+    return World::Shared<ServerEvents>();
+}

@@ -1,0 +1,160 @@
+#include "app/Application.h"
+#include "app/ServerBoot.h"
+#include "core/scene/BaseScene.h"
+#include "core/ui/UIAlertPopup.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/scene/World.h"
+#include "player/PlayerData.h"
+#include "player/PlayerUtil.h"
+#include "screens/title/TitleManager.h"
+#include "server/BackendError.h"
+#include "server/BackendManager.h"
+#include "server/account/BackendLogin.h"
+#include "services/LocalServices.h"
+#include "services/local/BackendOperator.h"
+#include "services/local/BackendSchema.h"
+
+#include <fstream>
+
+namespace {
+
+/// The real title, with empty scenes behind it.
+class Title : public testing::Test {
+protected:
+    void Start(const char* systemLanguage = "en")
+    {
+        game.reset();
+        game.emplace(ApplicationOptions{.dataDir = folder.Path(),
+            .clockStart = DateTime(2027, 1, 4, 9),
+            .systemLanguage = systemLanguage,
+            .headless = true});
+        for (const auto name : {SceneName::InGame, SceneName::Event, SceneName::Cut})
+            SceneManager::Instance().Register<BaseScene>(name);
+        Run(0.1);
+    }
+    void Run(double seconds) { game->GetWorld().Run(seconds); }
+    void SignInAsGuest()
+    {
+        TitleManager::Instance()->TryGuestLogin();
+        Run(2);
+    }
+    std::string_view PressStart()
+    {
+        TitleManager::Instance()->OnClick_GameStart();
+        Run(0.1);
+        return SceneManager::Instance().ActiveSceneName();
+    }
+    static bool IsShown(std::string_view field)
+    {
+        return std::ranges::any_of(World::SceneRoot().GetComponentsInChildren<ui::Widget>(),
+            [&](ui::Widget* widget) { return widget->fieldName == field && widget->IsActive(); });
+    }
+    static bool HasAlert() { return UIManager::Instance().FindPopup<UIAlertPopup>() != nullptr; }
+    static BackendManager& Server() { return BackendManager::Instance(); }
+
+    TemporaryFolder folder;
+    std::optional<Application> game;
+};
+
+TEST_F(Title, AGuestFindsTheSameRecordsAfterARestartAndGoesWhereTheyLeftOff)
+{
+    Start("ko");
+    EXPECT_EQ(Settings::Current().GetString("GlobalLanguage"), "kor");
+    SignInAsGuest();
+    const std::string nickname = "Guest_" + PlayerData::Instance().UId();
+    ASSERT_EQ(CurrentServices().push.scheduled.size(), 1u);
+    EXPECT_EQ(PressStart(), SceneName::Cut);
+
+    struct Case {
+        int stored;
+        int loaded;
+        std::string_view scene;
+    };
+    for (const Case& event : {Case{-1, -2, SceneName::InGame}, Case{0, 0, SceneName::Event},
+             Case{2, 2, SceneName::InGame}}) {
+        PlayerUtil::GetPlayerInformation().eventPackagePaid = event.stored;
+        PlayerUtil::GetPlayerWallet().gold = 100 + event.stored;
+        Server().Sync();
+        Settings::Current().SetInt("NotifyOnOff", 0);
+        game->Quit();
+        Start();
+        SignInAsGuest();
+        EXPECT_EQ(PlayerUtil::GetPlayerInformation().nick_name, nickname);
+        EXPECT_EQ(PlayerUtil::GetPlayerInformation().eventPackagePaid, event.loaded);
+        EXPECT_EQ(PlayerUtil::GetPlayerWallet().gold, 100 + event.stored);
+        EXPECT_TRUE(CurrentServices().push.scheduled.empty());
+        EXPECT_EQ(PressStart(), event.scene);
+    }
+}
+
+TEST_F(Title, OnlyANewerVersionKeepsTheStartButtonAway)
+{
+    for (const auto& [latest, mayStart] : {std::pair{"0.9", true}, std::pair{"999.0", false}}) {
+        Start();
+        BackendOperator(folder.Path()).SetLatestVersion(latest);
+        SignInAsGuest();
+        EXPECT_EQ(IsShown("gameStartButton"), mayStart);
+        EXPECT_EQ(HasAlert(), !mayStart);
+    }
+}
+
+TEST_F(Title, MaintenanceInPlayIsShownOnTheTitle)
+{
+    Start();
+    SignInAsGuest();
+    PressStart();
+    UIManager::Instance();
+    CurrentServices().backend.FailNext(BackendFailure::Maintenance);
+    Server().Sync();
+    Run(3);
+    EXPECT_TRUE(TitleManager::Instance() && HasAlert());
+    EXPECT_FALSE(PlayerUtil::IsLoaded());
+    UIManager::Instance().FindPopup<UIAlertPopup>()->OnClick_Confirm();
+    Run(2);
+    EXPECT_TRUE(IsShown("gameStartButton"));
+}
+
+TEST_F(Title, AfterALogoutItAsksAgainAndHoldsNothingOfThePlayer)
+{
+    Start();
+    SignInAsGuest();
+    PressStart();
+    Server().Login().LinkGoogle(LocalIdentity::TokenOf("Dusk"));
+    Server().Login().Logout();
+    Run(2);
+    EXPECT_TRUE(IsShown("loginStartButton"));
+    EXPECT_FALSE(PlayerUtil::IsLoaded());
+}
+
+TEST_F(Title, TheCustomLoginNeedsThePasswordSetting)
+{
+    Start();
+    EXPECT_FALSE(IsShown("customIdButton"));
+    Settings::Current().SetString("UserGuestId", "tester");
+    TitleManager::Instance()->TryCustomLogin();
+    EXPECT_FALSE(Server().Login().isLoginSuccess || HasAlert());
+    game->Quit();
+
+    for (const auto& [password, accepted] :
+        {std::pair{"one", true}, std::pair{"one", true}, std::pair{"two", false}}) {
+        std::ofstream(folder.Path() / "services.json")
+            << R"({"developerPassword": ")" << password << R"("})";
+        Start();
+        EXPECT_TRUE(IsShown("customIdButton"));
+        TitleManager::Instance()->TryCustomLogin();
+        EXPECT_EQ(Server().Login().isLoginSuccess, accepted);
+        EXPECT_EQ(HasAlert(), !accepted);
+    }
+}
+
+TEST_F(Title, ADamagedDatabaseIsExplained)
+{
+    std::ofstream(BackendSchema::File(folder.Path())) << std::string(4096, 'x');
+    Start();
+    SignInAsGuest();
+    EXPECT_TRUE(HasAlert());
+    EXPECT_TRUE(Server().Error().ErrorText().starts_with("The saved data is damaged"));
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+#include "services/local/LocalBackend.h"
+#include "engine/base/TemporaryFolder.h"
+#include "services/backend/Version.h"
+#include "services/local/BackendOperator.h"
+#include "services/local/BackendSchema.h"
+#include "services/local/DataFolderLock.h"
+#include "services/signin/LocalIdentity.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class LocalBackendTest : public testing::Test {
+protected:
+    void Restart()
+    {
+        backend.reset();
+        backend = Open();
+    }
+    std::unique_ptr<LocalBackend> Open()
+    {
+        return std::make_unique<LocalBackend>(LocalBackend::Options{.dataFolder = folder.Path(),
+            .clock = [this] { return now; },
+            .seed = 1,
+            .version = "1.0.0",
+            .shippedCharts =
+                [this] {
+                    return std::vector<ShippedChart>{{"Stage", stageSource, [this] {
+                                                          ++conversions;
+                                                          return "chart of " + stageSource;
+                                                      }}};
+                }});
+    }
+    std::string SignIn(std::string_view identity)
+    {
+        EXPECT_TRUE(
+            backend->AuthorizeFederation(LocalIdentity::TokenOf(identity), Google).IsSuccess());
+        return Me();
+    }
+    std::string Me() { return backend->GetUserInfo().value.gamerId; }
+    std::string Stored(const std::string& table) { return backend->GetRow(table).value["v"]; }
+    static RowUpdate Row(const std::string& table, const std::string& value)
+    {
+        return {table, {{"v", value}}};
+    }
+
+    static constexpr auto Google = FederationType::Google;
+    TemporaryFolder folder;
+    ServerTime now = std::chrono::sys_days(2027y / 1 / 4) + 9h;
+    std::string stageSource = "one";
+    int conversions = 0;
+    std::unique_ptr<LocalBackend> backend = Open();
+};
+
+TEST_F(LocalBackendTest, AGuestFindsItsRowsAgainAndTheTokenResumesTheLastAccount)
+{
+    EXPECT_EQ(backend->GuestLogin().statusCode, Status::Created);
+    const std::string guest = Me();
+    backend->InsertRow(Row("Wallet", "'); DROP TABLE cells; --"));
+    const std::string aster = SignIn("Aster");
+    EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::NotFound);
+
+    Restart();
+    EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::Unauthorized);
+    ASSERT_TRUE(backend->LoginWithToken().IsSuccess());
+    EXPECT_EQ(Me(), aster);
+    EXPECT_EQ(backend->GuestLogin().statusCode, Status::Ok);
+    EXPECT_EQ(Me(), guest);
+    EXPECT_EQ(Stored("Wallet"), "'); DROP TABLE cells; --");
+}
+
+TEST_F(LocalBackendTest, SecretsAreHashedAndTheDevicesKeysAreOwnerOnly)
+{
+    backend->GuestLogin();
+    EXPECT_TRUE(backend->CustomSignUp("dev", "opensesame").IsSuccess());
+    EXPECT_EQ(backend->CustomSignUp("dev", "other").statusCode, Status::Conflict);
+    EXPECT_EQ(backend->CustomLogin("dev", "other").statusCode, Status::Unauthorized);
+    EXPECT_TRUE(backend->CustomLogin("dev", "opensesame").IsSuccess());
+    EXPECT_EQ(backend->AuthorizeFederation("forged", Google).statusCode, Status::Unauthorized);
+    backend.reset();
+
+    const std::string database = Contents(BackendSchema::File(folder.Path()));
+    EXPECT_EQ(database.find("opensesame"), std::string::npos);
+    for (const char* name : {"guest.key", "token.key"}) {
+        EXPECT_EQ(fs::status(folder.Path() / name).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(database.find(Contents(folder.Path() / name)), std::string::npos);
+    }
+}
+
+TEST_F(LocalBackendTest, LinkingKeepsTheRowsLogoutKeepsThemAndWithdrawalDeletesThem)
+{
+    SignIn("Aster");
+    backend->GuestLogin();
+    const std::string guest = Me();
+    backend->InsertRow(Row("Wallet", "mine"));
+    EXPECT_EQ(backend->CheckFederation(LocalIdentity::TokenOf("Aster"), Google).statusCode, 200);
+    EXPECT_EQ(backend->LinkFederation(LocalIdentity::TokenOf("Aster"), Google).statusCode, 409);
+    EXPECT_EQ(backend->CheckFederation(LocalIdentity::TokenOf("Dusk"), Google).statusCode, 204);
+    EXPECT_TRUE(backend->LinkFederation(LocalIdentity::TokenOf("Dusk"), Google).IsSuccess());
+
+    EXPECT_TRUE(backend->Logout().IsSuccess());
+    EXPECT_FALSE(backend->LoginWithToken().IsSuccess());
+    backend->GuestLogin();
+    EXPECT_NE(Me(), guest);
+    EXPECT_EQ(SignIn("Dusk"), guest);
+    EXPECT_EQ(Stored("Wallet"), "mine");
+
+    EXPECT_TRUE(backend->Withdraw().IsSuccess());
+    EXPECT_NE(SignIn("Dusk"), guest);
+    EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::NotFound);
+}
+
+TEST_F(LocalBackendTest, ASecondSignInEndsTheFirstSession)
+{
+    SignIn("Aster");
+    Open()->AuthorizeFederation(LocalIdentity::TokenOf("Aster"), Google);
+    EXPECT_EQ(backend->GetRow("Wallet").failure, BackendFailure::OtherDevice);
+}
+
+TEST_F(LocalBackendTest, NicknamesAreUniqueAndFitARankingRow)
+{
+    SignIn("Aster");
+    EXPECT_TRUE(backend->UpdateNickname("Wren").IsSuccess());
+    EXPECT_TRUE(backend->UpdateNickname("Wren").IsSuccess());
+    SignIn("Bramble");
+    for (const auto& [name, status] : std::map<std::string, int>{
+             {"wren", 409}, {"a|b", 400}, {"a,b", 400}, {"a\nb", 400}, {"", 400}, {"등불", 200}}) {
+        EXPECT_EQ(backend->CheckNickname(name).statusCode, status) << name;
+        EXPECT_EQ(backend->UpdateNickname(name).statusCode, status) << name;
+    }
+}
+
+TEST_F(LocalBackendTest, ATransactionIsAllOrNothing)
+{
+    backend->GuestLogin();
+    backend->InsertRow(Row("A", "old"));
+    EXPECT_EQ(backend->InsertRow(Row("A", "defaults")).statusCode, Status::Conflict);
+    EXPECT_EQ(backend->WriteTransaction({{Row("A", "new"), Row("B", "new")}, {}, {"p"}}).statusCode,
+        Status::NotFound);
+    EXPECT_EQ(Stored("A"), "old");
+    EXPECT_FALSE(backend->IsPurchaseRedeemed("p").value);
+    EXPECT_TRUE(backend->WriteTransaction({{Row("A", "new")}, {}, {"p"}}).IsSuccess());
+    EXPECT_EQ(Stored("A"), "new");
+    EXPECT_TRUE(backend->IsPurchaseRedeemed("p").value);
+}
+
+TEST_F(LocalBackendTest, MailIsPrivateExpiresAndLeavesOnlyWithASave)
+{
+    const std::string aster = SignIn("Aster");
+    BackendOperator console(folder.Path());
+    console.SendMail(
+        aster, MailDraft::FromJson(R"({"title":"A","items":{"dia":5},"days":1})"), now);
+    console.SendMail(aster, {.title = "B"}, now);
+    const auto list = backend->GetPostList(PostType::Admin).value;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].expirationDate, "2027-01-05T09:00:00.000Z");
+
+    SignIn("Bramble");
+    EXPECT_TRUE(backend->GetPostList(PostType::Admin).value.empty());
+    EXPECT_FALSE(backend->ReceivePost(PostType::Admin, list[1].inDate).IsSuccess());
+    backend->WriteTransaction({.receivedPosts = {list[1].inDate}});
+
+    SignIn("Aster");
+    EXPECT_EQ(backend->ReceivePost(PostType::Admin, list[1].inDate).value.at(0).itemCount, 5);
+    backend->WriteTransaction({.receivedPosts = {list[0].inDate}});
+    EXPECT_EQ(backend->GetPostList(PostType::Admin).value.size(), 1u);
+    now += 24h;
+    EXPECT_TRUE(backend->GetPostList(PostType::Admin).value.empty());
+    EXPECT_FALSE(backend->ReceivePost(PostType::Admin, list[1].inDate).IsSuccess());
+}
+
+TEST_F(LocalBackendTest, OfEqualScoresTheEarlierRanksHigher)
+{
+    const Leaderboard board{"board", "Ranks", "score"};
+    for (const auto& [name, score] : std::vector<std::pair<std::string, std::string>>{
+             {"Aster", "9"}, {"Bramble", "9"}, {"Cinder", "10"}, {"Aster", "9"}}) {
+        SignIn(name);
+        backend->UpdateScore(board, {{"score", score}, {"name", name}});
+    }
+    auto top = backend->GetRankList(board, 2).value;
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].columns["name"] + top[1].columns["name"], "CinderAster");
+    SignIn("Bramble");
+    EXPECT_EQ(backend->GetMyRank(board).value.rank, 3);
+    SignIn("Dusk");
+    EXPECT_EQ(backend->GetMyRank(board).statusCode, Status::NotFound);
+}
+
+TEST_F(LocalBackendTest, ChartsArePublishedAgainOnlyWhenTheyChange)
+{
+    for (const char* source : {"one", "one", "two"}) {
+        stageSource = source;
+        Restart();
+        backend->GuestLogin();
+        const auto charts = backend->GetChartList().value;
+        ASSERT_EQ(charts.size(), 1u);
+        EXPECT_EQ(backend->GetChartContents(charts[0].selectedChartFileId).value,
+            "chart of " + stageSource);
+    }
+    EXPECT_EQ(conversions, 2);
+}
+
+TEST_F(LocalBackendTest, TheOperatorsSettingsReachARunningGame)
+{
+    backend->GuestLogin();
+    BackendOperator console(folder.Path());
+    EXPECT_EQ(backend->GetLatestVersion().value, "1.0.0");
+    console.SetLatestVersion("1.2");
+    EXPECT_EQ(backend->GetLatestVersion().value, "1.2");
+    console.SetMaintenance(true);
+    EXPECT_EQ(backend->WriteTransaction({}).failure, BackendFailure::Maintenance);
+    console.SetMaintenance(false);
+    EXPECT_TRUE(backend->WriteTransaction({}).IsSuccess());
+}
+
+TEST_F(LocalBackendTest, ADamagedOrNewerFileIsRefusedAndLeftAsItIs)
+{
+    backend->GuestLogin();
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const std::string sound = Contents(file);
+    constexpr std::size_t UserVersionByte = 63;
+    constexpr std::size_t Page = 4096;
+    const std::vector<std::pair<std::string, StorageFault>> cases{
+        {std::string(Page, 'x'), StorageFault::Damaged},
+        {std::string(sound).replace(2 * Page, Page, Page, '\xff'), StorageFault::Damaged},
+        {std::string(sound).replace(UserVersionByte, 1, "\x63"), StorageFault::Newer}};
+    for (const auto& [bytes, fault] : cases) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        EXPECT_EQ(Open()->GuestLogin().storageFault, fault);
+        EXPECT_TRUE(Contents(file) == bytes);
+    }
+}
+
+TEST_F(LocalBackendTest, AFullDiskFailsTheSaveAndKeepsTheLastOne)
+{
+    backend->GuestLogin();
+    backend->InsertRow(Row("A", "kept"));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{1 << 20, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto result = backend->WriteTransaction({{Row("A", std::string(2 << 20, 'x'))}});
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(result.storageFault, StorageFault::Unwritable);
+    EXPECT_EQ(Stored("A"), "kept");
+    EXPECT_TRUE(backend->WriteTransaction({{Row("A", "later")}}).IsSuccess());
+}
+
+TEST_F(LocalBackendTest, OneGameAtATimeHasTheFolder)
+{
+    {
+        const DataFolderLock first(folder.Path());
+        EXPECT_THROW(DataFolderLock{folder.Path()}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolderLock{folder.Path()});
+}
+
+TEST(Version, AMissingComponentIsBelowZero)
+{
+    const std::array rising{"1.2", "1.2.0", "1.2.0.0", "1.2.1", "1.3", "1.10", "2.0"};
+    for (std::size_t i = 1; i < rising.size(); ++i)
+        EXPECT_TRUE(Version::Parse(rising[i - 1]).value() < Version::Parse(rising[i]).value()) << i;
+    for (const char* text : {"", "1", "1.", "1.x", "1.-2", "1.2.3.4.5", "1.2 ", "99999999999.1"})
+        EXPECT_FALSE(Version::Parse(text)) << text;
+}
+
+} // namespace
