@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/ui/BasePopup.h"
+#include "core/ui/UITabGroup.h"
+#include "player/rules/HeroRoster.h"
+#include "player/rules/PartyDraft.h"
+
+class UIHeroOrganizationItem;
+
+/// The bottom menu's hero window: the party on its plinths, over a list of all heroes. On the first
+/// tab a card leads to the hero's growth; on the second the cards and plinths edit the party, which
+/// cannot be left behind unsaved without a question.
+class UIHeroPopup : public BasePopup {
+public:
+    enum Tab { HeroTab, PartyTab, ArtifactTab };
+
+    static void Open();
+    static void Closed();
+
+    void Initialize() override;
+    /// Saves, and asks about an unsaved party instead of closing.
+    void Close() override;
+    void OnClick_Close() override;
+
+    void GotoTab(int index);
+    template <class T>
+    T* GetPage(int index) const
+    {
+        return tabGroup->GetPage<T>(index);
+    }
+    /// Reads the heroes from the records again.
+    void CreateHeroManagementItem();
+    bool GetOpenedOrganization() const { return tabGroup->GetCurrentTabIndex() == PartyTab; }
+    bool GetIsPartyChanged() const { return party.IsChanged(); }
+
+    // What the cards and slots ask for.
+    void Select(const std::string& characterId);
+    void OpenGrowthPopup(const std::string& characterId);
+    /// Places the selected hero.
+    bool EquipCharacter(int slotIndex);
+    void ReleaseCharacter(const std::string& characterId);
+    /// Closes the buttons of every card and slot, and forgets the selected hero.
+    void DisableSelectButton();
+
+protected:
+    ui::Node Layout() override;
+
+private:
+    ui::Node PartyStage();
+    ui::Node ManagementBar();
+    ui::Node OrganizationBar();
+    ui::Node HeroCount();
+    ui::Node SortButton();
+
+    void OnTabChanged(int index);
+    void ShowTab(int index);
+    void Sorting();
+    void RefreshCards();
+    void OnClick_Sorting();
+    void OnClick_AllGradeUp();
+
+    // The party; see UIHeroPopupParty.cpp.
+    void RefreshParty();
+    void OnPartyEdited();
+    void OnClick_AutoOrganization();
+    void OnClick_Save();
+    void SaveParty();
+    void DiscardParty();
+
+    PartyDraft party;
+    Hero::Utility::Roster roster;
+    Hero::Utility::SortingType sortingType = Hero::Utility::SortingType::Rarity;
+    /// The hero whose card has its buttons open on the party tab, or empty.
+    std::string selectCharacterId;
+
+    UI_FIELD(ui::List, managementInfiniteScroll, organizationInfiniteScroll);
+    UI_FIELD(UITabGroup, tabGroup);
+    UI_FIELD(ui::Widget, partyRoot, heroManagermentRoot, heroOrganizationRoot, partyTabTutorial);
+    UI_FIELD(ui::Label, equipCharacterAmountText, presetText, combatPowerText);
+    UI_FIELD(ui::Button, saveButton, allGradeUpButton);
+    UI_ARRAY(ui::Label, sortingText, characterAmountTexts);
+    UI_ARRAY(UIHeroOrganizationItem, organizationItems);
+};
