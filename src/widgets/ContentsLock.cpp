@@ -13,7 +13,7 @@ Node ContentsLock::Layout()
 {
     return Stack(Stack(std::exchange(entry, {})).As(guarded),
         Button(
-            theme::Bare, Image("UI/lock").Size(44).At(Anchor::Center), UI_CLICK(OnClick_OpenNoti))
+            theme::Bare, Image("UI/lock").Size(36).At(Anchor::Center), UI_CLICK(OnClick_OpenNoti))
             .Fill()
             .As(lockButton));
 }
@@ -27,7 +27,7 @@ void ContentsLock::Awake()
 
 void ContentsLock::RefreshLockState()
 {
-    constexpr float dimmedAlpha = 0.35f;
+    constexpr float dimmedAlpha = 0.5f;
     const bool locked = Utility::ContentsLockCheck(lockType);
     guarded->alpha = locked ? dimmedAlpha : 1;
     guarded->touchable = !locked;
