@@ -67,6 +67,13 @@ void BackendError::Initialize(BackendClient& client)
         if (const char* key = KeyOfCondition(result.failure))
             SetError(key);
     });
+    // An alert goes with its scene, and another switch can overtake the one to the title.
+    SceneManager::Instance().sceneLoaded.SubscribeOnce(this, [this](std::string_view scene) {
+        if (errorState == State::Error && scene != SceneName::Title) {
+            owedToTitle = true;
+            GoToTitle();
+        }
+    });
 }
 
 void BackendError::Record(const std::string& errorDesc)
@@ -96,8 +103,8 @@ void BackendError::Fail(std::string_view request, const BackendResult& result, c
 void BackendError::SetErrorOnTitle(const std::string& errorDesc)
 {
     Record(errorDesc);
-    if (!std::exchange(owedToTitle, true))
-        GoToTitle();
+    owedToTitle = true;
+    GoToTitle();
 }
 
 void BackendError::BeginTitleRun()

@@ -5,12 +5,17 @@
 #include "core/ui/UIManager.h"
 #include "engine/base/TemporaryFolder.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Audit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/WidgetPath.h"
 #include "player/PlayerData.h"
 #include "player/PlayerUtil.h"
 #include "screens/title/TitleManager.h"
 #include "server/BackendError.h"
 #include "server/BackendManager.h"
 #include "server/account/BackendLogin.h"
+#include "server/ads/AdsManager.h"
+#include "server/store/BackendPurchase.h"
 #include "services/LocalServices.h"
 #include "services/local/BackendOperator.h"
 #include "services/local/BackendSchema.h"
@@ -45,10 +50,16 @@ protected:
         Run(0.1);
         return SceneManager::Instance().ActiveSceneName();
     }
-    static bool IsShown(std::string_view field)
+    static bool IsShown(std::string_view path)
     {
-        return std::ranges::any_of(World::SceneRoot().GetComponentsInChildren<ui::Widget>(),
-            [&](ui::Widget* widget) { return widget->fieldName == field && widget->IsActive(); });
+        const ui::Widget* widget = ui::FindWidget(path);
+        return widget && ui::IsVisible(*widget);
+    }
+    void Tap(std::string_view path)
+    {
+        ASSERT_TRUE(IsShown(path)) << path;
+        dynamic_cast<ui::Button&>(*ui::FindWidget(path)).onClick();
+        Run(1.5);
     }
     static bool HasAlert() { return UIManager::Instance().FindPopup<UIAlertPopup>() != nullptr; }
     static BackendManager& Server() { return BackendManager::Instance(); }
@@ -94,7 +105,7 @@ TEST_F(Title, OnlyANewerVersionKeepsTheStartButtonAway)
         Start();
         BackendOperator(folder.Path()).SetLatestVersion(latest);
         SignInAsGuest();
-        EXPECT_EQ(IsShown("gameStartButton"), mayStart);
+        EXPECT_EQ(IsShown("TitleManager/gameStartButton"), mayStart);
         EXPECT_EQ(HasAlert(), !mayStart);
     }
 }
@@ -112,7 +123,7 @@ TEST_F(Title, MaintenanceInPlayIsShownOnTheTitle)
     EXPECT_FALSE(PlayerUtil::IsLoaded());
     UIManager::Instance().FindPopup<UIAlertPopup>()->OnClick_Confirm();
     Run(2);
-    EXPECT_TRUE(IsShown("gameStartButton"));
+    EXPECT_TRUE(IsShown("TitleManager/gameStartButton"));
 }
 
 TEST_F(Title, AfterALogoutItAsksAgainAndHoldsNothingOfThePlayer)
@@ -123,14 +134,14 @@ TEST_F(Title, AfterALogoutItAsksAgainAndHoldsNothingOfThePlayer)
     Server().Login().LinkGoogle(LocalIdentity::TokenOf("Dusk"));
     Server().Login().Logout();
     Run(2);
-    EXPECT_TRUE(IsShown("loginStartButton"));
+    EXPECT_TRUE(IsShown("TitleManager/loginStartButton"));
     EXPECT_FALSE(PlayerUtil::IsLoaded());
 }
 
 TEST_F(Title, TheCustomLoginNeedsThePasswordSetting)
 {
     Start();
-    EXPECT_FALSE(IsShown("customIdButton"));
+    EXPECT_FALSE(IsShown("TitleManager/customIdButton"));
     Settings::Current().SetString("UserGuestId", "tester");
     TitleManager::Instance()->TryCustomLogin();
     EXPECT_FALSE(Server().Login().isLoginSuccess || HasAlert());
@@ -141,11 +152,41 @@ TEST_F(Title, TheCustomLoginNeedsThePasswordSetting)
         std::ofstream(folder.Path() / "services.json")
             << R"({"developerPassword": ")" << password << R"("})";
         Start();
-        EXPECT_TRUE(IsShown("customIdButton"));
+        EXPECT_TRUE(IsShown("TitleManager/customIdButton"));
         TitleManager::Instance()->TryCustomLogin();
         EXPECT_EQ(Server().Login().isLoginSuccess, accepted);
         EXPECT_EQ(HasAlert(), !accepted);
     }
+}
+
+TEST_F(Title, TheStandInScreensAnswerTheirServices)
+{
+    Start();
+    SignInAsGuest();
+    PressStart();
+    int rewards = 0;
+    for (const bool watch : {false, true}) {
+        AdsManager::Instance().ShowRewardAd([&] { ++rewards; });
+        Run(watch ? 3.1 : 1);
+        EXPECT_TRUE(ui::Audit().empty());
+        Tap(watch ? "UITestAdPopup/finishButton" : "UITestAdPopup/abandonButton");
+        EXPECT_EQ(rewards, watch ? 1 : 0);
+    }
+
+    std::vector<bool> sales;
+    Server().Purchase().grant = [](const std::string&) { return true; };
+    for (const std::string_view button : {"cancelButton", "", "confirmButton"}) {
+        Server().Purchase().Buy(
+            {"package_1", "A sack of gems", "₩4,400"}, [&](bool sold) { sales.push_back(sold); });
+        Run(0.5);
+        EXPECT_TRUE(ui::Audit().empty());
+        if (!button.empty())
+            Tap(fmt::format("UITestStorePopup/{}", button));
+        else
+            SceneManager::Instance().LoadSceneStandard(SceneName::InGame);
+        Run(0.1);
+    }
+    EXPECT_EQ(sales, (std::vector{false, false, true}));
 }
 
 TEST_F(Title, ADamagedDatabaseIsExplained)

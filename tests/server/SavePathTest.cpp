@@ -104,6 +104,26 @@ TEST_F(SavePath, MaintenanceLeadsToTheTitleWhichShowsItOnce)
     EXPECT_NE(TakeErrors(), "");
 }
 
+TEST_F(SavePath, NoSceneSwitchGetsPastAnError)
+{
+    manager.Error().SetError("Broken");
+    SceneManager::Instance().LoadSceneStandard(SceneName::InGame);
+    Frames(2);
+    EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), SceneName::Title);
+    manager.Error().BeginTitleRun();
+    EXPECT_EQ(Alert(), "Broken");
+}
+
+TEST_F(SavePath, AnErrorRaisedByAnAlertsOwnButtonIsStillShown)
+{
+    local.backend.FailNext(BackendFailure::Server);
+    UIAlertPopup::Open().SetConfirmAction([this] { manager.Login().Logout(); }).OnClick_Confirm();
+    world.Run(1);
+    EXPECT_EQ(Alert(), Utility::ToText(ErrorKey::BadNetwork));
+    EXPECT_TRUE(manager.Login().isLoginSuccess) << "it logged out without having saved";
+    EXPECT_NE(TakeErrors(), "");
+}
+
 TEST_F(SavePath, ASaveBehindAFailingOneStoresNoHalfOfAChange)
 {
     BuyALevel();

@@ -1,5 +1,6 @@
 #include "services/local/LocalBackend.h"
 #include "engine/base/TemporaryFolder.h"
+#include "services/backend/BackendClient.h"
 #include "services/backend/Version.h"
 #include "services/local/BackendOperator.h"
 #include "services/local/BackendSchema.h"
@@ -7,9 +8,12 @@
 #include "services/signin/LocalIdentity.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -260,6 +264,51 @@ TEST_F(LocalBackendTest, AFullDiskFailsTheSaveAndKeepsTheLastOne)
     EXPECT_EQ(result.storageFault, StorageFault::Unwritable);
     EXPECT_EQ(Stored("A"), "kept");
     EXPECT_TRUE(backend->WriteTransaction({{Row("A", "later")}}).IsSuccess());
+}
+
+TEST_F(LocalBackendTest, AKilledGameKeepsOneWholeSaveNoOlderThanTheLastReported)
+{
+    const std::array<std::string, 3> tables{"A", "B", "C"};
+    backend->GuestLogin();
+    for (const std::string& table : tables)
+        backend->InsertRow(Row(table, "0"));
+
+    for (int round = 0; round < 10; ++round) {
+        backend.reset();
+        std::array<int, 2> reports{};
+        ASSERT_EQ(pipe(reports.data()), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Restart();
+            BackendClient client(*backend, SendQueue::Mode::Threaded);
+            client.Call(&Backend::GuestLogin);
+            for (int save = 1;; ++save, std::this_thread::sleep_for(100us)) {
+                SaveTransaction transaction;
+                for (const std::string& table : tables)
+                    transaction.updates.push_back(
+                        Row(table, std::to_string(save) + std::string(9000, ' ')));
+                client.Send([&, save](const BackendResult& result) {
+                    if (!result.IsSuccess() || write(reports[1], &save, sizeof save) < 0)
+                        _exit(1);
+                }, &Backend::WriteTransaction, transaction);
+                client.Queue().Step();
+            }
+        }
+        close(reports[1]);
+        int reported = 0;
+        ASSERT_GT(read(reports[0], &reported, sizeof reported), 0);
+        std::this_thread::sleep_for(round * 700us);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        while (read(reports[0], &reported, sizeof reported) > 0) {
+        }
+        close(reports[0]);
+
+        Restart();
+        ASSERT_EQ(backend->GuestLogin().statusCode, Status::Ok);
+        EXPECT_GE(std::stoi(Stored("A")), reported);
+        EXPECT_TRUE(Stored("A") == Stored("B") && Stored("B") == Stored("C"));
+    }
 }
 
 TEST_F(LocalBackendTest, OneGameAtATimeHasTheFolder)

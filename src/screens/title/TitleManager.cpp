@@ -6,7 +6,6 @@
 #include "core/system/MainSystem.h"
 #include "core/text/Localization.h"
 #include "core/ui/Kit.h"
-#include "core/ui/UIAlertPopup.h"
 #include "core/util/ExtensionContainer.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
@@ -18,13 +17,12 @@
 #include "server/BackendChart.h"
 #include "server/BackendError.h"
 #include "server/BackendManager.h"
+#include "server/UpdateCheck.h"
 #include "server/account/BackendLogin.h"
 #include "server/account/PlayerEntry.h"
 #include "server/ads/AdsManager.h"
 #include "services/backend/BackendClient.h"
-#include "services/backend/Version.h"
 #include "services/push/PushService.h"
-#include "services/store/StoreService.h"
 
 using namespace ui::nodes;
 
@@ -183,8 +181,10 @@ Routine TitleManager::CoGameStart()
     progress.Kill();
     ShowProgress(1);
     co_await Fixed::FixedWaitForSeconds(1);
-    if (!HasFailed())
-        UpdateCheck();
+    if (HasFailed())
+        co_return;
+    infoText->SetText("Check Version...");
+    UpdateCheck::Run(*this, std::bind_front(&TitleManager::OnLatestVersion, this));
 }
 
 void TitleManager::ShowProgress(float fraction)
@@ -270,49 +270,19 @@ void TitleManager::SendNotification(
         ServerTime(std::chrono::milliseconds(deliveryTime.UnixMilliseconds()))});
 }
 
-void TitleManager::UpdateCheck()
+void TitleManager::OnLatestVersion(const Version& latest, bool isOutdated)
 {
-    infoText->SetText("Check Version...");
-    Server().services.backend.Send(
-        [self = Ref(*this)](const BackendAnswer<std::string>& latest) {
-            if (self)
-                self->OnLatestVersion(latest);
-        },
-        &Backend::GetLatestVersion);
-}
-
-void TitleManager::OnLatestVersion(const BackendAnswer<std::string>& latest)
-{
-    const auto server = Version::Parse(latest.value);
-    const auto client = Version::Parse(BuildInfo::Version());
-    if (!latest.IsSuccess() || !server || !client) {
-        Server().Error().Fail("The version check", latest);
-        return;
-    }
     versionText->SetText(MainSystem::Instance().IsLocal()
             ? "DEV"
-            : Format("REAL | v{0} | Sv{1},{2},{3}", BuildInfo::Version(), server->major,
-                  server->minor, server->build));
-    if (*server <= *client) {
+            : Format("REAL | v{0} | Sv{1},{2},{3}", BuildInfo::Version(), latest.major,
+                  latest.minor, latest.build));
+    if (!isOutdated) {
         GameStart();
         return;
     }
-    UIAlertPopup::Open()
-        .SetText(Loc("ui_title_update_noti"), Loc("ui_text_update_desc"), Loc("ui_text_to_store"),
-            Loc("ui_text_to_store"))
-        .DeactiveCancleButton()
-        .SetConfirmAction(OpenStoreLink);
-    // What is left on the screen once the alert has gone.
+    // What is left on the screen once the update alert has gone.
     loadingGO->SetActive(false);
     infoText->SetText(Loc("ui_title_update_noti"));
-}
-
-void TitleManager::OpenStoreLink()
-{
-    if (MainSystem::Instance().IsLocal())
-        Log::Info("ToStore!");
-    else
-        Server().services.store.OpenStorePage();
 }
 
 void TitleManager::GameStart()

@@ -2,8 +2,8 @@
 
 #include "core/ui/BaseUI.h"
 #include "engine/base/DateTime.h"
-#include "engine/tween/Tween.h"
-#include "services/backend/BackendResult.h"
+
+struct Version;
 
 /// The title, which is the only way into the game: it signs the player in, loads the tables and the
 /// records, checks the version and then offers the start button. Any error stops it, and the
@@ -21,7 +21,6 @@ public:
     void OnClick_LoginStart();
     void OnClick_GameStart();
 
-    static void OpenStoreLink();
     /// Replaces the game's one reminder, unless the player has switched notifications off.
     static void SendNotification(
         const std::string& title, const std::string& body, DateTime deliveryTime);
@@ -39,8 +38,7 @@ private:
     void EndSignIn(bool isSuccess);
     void ShowProgress(float fraction);
     void RegisterPush() const;
-    void UpdateCheck();
-    void OnLatestVersion(const BackendAnswer<std::string>& latest);
+    void OnLatestVersion(const Version& latest, bool isOutdated);
     void GameStart();
 
     UI_FIELD(ui::Image, titleImage);
