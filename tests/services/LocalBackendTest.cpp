@@ -287,10 +287,12 @@ TEST_F(LocalBackendTest, AKilledGameKeepsOneWholeSaveNoOlderThanTheLastReported)
                 for (const std::string& table : tables)
                     transaction.updates.push_back(
                         Row(table, std::to_string(save) + std::string(9000, ' ')));
-                client.Send([&, save](const BackendResult& result) {
-                    if (!result.IsSuccess() || write(reports[1], &save, sizeof save) < 0)
-                        _exit(1);
-                }, &Backend::WriteTransaction, transaction);
+                client.Send(
+                    [&, save](const BackendResult& result) {
+                        if (!result.IsSuccess() || write(reports[1], &save, sizeof save) < 0)
+                            _exit(1);
+                    },
+                    &Backend::WriteTransaction, transaction);
                 client.Queue().Step();
             }
         }
