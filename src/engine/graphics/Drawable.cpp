@@ -42,6 +42,7 @@ void Drawable::Read(const DataReader& data)
     sortY = data["sortY"].Float(sortY);
     color = data["color"].Colour(color);
     additive = data["additive"].Bool(additive);
+    keepColor = data["keepColor"].Bool(keepColor);
 }
 
 void Drawable::OnEnable()
@@ -83,7 +84,7 @@ Drawable::Placement Drawable::Place() const
         const Keyframes::Pose pose = keyframes->Now();
         const Affine space = node->DrawTransform();
         placement.toWorld = space * pose.transform * space.Inverse() * placement.toWorld;
-        placement.tint = placement.tint * pose.tint;
+        placement.tint = placement.tint * (keepColor ? Color::White.WithAlpha(pose.tint.a) : pose.tint);
     }
     placement.toWorld = placement.toWorld * CanvasToWorldUnits;
     return placement;

@@ -32,6 +32,8 @@ public:
     /// Lifts the dark tones toward this colour: white for a hit, black for none.
     Color flash = Color::Black;
     bool additive = false;
+    /// Keyframes fade it but do not tint it: the white core of a coloured effect.
+    bool keepColor = false;
 
     /// The upright box round it in world units, whatever keyframes or clips are doing to it.
     Rect Bounds() const;

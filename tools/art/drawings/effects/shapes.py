@@ -71,7 +71,7 @@ def smoke():
 def sigil():
     rune = path("M0-116L7-105L0-94L-7-105Z", WHITE, 0)
     return [ring(124, 5), ring(87, 3), around(12, rune),
-            star(0, 0, 86, 50, 6, "none", 0, stroke=WHITE, stroke_width=3)]
+            star(0, 0, 86, 46, 8, "none", 0, stroke=WHITE, stroke_width=3)]
 
 
 SHAPES = {
