@@ -6,6 +6,9 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
 
+#include <map>
+#include <ranges>
+
 namespace Skill::Utility {
 namespace {
 
@@ -23,6 +26,16 @@ EnemyList LivingEnemiesIn(const Shape& shape)
 float DistanceOf(const Ref<BaseEnemy>& enemy)
 {
     return GetDistance(*enemy);
+}
+
+template <class Order>
+EnemyList ByDistance(const EnemyList& living)
+{
+    std::multimap<float, Ref<BaseEnemy>, Order> sorted;
+    for (const Ref<BaseEnemy>& enemy : living)
+        sorted.emplace(DistanceOf(enemy), enemy);
+    const auto enemies = std::views::values(sorted);
+    return {enemies.begin(), enemies.end()};
 }
 
 } // namespace
@@ -86,16 +99,14 @@ EnemyList FieldEnemiesWithin(float range)
     return enemies;
 }
 
-EnemyList NearestFirst(EnemyList living)
+EnemyList NearestFirst(const EnemyList& living)
 {
-    std::ranges::stable_sort(living, std::less{}, DistanceOf);
-    return living;
+    return ByDistance<std::less<>>(living);
 }
 
-EnemyList FarthestFirst(EnemyList living)
+EnemyList FarthestFirst(const EnemyList& living)
 {
-    std::ranges::stable_sort(living, std::greater{}, DistanceOf);
-    return living;
+    return ByDistance<std::greater<>>(living);
 }
 
 Ref<BaseEnemy> FindNearestTarget(float range)

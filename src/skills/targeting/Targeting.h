@@ -34,8 +34,8 @@ float GetDistance(const BaseEnemy& enemy);
 /// The living enemies of the field within that range, in field order.
 EnemyList FieldEnemiesWithin(float range);
 /// Equal distances keep their order.
-EnemyList NearestFirst(EnemyList living);
-EnemyList FarthestFirst(EnemyList living);
+EnemyList NearestFirst(const EnemyList& living);
+EnemyList FarthestFirst(const EnemyList& living);
 // These give an empty handle when there is none.
 Ref<BaseEnemy> FindNearestTarget(float range);
 Ref<BaseEnemy> RandomOf(const EnemyList& enemies);
