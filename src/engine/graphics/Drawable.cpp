@@ -84,7 +84,8 @@ Drawable::Placement Drawable::Place() const
         const Keyframes::Pose pose = keyframes->Now();
         const Affine space = node->DrawTransform();
         placement.toWorld = space * pose.transform * space.Inverse() * placement.toWorld;
-        placement.tint = placement.tint * (keepColor ? Color::White.WithAlpha(pose.tint.a) : pose.tint);
+        placement.tint =
+            placement.tint * (keepColor ? Color::White.WithAlpha(pose.tint.a) : pose.tint);
     }
     placement.toWorld = placement.toWorld * CanvasToWorldUnits;
     return placement;

@@ -45,7 +45,9 @@ RotateAndMoveAway& RotateAndMoveAway::SetAwaySpeed(float unitsPerSecond)
 
 RotateAndMoveAway& RotateAndMoveAway::SetHitAction(EnemyAction action)
 {
-    Skill::Utility::ComponentOf<TriggerEvent>(GetObject()).Initialize().SetEnterAction(std::move(action));
+    Skill::Utility::ComponentOf<TriggerEvent>(GetObject())
+        .Initialize()
+        .SetEnterAction(std::move(action));
     return *this;
 }
 

@@ -60,7 +60,8 @@ Object& AttachEffect(std::string_view name, BaseEnemy& enemy, Vec2 position, flo
 Object& DespawnAfter(Object& effect, float seconds, std::function<void()> onGone)
 {
     if (auto* keyframes = effect.GetComponent<Keyframes>(); keyframes && seconds > 0)
-        keyframes->alpha.keys = {{std::max(seconds / 2, seconds - FadeOutSeconds), 1}, {seconds, 0}};
+        keyframes->alpha.keys = {
+            {std::max(seconds / 2, seconds - FadeOutSeconds), 1}, {seconds, 0}};
     PoolManager::Instance().DelayDespawn(effect, seconds, std::move(onGone));
     return effect;
 }

@@ -93,5 +93,6 @@ void BaseActiveSkill::FixedUpdate()
             cut.remainingSeconds -= 1;
         }
     }
-    std::erase_if(coolDownDict, [](const auto& entry) { return entry.second.remainingSeconds <= 0; });
+    std::erase_if(
+        coolDownDict, [](const auto& entry) { return entry.second.remainingSeconds <= 0; });
 }

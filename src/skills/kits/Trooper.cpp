@@ -27,9 +27,8 @@ void TrooperActiveSkill::Cast()
     PlaySound("Attack_Skill_Active_Trooper");
     owner->SetTargetCenter(aim);
     LineBlast("Trooper_Active_Effect", Muzzle(), LineSize, aim - Muzzle(), damage,
-        [this](BaseEnemy& survivor) {
-            Buff(survivor, E::BuffType::Inc_Damage, ForLife, buff_value);
-        });
+        [this](
+            BaseEnemy& survivor) { Buff(survivor, E::BuffType::Inc_Damage, ForLife, buff_value); });
     Deactivate();
 }
 

@@ -16,7 +16,8 @@ constexpr float ArrivalDistance = 0.2f;
 
 FollowTarget& FollowTarget::SetTarget(const BaseEnemy& enemy)
 {
-    target = TrackedPosition(enemy); randomOffset = Scatter({}, MostOffset);
+    target = TrackedPosition(enemy);
+    randomOffset = Scatter({}, MostOffset);
     return *this;
 }
 

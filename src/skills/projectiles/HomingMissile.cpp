@@ -20,7 +20,11 @@ constexpr float FastestTurn = 1080; ///< Degrees a second.
 
 HomingMissile& HomingMissile::Initialize()
 {
-    target = nullptr; hitAction = {}; lastTargetVec = {}; currentRotationTime = 0; isActive = false;
+    target = nullptr;
+    hitAction = {};
+    lastTargetVec = {};
+    currentRotationTime = 0;
+    isActive = false;
     return *this;
 }
 
@@ -32,7 +36,8 @@ HomingMissile& HomingMissile::SetHitAction(std::function<void(Vec2)> action)
 
 HomingMissile& HomingMissile::SetTarget(Ref<BaseEnemy> enemy)
 {
-    target = std::move(enemy); TrackTarget();
+    target = std::move(enemy);
+    TrackTarget();
     return *this;
 }
 

@@ -8,7 +8,8 @@ using namespace Skill::Utility;
 
 ReturnProjectile& ReturnProjectile::Initialize()
 {
-    collisionAction = {}; completeAction = {};
+    collisionAction = {};
+    completeAction = {};
     return *this;
 }
 

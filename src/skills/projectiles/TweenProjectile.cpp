@@ -7,7 +7,10 @@ using namespace Skill::Utility;
 
 TweenProjectile& TweenProjectile::Initialize()
 {
-    moveSpeed = 0; duration = 0; destAction = {}; collisionAction = {};
+    moveSpeed = 0;
+    duration = 0;
+    destAction = {};
+    collisionAction = {};
     return *this;
 }
 
@@ -37,7 +40,10 @@ TweenProjectile& TweenProjectile::SetSourcePostion(Vec2 point)
 
 TweenProjectile& TweenProjectile::SetDestPosition(Vec2 point)
 {
-    const Vec2 way = point - GetObject().Position(); GetObject().SetRotation(RotationToward(way)); destPosition = point; duration = moveSpeed > 0 ? way.Length() / moveSpeed : 0;
+    const Vec2 way = point - GetObject().Position();
+    GetObject().SetRotation(RotationToward(way));
+    destPosition = point;
+    duration = moveSpeed > 0 ? way.Length() / moveSpeed : 0;
     return *this;
 }
 
