@@ -1,10 +1,12 @@
 #include "app/Components.h"
 
+#include "battle/Battle.h"
 #include "engine/graphics/WorldView.h"
 #include "widgets/UITalk.h"
 
 void RegisterComponents()
 {
     WorldView::RegisterComponents();
+    Battle::RegisterComponents();
     UITalk::RegisterTemplates();
 }

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
-#include "core/scene/BaseScene.h"
+#include "app/scenes/DungeonScene.h"
+#include "app/scenes/InGameScene.h"
 #include "core/ui/UIManager.h"
 #include "screens/title/TitleManager.h"
 #include "screens/title/TitleScene.h"
@@ -8,6 +9,8 @@
 void RegisterScenes()
 {
     SceneManager& scenes = SceneManager::Instance();
+    scenes.Register<InGameScene>(SceneName::InGame);
+    scenes.Register<DungeonScene>(SceneName::Dungeon);
     scenes.Register<TitleScene>(
         SceneName::Title, [](TitleScene&) { UIManager::Instance().CreateSceneUI<TitleManager>(); });
 }

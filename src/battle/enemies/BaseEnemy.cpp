@@ -189,7 +189,6 @@ void BaseEnemy::OnDeath()
         WinBossFight();
     else
         CountKill();
-    ++BattleTally::Instance().kills;
     EnemyManager::Instance().EnemyDeathEvent.Emit();
 }
 

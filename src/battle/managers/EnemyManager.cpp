@@ -8,7 +8,6 @@
 #include "core/util/MathUtility.h"
 #include "data/Tables.h"
 #include "engine/base/Random.h"
-#include "engine/scene/World.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/Items.h"
@@ -51,11 +50,6 @@ float GoldBonus()
 }
 
 } // namespace
-
-BattleTally& BattleTally::Instance()
-{
-    return World::Shared<BattleTally>();
-}
 
 EnemyManager::Facing EnemyManager::GetFacing(const std::string& prefabName, int waveIndex)
 {
@@ -116,8 +110,6 @@ void EnemyManager::TSignUpEnemy(BaseEnemy& enemy)
     if (!std::exchange(enemy.isOnField, true))
         fieldEnemys.push_back(&enemy);
     enemy.Initialize();
-    int& most = BattleTally::Instance().mostEnemies;
-    most = std::max(most, static_cast<int>(fieldEnemys.size()));
 }
 
 void EnemyManager::SignDownEnemy(BaseEnemy& enemy)

@@ -54,11 +54,3 @@ private:
 
     std::vector<BaseEnemy*> fieldEnemys;
 };
-
-/// Counts over the whole run, for those who measure the game.
-struct BattleTally {
-    static BattleTally& Instance();
-
-    std::int64_t kills = 0;
-    int mostEnemies = 0;
-};

@@ -1,5 +1,6 @@
 #include "devtools/playtest/Session.h"
 
+#include "battle/managers/EnemyManager.h"
 #include "devtools/playtest/Arguments.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Display.h"
@@ -49,6 +50,7 @@ void Session::Frame()
 {
     game->Frame();
     ++stats.frames;
+    CountEnemies();
     if (drawsEveryFrame) {
         game->DrawComplete();
         stats.maxDrawCalls = std::max(stats.maxDrawCalls, game->GetDisplay().DrawCalls());
@@ -106,4 +108,15 @@ std::vector<std::string> Session::TakeErrors()
             errorExcuses, [&](const auto& excuses) { return excuses(error); });
     });
     return taken;
+}
+
+void Session::CountEnemies()
+{
+    if (!EnemyManager::HasInstance())
+        return;
+    EnemyManager& enemies = EnemyManager::Instance();
+    if (std::exchange(countedEnemies, Ref(enemies)) != Ref(enemies))
+        enemies.EnemyDeathEvent.Subscribe([this] { ++stats.kills; });
+    stats.maxEnemies =
+        std::max(stats.maxEnemies, static_cast<int>(enemies.GetFieldEnemys().size()));
 }

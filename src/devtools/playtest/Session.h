@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class EnemyManager;
+
 /// What `stats` reports, counted since it last did.
 struct PlayStats {
     std::int64_t frames = 0;
@@ -61,6 +63,9 @@ public:
     PlayStats stats;
 
 private:
+    void CountEnemies();
+
+    Ref<EnemyManager> countedEnemies;
     void OnLog(Log::Level level, std::string_view message);
 
     ApplicationOptions options;

@@ -1,0 +1,56 @@
+#include "player/rules/TimeAway.h"
+#include "player/rules/DungeonRun.h"
+#include "player/rules/DungeonUtility.h"
+#include "player/rules/PaidAdsBuffs.h"
+#include "support/FreshPlayer.h"
+
+class Returning : public FreshPlayer {};
+
+TEST_F(Returning, FigureCoinsChargeForTwelveHoursAtMost)
+{
+    tables.Setting("figure_coin_cooltime", "7")
+        .Setting("figure_coin_max_charge_free", "200")
+        .Load();
+    wallet.figure_coin = 0;
+    TimeAway::Settle(TimeSpan::FromSeconds(1000));
+    EXPECT_EQ(wallet.figure_coin, 2);
+    EXPECT_EQ(account.get_figure_coin_remain_total_seconds, 260);
+    TimeAway::Settle(TimeSpan::FromDays(2));
+    EXPECT_EQ(wallet.figure_coin, 2 + 12 * 60 / 7);
+    EXPECT_LT(tracking.draco_package_remain_seconds, 0);
+}
+
+TEST_F(Returning, AClockThatWentBackwardGivesNoTime)
+{
+    account.lastLogoutTime = Utility::ServerNow().AddDays(1);
+    EXPECT_EQ(TimeAway::SinceLastSave(), TimeSpan());
+}
+
+TEST_F(Returning, OnlyAWinAtThePlayersOwnDungeonLevelRaisesIt)
+{
+    constexpr auto gold = E::DungeonType::Gold;
+    account.gold_dungeon_level = 3;
+    Dungeon::Utility::AddPlayerKey(gold, 2);
+    const int keys = Dungeon::Utility::GetPlayerKey(gold);
+    const BigInt before = wallet.gold;
+    Dungeon::Utility::WinRun(gold, 1);
+    EXPECT_EQ(account.gold_dungeon_level, 3);
+    EXPECT_EQ(
+        wallet.gold - before, Dungeon::Utility::GetDungeonInformation(gold, 1)->reward_value[0]);
+    Dungeon::Utility::WinRun(gold, 3);
+    EXPECT_EQ(account.gold_dungeon_level, 4);
+    EXPECT_EQ(Dungeon::Utility::GetPlayerKey(gold), keys - 2);
+}
+
+TEST_F(Returning, BoughtBuffsRenewAndLevelUpByThemselves)
+{
+    AdsBuffTrackingInformation& buff = tracking.adsBuffDict[E::AdsBuffType::BossDamage];
+    buff.monsteKillCount = 1'000'000;
+    for (const bool isPaid : {false, true}) {
+        account.ads_paid = isPaid;
+        AdsBuff::Utility::AdsBuffBonusAutoLevelUp();
+        AdsBuff::Utility::AdsBuffAutoLevelUp();
+        EXPECT_EQ(buff.remainTimeSeconds > 0, isPaid);
+        EXPECT_EQ(buff.level, isPaid ? 1 : 0);
+    }
+}
