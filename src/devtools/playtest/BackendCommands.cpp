@@ -159,6 +159,12 @@ void AddBackendCommands(CommandTable& commands, Session& session)
                 std::string_view error) { return error.ends_with(asked); });
     });
 
+    // A backend does not recover because the game restarts.
+    const auto left = std::make_shared<LocalBackend::InjectedFailure>();
+    session.beforeStop.Subscribe([left] { *left = CurrentServices().backend.FailuresLeft(); });
+    session.onStart.Subscribe(
+        [left] { CurrentServices().backend.FailNext(left->failure, left->count); });
+
     commands.Add("mail", [&](Arguments& arguments) {
         const auto now = std::chrono::duration<double>(Clock::Current().WallTime());
         BackendOperator(session.Game().Options().dataDir)

@@ -39,6 +39,7 @@ void Session::Restart(bool quitFirst, double secondsLater)
     options.clockStart =
         DateTime::FromUnixMilliseconds(std::llround(Clock::Current().WallTime() * 1000))
             .AddSeconds(secondsLater);
+    beforeStop();
     game.reset();
     options.language.reset();
     // Another seed, or every start would roll the same summons and make the same account ids.

@@ -51,6 +51,8 @@ public:
 
     /// After each boot: the place to subscribe to the new game's signals.
     Signal<> onStart;
+    /// In a restart, just before the old game is gone.
+    Signal<> beforeStop;
     Signal<> afterFrame;
     /// What `get` and `expect` can read. A source answers none for a path that is not its own.
     std::vector<std::function<std::optional<Json>(const std::string& path)>> valueSources;

@@ -17,6 +17,12 @@ void LocalBackend::FailNext(BackendFailure failure, int count, Target target)
     injected = {failure, count, target};
 }
 
+LocalBackend::InjectedFailure LocalBackend::FailuresLeft()
+{
+    const std::lock_guard lock(injectedMutex);
+    return injected;
+}
+
 BackendResult LocalBackend::TakeInjectedFailure(Access access)
 {
     const std::lock_guard lock(injectedMutex);

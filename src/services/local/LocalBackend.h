@@ -31,6 +31,11 @@ public:
 
     /// Which requests an injected failure waits for.
     enum class Target { Records, AnyRequest };
+    struct InjectedFailure {
+        BackendFailure failure = BackendFailure::None;
+        int count = 0;
+        Target target = Target::Records;
+    };
 
     explicit LocalBackend(Options options);
     ~LocalBackend() override;
@@ -38,6 +43,7 @@ public:
     /// For tests: answers the next `count` record loads and save transactions, or requests of any
     /// kind, with the failure.
     void FailNext(BackendFailure failure, int count = 1, Target target = Target::Records);
+    InjectedFailure FailuresLeft();
 
     /// For tools: the account id of the session, or empty. It is no request, so it cannot fail.
     std::string SignedInGamerId() const { return session ? session->gamerId : std::string(); }
@@ -92,11 +98,6 @@ private:
         std::int64_t account = 0;
         std::string tokenHash;
         std::string gamerId;
-    };
-    struct InjectedFailure {
-        BackendFailure failure = BackendFailure::None;
-        int count = 0;
-        Target target = Target::Records;
     };
 
     /// Runs `work` if the caller may have it done, and turns what it throws into a result.

@@ -46,6 +46,33 @@ TEST_F(Playtest, StopsAtTheFirstBadLineAndNamesIt)
     EXPECT_EQ(output.str(), "");
 }
 
+TEST_F(Playtest, ReadsAndSetsRecordsAndRefusesWhatDoesNotFit)
+{
+    const std::string signIn = "tap TitleManager/loginStartButton\n"
+                               "tap UIConnectAccPopup/GuestLogin\n";
+    EXPECT_TRUE(Run(signIn + R"(
+        set PlayerCharacterInformation/characterDict/1 {"id": "1", "level": 9}
+        expect PlayerCharacterInformation/characterDict/1/break_level 1
+        set PlayerInformation/presetDict/1/1 "1"
+        expect PlayerInformation/presetDict/1 ["3", "1", "", "", "", ""]
+        expect stored:PlayerInformation/presetDict/1/1 ""
+        mail {"title": "Hi", "items": [{"index": "dia", "count": 5}]}
+        fail client
+        restart
+    )" + signIn +
+        R"(expect popups ["UIAlertPopup"])"))
+        << errors.str();
+
+    for (const std::string line :
+        {"set PlayerInformation/no_field 1", "set Nothing/x 1",
+            R"(set PlayerInformation/account_level "high")", "get PlayerInformation/presetDict/1/6",
+            "fail gently", R"(mail {"titel": "x"})", R"(mail {"items": {"dia": 1.5}})"}) {
+        errors.str("");
+        EXPECT_FALSE(Run(signIn + line)) << line;
+        EXPECT_NE(errors.str().find("line 3: " + line), std::string::npos) << errors.str();
+    }
+}
+
 TEST_F(Playtest, MovesTheClockOnRestartAndKeepsErrorsThatNothingExcuses)
 {
     Session session(options, folder, output);
