@@ -7,7 +7,8 @@ function(add_shared_header name)
 endfunction()
 
 set(LANTERNHOLD_COMMON_HEADERS
-    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional>
+    "${CMAKE_CURRENT_LIST_DIR}/StandardAlgorithms.h"
+    <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional>
     <map> <memory> <numeric> <optional> <ranges> <set> <span> <string> <string_view>
     <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h>)
 add_shared_header(common_headers ${LANTERNHOLD_COMMON_HEADERS})
