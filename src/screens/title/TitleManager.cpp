@@ -106,6 +106,7 @@ Node TitleManager::Controls()
 
 void TitleManager::Awake()
 {
+    BaseUI::Awake();
     World::Shared<Ref<TitleManager>>() = this;
     // The log file and the error reporter still hear everything.
     Log::SetConsoleLevel(Log::Level::Off);
@@ -119,13 +120,14 @@ void TitleManager::Awake()
     customIdInputField->SetText(Settings::Current().GetString(CustomIdKey));
     customIdInputField->SetActive(IsCustomLoginOn());
     customIdButton->SetActive(IsCustomLoginOn());
+    loginStartButton->SetActive(!Server().Login().isLoginSuccess);
     SoundManager::Instance().PlayBGM("BGM_Title");
+    Server().Error().BeginTitleRun();
 }
 
 void TitleManager::Start()
 {
     BaseUI::Start();
-    Server().Error().BeginTitleRun();
     if (!HasFailed())
         StartRoutine(CoGameStart());
 }
