@@ -1,0 +1,192 @@
+#include "core/text/Localization.h"
+#include "support/SkillBattle.h"
+
+#include <regex>
+
+namespace {
+
+constexpr int HeroCount = 32;
+/// Longer than anything a cast leaves running.
+constexpr double Aftermath = 20;
+
+/// A hero's id, and whether it is the enhance skill.
+using SkillCase = std::tuple<int, bool>;
+
+/// One skill of one hero, who stands between two neighbours.
+class EveryKit : public SkillBattle, public testing::WithParamInterface<SkillCase> {
+protected:
+    void SetUp() override
+    {
+        for (const char* other : {"1", "2", "3"})
+            if (other != id)
+                neighbours.emplace_back(other);
+        neighbours.resize(2);
+        if (!Start({id, neighbours[0], "", "", "", neighbours[1]}).GetActiveSkill())
+            GTEST_SKIP() << "this hero has no skills";
+    }
+
+    BaseSkill& Tested() const
+    {
+        if (isEnhance)
+            return EnhanceOf(Member(0));
+        return ActiveOf(Member(0));
+    }
+
+    void Cast() { isEnhance ? CastEnhance(Member(0)) : CastActive(Member(0)); }
+
+    Json::Object Row() const { return Json::Parse(Tested().GetSkillData().skill_json).AsObject(); }
+
+    bool RowHas(const char* keyPattern) const
+    {
+        return std::ranges::any_of(Row(), [pattern = std::regex(keyPattern)](const auto& member) {
+            return std::regex_match(member.first, pattern);
+        });
+    }
+
+    static bool IsAnyoneBuffed()
+    {
+        const auto everyone = World::SceneRoot().GetComponentsInChildren<CombatObject>();
+        return std::ranges::any_of(everyone, [](const CombatObject* one) {
+            return std::ranges::any_of(
+                E::Values<E::BuffType>(), [&](E::BuffType type) { return one->CheckBuff(type); });
+        });
+    }
+
+    /// Traps wait for an enemy however long it takes.
+    static std::set<std::string> LeftBehind()
+    {
+        std::set<std::string> names;
+        for (const Object* effect : Live("SkillEffect"))
+            names.insert(effect->name);
+        names.erase("Enhance_18_Effect");
+        return names;
+    }
+
+    const std::string id = std::to_string(std::get<0>(GetParam()));
+    const bool isEnhance = std::get<1>(GetParam());
+    const std::set<std::string> nothing;
+    std::vector<std::string> neighbours;
+};
+
+TEST_P(EveryKit, RowFitsTheKitAndItsDescription)
+{
+    EXPECT_EQ(Tested().Parameters().MissingKeys(), std::vector<std::string>());
+    EXPECT_EQ(Tested().Parameters().UnreadKeys(), std::vector<std::string>());
+
+    const CharacterSkillInformation& skill = Tested().GetSkillData();
+    const std::regex percentage(R"(([0-9.]+)%)");
+    for (const E::Language language : E::Values<E::Language>()) {
+        Localization::Instance().SetGlobalLanguage(language);
+        const std::string text = Utility::ToText(skill.desc_loc_id);
+        std::sregex_iterator stated(text.begin(), text.end(), percentage);
+        EXPECT_NE(stated, std::sregex_iterator()) << "no numbers in: " << text;
+        for (; stated != std::sregex_iterator(); ++stated) {
+            const auto isStated = [value = std::stof(stated->str(1))](const auto& member) {
+                return member.second.IsNumber() && member.second.AsFloat() == value;
+            };
+            EXPECT_TRUE(std::ranges::any_of(Row(), isStated)) << stated->str() << " in: " << text;
+        }
+    }
+}
+
+TEST_P(EveryKit, DoesItsWorkEndsAndLeavesNothingBehind)
+{
+    const EnemyList crowd = PutCrowd();
+    WoundKeep(0.5f);
+    const BigInt wounded = Keep().Hp();
+
+    Cast();
+    bool wasBuffed = false;
+    for (int step = 0; step < 150 && !wasBuffed; ++step, Steps(2))
+        wasBuffed = IsAnyoneBuffed();
+    world.Run(Aftermath);
+
+    const bool hurt = std::ranges::any_of(crowd, [](const auto& one) { return Lost(*one) > 0; });
+    EXPECT_EQ(hurt, RowHas("(|bomb_|dot_|initial_|first_condition_)damage|drone_attack_per"));
+    EXPECT_EQ(Keep().Hp() > wounded, RowHas("recovery_value"));
+    EXPECT_TRUE(wasBuffed || !RowHas("buff_.*|barrior_value|stun_duration"));
+    EXPECT_FALSE(ActiveOf(Member(0)).GetActive());
+    EnemyManager::Instance().ClearAllFieldEnemy();
+    Frames(3);
+    EXPECT_EQ(LeftBehind(), nothing);
+}
+
+TEST_P(EveryKit, CopesWithEnemiesThatDieAndAreReused)
+{
+    PutCrowd(1);
+    Cast();
+    for (int round = 0; round < 6; ++round) {
+        Frames(7);
+        EnemyManager::Instance().ClearAllFieldEnemy();
+        Frames(1);
+        PutCrowd(1);
+    }
+    EnemyManager::Instance().ClearAllFieldEnemy();
+    world.Run(Aftermath);
+
+    EXPECT_FALSE(ActiveOf(Member(0)).GetActive());
+    EXPECT_EQ(LeftBehind(), nothing);
+}
+
+TEST_P(EveryKit, StageMoveEndsItAndSweepsItsEffects)
+{
+    PutCrowd();
+    PutBoss({0, 4.5f});
+    Cast();
+    Frames(4);
+    EnemyManager::Instance().ClearAllFieldEnemy();
+    Stage().MoveToStage(2);
+
+    EXPECT_FALSE(Tested().GetActive());
+    EXPECT_TRUE(Live("SkillEffect").empty());
+    const EnemyList newcomers = PutCrowd();
+    GameState::SetGamePlay(true);
+    world.Run(5);
+    for (const Ref<BaseEnemy>& enemy : newcomers)
+        ASSERT_EQ(Lost(*enemy), 0);
+    EXPECT_TRUE(Live("SkillEffect").empty());
+    Cast();
+}
+
+TEST_P(EveryKit, OutlivesItsHeroLeavingAndWorksOnItsReturn)
+{
+    PutCrowd();
+    Cast();
+    Frames(4);
+    ChangeParty(neighbours);
+    world.Run(Aftermath);
+    EXPECT_EQ(Live("SkillRangeChecker").size(), 4u);
+
+    ChangeParty({id});
+    EXPECT_FALSE(Tested().GetActive());
+    Cast();
+    world.Run(Aftermath);
+    EnemyManager::Instance().ClearAllFieldEnemy();
+    Frames(3);
+    EXPECT_FALSE(ActiveOf(Member(0)).GetActive());
+    EXPECT_EQ(LeftBehind(), nothing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, EveryKit,
+    testing::Combine(testing::Range(1, HeroCount + 1), testing::Bool()), [](const auto& info) {
+        return fmt::format(
+            "{}_{}", std::get<0>(info.param), std::get<1>(info.param) ? "enhance" : "active");
+    });
+
+using NormalShots = SkillBattle;
+
+TEST_F(NormalShots, EveryHeroHitsWithItsOwn)
+{
+    Start({"3"});
+    for (const auto& row : DataManager::GetDataEnumerable<CharacterListInformation>()) {
+        ChangeParty({row.index});
+        Member(0).SetEnabled(true);
+        const BaseEnemy& enemy = Put({-3, 2});
+        world.Run(2.5);
+        EXPECT_GT(Lost(enemy), 0) << row.prefab_weapon;
+        EnemyManager::Instance().ClearAllFieldEnemy();
+    }
+    EXPECT_EQ(std::ssize(DataManager::GetDataEnumerable<CharacterListInformation>()), HeroCount);
+}
+
+} // namespace
