@@ -31,7 +31,7 @@ protected:
         Battle::RegisterComponents();
         RegisterSkillComponents();
         tables.Setting("stage_start_term", "100000");
-        tables.Set(E::Chart::Enemy, dummyId,
+        tables.Set(EnemyInformation::chart, dummyId,
             R"({"hp": 1000000, "atk": 1, "def": 0, "move_speed": 0, "atk_range": 0})");
     }
 

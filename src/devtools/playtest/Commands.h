@@ -9,6 +9,8 @@ class Session;
 void AddRunCommands(CommandTable& commands, Session& session);
 /// `shot`, `draw` and `preview`.
 void AddPictureCommands(CommandTable& commands, Session& session);
+/// `cast`.
+void AddSkillCommands(CommandTable& commands, Session& session);
 /// `until`, `gone`, the touches, the keyboard, `dismiss`, `monkey`, `tree` and `audit`.
 void AddWidgetCommands(CommandTable& commands, Session& session);
 /// `set`, `fail` and `mail`, and the records as values.
@@ -20,6 +22,7 @@ inline void AddAllCommands(CommandTable& commands, Session& session)
 {
     AddRunCommands(commands, session);
     AddPictureCommands(commands, session);
+    AddSkillCommands(commands, session);
     AddWidgetCommands(commands, session);
     AddBackendCommands(commands, session);
     AddEnterCommand(commands, session);
