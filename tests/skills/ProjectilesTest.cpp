@@ -25,7 +25,7 @@ class Projectiles : public SkillBattle {
 protected:
     Projectiles()
     {
-        AddTemplates(R"({
+        Templates::Current().Add(DataReader::Parse(R"({
             "Touching": {"base": "Fx_Effect", "components": {"Collider": {"radius": 0.3, "trigger": true}}},
             "Shot": {"base": "Touching", "components": {"Projectile": {}}},
             "Ram": {"base": "Touching", "components": {"TweenProjectile": {}}},
@@ -36,7 +36,7 @@ protected:
             "Bolt": {"base": "Fx_Effect", "components": {"TargettingProjectile": {}}},
             "Missile": {"base": "Fx_Effect", "components": {"HomingMissile": {}}},
             "Flame": {},
-            "Wall": {"base": "Fx_Effect", "components": {"FireWallElement": {"sourceEffect": "Flame"}}}})");
+            "Wall": {"base": "Fx_Effect", "components": {"FireWallElement": {"sourceEffect": "Flame"}}}})", "test.json"));
     }
 
     static std::vector<int> Headings(float relativeTo, float unit)

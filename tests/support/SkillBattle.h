@@ -12,16 +12,16 @@
 #include "core/system/GameState.h"
 #include "core/util/MathUtility.h"
 #include "engine/graphics/WorldView.h"
+#include "engine/scene/Templates.h"
 #include "skills/SkillComponents.h"
 #include "skills/framework/BaseActiveSkill.h"
 #include "skills/framework/BaseEnhanceSkill.h"
-#include "support/BootedCore.h"
-#include "support/FreshPlayer.h"
+#include "support/SignedInPlayer.h"
 
 /// A stage on which nothing happens by itself: no waves come, enemies stand where they are put, and
 /// heroes attack only when told to. Every hero has 100 attack and never lands a critical hit, so
 /// the health that an enemy loses is the skill's percentage.
-class SkillBattle : public BootedCore {
+class SkillBattle : public SignedInPlayer {
 protected:
     static constexpr int SturdyHp = 1'000'000;
 
@@ -49,7 +49,6 @@ protected:
             if (!id.empty())
                 MakePredictable(id);
         tables.Load();
-        SignInNewPlayer();
         ChooseParty(party);
         Battle::StartStage(Battle::CreateField());
         HoldFire();
@@ -140,8 +139,6 @@ protected:
         }
         return found;
     }
-
-    TableEdits tables;
 
 private:
     void MakePredictable(const std::string& id)
