@@ -28,11 +28,11 @@ protected:
     BaseSkill& Tested() const
     {
         if (isEnhance)
-            return EnhanceOf(Member(0));
-        return ActiveOf(Member(0));
+            return EnhanceOf(HeroAt(0));
+        return ActiveOf(HeroAt(0));
     }
 
-    void Cast() { isEnhance ? CastEnhance(Member(0)) : CastActive(Member(0)); }
+    void Cast() { isEnhance ? CastEnhance(HeroAt(0)) : CastActive(HeroAt(0)); }
 
     Json::Object Row() const { return Json::Parse(Tested().GetSkillData().skill_json).AsObject(); }
 
@@ -105,7 +105,7 @@ TEST_P(EveryKit, DoesItsWorkEndsAndLeavesNothingBehind)
     EXPECT_EQ(hurt, RowHas("(|bomb_|dot_|initial_|first_condition_)damage|drone_attack_per"));
     EXPECT_EQ(Keep().Hp() > wounded, RowHas("recovery_value"));
     EXPECT_TRUE(wasBuffed || !RowHas("buff_.*|barrior_value|stun_duration"));
-    EXPECT_FALSE(ActiveOf(Member(0)).GetActive());
+    EXPECT_FALSE(ActiveOf(HeroAt(0)).GetActive());
     EnemyManager::Instance().ClearAllFieldEnemy();
     Frames(3);
     EXPECT_EQ(LeftBehind(), nothing);
@@ -124,7 +124,7 @@ TEST_P(EveryKit, CopesWithEnemiesThatDieAndAreReused)
     EnemyManager::Instance().ClearAllFieldEnemy();
     world.Run(Aftermath);
 
-    EXPECT_FALSE(ActiveOf(Member(0)).GetActive());
+    EXPECT_FALSE(ActiveOf(HeroAt(0)).GetActive());
     EXPECT_EQ(LeftBehind(), nothing);
 }
 
@@ -140,7 +140,7 @@ TEST_P(EveryKit, StageMoveEndsItAndSweepsItsEffects)
     EXPECT_FALSE(Tested().GetActive());
     EXPECT_TRUE(Live("SkillEffect").empty());
     const EnemyList newcomers = PutCrowd();
-    GameState::SetGamePlay(true);
+    InGameManager::SetGamePlay(true);
     world.Run(5);
     for (const Ref<BaseEnemy>& enemy : newcomers)
         ASSERT_EQ(Lost(*enemy), 0);
@@ -163,7 +163,7 @@ TEST_P(EveryKit, OutlivesItsHeroLeavingAndWorksOnItsReturn)
     world.Run(Aftermath);
     EnemyManager::Instance().ClearAllFieldEnemy();
     Frames(3);
-    EXPECT_FALSE(ActiveOf(Member(0)).GetActive());
+    EXPECT_FALSE(ActiveOf(HeroAt(0)).GetActive());
     EXPECT_EQ(LeftBehind(), nothing);
 }
 
@@ -180,7 +180,7 @@ TEST_F(NormalShots, EveryHeroHitsWithItsOwn)
     Start({"3"});
     for (const auto& row : DataManager::GetDataEnumerable<CharacterListInformation>()) {
         ChangeParty({row.index});
-        Member(0).SetEnabled(true);
+        HeroAt(0).SetEnabled(true);
         const BaseEnemy& enemy = Put({-3, 2});
         world.Run(2.5);
         EXPECT_GT(Lost(enemy), 0) << row.prefab_weapon;

@@ -18,8 +18,8 @@ TEST_F(FirstKits, BardHealsByTheSturdiestAndBuffsOnlyItsNeighbours)
     CastActive(bard);
     EXPECT_EQ(Keep().Hp() - wounded, 500);
     for (const auto [member, isBuffed] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}}) {
-        EXPECT_EQ(Member(member).GetBuffValue(Inc_Attack), isBuffed ? 25 : 0);
-        EXPECT_EQ(Member(member).GetBuffValue(Inc_Critical_Chance), isBuffed ? 30 : 0);
+        EXPECT_EQ(HeroAt(member).GetBuffValue(Inc_Attack), isBuffed ? 25 : 0);
+        EXPECT_EQ(HeroAt(member).GetBuffValue(Inc_Critical_Chance), isBuffed ? 30 : 0);
     }
 }
 

@@ -50,14 +50,14 @@ TEST_F(SkillFramework, CoolsOnlyInPlayThenWaitsForATargetAndFiresItself)
 {
     Start({"2"});
     ChangeParty({"3"});
-    BaseActiveSkill& skill = ActiveOf(Member(0));
+    BaseActiveSkill& skill = ActiveOf(HeroAt(0));
     const float coolTime = skill.GetTotalCoolTime();
 
-    GameState::SetGamePlay(false);
+    InGameManager::SetGamePlay(false);
     world.Run(1);
     EXPECT_EQ(skill.GetCoolFillAmount(), 0);
-    GameState::SetGamePlay(true);
-    GameState::SetGameSpeed(2);
+    InGameManager::SetGamePlay(true);
+    InGameManager::SetGameSpeed(2);
     world.Run(coolTime / 4);
     EXPECT_NEAR(skill.GetCoolFillAmount(), 0.5, 0.01);
     world.Run(coolTime);
@@ -74,9 +74,9 @@ TEST_F(SkillFramework, FirstWaitOfAStageIsLonger)
     tables.Set(E::Chart::Character_skill, "1", R"({"condition": 20, "cool_delay_time": 5})");
     Start({"2"});
     ChangeParty({"1"});
-    BaseActiveSkill& skill = ActiveOf(Member(0));
+    BaseActiveSkill& skill = ActiveOf(HeroAt(0));
     EXPECT_EQ(skill.GetTotalCoolTime(), 25);
-    CastActive(Member(0));
+    CastActive(HeroAt(0));
     EXPECT_EQ(skill.GetTotalCoolTime(), 20);
     skill.InitialCool();
     EXPECT_EQ(skill.GetTotalCoolTime(), 25);
@@ -92,7 +92,7 @@ TEST_F(SkillFramework, AFallenEnemyIsNeverTakenForItsSuccessor)
     skill.Cancel();
     EXPECT_TRUE(skill.CanActive());
 
-    GameState::SetGamePlay(false);
+    InGameManager::SetGamePlay(false);
     first.SetHp(0);
     Steps(1);
     ASSERT_EQ(&Put({20, 0}), &first);
@@ -118,7 +118,8 @@ TEST_F(SkillFramework, TargetsAreMeasuredFromTheFortress)
 
 TEST_F(SkillFramework, DeathsAndAStageChangeInTheMiddleOfAStrike)
 {
-    SetParameters("2", R"({"range": 20, "damage": 1e9, "damage_interval": 0.5, "attack_number": 9})");
+    SetParameters(
+        "2", R"({"range": 20, "damage": 1e9, "damage_interval": 0.5, "attack_number": 9})");
     BaseCharacter& hero = Start({"2"});
     const EnemyList before = PutCrowd(1);
     Stage().SpawnBoss();

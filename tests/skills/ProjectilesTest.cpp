@@ -36,14 +36,16 @@ protected:
             "Bolt": {"base": "Fx_Effect", "components": {"TargettingProjectile": {}}},
             "Missile": {"base": "Fx_Effect", "components": {"HomingMissile": {}}},
             "Flame": {},
-            "Wall": {"base": "Fx_Effect", "components": {"FireWallElement": {"sourceEffect": "Flame"}}}})", "test.json"));
+            "Wall": {"base": "Fx_Effect", "components": {"FireWallElement": {"sourceEffect": "Flame"}}}})",
+            "test.json"));
     }
 
     static std::vector<int> Headings(float relativeTo, float unit)
     {
         std::vector<int> headings;
         for (const Object* shot : Live("Shot"))
-            headings.push_back(static_cast<int>(std::lround((UpAxis(*shot).Angle() - relativeTo) / unit)));
+            headings.push_back(
+                static_cast<int>(std::lround((UpAxis(*shot).Angle() - relativeTo) / unit)));
         return headings;
     }
 
@@ -59,7 +61,8 @@ protected:
 TEST_F(Projectiles, AShotStopsAtOneEnemyOrAtItsReachFromTheFortress)
 {
     const EnemyList pair = {Put({4, 0.1f}), Put({4, -0.7f})};
-    skill.FireShot({.effect = "Shot", .from = {3.9f, 0}, .direction = {1, 0}, .reach = 9}, skill.Hitting(100));
+    skill.FireShot(
+        {.effect = "Shot", .from = {3.9f, 0}, .direction = {1, 0}, .reach = 9}, skill.Hitting(100));
     Steps(10);
     EXPECT_EQ(Lost(*pair[0]) + Lost(*pair[1]), 100);
 
@@ -100,7 +103,8 @@ TEST_F(Projectiles, WhenTheTargetFallsAChaserGivesUpAndTheOthersGoToItsLastPlace
     BaseEnemy& target = Put({6, 0});
     std::optional<Vec2> missileHit;
     skill.Chase("Bolt", {}, target, 5, [] { ADD_FAILURE() << "it arrived"; });
-    skill.SendWalker({.effect = "Walker", .speed = 4, .lifeTime = 2, .radius = 1}, target, Recording());
+    skill.SendWalker(
+        {.effect = "Walker", .speed = 4, .lifeTime = 2, .radius = 1}, target, Recording());
     ComponentOf<HomingMissile>(SpawnEffect("Missile", {}))
         .Initialize()
         .SetHitAction([&](Vec2 point) { missileHit = point; })
@@ -136,7 +140,12 @@ TEST_F(Projectiles, AChargeHitsOnceAndABoomerangBothWays)
 TEST_F(Projectiles, AnOrbiterSpiralsOutward)
 {
     Object& orbiter = SpawnEffect("Orbiter", {2, 0});
-    ComponentOf<RotateAndMoveAway>(orbiter).Initialize().SetStartDistance(2).SetAwayRotateSpeed(90).SetAwaySpeed(1).Activate();
+    ComponentOf<RotateAndMoveAway>(orbiter)
+        .Initialize()
+        .SetStartDistance(2)
+        .SetAwayRotateSpeed(90)
+        .SetAwaySpeed(1)
+        .Activate();
     Steps(50);
     EXPECT_LT(Distance(orbiter.Position(), {0, 3}), 0.01f);
 }
@@ -146,7 +155,7 @@ TEST_F(Projectiles, TwoFireWallsBurnAnEnemyOnceAndTheBurnOutlastsThem)
     const BaseEnemy& enemy = Put({5, 0});
     for (int walls = 0; walls < 2; ++walls) {
         auto& wall = ComponentOf<FireWallElement>(DespawnAfter(SpawnEffect("Wall", {}), 0.5f));
-        wall.SetOwner(Member(0)).SetHitCount(3).SetDotDeal(40).SetDotInterval(1);
+        wall.SetOwner(HeroAt(0)).SetHitCount(3).SetDotDeal(40).SetDotInterval(1);
         wall.Initialize(4, {5, 0}, 0);
     }
     EXPECT_EQ(Live("Flame").at(3)->Position(), (Vec2{6, 0.5f}));

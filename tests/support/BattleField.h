@@ -35,15 +35,19 @@ protected:
     void Begin(std::vector<std::string> party = {"3"})
     {
         tables.Load();
+        ChooseParty(std::move(party));
+        UIManager::Instance().CreateSceneUI<UIFade>(ui::Layer::Fade);
+        Battle::StartStage(Battle::CreateField());
+        InGameManager::SetGamePlay(true);
+    }
+
+    static void ChooseParty(std::vector<std::string> party)
+    {
         for (const std::string& id : party)
             if (!id.empty())
                 PlayerUtil::GetPlayerCharacter().AddCharacter(id);
         party.resize(PlayerInformation::PresetSlots);
         Player().UpdateCurrentPreset(party);
-
-        UIManager::Instance().CreateSceneUI<UIFade>(ui::Layer::Fade);
-        Battle::StartStage(Battle::CreateField());
-        InGameManager::SetGamePlay(true);
     }
 
     static BaseEnemy& AddDummy(

@@ -1,38 +1,22 @@
 #pragma once
 
-#include "battle/Battle.h"
-#include "battle/fortress/Fortress.h"
-#include "battle/heroes/BaseCharacter.h"
-#include "battle/managers/CharacterManager.h"
-#include "battle/managers/EnemyManager.h"
-#include "battle/managers/FortressManager.h"
-#include "battle/managers/StageManager.h"
-#include "battle/stage/StageController.h"
-#include "core/resources/PoolManager.h"
-#include "core/system/GameState.h"
 #include "core/util/MathUtility.h"
-#include "engine/graphics/WorldView.h"
-#include "engine/scene/Templates.h"
 #include "skills/SkillComponents.h"
 #include "skills/framework/BaseActiveSkill.h"
 #include "skills/framework/BaseEnhanceSkill.h"
-#include "support/SignedInPlayer.h"
+#include "support/BattleField.h"
 
 /// A stage on which nothing happens by itself: no waves come, enemies stand where they are put, and
 /// heroes attack only when told to. Every hero has 100 attack and never lands a critical hit, so
 /// the health that an enemy loses is the skill's percentage.
-class SkillBattle : public SignedInPlayer {
+class SkillBattle : public BattleField {
 protected:
     static constexpr int SturdyHp = 1'000'000;
 
     SkillBattle()
     {
-        WorldView::RegisterComponents();
-        Battle::RegisterComponents();
         RegisterSkillComponents();
-        tables.Setting("stage_start_term", "100000");
-        tables.Set(EnemyInformation::chart, dummyId,
-            R"({"hp": 1000000, "atk": 1, "def": 0, "move_speed": 0, "atk_range": 0})");
+        tables.Set(E::Chart::Enemy_list, "dummy", R"({"hp": 1000000, "atk": 1, "atk_range": 0})");
     }
 
     /// Before `Start`: gives a skill row these parameters in place of the shipped ones.
@@ -48,28 +32,18 @@ protected:
         for (const std::string& id : party)
             if (!id.empty())
                 MakePredictable(id);
-        tables.Load();
-        ChooseParty(party);
-        Battle::StartStage(Battle::CreateField());
+        Begin(party);
         HoldFire();
-        GameState::SetGamePlay(true);
-        return Member(0);
+        return HeroAt(0);
     }
 
-    void ChangeParty(const std::vector<std::string>& party)
+    static void ChangeParty(std::vector<std::string> party)
     {
-        ChooseParty(party);
+        ChooseParty(std::move(party));
         CharacterManager::Instance().SetupCharacterByPreset();
         HoldFire();
     }
 
-    /// Counts the heroes on the field, not the slots.
-    static BaseCharacter& Member(std::size_t i)
-    {
-        return *CharacterManager::Instance().GetCharacterList().at(i);
-    }
-    static Fortress& Keep() { return FortressManager::Instance().GetFortress(); }
-    static StageController& Stage() { return StageManager::Instance().GetStageController(); }
     static BaseActiveSkill& ActiveOf(BaseCharacter& hero)
     {
         return dynamic_cast<BaseActiveSkill&>(*hero.GetActiveSkill());
@@ -83,7 +57,7 @@ protected:
     BaseEnemy& Put(Vec2 position, int hp = SturdyHp, std::string_view prefab = "1003_slime")
     {
         BaseEnemy& enemy = *PoolManager::Instance().Spawn<BaseEnemy>(prefab, position);
-        EnemyManager::Instance().SignUpEnemy(enemy, dummyId);
+        EnemyManager::Instance().SignUpEnemy(enemy, "dummy");
         enemy.SetHp(hp);
         return enemy;
     }
@@ -106,7 +80,8 @@ protected:
     static void WoundKeep(float share)
     {
         while (Keep().TotalDamaged() < MathUtility::Multiply(Keep().MaxHp(), share))
-            Keep().RecieveDamage({.attack = MathUtility::Multiply(Keep().MaxHp(), 0.02f)}, 0, false);
+            Keep().RecieveDamage(
+                {.attack = MathUtility::Multiply(Keep().MaxHp(), 0.02f)}, 0, false);
     }
 
     // These let the range circles catch up, make the skill ready and fire it.
@@ -120,7 +95,8 @@ protected:
     void CastEnhance(BaseCharacter& hero)
     {
         Steps(1);
-        for (int shot = 0; static_cast<float>(shot) < EnhanceOf(hero).GetSkillData().condition; ++shot)
+        for (int shot = 0; static_cast<float>(shot) < EnhanceOf(hero).GetSkillData().condition;
+            ++shot)
             hero.AttackAction.Emit();
         ASSERT_TRUE(EnhanceOf(hero).CanActive());
         EnhanceOf(hero).Activate();
@@ -147,20 +123,9 @@ private:
         tables.Set(E::Chart::Character_skill, id, R"({"condition": 1000, "cool_delay_time": 0})");
     }
 
-    static void ChooseParty(std::vector<std::string> party)
-    {
-        for (const std::string& id : party)
-            if (!id.empty())
-                PlayerUtil::GetPlayerCharacter().AddCharacter(id);
-        party.resize(PlayerInformation::PresetSlots);
-        PlayerUtil::GetPlayerInformation().GetCurrentPreset() = party;
-    }
-
     static void HoldFire()
     {
         for (BaseCharacter* hero : CharacterManager::Instance().GetCharacterList())
             hero->SetEnabled(false);
     }
-
-    const std::string dummyId = "1003";
 };
