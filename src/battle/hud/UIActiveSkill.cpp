@@ -1,0 +1,90 @@
+#include "battle/hud/UIActiveSkill.h"
+
+#include "battle/BattleEvents.h"
+#include "battle/heroes/BaseCharacter.h"
+#include "battle/hud/UIHealParticle.h"
+#include "battle/managers/CharacterManager.h"
+#include "battle/managers/InGameManager.h"
+#include "core/resources/AtlasContainer.h"
+#include "core/ui/Kit.h"
+#include "data/tables/HeroTables.h"
+
+using namespace ui::nodes;
+
+namespace {
+
+constexpr float CardSide = 98;
+
+} // namespace
+
+Node UIActiveSkillButton::Layout()
+{
+    return Button(theme::Bare,
+        Stack({.style = theme::Glass, .width = CardSide, .height = CardSide, .pad = 0},
+            Image("Lobby/ui_icon_hero").Size(52).At(Anchor::Center).Alpha(0.25f).As(emptyMark),
+            Image(faceCardImage).Fill().Margin(3),
+            Cooldown(coolFillImage))
+            .Clipped()
+            .As(rarityBG),
+        UI_CLICK(OnClick_SkillActiveButton));
+}
+
+void UIActiveSkillButton::SetHero(const BaseCharacter* hero)
+{
+    activeSkill = hero ? hero->GetActiveSkill() : nullptr;
+    emptyMark->SetActive(!hero);
+    faceCardImage->SetActive(hero != nullptr);
+    rarityBG->SetStyle(hero ? theme::Rarity(hero->GetCharacterData().rarity) : theme::Glass);
+    if (hero)
+        faceCardImage->SetSprite(
+            Utility::GetSprite(E::AtlasType::UnitCard, hero->GetCharacterData().face_card_name));
+}
+
+bool UIActiveSkillButton::IsEmpty() const
+{
+    return !activeSkill;
+}
+
+void UIActiveSkillButton::Poll()
+{
+    const float elapsed = activeSkill ? activeSkill->GetCoolFillAmount() : 0;
+    coolFillImage->SetValue(elapsed > 0 ? 1 - elapsed : 0);
+}
+
+void UIActiveSkillButton::OnClick_SkillActiveButton()
+{
+    if (activeSkill && !activeSkill->CanActive())
+        return;
+    PlayClickSound();
+    if (activeSkill && !InGameManager::Instance().IsAutoSkill)
+        activeSkill->Activate();
+}
+
+Node UIActiveSkill::Layout()
+{
+    return Row({.gap = 12},
+        Each(CharacterManager::SlotCount, [this](int) { return Embed(activeSkillButtonList); }))
+        .At(Anchor::Bottom, {0, CardSide - Top});
+}
+
+void UIActiveSkill::Awake()
+{
+    BaseUI::Awake();
+    BattleEvents::Instance().heroJoined.Subscribe(this, [this](BaseCharacter&) { Init(); });
+    BattleEvents::Instance().fortressHealed.Subscribe(this, &UIActiveSkill::Recovery);
+}
+
+void UIActiveSkill::Init()
+{
+    const std::vector<BaseCharacter*>& heroes = CharacterManager::Instance().GetCharacterList();
+    auto hero = heroes.begin();
+    for (const Ref<UIActiveSkillButton>& button : activeSkillButtonList)
+        button->SetHero(hero != heroes.end() ? *hero++ : nullptr);
+}
+
+void UIActiveSkill::Recovery()
+{
+    for (const Ref<UIActiveSkillButton>& button : activeSkillButtonList)
+        if (!button->IsEmpty())
+            UIHealParticle::PlayOn(*button);
+}

@@ -1,0 +1,184 @@
+#include "battle/hud/UIStageInformation.h"
+
+#include "battle/BattleEvents.h"
+#include "battle/enemies/BaseEnemy.h"
+#include "battle/hud/BossGauges.h"
+#include "battle/managers/StageManager.h"
+#include "battle/popups/UIDepeatPopup.h"
+#include "battle/popups/UIStageMovePopup.h"
+#include "battle/stage/StageController.h"
+#include "core/ui/Kit.h"
+#include "data/Tables.h"
+#include "player/PlayerEvents.h"
+#include "player/PlayerUtil.h"
+
+using namespace ui::nodes;
+
+namespace {
+
+/// The first boss waits for the guide quest that asks for it.
+constexpr int FirstBossGuideLevel = 3;
+constexpr float LowBossHp = 0.2f;
+
+StageController& Controller()
+{
+    return StageManager::Instance().GetStageController();
+}
+
+} // namespace
+
+Node UIStageInformation::Layout()
+{
+    return Stack(StagePanel(), BossPanel()).At(Anchor::Top, {0, theme::PlayerBarHeight});
+}
+
+Node UIStageInformation::StagePanel()
+{
+    return Column({.gap = 4, .align = Align::Center},
+        Row({.height = 44, .gap = 8},
+            Stack(Image(stageIconImage).Size(36)).As(frame),
+            Label(stageStepText, theme::Title.Sized(34))),
+        Stack({.width = 284, .height = 30},
+            Stack(Bar(theme::YellowBar)).As(fillback).Fill(),
+            Bar(stageFillImage, theme::YellowBar).Height(30),
+            Label(enemyClearCountText, theme::Small),
+            Button(stageMoveButton, theme::GlassButton, Image("UI/search").Size(32),
+                UI_CLICK(OnClick_OpenStageMovePopup))
+                .Size(56)
+                .Outside(Anchor::Right, {12, -12})),
+        Button(bossSpawnButton, theme::Red,
+            Row({.gap = 8}, Image("Lobby/ui_icon_boss").Size(44),
+                Label(Loc("ui_text_call_boss"), theme::Heading)),
+            UI_CLICK(OnClick_SpawnBoss))
+            .Margin({0, 8, 0, 0})
+            .Animated(Motion::Pulse)
+            .Hidden())
+        .As(stageRoot)
+        .Hidden();
+}
+
+Node UIStageInformation::BossPanel()
+{
+    const ui::Style alarm{.radius = theme::Radius, .halo = theme::color::Short};
+    return Column({.gap = 4, .align = Align::Center},
+        Row({.height = 44}, Label(bossStepText, theme::Title.Sized(34))),
+        Stack(Stack({.style = alarm, .height = 32})
+                  .As(bossHpEffectGO)
+                  .Dock(Anchor::Top)
+                  .Animated(Motion::Blink)
+                  .Hidden(),
+            BossGauges::Layout(bossHpFillImage, bossTimeFillImage)),
+        Button(giveUpButton, theme::Gray.Small(), Loc("ui_text_give_up"), UI_CLICK(GiveUp)))
+        .As(bossRoot)
+        .Hidden();
+}
+
+void UIStageInformation::Awake()
+{
+    BaseUI::Awake();
+    gauges = &GetObject().AddComponent<BossGauges>(bossHpFillImage, bossTimeFillImage);
+
+    BattleEvents& events = BattleEvents::Instance();
+    events.stageStarted.Subscribe(this, &UIStageInformation::OnStartStage);
+    events.stageRestarting.Subscribe(this, &UIStageInformation::StageInfomationDisable);
+    events.bossSpawned.Subscribe(this, &UIStageInformation::OnBossSpawn);
+    events.bossFightEnded.Subscribe(this, &UIStageInformation::EndBoss);
+    events.enemyDamaged.Subscribe(this, [this](BaseEnemy& enemy, const BigInt&, bool) {
+        if (enemy.IsBoss)
+            RefreshBoss(enemy.Hp(), enemy.MaxHp());
+    });
+    PlayerEvents::Instance().locksChanged.Subscribe(this, [this] {
+        if (stageRoot->IsActiveSelf())
+            RefreshStage();
+    });
+}
+
+void UIStageInformation::OnStartStage(const StageInformation& information)
+{
+    Controller().enemyClearCountingAction.SubscribeOnce(this, &UIStageInformation::RefreshStage);
+    lastStageStep = std::stoi(information.index);
+    lastEnemyClearCount = information.clear_value;
+
+    const bool isPastFirst = lastStageStep > 1;
+    frame->SetActive(isPastFirst);
+    fillback->SetActive(isPastFirst);
+    stageMoveButton->SetActive(isPastFirst);
+    giveUpButton->SetActive(isPastFirst);
+    stageRoot->SetActive(true);
+    stageStepText->SetText(Loc("ui_text_stage_step", lastStageStep));
+    stageStepText->Punch();
+    RefreshIcon();
+    RefreshStage();
+}
+
+void UIStageInformation::RefreshIcon()
+{
+    const PlayerInformation& player = PlayerUtil::GetPlayerInformation();
+    stageIconImage->SetSprite(player.playing_stage < player.playable_stage
+            ? "Lobby/ui_icon_stage_repeat"
+            : "Lobby/ui_icon_stage_climb");
+}
+
+void UIStageInformation::RefreshStage()
+{
+    const int kills = std::min(Controller().GetCurrentEnemyClearCount(), lastEnemyClearCount);
+    const bool isMet = kills >= lastEnemyClearCount;
+    enemyClearCountText->SetText(Format("{0}/{1}", kills, lastEnemyClearCount));
+    stageFillImage->SetValue(
+        isMet ? 1 : static_cast<float>(kills) / static_cast<float>(lastEnemyClearCount));
+    if (isMet)
+        RefreshIcon();
+
+    const PlayerInformation& player = PlayerUtil::GetPlayerInformation();
+    bossSpawnButton->SetActive(
+        isMet && (player.playable_stage > 1 || player.guide_quest_level >= FirstBossGuideLevel));
+}
+
+void UIStageInformation::OnBossSpawn(BaseEnemy& boss)
+{
+    if (auto* selection = UIManager::Instance().FindOpenPopup<UIStageMovePopup>())
+        selection->Close();
+    stageRoot->SetActive(false);
+    bossSpawnButton->SetActive(false);
+    bossHpEffectGO->SetActive(false);
+    bossRoot->SetActive(true);
+    bossStepText->SetText(Loc("ui_text_stage_step", lastStageStep));
+
+    const float timeLimit = DataManager::Require<StageInformation>(lastStageStep).boss_time;
+    gauges->Begin(boss.MaxHp(), timeLimit, [] {
+        Controller().EndBoss();
+        UIDepeatPopup::Open(true, false);
+    });
+}
+
+void UIStageInformation::RefreshBoss(const BigInt& hp, const BigInt& maxHp)
+{
+    gauges->Refresh(hp, maxHp);
+    const float fill = bossHpFillImage->GetValue();
+    bossHpEffectGO->SetActive(fill > 0 && fill <= LowBossHp);
+}
+
+void UIStageInformation::EndBoss()
+{
+    bossRoot->SetActive(false);
+    gauges->End();
+}
+
+void UIStageInformation::GiveUp()
+{
+    PlayClickSound();
+    EndBoss();
+    Controller().EndBoss();
+}
+
+void UIStageInformation::OnClick_OpenStageMovePopup()
+{
+    if (!Controller().GetCurrentBoss())
+        UIStageMovePopup::Open();
+}
+
+void UIStageInformation::OnClick_SpawnBoss()
+{
+    PlayClickSound();
+    Controller().SpawnBoss();
+}
