@@ -53,4 +53,6 @@ struct BattleEvents {
     Signal<> bossDefeated;
     /// `UIDepeatPopup::Open(reasonIsTime, isDungeon)`.
     Signal<bool, bool> partyDefeated;
+    /// Whether `UIIdleSituationPopup` is open, which keeps the defeat popup away. May be unset.
+    std::function<bool()> isPowerSaving;
 };

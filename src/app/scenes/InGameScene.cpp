@@ -3,6 +3,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleEvents.h"
 #include "battle/field/MapGenerator.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/managers/EnemyManager.h"
 #include "core/system/GameState.h"
 #include "core/system/LocalCache.h"
@@ -77,6 +78,7 @@ void InGameScene::CreateContents()
     player.playable_stage = std::max(player.playable_stage, 1);
 
     mapGenerator = &Battle::CreateField();
+    BattleHud::CreateStage();
     UIManager::Instance().CreateSceneUI<UIFade>(ui::Layer::Fade).initEvent = [] {
         GameState::SetGamePlay(true);
     };

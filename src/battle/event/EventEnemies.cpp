@@ -20,8 +20,8 @@ constexpr int MaxKillEffects = 100;
 constexpr const char* Kinds[] = {"EventEnemy_Rat", "EventEnemy_Bat", "EventEnemy_Snake"};
 /// Just out of sight.
 enum Area { Above, Right, Left, Below };
-constexpr Rect SpawnBounds[] = {{-7, 12.5f, 14, 3}, {7.5f, -6, 3, 12}, {-10.5f, -6, 3, 12},
-    {-7, -16, 14, 3}};
+constexpr Rect SpawnBounds[] = {
+    {-7, 12.5f, 14, 3}, {7.5f, -6, 3, 12}, {-10.5f, -6, 3, 12}, {-7, -16, 14, 3}};
 constexpr int LastStepWithFlanks = 50;
 constexpr float SpawnDelay = 0.01f;
 
@@ -44,7 +44,8 @@ void EventEnemyMovement::Awake()
 void EventEnemyMovement::Update()
 {
     if (canMove && GameState::IsGamePlay())
-        rigid->velocity = -GetObject().Position().Normalized() * CrowdSpeed * GameState::GameSpeed();
+        rigid->velocity =
+            -GetObject().Position().Normalized() * CrowdSpeed * GameState::GameSpeed();
 }
 
 void EventEnemyMovement::OnTriggerEnter(Collider& other)

@@ -24,15 +24,13 @@ Node Counter(std::string_view icon, const ui::Slot<ui::Label>& amount)
 Node EventSceneUIController::Layout()
 {
     const ui::Style& legend = theme::Rarity(E::Rarity::legend);
-    return Stack(
-        Row({.pad = theme::Gap, .gap = 8},
-            Row({.style = theme::Glass, .grow = 1, .pad = {4, 4, 12, 4}, .gap = 8},
-                Image(portrait).Size(68),
-                Column({.grow = 1},
-                    Label(accLevel, theme::Accent), Label(nickname, theme::Value.Literal()))),
-            Counter("Goods/ui_icon_gold", gold),
-            Counter("Goods/ui_icon_dia", dia))
-            .Dock(Anchor::Top),
+    return Stack(Row({.pad = theme::Gap, .gap = 8},
+                     Row({.style = theme::Glass, .grow = 1, .pad = {4, 4, 12, 4}, .gap = 8},
+                         Image(portrait).Size(68),
+                         Column({.grow = 1}, Label(accLevel, theme::Accent),
+                             Label(nickname, theme::Value.Literal()))),
+                     Counter("Goods/ui_icon_gold", gold), Counter("Goods/ui_icon_dia", dia))
+                     .Dock(Anchor::Top),
         Stack({.style = legend, .width = 640, .height = 300, .pad = 0},
             Image("Pickup/ui_pickup_banner_21", Fit::Cover).Fill().Margin(4),
             Column({.width = 320, .gap = 4, .align = Align::Center},
@@ -50,7 +48,8 @@ Node EventSceneUIController::Layout()
 void EventSceneUIController::Initialize()
 {
     const PlayerInformation& player = PlayerUtil::GetPlayerInformation();
-    const auto& hero = DataManager::Require<CharacterListInformation>(player.portrait_character_index);
+    const auto& hero =
+        DataManager::Require<CharacterListInformation>(player.portrait_character_index);
     portrait->SetSprite(Utility::GetSprite(E::AtlasType::UnitCard, hero.inven_card_name));
     accLevel->SetText(Loc("text_level_format", player.account_level));
     nickname->SetText(player.nick_name);

@@ -56,13 +56,13 @@ void BossGauges::End()
 Routine BossGauges::CoCountDown(float timeLimit, std::function<void()> onTimeOut)
 {
     const float end = GraceSeconds + std::ceil(std::max(timeLimit, 0.f));
-    for (double elapsed = 0; elapsed < end;) {
+    for (float elapsed = 0; elapsed < end;) {
         co_await NextPhysicsStep();
         if (!GameState::IsGamePlay())
             continue;
         elapsed += Clock::FixedDeltaTime * GameState::GameSpeed();
         if (timeLimit > 0)
-            time->SetValue(1 - (static_cast<float>(elapsed) - GraceSeconds) / timeLimit);
+            time->SetValue(1 - (elapsed - GraceSeconds) / timeLimit);
         if (time->GetValue() < LittleTime)
             time->SetBarStyle(theme::RedBar);
     }

@@ -22,8 +22,7 @@ Node UIActiveSkillButton::Layout()
     return Button(theme::Bare,
         Stack({.style = theme::Glass, .width = CardSide, .height = CardSide, .pad = 0},
             Image("Lobby/ui_icon_hero").Size(52).At(Anchor::Center).Alpha(0.25f).As(emptyMark),
-            Image(faceCardImage).Fill().Margin(3),
-            Cooldown(coolFillImage))
+            Image(faceCardImage).Fill().Margin(3), Cooldown(coolFillImage))
             .Clipped()
             .As(rarityBG),
         UI_CLICK(OnClick_SkillActiveButton));
@@ -62,9 +61,9 @@ void UIActiveSkillButton::OnClick_SkillActiveButton()
 
 Node UIActiveSkill::Layout()
 {
-    return Row({.gap = 12},
-        Each(CharacterManager::SlotCount, [this](int) { return Embed(activeSkillButtonList); }))
-        .At(Anchor::Bottom, {0, CardSide - Top});
+    return Row({.gap = 12}, Each(CharacterManager::SlotCount, [this](int) {
+        return Embed(activeSkillButtonList);
+    })).At(Anchor::Bottom, {0, CardSide - Top});
 }
 
 void UIActiveSkill::Awake()

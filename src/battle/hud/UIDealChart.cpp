@@ -7,10 +7,11 @@
 #include "core/system/Fixed.h"
 #include "core/system/GameState.h"
 #include "core/ui/Kit.h"
-#include "player/PlayerEvents.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/Utility.h"
 #include "widgets/ContentsLock.h"
+#include "widgets/tutorial/TutorialManager.h"
+#include "widgets/tutorial/UITutorial.h"
 
 using namespace ui::nodes;
 
@@ -30,6 +31,7 @@ Node UIDealChart::Layout()
             Stack({.width = ButtonSide, .height = ButtonSide},
                 IconButton(theme::GlassButton, "Lobby/ui_icon_deal_chart", UI_CLICK(OnClick_Show))
                     .Size(ButtonSide)
+                    .Children({TutorialPointer({E::TutorialNavigationType::deal_graph})})
                     .As(onoffButton)),
             Column({.style = theme::Glass, .width = 240, .pad = 8},
                 Button(resetButton, theme::Blue.Small(), Loc("ui_text_deal_reset"),
@@ -128,8 +130,8 @@ void UIDealChart::OnClick_Show()
     PlayClickSound();
     Slide(!isShow);
     Quest::Utility::GuideTracking(E::QuestClearType::deal_graph, 1);
-    PlayerEvents::Instance().tutorialStepDone.Emit(
-        E::QuestClearType::deal_graph, E::TutorialNavigationType::deal_graph, false);
+    TutorialManager::Instance().Tracking(
+        E::QuestClearType::deal_graph, E::TutorialNavigationType::deal_graph);
 }
 
 void UIDealChart::OnClick_Reset()

@@ -24,11 +24,9 @@ UIDealChartSlot::UIDealChartSlot(BaseCharacter& owner, int rank) : owner(owner),
 
 Node UIDealChartSlot::Layout()
 {
-    return Row({.height = 52, .gap = 6},
-        Label(rankText, theme::Value.Centered()).Width(18),
+    return Row({.height = 52, .gap = 6}, Label(rankText, theme::Value.Centered()).Width(18),
         Image(icon).Size(48),
-        Column({.grow = 1, .gap = 2},
-            Label(dealText, theme::Small),
+        Column({.grow = 1, .gap = 2}, Label(dealText, theme::Small),
             Bar(dealFillImage, theme::YellowBar).Height(12)),
         Button(theme::Bare, Image(AttackRangeButton).Size(40), UI_CLICK(OnClick_AttackRange)));
 }

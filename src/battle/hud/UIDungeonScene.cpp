@@ -32,14 +32,14 @@ void Leave(float timeScale)
 
 Node UIDungeonScene::Layout()
 {
-    return Stack(
-        Column({.gap = 8, .align = Align::Center},
-            Label(dungeonLevelText, theme::Title),
-            BossGauges::Layout(bossHpFill, timeFill))
-            .At(Anchor::Top, {0, 32})
-            .As(bossRoot)
-            .Hidden(),
-        Row({.style = theme::Band, .height = theme::MenuHeight, .pad = {36, 0},
+    return Stack(Column({.gap = 8, .align = Align::Center}, Label(dungeonLevelText, theme::Title),
+                     BossGauges::Layout(bossHpFill, timeFill))
+                     .At(Anchor::Top, {0, 32})
+                     .As(bossRoot)
+                     .Hidden(),
+        Row({.style = theme::Band,
+                .height = theme::MenuHeight,
+                .pad = {36, 0},
                 .justify = Justify::Between},
             Button(theme::Red, Loc("ui_text_dungeon_leave"), UI_CLICK(OnClick_Undo)).Width(200),
             Button(theme::Bare,
@@ -58,9 +58,8 @@ void UIDungeonScene::Awake()
     gauges = &GetObject().AddComponent<BossGauges>(bossHpFill, timeFill);
     BattleEvents& events = BattleEvents::Instance();
     events.bossSpawned.Subscribe(this, &UIDungeonScene::OnSpawnBoss);
-    events.enemyDamaged.Subscribe(this, [this](BaseEnemy& boss, const BigInt&, bool) {
-        gauges->Refresh(boss.Hp(), boss.MaxHp());
-    });
+    events.enemyDamaged.Subscribe(this,
+        [this](BaseEnemy& boss, const BigInt&, bool) { gauges->Refresh(boss.Hp(), boss.MaxHp()); });
 }
 
 void UIDungeonScene::Initialize()

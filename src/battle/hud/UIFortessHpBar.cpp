@@ -17,10 +17,8 @@ Node UIFortessHpBar::Layout()
     const auto stateIcon = [this](std::string_view sprite) {
         return Image(icon, sprite).Size(56).At(Anchor::Left, {-38, 0});
     };
-    return Stack({.width = 612, .height = Height},
-        Bar(hpFill, theme::GreenBar).Height(Height),
-        Label(hpText, theme::Small),
-        stateIcon("Growth/ui_icon_hp"),
+    return Stack({.width = 612, .height = Height}, Bar(hpFill, theme::GreenBar).Height(Height),
+        Label(hpText, theme::Small), stateIcon("Growth/ui_icon_hp"),
         stateIcon("Growth/ui_icon_def").Animated(Motion::Pulse))
         .At(Anchor::Bottom, {18, Height - Top});
 }

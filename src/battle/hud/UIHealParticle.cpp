@@ -7,12 +7,12 @@
 
 namespace {
 
-struct Cross {
+struct Mark {
     Vec2 start; ///< Fractions of the parent.
     float delay;
 };
 
-constexpr Cross Crosses[] = {
+constexpr Mark Crosses[] = {
     {{0.25f, 0.7f}, 0}, {{0.75f, 0.85f}, 0.08f}, {{0.5f, 0.55f}, 0.16f}, {{0.35f, 0.9f}, 0.24f}};
 constexpr float CrossSeconds = 0.55f;
 constexpr float Seconds = 0.8f;
@@ -42,7 +42,7 @@ void UIHealParticle::Paint(Painter& painter) const
 {
     const Sprite plus("Fx/plus");
     const auto age = static_cast<float>(Clock::Current().Time() - startedAt);
-    for (const Cross& cross : Crosses) {
+    for (const Mark& cross : Crosses) {
         const float progress = Clamp01((age - cross.delay) / CrossSeconds);
         const Vec2 center = cross.start * LocalRect().Size() - Vec2{0, Rise * progress};
         const float opacity = Clamp01(2 * std::sin(Pi * progress));

@@ -11,6 +11,7 @@
 #include "data/Tables.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "widgets/tutorial/UITutorial.h"
 
 using namespace ui::nodes;
 
@@ -35,11 +36,9 @@ Node UIStageInformation::Layout()
 Node UIStageInformation::StagePanel()
 {
     return Column({.gap = 4, .align = Align::Center},
-        Row({.height = 44, .gap = 8},
-            Stack(Image(stageIconImage).Size(36)).As(frame),
+        Row({.height = 44, .gap = 8}, Stack(Image(stageIconImage).Size(36)).As(frame),
             Label(stageStepText, theme::Title.Sized(34))),
-        Stack({.width = 284, .height = 30},
-            Stack(Bar(theme::YellowBar)).As(fillback).Fill(),
+        Stack({.width = 284, .height = 30}, Stack(Bar(theme::YellowBar)).As(fillback).Fill(),
             Bar(stageFillImage, theme::YellowBar).Height(30),
             Label(enemyClearCountText, theme::Small),
             Button(stageMoveButton, theme::GlassButton, Image("UI/search").Size(32),
@@ -51,6 +50,7 @@ Node UIStageInformation::StagePanel()
                 Label(Loc("ui_text_call_boss"), theme::Heading)),
             UI_CLICK(OnClick_SpawnBoss))
             .Margin({0, 8, 0, 0})
+            .Children({TutorialPointer({E::TutorialNavigationType::summon_boss})})
             .Animated(Motion::Pulse)
             .Hidden())
         .As(stageRoot)

@@ -31,13 +31,10 @@ void UIBossAppearPopup::Open(bool isDungeon, const std::function<void()>& onClos
     if (UIManager::Instance().FindOpenPopup<UIBossAppearPopup>())
         return;
     auto& popup = UIManager::Instance().CreatePopup<UIBossAppearPopup>();
-    if (isDungeon) {
-        // The dungeon's scene is still opening.
-        PopupEffects::LiftOverCurtain(popup);
+    if (isDungeon)
         popup.ShowDungeonBoss();
-    } else {
+    else
         popup.ShowStageBoss();
-    }
     popup.Animate();
     popup.StartRoutine(popup.CoClose(onCloseAction));
 }
@@ -50,16 +47,15 @@ Node UIBossAppearPopup::Layout()
             .Dock(edge);
     };
     return Stack({.width = CanvasSize::Width, .height = 220},
-        Stack({.style = Band, .width = 840, .height = 220},
-            stripe(Anchor::Top), stripe(Anchor::Bottom))
+        Stack({.style = Band, .width = 840, .height = 220}, stripe(Anchor::Top),
+            stripe(Anchor::Bottom))
             .At(Anchor::Center)
             .As(band),
-        Stack({.width = 300, .height = 290},
-            Rays(460, theme::color::Accent.WithAlpha(0.7f)), Actor(spine).Fill())
+        Stack({.width = 300, .height = 290}, Rays(460, theme::color::Accent.WithAlpha(0.7f)),
+            Actor(spine).Fill())
             .At(Anchor::BottomRight, {-28, -16})
             .As(figure),
-        Column({.width = 350, .align = Align::Center},
-            Label(stageText, theme::Heading),
+        Column({.width = 350, .align = Align::Center}, Label(stageText, theme::Heading),
             Label(Loc("ui_text_boss_appear"), theme::Display.Sized(72)).Animated(Motion::Pulse),
             Label(nameText, theme::Heading))
             .At(Anchor::Left, {theme::Margin, 12})

@@ -56,13 +56,9 @@ Node UIDepeatPopup::Layout()
                 Label(reasonText, theme::Title.Colored(theme::color::Short)),
                 Label(descText, theme::Body))),
         Label(Loc("ui_text_depeat_advice"), theme::Accent.Centered()),
-        Wrap({.gap = theme::Gap, .justify = Justify::Center},
-            DestinationButton(0),
-            DestinationButton(1).As(adsButton),
-            DestinationButton(2),
-            DestinationButton(3),
-            DestinationButton(4),
-            DestinationButton(5).As(dungeonButton)),
+        Wrap({.gap = theme::Gap, .justify = Justify::Center}, DestinationButton(0),
+            DestinationButton(1).As(adsButton), DestinationButton(2), DestinationButton(3),
+            DestinationButton(4), DestinationButton(5).As(dungeonButton)),
         Label(timeText, theme::Muted.Centered()));
 }
 

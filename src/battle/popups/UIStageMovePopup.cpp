@@ -27,8 +27,8 @@ int StageIndex(int chapter, int stage)
 
 Node UIStageInformationItem::Layout()
 {
-    return Button(selectButton, theme::CardButton, Label(stageText, theme::Title),
-        UI_CLICK(OnClick_Select))
+    return Button(
+        selectButton, theme::CardButton, Label(stageText, theme::Title), UI_CLICK(OnClick_Select))
         .Height(84)
         .Children({Image(bossImage, "Lobby/ui_icon_boss").Size(40).At(Anchor::TopLeft, {-6, -10}),
             Image(lockImage, "UI/lock").Size(32).At(Anchor::TopRight, {4, -6}),
@@ -77,14 +77,13 @@ void UIStageMovePopup::Open()
 
 Node UIStageMovePopup::Layout()
 {
-    return Dialog(Loc("ui_text_stage_select"),
-        ChapterBanner(),
+    return Dialog(Loc("ui_text_stage_select"), ChapterBanner(),
         Grid(5, {.pad = {0, 8}, .gap = 16},
-            Each(StagesPerChapter, [this](int cell) { return Embed(stageItemList, this, cell + 1); }))
+            Each(StagesPerChapter,
+                [this](int cell) { return Embed(stageItemList, this, cell + 1); }))
             .As(stageItemContents),
         Column({.style = theme::Well, .gap = 8},
-            Row({.justify = Justify::Between},
-                Label(chapter_StageText, theme::Accent.Sized(28)),
+            Row({.justify = Justify::Between}, Label(chapter_StageText, theme::Accent.Sized(28)),
                 Label(Loc("ui_text_stage_drops"), theme::Muted)),
             Grid(4, {.height = 276, .gap = 8},
                 Each(MostDrops, [this](int) { return Embed(rewardItemList); }))
@@ -100,8 +99,8 @@ Node UIStageMovePopup::ChapterBanner()
 {
     return Stack({.style = theme::Card, .height = 168, .pad = 0},
         Image(banner, {}, Fit::Cover).Fill().Margin(3),
-        Column({.align = Align::Center},
-            Label(selectChapterText, theme::Title), Label(placeText, theme::Heading))
+        Column({.align = Align::Center}, Label(selectChapterText, theme::Title),
+            Label(placeText, theme::Heading))
             .At(Anchor::Center),
         IconButton(theme::GlassButton, "UI/arrow_left", UI_CLICK(OnClick_MoveChapter, true))
             .At(Anchor::Left, {theme::Gap, 0})

@@ -36,11 +36,8 @@ void UIVictoryPopup::Open()
 
 Node UIVictoryPopup::Layout()
 {
-    return Column({.align = Align::Center},
-        Rays(640),
-        Stack().At(Anchor::Center).As(confetti),
-        Row({.gap = 4, .align = Align::End},
-            Image(stars, "UI/star").Size(84),
+    return Column({.align = Align::Center}, Rays(640), Stack().At(Anchor::Center).As(confetti),
+        Row({.gap = 4, .align = Align::End}, Image(stars, "UI/star").Size(84),
             Image(stars, "UI/star").Size(120).Margin({0, 0, 0, 8}),
             Image(stars, "UI/star").Size(84)),
         Label(Loc("ui_text_victory"), theme::Display.Sized(104)))
@@ -75,12 +72,15 @@ void UIVictoryPopup::ThrowConfetti()
         const Vec2 direction = random.Direction();
         const Vec2 reach = direction * random.Range(180.f, 380.f);
         const float spin = random.Range(-720.f, 720.f);
-        Tween::To(&piece, 0.f, 1.f, ShowSeconds, [&piece, reach, spin](float time) {
-            const Vec2 fall{0, 200 * time * time};
-            piece.SetOffset(reach * Evaluate(Ease::OutQuart, time) + fall);
-            piece.GetObject().SetLocalRotation(spin * time);
-            piece.alpha = 1 - Evaluate(Ease::InQuart, time);
-        }).SetEase(Ease::Linear).SetUnscaled();
+        Tween::To(&piece, 0.f, 1.f, ShowSeconds,
+            [&piece, reach, spin](float time) {
+                const Vec2 fall{0, 200 * time * time};
+                piece.SetOffset(reach * Evaluate(Ease::OutQuart, time) + fall);
+                piece.GetObject().SetLocalRotation(spin * time);
+                piece.alpha = 1 - Evaluate(Ease::InQuart, time);
+            })
+            .SetEase(Ease::Linear)
+            .SetUnscaled();
     }
 }
 

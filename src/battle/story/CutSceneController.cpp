@@ -30,7 +30,8 @@ void GoToBattle()
 Node CutSceneController::Layout()
 {
     const auto dot = [this](int) {
-        return Stack({.style = {.top = theme::color::Accent, .radius = 8}, .width = 16, .height = 16})
+        return Stack(
+            {.style = {.top = theme::color::Accent, .radius = 8}, .width = 16, .height = 16})
             .Alpha(UnreadDotAlpha)
             .As(dots);
     };

@@ -15,6 +15,8 @@ void AddSkillCommands(CommandTable& commands, Session& session);
 void AddWidgetCommands(CommandTable& commands, Session& session);
 /// `set`, `fail` and `mail`, and the records as values.
 void AddBackendCommands(CommandTable& commands, Session& session);
+/// `dungeon`.
+void AddDungeonCommand(CommandTable& commands, Session& session);
 /// `enter`.
 void AddEnterCommand(CommandTable& commands, Session& session);
 
@@ -25,5 +27,6 @@ inline void AddAllCommands(CommandTable& commands, Session& session)
     AddSkillCommands(commands, session);
     AddWidgetCommands(commands, session);
     AddBackendCommands(commands, session);
+    AddDungeonCommand(commands, session);
     AddEnterCommand(commands, session);
 }
