@@ -15,7 +15,8 @@ constexpr double GlanceSeconds = 0.1;
 
 /// Whichever of these can be tapped leads on, outside the battle.
 constexpr std::array WaysOn{"UIConnectAccPopup/GuestLogin", "TitleManager/loginStartButton",
-    "TitleManager/gameStartButton", "CutSceneController/Skip", "CutSceneController/Next"};
+    "TitleManager/gameStartButton", "CutSceneController/skipButton",
+    "CutSceneController/nextButton"};
 
 void Enter(Session& session)
 {
