@@ -1,5 +1,6 @@
 #include "player/PlayerData.h"
 
+#include "core/system/LocalCache.h"
 #include "engine/scene/World.h"
 #include "player/notices/RedNotiManager.h"
 
@@ -12,6 +13,7 @@ void PlayerData::Initialize(std::string uIdValue)
 {
     uId = std::move(uIdValue);
     records = {};
+    LocalCache::Instance().presetCache.clear(); // The party that the earlier player was editing.
     RedNotiManager::Instance().Reset();
 }
 

@@ -30,6 +30,9 @@ TEST_F(Validator, NamesTheChartRowAndColumnOfEachFault)
         {Acc_lv_up, "3", "exp_acc_delta", "0"},
         {Gacha_char, "2", "normal_prob", "1"},
         {Reward_box_adv, "box_item_0", "gold_prob", "10000"},
+        {Reward_box_adv, "box_item_1", "dice_prob", "-1"},
+        {Figure_list, "figure_rat", "star_up_prob", "[100, 80, 0, 40, 20]"},
+        {Character_skill, "passive_5", "skill_json", R"("{\"value\": 5}")"},
         {Arti_lvup_prob, "2", "min_lv", "1"},
         {Quest_guide, "1", "clear_type", R"("char_dice")"},
         {Quest_guide, "2", "clear_type", R"("stage_clear")"},
@@ -40,6 +43,8 @@ TEST_F(Validator, NamesTheChartRowAndColumnOfEachFault)
     for (const Damage& damage : damages)
         tables.Set(
             damage.chart, damage.row, fmt::format(R"({{"{}": {}}})", damage.column, damage.value));
+    tables.Set(Reward_box_adv, "box_item_2", R"({"char_exp_package": 0})")
+        .Set(Content_open, "heros", R"({"guide_quest_lv": 5})");
     tables.Remove(Char_lv_up, "7").Remove(Stage_reward, "12").Remove(Goto, "ranking");
     for (const auto& piece : DataManager::GetDataEnumerable<EquipListInformation>()) {
         if (piece.job == E::Job::melee && piece.rarity == E::Rarity::epic)
@@ -54,6 +59,8 @@ TEST_F(Validator, NamesTheChartRowAndColumnOfEachFault)
     };
     for (const Damage& damage : damages)
         reported(damage.chart, damage.row, damage.column);
+    reported(Reward_box_adv, "box_item_2", "char_exp_prob");
+    reported(Content_open, "heros", "index");
     reported(Char_lv_up, "8", "index");
     reported(Stage, "12", "index");
     reported(Goto, "ranking", "index");

@@ -113,6 +113,9 @@ TEST_F(RedDots, ThePartyIsTheEditedOneOrElseTheCurrentPreset)
     EXPECT_EQ(Count(Mark::CharacterOrganization), 1);
     LocalCache::Instance().presetCache = {"3", "", "1"};
     EXPECT_EQ(Count(Mark::CharacterOrganization), 0);
+
+    PlayerData::Instance().Initialize("someone else");
+    EXPECT_TRUE(LocalCache::Instance().presetCache.empty());
 }
 
 TEST_F(RedDots, DailyQuestsCountRewardsAndCompletionSteps)

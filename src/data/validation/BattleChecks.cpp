@@ -113,6 +113,8 @@ void TableValidator::CheckDungeons()
 
 void TableValidator::CheckRankingBands()
 {
+    Expect(!Rows<StageRankingRewardInformation>().empty(), {E::Chart::Stage_ranking_reward, ""}, "",
+        "there must be a band");
     std::int64_t covered = 0;
     for (const auto& row : Rows<StageRankingRewardInformation>()) {
         Expect(row.stage_min == covered + 1 && row.stage_max >= row.stage_min, row, "stage_min",

@@ -2,6 +2,7 @@
 #include "data/validation/TableValidator.h"
 
 #include "engine/base/Json.h"
+#include "engine/base/Parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,16 @@ bool IsJsonObject(const std::string& text)
     } catch (const JsonError&) {
         return false;
     }
+}
+
+/// Skill parameters are numbers, or numbers written as texts.
+bool HoldsNumber(const std::string& parameters, std::string_view key)
+{
+    if (!IsJsonObject(parameters))
+        return false;
+    const Json object = Json::Parse(parameters);
+    const Json* value = object.Find(key);
+    return value && TryParseFloat(value->IsString() ? value->AsString() : value->Dump());
 }
 
 } // namespace
@@ -40,8 +51,18 @@ void TableValidator::CheckHeroes()
         Positive(row, "range", row.range > 0);
     }
 
-    for (int grade = 1; grade <= passiveCount; ++grade)
-        Needs<CharacterSkillInformation>("passive_" + std::to_string(grade));
+    for (int grade = 1; grade <= passiveCount; ++grade) {
+        const auto* row = Needs<CharacterSkillInformation>("passive_" + std::to_string(grade));
+        if (!row)
+            continue;
+        // The last passive has a value for each kind of job.
+        const auto keys = grade < passiveCount
+            ? std::vector<std::string>{"value"}
+            : std::vector<std::string>{"tanker_value", "attacker_value", "suppoter_value"};
+        for (const std::string& key : keys)
+            Expect(HoldsNumber(row->skill_json, key), *row, "skill_json",
+                '"' + key + "\" must be a number");
+    }
     for (const auto& row : Rows<CharacterSkillInformation>()) {
         Expect(IsJsonObject(row.skill_json), row, "skill_json", "must be a JSON object");
         Expect(row.skill_json.find('\\') == std::string::npos, row, "skill_json",
@@ -202,6 +223,8 @@ void TableValidator::CheckFigures()
         Length(row, "star_up_value", row.star_up_value.size(), figureStars);
         Length(row, "star_up_need_coin", row.star_up_need_coin.size(), figureStars);
         Length(row, "star_up_prob", row.star_up_prob.size(), figureStars);
+        Positive(row, "star_up_prob",
+            std::ranges::all_of(row.star_up_prob, [](float chance) { return chance > 0; }));
         Expect(row.enhance_value.size() == 2 && row.enhance_value[0] < row.enhance_value[1], row,
             "enhance_value", "must be a range from low to high");
         Positive(row, "enhance_need_coin", row.enhance_need_coin > 0);

@@ -184,13 +184,36 @@ void TableValidator::CheckBoxes()
         for (const std::string& id : row.include_char)
             Refers<CharacterListInformation>(row, "include_char", id);
     }
+}
+
+void TableValidator::CheckAdvertisementBoxes()
+{
+    struct Outcome {
+        const char* column;
+        int weight;
+        int amount;
+    };
     for (const auto& row : Rows<RewardBoxAdvInformation>()) {
+        const Outcome outcomes[] = {
+            {"gold_prob", row.gold_prob, row.gold_package},
+            {"char_exp_prob", row.char_exp_prob, row.char_exp_package},
+            {"gacha_ticket_prob", row.gacha_ticket_prob, row.gacha_char_ticket_amount},
+            {"gacha_arti_ticket_prob", row.gacha_arti_ticket_prob, row.gacha_arti_ticket_amount},
+            {"gacha_equip_ticket_normal_prob", row.gacha_equip_ticket_normal_prob,
+                row.gacha_equip_ticket_normal_amout},
+            {"gacha_equip_ticket_rare_prob", row.gacha_equip_ticket_rare_prob,
+                row.gacha_equip_ticket_rare_amout},
+            {"dungeon_gold_key_prob", row.dungeon_gold_key_prob, row.dungeon_gold_key},
+            {"dungeon_charexp_key_prob", row.dungeon_charexp_key_prob, row.dungeon_charexp_key},
+            {"dungeon_arti_key_prob", row.dungeon_arti_key_prob, row.dungeon_arti_key},
+            {"dice_prob", row.dice_prob, row.dice_amount},
+        };
         std::int64_t sum = 0;
-        for (const int weight : {row.gold_prob, row.char_exp_prob, row.gacha_ticket_prob,
-                 row.gacha_arti_ticket_prob, row.gacha_equip_ticket_normal_prob,
-                 row.gacha_equip_ticket_rare_prob, row.dungeon_gold_key_prob,
-                 row.dungeon_charexp_key_prob, row.dungeon_arti_key_prob, row.dice_prob})
+        for (const auto& [column, weight, amount] : outcomes) {
+            Expect(weight >= 0, row, column, "must not be negative");
+            Expect(weight <= 0 || amount > 0, row, column, "its reward has no amount");
             sum += weight;
+        }
         Expect(sum <= certainty, row, "gold_prob",
             fmt::format("the weights sum to {}, more than {}", sum, certainty));
     }

@@ -1,4 +1,5 @@
 // The checks of quests, calendars and content locks.
+#include "data/tables/QuestCounting.h"
 #include "data/validation/TableValidator.h"
 
 #include <algorithm>
@@ -11,21 +12,6 @@ constexpr std::size_t dailySteps = 3;
 constexpr int calendarDays = 7;
 /// The play-time counter stops here.
 constexpr int mostPlayMinutes = 20;
-
-constexpr Type countedDaily[] = {Type::monster_kill, Type::common_stat_up, Type::char_lv_up,
-    Type::stage_clear, Type::reward_box_adv_open, Type::gacha_char, Type::gacha_arti,
-    Type::good_morning, Type::play_min};
-
-/// The guide counters that start again with each quest.
-constexpr Type resetByGuide[] = {Type::monster_kill, Type::dungeon_gold_clear,
-    Type::dungeon_exp_clear, Type::dungeon_arti_clear, Type::char_lv_up, Type::char_star_up,
-    Type::gacha_char, Type::gacha_equip, Type::gacha_arti, Type::deal_graph, Type::summon_boss,
-    Type::open_box, Type::check_quest_daily, Type::use_auto_register};
-
-bool IsAmong(std::span<const Type> types, Type type)
-{
-    return std::ranges::find(types, type) != types.end();
-}
 
 /// The contents that must be open before a guide quest of that type can be done; nothing for a
 /// type that guide quests never count.
@@ -122,7 +108,7 @@ void TableValidator::CheckQuests()
 {
     std::set<Type> seen;
     for (const auto& row : Rows<QuestDailyInformation>()) {
-        Expect(IsAmong(countedDaily, row.clear_type) && seen.insert(row.clear_type).second, row,
+        Expect(QuestCounting::IsDaily(row.clear_type) && seen.insert(row.clear_type).second, row,
             "clear_type", "must be a daily counter that no other quest uses");
         Positive(row, "clear_value", row.clear_value > 0);
         Expect(row.clear_type != Type::play_min || row.clear_value <= mostPlayMinutes, row,
@@ -147,7 +133,7 @@ void TableValidator::CheckQuests()
 
     seen.clear();
     for (const auto& row : Rows<QuestRepeatInformation>()) {
-        Expect(row.clear_type <= Type::gacha_arti && seen.insert(row.clear_type).second, row,
+        Expect(QuestCounting::IsRepeat(row.clear_type) && seen.insert(row.clear_type).second, row,
             "clear_type", "must be a repeat counter that no other quest uses");
         Positive(row, "clear_value", row.clear_value > 0);
         Reward(row, "reward_id", row.reward_id, row.reward_amount);
@@ -161,6 +147,9 @@ void TableValidator::CheckGuide()
         if (const auto* row = Needs<ContentOpenInformation>(lock))
             Refers<QuestGuideInformation>(*row, "guide_quest_lv", row->guide_quest_lv);
     }
+    for (const auto& row : Rows<ContentOpenInformation>())
+        Expect(E::TryParse<E::LockType>(row.index).has_value(), row, "index",
+            "there is no such content");
     for (const auto place : E::Values<E::ItemGoToPlace>()) {
         if (const auto* row = Needs<GotoInformation>(place))
             Text(*row, "desc_locale_id", row->desc_locale_id);
@@ -193,7 +182,7 @@ void TableValidator::CheckGuide()
         Text(row, "quest_desc_loc_id", row.quest_desc_loc_id);
     }
     const auto& last = DataManager::GetLastData<QuestGuideInformation>();
-    Expect(IsAmong(resetByGuide, last.clear_type), last, "clear_type",
+    Expect(QuestCounting::CountsAfresh(last.clear_type), last, "clear_type",
         "the last quest repeats, so a counter that never resets would pay on every tap");
 }
 

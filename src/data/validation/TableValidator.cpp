@@ -28,8 +28,8 @@ std::vector<std::string> TableValidator::Validate()
              &V::CheckStageRewards, &V::CheckDungeons, &V::CheckRankingBands, &V::CheckHeroes,
              &V::CheckHeroGrowth, &V::CheckCommonStats, &V::CheckAccountGrowth, &V::CheckEquipment,
              &V::CheckArtifacts, &V::CheckDice, &V::CheckFigures, &V::CheckItems, &V::CheckSummons,
-             &V::CheckBanners, &V::CheckBoxes, &V::CheckShop, &V::CheckQuests, &V::CheckGuide,
-             &V::CheckCalendars}) {
+             &V::CheckBanners, &V::CheckBoxes, &V::CheckAdvertisementBoxes, &V::CheckShop,
+             &V::CheckQuests, &V::CheckGuide, &V::CheckCalendars}) {
         try {
             (validator.*check)();
         } catch (const DataError& fault) {

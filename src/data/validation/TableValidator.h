@@ -112,6 +112,7 @@ private:
     void CheckSummons();
     void CheckBanners();
     void CheckBoxes();
+    void CheckAdvertisementBoxes();
     void CheckShop();
     void CheckWeights(Place place, const BaseProbability& weights, bool mustFill,
         const std::set<E::Rarity>& available);

@@ -1,6 +1,7 @@
 #include "player/records/PlayerInformation.h"
 
 #include "data/Tables.h"
+#include "data/tables/QuestCounting.h"
 #include "engine/base/Settings.h"
 #include "player/Counting.h"
 #include "player/PlayerEvents.h"
@@ -42,16 +43,6 @@ std::vector<E::LockType> ContentsOpeningAt(int guideLevel)
             contents.push_back(E::Parse<E::LockType>(row.index));
     }
     return contents;
-}
-
-/// Guide quests of these types count from their own start; the others count all that was ever done.
-bool CountsAfresh(E::QuestClearType type)
-{
-    using enum E::QuestClearType;
-    constexpr E::QuestClearType types[] = {monster_kill, dungeon_gold_clear, dungeon_exp_clear,
-        dungeon_arti_clear, char_lv_up, char_star_up, reward_box_adv_open, gacha_char, gacha_equip,
-        gacha_arti, deal_graph, summon_boss, open_box, check_quest_daily, use_auto_register};
-    return std::ranges::find(types, type) != std::end(types);
 }
 
 BigInt PresetPower(const PlayerInformation::Preset& preset)
@@ -100,7 +91,7 @@ void PlayerInformation::GuideQuestLevelUp()
     RedNotiManager::Instance().Initialize();
 
     const E::QuestClearType type = Quest::Utility::GetCurrentGuideQuest().clear_type;
-    if (CountsAfresh(type))
+    if (QuestCounting::CountsAfresh(type))
         PlayerUtil::GetPlayerTracking().guideQuestDict[type] = 0;
 }
 

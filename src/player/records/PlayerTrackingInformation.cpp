@@ -1,5 +1,6 @@
 #include "player/records/PlayerTrackingInformation.h"
 
+#include "data/tables/QuestCounting.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
 
@@ -19,12 +20,10 @@ PlayerTrackingInformation::PlayerTrackingInformation()
     for (const E::AdsBuffType type : E::Values<E::AdsBuffType>())
         adsBuffDict.try_emplace(type);
 
-    using enum E::QuestClearType;
-    for (const E::QuestClearType type : {monster_kill, common_stat_up, char_lv_up, stage_clear,
-             reward_box_adv_open, gacha_char, gacha_arti, good_morning, play_min})
-        dailyQuestDict[type] = 0;
     for (const E::QuestClearType type : E::Values<E::QuestClearType>()) {
-        if (type <= gacha_arti)
+        if (QuestCounting::IsDaily(type))
+            dailyQuestDict[type] = 0;
+        if (QuestCounting::IsRepeat(type))
             repeatQuestDict[type] = 0;
     }
 
