@@ -11,7 +11,8 @@ int RunConverter(std::vector<std::string> arguments, std::ostream& out, std::ost
     const auto addFolder = [&](const char* name, std::filesystem::path& folder, const char* help) {
         parser.add_option(name, folder, help)->required()->check(CLI::ExistingDirectory);
     };
-    addFolder("SPREADSHEETS", converter.xlxsPath, "Holds the workbooks, each named after its table");
+    addFolder(
+        "SPREADSHEETS", converter.xlxsPath, "Holds the workbooks, each named after its table");
     addFolder("JSON", converter.savePath, "Receives the tables");
     addFolder("CSV", converter.csvPath, "Receives a CSV copy of each");
     parser.add_option("--sheets", converter.sheetCount, "Sheets of each workbook; 0 for all")

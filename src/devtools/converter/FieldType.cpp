@@ -36,11 +36,16 @@ std::optional<Json> Finite(std::optional<T> number)
 std::optional<Json> TryParseValue(const FieldType& type, std::string_view text)
 {
     switch (type.kind) {
-    case Kind::String: return Json(text);
-    case Kind::Int: return TryParseInt(text);
-    case Kind::Float: return Finite(TryParseFloat(text));
-    case Kind::Double: return Finite(TryParseDouble(text));
-    case Kind::BigInteger: return BigInt::TryParse(text);
+    case Kind::String:
+        return Json(text);
+    case Kind::Int:
+        return TryParseInt(text);
+    case Kind::Float:
+        return Finite(TryParseFloat(text));
+    case Kind::Double:
+        return Finite(TryParseDouble(text));
+    case Kind::BigInteger:
+        return BigInt::TryParse(text);
     case Kind::Bool:
         if (const std::string word = ToLower(Trim(text)); word == "true" || word == "false")
             return Json(word == "true");

@@ -82,9 +82,10 @@ TEST_F(Converter, TheRegistryLoadsAConvertedWorkbook)
 
     EXPECT_TRUE(Output("Dungeon.json").starts_with(Bom + "[\n  {\n    \"index\": \"1001\""));
     EXPECT_EQ(Output("Dungeon.csv"),
-        Bom + "index,dungeon_boss_id,reward_type,reward_value,ads_enter,boss_lv,tried,share,purse\n"
-              "1001,3000,gold,5500,2,20,True,0.25,100000000000000000000\n\n"
-              "1002,3000,\"gold,|dia\",\"9600, 10\",,30,False,0.3,123456789012345678901234567890\n");
+        Bom +
+            "index,dungeon_boss_id,reward_type,reward_value,ads_enter,boss_lv,tried,share,purse\n"
+            "1001,3000,gold,5500,2,20,True,0.25,100000000000000000000\n\n"
+            "1002,3000,\"gold,|dia\",\"9600, 10\",,30,False,0.3,123456789012345678901234567890\n");
 
     const World world;
     TableEdits().Replace(E::Chart::Dungeon, Output("Dungeon.json")).Load();
@@ -124,9 +125,9 @@ TEST_F(Converter, EachTypeGivesItsValue)
 
 TEST_F(Converter, TheCsvKeepsItsHeaderAndColumns)
 {
-    converter.SaveSheetJson(SheetOf({{"int", "x_int", "", "string", "string"},
-                                {"a", "work", "note", "b", "skill_json"},
-                                {"", "1", "2", "x;y", R"({"n":1})"}, {"", "1", "2"}, {"7"}}),
+    converter.SaveSheetJson(
+        SheetOf({{"int", "x_int", "", "string", "string"}, {"a", "work", "note", "b", "skill_json"},
+            {"", "1", "2", "x;y", R"({"n":1})"}, {"", "1", "2"}, {"7"}}),
         "T");
     EXPECT_EQ(Output("T.csv"), Bom + "a,b,skill_json\n,\"x;y\",\"{\"\"n\"\":1}\"\n\n7,,\n");
     EXPECT_EQ(Json::Parse(Output("T.json")),
