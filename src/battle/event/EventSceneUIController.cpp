@@ -31,9 +31,9 @@ Node EventSceneUIController::Layout()
                              Label(nickname, theme::Value.Literal()))),
                      Counter("Goods/ui_icon_gold", gold), Counter("Goods/ui_icon_dia", dia))
                      .Dock(Anchor::Top),
-        Stack({.style = legend, .width = 640, .height = 300, .pad = 0},
+        Stack({.style = legend, .width = 640, .height = 340, .pad = 0},
             Image("Pickup/ui_pickup_banner_21", Fit::Cover).Fill().Margin(4),
-            Column({.width = 320, .gap = 4, .align = Align::Center},
+            Column({.width = 260, .gap = 4, .align = Align::Center},
                 Label(Loc("ui_text_event_legend"), theme::Heading),
                 Label(Loc("hero_name_21"), theme::Display),
                 Label(Loc("ui_text_event_epithet"), theme::Value))

@@ -33,7 +33,7 @@ Node UIDealChart::Layout()
                     .Size(ButtonSide)
                     .Children({TutorialPointer({E::TutorialNavigationType::deal_graph})})
                     .As(onoffButton)),
-            Column({.style = theme::Glass, .width = 240, .pad = 8},
+            Column({.style = theme::Glass, .width = 216, .pad = 8},
                 Button(resetButton, theme::Blue.Small(), Loc("ui_text_deal_reset"),
                     UI_CLICK(OnClick_Reset))
                     .Margin({0, 4, 0, 0}))

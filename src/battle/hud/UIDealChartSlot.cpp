@@ -24,11 +24,11 @@ UIDealChartSlot::UIDealChartSlot(BaseCharacter& owner, int rank) : owner(owner),
 
 Node UIDealChartSlot::Layout()
 {
-    return Row({.height = 52, .gap = 6}, Label(rankText, theme::Value.Centered()).Width(18),
-        Image(icon).Size(48),
+    return Row({.height = 52, .gap = 4}, Label(rankText, theme::Value.Centered()).Width(18),
+        Image(icon).Size(44),
         Column({.grow = 1, .gap = 2}, Label(dealText, theme::Small),
             Bar(dealFillImage, theme::YellowBar).Height(12)),
-        Button(theme::Bare, Image(AttackRangeButton).Size(40), UI_CLICK(OnClick_AttackRange)));
+        Button(theme::Bare, Image(AttackRangeButton).Size(36), UI_CLICK(OnClick_AttackRange)));
 }
 
 void UIDealChartSlot::Awake()

@@ -47,7 +47,7 @@ Node UIStageInformation::StagePanel()
                 .Outside(Anchor::Right, {12, -12})),
         Button(bossSpawnButton, theme::Red,
             Row({.gap = 8}, Image("Lobby/ui_icon_boss").Size(44),
-                Label(Loc("ui_text_call_boss"), theme::Heading)),
+                Label(Loc("ui_text_call_boss"), theme::Value)),
             UI_CLICK(OnClick_SpawnBoss))
             .Margin({0, 8, 0, 0})
             .Children({TutorialPointer({E::TutorialNavigationType::summon_boss})})

@@ -27,7 +27,7 @@ constexpr Destination Destinations[] = {
     {Place::ads_buff, Lock::ads_buff, "Lobby/ui_icon_ads_buff", "ui_text_depeat_buff"},
     {Place::common_stat, Lock::common_stat, "Lobby/ui_icon_growth", "ui_text_depeat_growth"},
     {Place::hero, Lock::hero, "Lobby/ui_icon_hero", "ui_text_depeat_hero"},
-    {Place::hero, Lock::hero, "Growth/ui_icon_equipment_armor", "ui_text_depeat_equip"},
+    {Place::hero, Lock::hero, "Equip/equip_tanker_armor_rare", "ui_text_depeat_equip"},
     {Place::dungeon, Lock::dungeon, "Lobby/ui_icon_dungeon", "ui_text_depeat_dungeon"},
 };
 
@@ -50,7 +50,8 @@ Node UIDepeatPopup::Layout()
     return Dialog(Loc("ui_text_depeat"),
         Row({.style = theme::Well, .gap = 16},
             Image(reasonIsTime ? "Lobby/ui_icon_clock" : "Lobby/ui_icon_lantern")
-                .Size(96)
+                .Named(reasonIsTime ? "timeIcon" : "hpIcon")
+.Size(96)
                 .Animated(Motion::Wiggle),
             Column({.grow = 1, .gap = 4},
                 Label(reasonText, theme::Title.Colored(theme::color::Short)),

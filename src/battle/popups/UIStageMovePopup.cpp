@@ -101,7 +101,7 @@ Node UIStageMovePopup::ChapterBanner()
         Image(banner, {}, Fit::Cover).Fill().Margin(3),
         Column({.align = Align::Center}, Label(selectChapterText, theme::Title),
             Label(placeText, theme::Heading))
-            .At(Anchor::Center),
+            .At(Anchor::Center, {-64, 0}),
         IconButton(theme::GlassButton, "UI/arrow_left", UI_CLICK(OnClick_MoveChapter, true))
             .At(Anchor::Left, {theme::Gap, 0})
             .As(preChapterButton),

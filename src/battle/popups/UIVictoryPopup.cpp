@@ -41,7 +41,7 @@ Node UIVictoryPopup::Layout()
             Image(stars, "UI/star").Size(120).Margin({0, 0, 0, 8}),
             Image(stars, "UI/star").Size(84)),
         Label(Loc("ui_text_victory"), theme::Display.Sized(104)))
-        .At(Anchor::Top, {0, 250})
+        .At(Anchor::Top, {0, 220})
         .Untouchable()
         .As(spine);
 }

@@ -39,6 +39,7 @@ Node CutSceneController::Layout()
         Stack(Each(PageCount, [this](int page) { return PageNode(page); })).Fill(),
         Row({.gap = theme::Gap}, Each(PageCount, dot)).At(Anchor::Bottom, {0, -156}),
         Button(skipButton, theme::Gray.Small(), Loc("ui_cutscene_skip"), UI_CLICK(OnClick_Skip))
+            .Width(140)
             .At(Anchor::BottomLeft, {32, -56}),
         Button(nextButton, theme::Yellow, Label(text, theme::Heading), UI_CLICK(OnClick_Next))
             .Size(280, 88)

@@ -1,0 +1,126 @@
+#include "PlainBattle.h"
+#include "battle/hud/BattleHud.h"
+#include "battle/hud/DamageText.h"
+#include "battle/hud/Gauge.h"
+#include "battle/hud/HpBar.h"
+#include "battle/popups/UIDepeatPopup.h"
+#include "battle/popups/UIVictoryPopup.h"
+#include "core/system/GameState.h"
+#include "support/UiTest.h"
+#include "widgets/UITalk.h"
+
+namespace {
+
+class Hud : public PlainBattle {
+protected:
+    void BeginWithHud(std::vector<std::string> party = {"3"})
+    {
+        BattleHud::RegisterTemplates();
+        UITalk::RegisterTemplates();
+        tables.Load();
+        BattleHud::CreateStage();
+        Begin(std::move(party));
+        WaitOutStageChange();
+    }
+
+    /// A boss that never comes near.
+    void BeginBossFight(int seconds)
+    {
+        tables.Set(E::Chart::Stage, "1", fmt::format(R"({{"boss_time": {}}})", seconds))
+            .Set(E::Chart::Enemy_list, "2000", R"({"move_speed": 0})");
+        BeginWithHud();
+        Stage().SpawnBoss();
+        Stage().GetCurrentBoss()->GetObject().Teleport(FarAway);
+    }
+
+    template <class Popup>
+    static bool IsOpen()
+    {
+        return UIManager::Instance().FindPopup<Popup>() != nullptr;
+    }
+
+    static int Live(const char* name) { return PoolManager::Instance().GetSpawnCount(name); }
+};
+
+TEST(GaugeTest, ShowsWholePercentOfAnyAmount)
+{
+    const BigInt huge = BigInt::Pow(10, 80);
+    EXPECT_EQ(Gauge::Fill(9, 1000), 0);
+    EXPECT_EQ(Gauge::Fill(209, 1000), 0.2f);
+    EXPECT_EQ(Gauge::Fill(huge / 2, huge), 0.5f);
+    EXPECT_EQ(Gauge::Fill(5, 0), 0);
+    EXPECT_EQ(Gauge::Text(-5, 1500), "0/1.50A");
+}
+
+TEST_F(Hud, TheBossTimerStandsStillWhilePlayIsStopped)
+{
+    BeginBossFight(5);
+    world.Run(2.5);
+    {
+        const auto pause = GameState::HoldPause();
+        world.Run(30);
+    }
+    world.Run(3.3);
+    EXPECT_NE(Stage().GetCurrentBoss(), nullptr);
+    world.Run(0.4);
+    EXPECT_EQ(Stage().GetCurrentBoss(), nullptr);
+    EXPECT_TRUE(IsOpen<UIDepeatPopup>());
+}
+
+TEST_F(Hud, AVictoryInTheLastMomentIsNoDefeatAndGivesTheClocksBack)
+{
+    BeginBossFight(0);
+    world.Run(0.9);
+    Kill(*Stage().GetCurrentBoss());
+    world.Run(1.5);
+    EXPECT_LT(Clock::Current().TimeScale(), 1);
+    EXPECT_EQ(GameState::GameSpeed(), 0);
+
+    world.Run(0.5);
+    EXPECT_FALSE(IsOpen<UIVictoryPopup>());
+    EXPECT_EQ(Clock::Current().TimeScale(), 1);
+    EXPECT_EQ(GameState::GameSpeed(), 1);
+    world.Run(3);
+    EXPECT_FALSE(IsOpen<UIDepeatPopup>());
+    EXPECT_EQ(Stage().GetCurrentStageIndex(), 2);
+}
+
+TEST_F(Hud, TheMeterRanksByDamageAndARangeCircleLeavesWithItsSlot)
+{
+    Player().guide_quest_level = 100;
+    BeginWithHud({"1", "2"});
+    HeroAt(0).AdditiveTotalDeal(100);
+    HeroAt(1).AdditiveTotalDeal(200);
+    world.Run(1.1);
+    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[0]/dealText"), "200");
+    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[1]/dealFillImage"), "50%");
+
+    Finger::Tap("UIDealChart/slotParent[0]/AttackRange");
+    EXPECT_EQ(Live("atk_zone_individual"), 1);
+    CharacterManager::Instance().SetupCharacterByPreset();
+    EXPECT_EQ(Live("atk_zone_individual"), 0);
+}
+
+TEST_F(Hud, ReadoutsKeepToTheirLimitsAndReturnToTheirPools)
+{
+    BeginWithHud();
+    for (int count = 0; count < 120; ++count)
+        AddDummy(FarAway).RecieveDamage({.attack = 100}, 0, false);
+    EXPECT_EQ(Live(DamageText::TemplateName), DamageText::MaxAlive);
+    EXPECT_EQ(Live(HpBar::TemplateName), HpBar::MaxAlive);
+
+    // Below one percent a bar is empty, and free for an enemy that had none.
+    BaseEnemy& nearlyDead = *Field().front();
+    nearlyDead.RecieveDamage({.attack = 896}, 0, false);
+    EXPECT_TRUE(nearlyDead.IsAlive());
+    EXPECT_FALSE(nearlyDead.hpBar);
+    Field().back()->RecieveDamage({.attack = 100}, 0, false);
+    EXPECT_TRUE(Field().back()->hpBar);
+
+    EnemyManager::Instance().ClearAllFieldEnemy();
+    world.Run(1.1);
+    EXPECT_EQ(Live(DamageText::TemplateName), 0);
+    EXPECT_EQ(Live(HpBar::TemplateName), 0);
+}
+
+} // namespace
