@@ -51,7 +51,7 @@ Node UIDepeatPopup::Layout()
         Row({.style = theme::Well, .gap = 16},
             Image(reasonIsTime ? "Lobby/ui_icon_clock" : "Lobby/ui_icon_lantern")
                 .Named(reasonIsTime ? "timeIcon" : "hpIcon")
-.Size(96)
+                .Size(96)
                 .Animated(Motion::Wiggle),
             Column({.grow = 1, .gap = 4},
                 Label(reasonText, theme::Title.Colored(theme::color::Short)),
