@@ -3,6 +3,8 @@
 #include "battle/Battle.h"
 #include "battle/hud/BattleHud.h"
 #include "engine/graphics/WorldView.h"
+#include "engine/scene/Templates.h"
+#include "screens/main/tutorial/TalkObserver.h"
 #include "skills/SkillComponents.h"
 #include "widgets/UITalk.h"
 
@@ -13,4 +15,5 @@ void RegisterComponents()
     RegisterSkillComponents();
     BattleHud::RegisterTemplates();
     UITalk::RegisterTemplates();
+    Templates::Current().RegisterComponent<TalkObserver>("TalkObserver");
 }

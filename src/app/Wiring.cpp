@@ -1,3 +1,8 @@
 #include "app/Wiring.h"
 
-void ConnectSignals() {}
+#include "app/ScreenWiring.h"
+
+void ConnectSignals()
+{
+    ConnectMainScreens();
+}

@@ -25,6 +25,9 @@ struct PlayerEvents {
     /// With a heading and a line, both localised: `UIContentsNotiPopup::Open(…, true, false)`.
     Signal<const std::string&, const std::string&> summonLevelGained;
 
+    /// The nickname or the portrait changed. Whatever shows them subscribes.
+    Signal<> profileChanged;
+
     /// A guide counter changed: `UIQuest::Refresh`.
     Signal<> guideProgressed;
     /// With the quest's row key: `UIQuest::AddClearQuest`.

@@ -16,6 +16,7 @@
 #include "player/rules/PaidAdsBuffs.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/TimeAway.h"
+#include "screens/main/MainScreens.h"
 #include "server/BackendManager.h"
 #include "server/UpdateCheck.h"
 #include "server/account/BackendLogin.h"
@@ -79,6 +80,7 @@ void InGameScene::CreateContents()
 
     mapGenerator = &Battle::CreateField();
     BattleHud::CreateStage();
+    CreateMainScreens();
     UIManager::Instance().CreateSceneUI<UIFade>(ui::Layer::Fade).initEvent = [] {
         GameState::SetGamePlay(true);
     };

@@ -85,14 +85,15 @@ void PlayerInformation::GuideQuestLevelUp()
     const int lastLevel = DataManager::GetLastIndex<QuestGuideInformation>();
     guide_quest_level = guide_quest_level < lastLevel ? guide_quest_level + 1 : lastLevel;
 
+    // Before anyone is told, so that the new quest never looks cleared by an old count.
+    const E::QuestClearType type = Quest::Utility::GetCurrentGuideQuest().clear_type;
+    if (QuestCounting::CountsAfresh(type))
+        PlayerUtil::GetPlayerTracking().guideQuestDict[type] = 0;
+
     PlayerEvents::Instance().locksChanged.Emit();
     MakeOffer(guide_quest_level);
     PlayerEvents::Instance().contentsOpened.Emit(ContentsOpeningAt(guide_quest_level));
     RedNotiManager::Instance().Initialize();
-
-    const E::QuestClearType type = Quest::Utility::GetCurrentGuideQuest().clear_type;
-    if (QuestCounting::CountsAfresh(type))
-        PlayerUtil::GetPlayerTracking().guideQuestDict[type] = 0;
 }
 
 void PlayerInformation::UpdatePreset(int presetNumber, Preset newPreset)

@@ -3,7 +3,48 @@
 #include "core/util/ExtensionContainer.h"
 #include "data/Tables.h"
 #include "engine/base/Format.h"
+#include "player/Counting.h"
+#include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/notices/RedNotiManager.h"
+#include "player/rules/QuestUtility.h"
+
+namespace {
+
+/// A stat with quests, a tutorial step and perhaps a figure of its own.
+struct CountedStat {
+    E::StatType stat;
+    E::QuestClearType quest;
+    E::TutorialNavigationType step;
+    std::optional<E::FigureOpenType> figure;
+};
+
+constexpr CountedStat CountedStats[] = {
+    {E::StatType::atk, E::QuestClearType::common_stat_atk_up,
+        E::TutorialNavigationType::stat_atk_up, std::nullopt},
+    {E::StatType::def, E::QuestClearType::common_stat_def_up,
+        E::TutorialNavigationType::stat_def_up, E::FigureOpenType::common_stat_def_up},
+    {E::StatType::hp, E::QuestClearType::common_stat_hp_up, E::TutorialNavigationType::stat_hp_up,
+        E::FigureOpenType::common_stat_hp_up},
+};
+
+void CountStep(E::StatType statType, int levels)
+{
+    Quest::Utility::Tracking(E::QuestClearType::common_stat_up, levels);
+    Quest::Utility::GuideTracking(E::QuestClearType::common_stat_accum, levels);
+
+    const auto* counted = std::ranges::find(CountedStats, statType, &CountedStat::stat);
+    if (counted == std::end(CountedStats))
+        return;
+    Quest::Utility::Tracking(counted->quest, 1);
+    Quest::Utility::GuideTracking(counted->quest, levels);
+    PlayerEvents::Instance().tutorialStepDone.Emit(counted->quest, counted->step, true);
+    if (counted->figure)
+        AddToCount(PlayerUtil::GetPlayerTracking().figure_condition_dict[*counted->figure], levels);
+    RedNotiManager::Instance().CheckFigure();
+}
+
+} // namespace
 
 namespace CommonGrowth::Utility {
 
@@ -27,10 +68,31 @@ std::string ToUnit(E::StatType statType, float value)
 
 bool CanLevelUp(E::StatType statType, int levels)
 {
-    const int level = PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(statType);
-    return !CommonStatData::CheckMax(statType, level) &&
-        CommonStatData::GetLevelUpSumNeedGold(statType, level, level + levels) <=
-        PlayerUtil::GetPlayerWallet().gold;
+    return LevelUpOffer(statType, levels).allowed;
+}
+
+Offer LevelUpOffer(E::StatType statType, int levels)
+{
+    Offer offer;
+    offer.level = PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(statType);
+    offer.cost = CommonStatData::GetLevelUpSumNeedGold(statType, offer.level, offer.level + levels);
+    offer.isMax = CommonStatData::CheckMax(statType, offer.level);
+    offer.allowed = !offer.isMax && offer.cost <= PlayerUtil::GetPlayerWallet().gold;
+    return offer;
+}
+
+bool LevelUp(E::StatType statType, int levels)
+{
+    const Offer offer = LevelUpOffer(statType, levels);
+    if (!offer.allowed)
+        return false;
+    const int topLevel = DataManager::Require<CommonStatInformation>(statType).max_stat_lv.back();
+    PlayerUtil::GetPlayerCommonStatLevel().SetLevelByType(
+        statType, std::min(offer.level + levels, topLevel));
+    PlayerUtil::GetPlayerWallet().gold -= offer.cost;
+    CountStep(statType, levels);
+    PlayerEvents::Instance().currencyChanged.Emit();
+    return true;
 }
 
 } // namespace CommonGrowth::Utility

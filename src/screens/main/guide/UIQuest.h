@@ -36,12 +36,11 @@ private:
     };
 
     QuestId ChooseQuest();
-    void ShowGuideQuest();
+    void ShowGuideQuest(bool cleared);
     void ShowWaitingQuest();
     void ShowReward(const S::ItemStruct& reward);
     void AnnounceGuideClear();
-    void Claim();
-    S::ItemStruct PayOut();
+    void AfterClaim(E::QuestType type, const S::ItemStruct& reward);
     void Navigate(bool isCommonGrowth);
     void SendParticles(const S::ItemStruct& reward);
 

@@ -2,6 +2,7 @@
 
 #include "core/types/E.h"
 #include "core/ui/BaseUI.h"
+#include "screens/navigation/Routes.h"
 
 /// The bottom menu. It keeps at most one of its six windows open, and that window's button turns
 /// into the close button.
@@ -12,12 +13,14 @@ public:
     /// The scene's menu, or null.
     static UIMainMenu* Find();
 
-    void OnClick_CommonGrowth();
+    void OnClick_CommonGrowth() { Action(Menu::Growth); }
     void OnClick_Hero() { Action(Menu::Hero); }
     void OnClick_Dungeon() { Action(Menu::Dungeon); }
     void OnClick_Inventory() { Action(Menu::Inventory); }
     void OnClick_Summon() { Action(Menu::Summon); }
     void OnClick_Shop() { Action(Menu::Shop); }
+    /// Presses the button of that window.
+    void Press(Destination window);
 
     /// False when the hero window holds an unsaved party, which it is then made to ask about.
     bool CheckPopupOpen();
@@ -40,6 +43,7 @@ private:
     ui::Node NewHeroNotice();
     /// Opens that window, or closes it if it is the open one.
     void Action(Menu menuType);
+    /// Sets the buttons and the battle view for that window.
     void ShowOpenMenu(Menu open);
 
     Menu menu = Menu::None;

@@ -24,7 +24,7 @@ protected:
     ui::Node Layout() override;
 
 private:
-    ui::Node Profile();
+    ui::Node ProfileButton();
     ui::Node BuffIcons();
     void OnClick_Profile();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/BasePopup.h"
+#include "engine/ui/Text.h"
 
 /// A piece of good news that springs up, takes no touches and leaves after two seconds.
 class NoticeBanner : public BasePopup {
@@ -10,7 +11,7 @@ public:
 protected:
     static constexpr float ShowSeconds = 2;
 
-    /// A picture beside a heading and a line, with its middle `top` units down the canvas. The
+    /// A picture beside a heading and a line, `top` units down the canvas. The
     /// kinds that can show together stand at different heights.
     ui::Node Banner(float top, std::string_view icon, ui::Text heading, ui::Node line);
 

@@ -1,0 +1,69 @@
+#include "app/ScreenWiring.h"
+
+#include "battle/BattleEvents.h"
+#include "battle/heroes/BaseCharacter.h"
+#include "core/ui/UIManager.h"
+#include "player/PlayerEvents.h"
+#include "screens/main/account/UIReviewPopup.h"
+#include "screens/main/menu/UIPlayerInformation.h"
+#include "screens/main/notices/UIAccLevelUpPopup.h"
+#include "screens/main/notices/UICombatPowerPopup.h"
+#include "screens/main/notices/UIContentsNotiPopup.h"
+#include "screens/main/notices/UIContentsOpenNotiPopup.h"
+#include "screens/main/offline/UIOfflineRewardPopup.h"
+#include "screens/main/tutorial/TalkObserver.h"
+#include "screens/navigation/Goto.h"
+#include "screens/navigation/Routes.h"
+#include "server/ServerEvents.h"
+
+namespace {
+
+/// A queued popup that has no route passes its turn on.
+void OpenQueued(Destination destination)
+{
+    if (const Route route = Route::To(destination))
+        route.Open();
+    else
+        UIManager::Instance().OpenNextPopup();
+}
+
+void ConnectPlayer(PlayerEvents& events)
+{
+    events.accountLevelGained.Subscribe(UIAccLevelUpPopup::Open);
+    events.summonLevelGained.Subscribe([](const std::string& heading, const std::string& line) {
+        UIContentsNotiPopup::Open(heading, line, true, false);
+    });
+    events.contentsOpened.Subscribe(UIContentsOpenNotiPopup::OpenInTurn);
+    events.reviewRequested.Subscribe(UIReviewPopup::Open);
+    events.gotoRequested.Subscribe(Utility::Goto);
+}
+
+void ConnectServer(ServerEvents& events)
+{
+    events.powerSavingDue.Subscribe([] { Route::To(Destination::PowerSaving).Open(); });
+    events.dailyAttendanceDue.Subscribe([] { OpenQueued(Destination::DailyAttendance); });
+    events.newAttendanceDue.Subscribe([] { OpenQueued(Destination::NewAttendance); });
+    events.adsBuffExpired.Subscribe([] {
+        if (auto* bar = UIManager::Instance().GetUI<UIPlayerInformation>())
+            bar->AdsBuffRefresh();
+    });
+}
+
+void ConnectBattle(BattleEvents& events)
+{
+    events.combatPowerChanged.Subscribe(UICombatPowerPopup::Open);
+    events.offlineRewardDue.Subscribe(UIOfflineRewardPopup::Open);
+    events.heroJoined.Subscribe([](BaseCharacter& hero) {
+        if (auto* talk = hero.GetComponent<TalkObserver>())
+            talk->Show();
+    });
+}
+
+} // namespace
+
+void ConnectMainScreens()
+{
+    ConnectPlayer(PlayerEvents::Instance());
+    ConnectServer(ServerEvents::Instance());
+    ConnectBattle(BattleEvents::Instance());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Field.h"
+#include "engine/ui/Node.h"
+
+namespace ui::nodes {
+
+inline constexpr float SideButtonSide = 72;
+
+/// A square button over the battle, with an icon of the lobby.
+Node SideButton(std::string_view icon, Handler onClick);
+
+} // namespace ui::nodes

@@ -1,0 +1,210 @@
+#include "screens/main/menu/UIMainMenu.h"
+
+#include "battle/field/CameraController.h"
+#include "battle/fortress/Fortress.h"
+#include "battle/managers/FortressManager.h"
+#include "core/ui/Kit.h"
+#include "player/PlayerEvents.h"
+#include "player/rules/Utility.h"
+#include "screens/main/menu/UISceneParentSizeController.h"
+#include "battle/hud/UIDealChart.h"
+#include "widgets/ContentsLock.h"
+#include "widgets/RedpointNode.h"
+
+using namespace ui::nodes;
+
+namespace {
+
+using Menu = UIMainMenu::Menu;
+using Dot = E::RedNotiType;
+
+struct MenuEntry {
+    Destination window;
+    std::string name; ///< In its icon's name and its caption's key.
+    E::LockType lock;
+    std::vector<Dot> dots;
+};
+
+/// In the order of `Menu`.
+const MenuEntry Entries[] = {
+    {Destination::Growth, "growth", E::LockType::common_stat,
+        {Dot::atk, Dot::atk_speed, Dot::atk_range, Dot::hp, Dot::def, Dot::crit_chance,
+            Dot::crit_dmg}},
+    {Destination::Hero, "hero", E::LockType::hero,
+        {Dot::CharacterGradeUp, Dot::CharacterLevelUp, Dot::CharacterBreakUp,
+            Dot::CharacterOrganization, Dot::HeroEquip, Dot::ArtiLevelUp, Dot::ArtiSummonOne,
+            Dot::ArtiSummonMultiple}},
+    {Destination::Dungeon, "dungeon", E::LockType::dungeon,
+        {Dot::GoldDungeon, Dot::CharExpDungeon, Dot::ArtiDungeon}},
+    {Destination::Inventory, "inventory", E::LockType::inventory,
+        {Dot::Inventory_Spoil, Dot::Inventory_Hero_Piece}},
+    {Destination::Summon, "summon", E::LockType::gacha,
+        {Dot::HeroSummon1, Dot::HeroSummon10, Dot::HeroSummon30, Dot::NewPickup,
+            Dot::EquipmenetSummonNormal1, Dot::EquipmenetSummonNormal10,
+            Dot::EquipmenetSummonNormal30, Dot::EquipmenetSummonRare1, Dot::EquipmenetSummonRare10,
+            Dot::EquipmenetSummonRare30}},
+    {Destination::Shop, "shop", E::LockType::shop, {Dot::Daily_Week_Free, Dot::Currency_Free}},
+};
+
+constexpr float ButtonWidth = 118;
+
+const MenuEntry& EntryOf(Menu menu)
+{
+    return Entries[static_cast<int>(menu)];
+}
+
+/// Beside the growth sheet the battle is seen whole, with the range that the heroes share.
+void FrameBattle(bool besideSheet)
+{
+    constexpr float seconds = 0.5f;
+    constexpr Vec2 lifted{0, -1};
+    CameraController& camera = CameraController::Instance();
+    camera.CameraMove(besideSheet ? lifted : camera.GetOriginalPosition(), seconds);
+    camera.CameraZoom(!besideSheet, seconds);
+
+    if (Object* zone = FortressManager::Instance().GetFortress().GetShareingAttackZone())
+        zone->SetActive(besideSheet);
+    if (auto* meter = UIManager::Instance().GetUI<UIDealChart>())
+ meter->SetOnOffButtonActive(!besideSheet);
+    if (!besideSheet) {
+        if (auto* view = UIManager::Instance().GetUI<UISceneParentSizeController>())
+            view->Activate(false);
+    }
+}
+
+} // namespace
+
+UIMainMenu* UIMainMenu::Find()
+{
+    return UIManager::HasInstance() ? UIManager::Instance().GetUI<UIMainMenu>() : nullptr;
+}
+
+Node UIMainMenu::Layout()
+{
+    return Row({.style = theme::Band,
+                   .height = theme::MenuHeight,
+                   .pad = {0, 6, 0, 2},
+                   .justify = Justify::Center},
+        MenuButton(Menu::Growth, UI_CLICK(OnClick_CommonGrowth)),
+        MenuButton(Menu::Hero, UI_CLICK(OnClick_Hero), NewHeroNotice()),
+        MenuButton(Menu::Dungeon, UI_CLICK(OnClick_Dungeon)),
+        MenuButton(Menu::Inventory, UI_CLICK(OnClick_Inventory)),
+        MenuButton(Menu::Summon, UI_CLICK(OnClick_Summon)),
+        MenuButton(Menu::Shop, UI_CLICK(OnClick_Shop)))
+        .Dock(Anchor::Bottom);
+}
+
+Node UIMainMenu::MenuButton(Menu entry, ui::Handler onClick, Node extra)
+{
+    const MenuEntry& about = EntryOf(entry);
+    const Node menuFace = Column({.align = Align::Center},
+        Stack(Image("Lobby/ui_icon_" + about.name).Size(72), RedPoint(about.dots)),
+        Label(Loc("ui_text_menu_" + about.name), theme::Small.Sized(22)));
+    const Node closeFace =
+        Stack({.style = theme::Red.face, .width = 88, .height = 88, .align = Align::Center},
+            Image("UI/close").Size(44));
+    const Node button = Button(theme::Bare,
+        Stack({.align = Align::Center}, menuFace.As(menuFaces), closeFace.As(closeFaces).Hidden()),
+        std::move(onClick));
+    return Stack(Locked(about.lock, button.Size(ButtonWidth, 110)), std::move(extra))
+        .Hidden(!Route::To(about.window));
+}
+
+Node UIMainMenu::NewHeroNotice()
+{
+    return Row({.style = theme::Glass, .pad = {10, 8, 16, 8}, .gap = 8},
+        Stack({.width = 48, .height = 48, .pad = 4}, Image("Lobby/ui_icon_hero").Size(40))
+            .As(rarityBG),
+        Label(notiText, theme::Value).MaxWidth(240))
+        .Width(320)
+        .Outside(Anchor::Top, {0, -14})
+        .Animated(Motion::Bob)
+        .Untouchable()
+        .Hidden()
+        .As(heroNotiGO);
+}
+
+void UIMainMenu::Awake()
+{
+    BaseUI::Awake();
+    PlayerEvents::Instance().newHeroObtained.Subscribe(
+        this, [this](E::Rarity rarity) { SetActivateNewHeroNoti(true, rarity); });
+}
+
+void UIMainMenu::LateUpdate()
+{
+    // A window may close without the menu, as Escape closes it.
+    if (menu != Menu::None && !Route::To(EntryOf(menu).window).Find()) {
+        menu = Menu::None;
+        ShowOpenMenu(menu);
+    }
+}
+
+void UIMainMenu::Press(Destination window)
+{
+    const auto* entry = std::ranges::find(Entries, window, &MenuEntry::window);
+    if (entry != std::end(Entries))
+        Action(static_cast<Menu>(entry - std::begin(Entries)));
+}
+
+void UIMainMenu::Action(Menu menuType)
+{
+    if (!CheckPopupOpen())
+        return;
+    AllPopupClose(true);
+    menu = menuType == menu ? Menu::None : menuType;
+    if (menu != Menu::None)
+        Route::To(EntryOf(menu).window).Open();
+    if (auto* meter = UIManager::Instance().GetUI<UIDealChart>(); meter && menuType == Menu::Growth)
+ meter->CloseShowSidePopup();
+    ShowOpenMenu(menu);
+    PlayClickSound();
+}
+
+bool UIMainMenu::CheckPopupOpen()
+{
+    const Route heroWindow = Route::To(Destination::Hero);
+    if (!heroWindow.HasUnsavedChanges())
+        return true;
+    heroWindow.Find()->Close();
+    return false;
+}
+
+void UIMainMenu::AllPopupClose(bool isAction)
+{
+    if (!CheckPopupOpen())
+        return;
+    const std::vector<Ref<BasePopup>> popups =
+        UIManager::Instance().GetPopupContainer().GetAllPopup();
+    for (const Ref<BasePopup>& popup : popups | std::views::reverse) {
+        if (popup && !popup->IsClosing())
+            popup->Close();
+    }
+    if (!isAction)
+        menu = Menu::None;
+    ShowOpenMenu(Menu::None);
+}
+
+void UIMainMenu::ShowOpenMenu(Menu open)
+{
+    for (int i = 0; i < menuFaces.Count(); ++i) {
+        const bool isOpen = i == static_cast<int>(open);
+        menuFaces[i]->SetActive(!isOpen);
+        closeFaces[i]->SetActive(isOpen);
+        if (isOpen)
+            closeFaces[i]->PopIn();
+    }
+    FrameBattle(open == Menu::Growth);
+}
+
+void UIMainMenu::SetActivateNewHeroNoti(bool enable, E::Rarity rarity)
+{
+    if (rarity < E::Rarity::legend && heroNotiGO->IsActiveSelf())
+        return;
+    if (enable) {
+        rarityBG->SetStyle(theme::Rarity(rarity));
+        notiText->SetText(Loc(Format("ui_text_new_{0}_hero_tutorial_noti", E::ToString(rarity))));
+        notiText->SetColor(Utility::GetRarityColor(rarity));
+    }
+    heroNotiGO->SetActive(enable);
+}

@@ -1,0 +1,47 @@
+#include "screens/main/menu/UISceneParentSizeController.h"
+
+#include "core/ui/Kit.h"
+#include "screens/main/guide/UIQuest.h"
+#include "screens/main/menu/UIMainMenu.h"
+
+using namespace ui::nodes;
+
+namespace {
+
+/// What the hero cards and the fortress's health bar take above the menu.
+constexpr float PartyHeight = 168;
+constexpr float SlideSeconds = 0.3f;
+
+ui::Insets ViewInsets(float covered)
+{
+    constexpr float margin = UISceneParentSizeController::BannerMargin;
+    return {0, 0, margin, theme::MenuHeight + covered + margin};
+}
+
+} // namespace
+
+Node UISceneParentSizeController::Layout()
+{
+    return Column({.pad = ViewInsets(PartyHeight), .align = Align::End, .justify = Justify::End},
+        Button(theme::Bare, Node{}, UI_CLICK(OnClick_Close)).Fill().Hidden().As(closeArea),
+        Embed<UIQuest>())
+        .Fill()
+        .As(sceneParentRT);
+}
+
+void UISceneParentSizeController::Activate(bool isPopupOpen, float sheetHeight)
+{
+    closeArea->SetActive(isPopupOpen);
+    const float from = sceneParentRT->GetBox().pad.bottom;
+    const float to = ViewInsets(isPopupOpen ? sheetHeight : PartyHeight).bottom;
+    slide.Kill();
+    slide = Tween::To(this, from, to, SlideSeconds, [this](float bottom) {
+        sceneParentRT->EditBox().pad.bottom = bottom;
+    }).SetUnscaled();
+}
+
+void UISceneParentSizeController::OnClick_Close()
+{
+    if (UIMainMenu* menu = UIMainMenu::Find())
+        menu->AllPopupClose(false);
+}

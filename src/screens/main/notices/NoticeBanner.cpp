@@ -1,0 +1,38 @@
+#include "screens/main/notices/NoticeBanner.h"
+
+#include "core/system/Fixed.h"
+#include "core/ui/Kit.h"
+
+using namespace ui::nodes;
+
+Node NoticeBanner::Banner(float top, std::string_view icon, ui::Text heading, Node line)
+{
+    ui::Style panel = theme::Panel;
+    panel.rim = theme::color::Accent;
+    return Row({.style = panel, .height = 116, .pad = {24, 8, 32, 8}, .gap = 20},
+        Stack(Rays(220), Image(icon).Size(80).Animated(Motion::Pulse)),
+        Column({.grow = 1, .align = Align::Center},
+            Label(std::move(heading), theme::Display.Sized(38)), std::move(line)))
+        .Width(500)
+        .At(Anchor::Top, {0, top})
+        .Untouchable()
+        .Do([this](ui::Widget& banner) { body = banner; });
+}
+
+void NoticeBanner::OnEnable()
+{
+    BasePopup::OnEnable();
+    // Started here, since a window that opens over it hides it and so ends the routine.
+    StartRoutine(CoClose());
+}
+
+Routine NoticeBanner::CoShow()
+{
+    co_await Fixed::FixedWaitForSeconds(ShowSeconds);
+}
+
+Routine NoticeBanner::CoClose()
+{
+    co_await CoShow();
+    Close();
+}

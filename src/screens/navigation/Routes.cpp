@@ -1,0 +1,95 @@
+#include "screens/navigation/Routes.h"
+
+#include "core/ui/UIManager.h"
+#include "screens/main/account/UIAccInformationPopup.h"
+#include "screens/main/growth/UICommonGrowthPopup.h"
+#include "screens/main/tutorial/UITutorialDialogPopup.h"
+
+namespace {
+
+/// A popup with a static `Open()`, and perhaps `GotoTab(int)` and `GetIsPartyChanged()`.
+template <class Popup>
+Route RouteTo()
+{
+    Route route;
+    route.open = [] { Popup::Open(); };
+    route.find = []() -> BasePopup* { return UIManager::Instance().FindOpenPopup<Popup>(); };
+    if constexpr (requires(Popup& popup) { popup.GotoTab(0); })
+        route.gotoTab = [](BasePopup& popup, int tab) { static_cast<Popup&>(popup).GotoTab(tab); };
+    if constexpr (requires(Popup& popup) { popup.GetIsPartyChanged(); }) {
+        route.hasUnsavedChanges = [](BasePopup& popup) {
+            return static_cast<Popup&>(popup).GetIsPartyChanged();
+        };
+    }
+    return route;
+}
+
+} // namespace
+
+Route Route::To(Destination destination)
+{
+    switch (destination) {
+    case Destination::Growth:
+        return RouteTo<UICommonGrowthPopup>();
+    case Destination::Hero:
+        return {};
+    case Destination::Dungeon:
+        return {};
+    case Destination::Inventory:
+        return {};
+    case Destination::Summon:
+        return {};
+    case Destination::Shop:
+        return {};
+    case Destination::Profile:
+        return RouteTo<UIAccInformationPopup>();
+    case Destination::Mail:
+        return {};
+    case Destination::AdsBuff:
+        return {};
+    case Destination::NewAttendance:
+        return {};
+    case Destination::Figure:
+        return {};
+    case Destination::EventPackage:
+        return {};
+    case Destination::Quest:
+        return {};
+    case Destination::Ranking:
+        return {};
+    case Destination::DailyAttendance:
+        return {};
+    case Destination::IdleReport:
+        return {};
+    case Destination::PowerSaving:
+        return {};
+    case Destination::Options:
+        return {};
+    case Destination::Help:
+        return RouteTo<UITutorialDialogPopup>();
+    }
+    return {};
+}
+
+void Route::Open() const
+{
+    if (open)
+        open();
+}
+
+BasePopup* Route::Find() const
+{
+    return find ? find() : nullptr;
+}
+
+void Route::GotoTab(int tab) const
+{
+    if (BasePopup* popup = Find(); popup && gotoTab)
+        gotoTab(*popup, tab);
+}
+
+bool Route::HasUnsavedChanges() const
+{
+    BasePopup* popup = Find();
+    return popup && hasUnsavedChanges && hasUnsavedChanges(*popup);
+}
