@@ -9,7 +9,8 @@
 void CreateMainScreens()
 {
     UIManager& screens = UIManager::Instance();
-    // Behind the battle's own buttons, which stay in reach while a touch on the field closes a sheet.
+    // Behind the battle's own buttons, which stay in reach while a touch on the field closes a
+    // sheet.
     screens.CreateSceneUI<UISceneParentSizeController>().GetObject().SetSiblingIndex(0);
     screens.CreateSceneUI<UIOption>();
     screens.CreateSceneUI<UIPlayerInformation>(ui::Layer::Menu);

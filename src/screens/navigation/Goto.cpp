@@ -1,9 +1,9 @@
 #include "screens/navigation/Goto.h"
 
-#include "player/rules/Utility.h"
-#include "screens/main/menu/UIMainMenu.h"
 #include "battle/hud/UIDealChart.h"
 #include "core/ui/UIManager.h"
+#include "player/rules/Utility.h"
+#include "screens/main/menu/UIMainMenu.h"
 #include "screens/navigation/Routes.h"
 #include "widgets/UINotiPopup.h"
 
@@ -18,7 +18,6 @@ struct WindowPlace {
     Lock lock;
     Destination window;
     std::optional<int> tab{}; ///< For the dungeon window, the `E::DungeonType` whose entry opens.
-    
 };
 
 constexpr WindowPlace WindowPlaces[] = {
@@ -68,7 +67,6 @@ void OpenWindow(UIMainMenu& menu, const WindowPlace& target)
     menu.Press(target.window);
     if (target.tab)
         Route::To(target.window).GotoTab(*target.tab);
-    
 }
 
 void OpenPopup(const PopupPlace& target)
@@ -84,7 +82,7 @@ void OpenPopup(const PopupPlace& target)
 void OpenDealChart(bool isGuide)
 {
     auto* meter = UIManager::Instance().GetUI<UIDealChart>();
-if (!meter || Utility::ContentsLockCheck(Lock::deal_graph))
+    if (!meter || Utility::ContentsLockCheck(Lock::deal_graph))
         return;
     meter->CloseShowSidePopup();
     if (!isGuide)

@@ -39,7 +39,8 @@ Node UIAccInformationPopup::Identity()
             Row({.gap = 8}, Label(nickNameText, theme::Heading.Literal()).Grow(),
                 rename.Children({TutorialPointer({E::TutorialNavigationType::nickname})})),
             Row({.gap = 8}, Label("ID", theme::Muted), Label(uidText, theme::Muted)),
-            Row({.gap = 12}, Label(levelText, theme::Accent), Bar(expFill, theme::BlueBar).Grow())));
+            Row({.gap = 12}, Label(levelText, theme::Accent),
+                Bar(expFill, theme::BlueBar).Grow())));
 }
 
 void UIAccInformationPopup::Initialize()
@@ -74,7 +75,8 @@ void UIAccInformationPopup::Refresh()
     uidText->SetText(PlayerData::Instance().UId());
     RefreshFill();
     itemList->Refresh();
-    equipButton->SetActive(!selectedHero.empty() && selectedHero != player.portrait_character_index);
+    equipButton->SetActive(
+        !selectedHero.empty() && selectedHero != player.portrait_character_index);
 }
 
 void UIAccInformationPopup::RefreshFill()

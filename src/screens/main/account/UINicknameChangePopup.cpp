@@ -19,7 +19,7 @@ std::string_view AskBackend(const std::string& nickname)
     if (result.statusCode == Status::Conflict)
         return Profile::Refusal::Taken;
     return result.statusCode == Status::BadRequest ? Profile::Refusal::Forbidden
-                                               : Profile::Refusal::NotAnswered;
+                                                   : Profile::Refusal::NotAnswered;
 }
 
 } // namespace

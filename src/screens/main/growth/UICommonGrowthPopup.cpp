@@ -24,7 +24,8 @@ constexpr int Multiples[] = {1, 10, 30};
 
 E::StatType StatInSlot(int slot)
 {
-    return E::Parse<E::StatType>(Utility::GetGlobalSetting(Format("common_stat_slot_{0}", slot + 1)));
+    return E::Parse<E::StatType>(
+        Utility::GetGlobalSetting(Format("common_stat_slot_{0}", slot + 1)));
 }
 
 } // namespace
@@ -38,14 +39,13 @@ Node UICommonGrowthPopup::Layout()
 {
     // It lies over the quest banner, which rides on top of the sheet.
     constexpr float margin = UISceneParentSizeController::BannerMargin;
-    const Node guideButton = Button(theme::Bare, Node{}, UI_CLICK(OnClick_GuideQuest))
-                                 .Size(UIQuest::BannerSize.x, UIQuest::BannerSize.y)
-                                 .At(Anchor::BottomRight,
-                                     {-margin, -theme::MenuHeight - SheetHeight - margin});
+    const Node guideButton =
+        Button(theme::Bare, Node{}, UI_CLICK(OnClick_GuideQuest))
+            .Size(UIQuest::BannerSize.x, UIQuest::BannerSize.y)
+            .At(Anchor::BottomRight, {-margin, -theme::MenuHeight - SheetHeight - margin});
     const Node rows =
         Each(StatCount, [this](int slot) { return Embed(itemList, this, StatInSlot(slot)); });
-    return Stack(
-        Sheet(SheetHeight, Heading(), Scroll({.gap = 8}, rows).As(contents)), guideButton);
+    return Stack(Sheet(SheetHeight, Heading(), Scroll({.gap = 8}, rows).As(contents)), guideButton);
 }
 
 Node UICommonGrowthPopup::Heading()
@@ -55,8 +55,8 @@ Node UICommonGrowthPopup::Heading()
         Label(combatPowerText, theme::Accent).Grow(),
         Each(static_cast<int>(std::size(Multiples)), [this](int i) {
             const int multiple = Multiples[i];
-            return Button(theme::Blue.Small(), Format("x{0}", multiple),
-                UI_CLICK(OnClick_Multiple, multiple))
+            return Button(
+                theme::Blue.Small(), Format("x{0}", multiple), UI_CLICK(OnClick_Multiple, multiple))
                 .Size(88, 56)
                 .As(multipleButtons);
         }));

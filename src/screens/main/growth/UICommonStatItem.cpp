@@ -36,8 +36,8 @@ Node UICommonStatItem::Layout()
 {
     const std::string name = E::ToString(statType);
     return Row({.style = theme::Well, .pad = {14, 8}, .gap = 16},
-        Stack(IconTile(icon),
-            Image(levelUpGlow, "UI/sparkle").Size(96).At(Anchor::Center).Alpha(0)),
+        Stack(
+            IconTile(icon), Image(levelUpGlow, "UI/sparkle").Size(96).At(Anchor::Center).Alpha(0)),
         Column({.grow = 1, .gap = 2},
             Row({.gap = 12}, Label(statNameText, Loc("common_stat_" + name), theme::Heading),
                 Label(levelText, theme::Accent.Sized(22))),
@@ -105,7 +105,8 @@ bool UICommonStatItem::LevelUp()
 void UICommonStatItem::OnRelease()
 {
     // A press also ends with its scene, when there is nothing left to tell.
-    if (!std::exchange(isPress, false) || !InGameManager::HasInstance() || !UIManager::HasInstance())
+    if (!std::exchange(isPress, false) || !InGameManager::HasInstance() ||
+        !UIManager::HasInstance())
         return;
     InGameManager::Instance().OpenCombatPowerUp();
     popup.Refresh();

@@ -2,12 +2,12 @@
 
 #include "battle/field/CameraController.h"
 #include "battle/fortress/Fortress.h"
+#include "battle/hud/UIDealChart.h"
 #include "battle/managers/FortressManager.h"
 #include "core/ui/Kit.h"
 #include "player/PlayerEvents.h"
 #include "player/rules/Utility.h"
 #include "screens/main/menu/UISceneParentSizeController.h"
-#include "battle/hud/UIDealChart.h"
 #include "widgets/ContentsLock.h"
 #include "widgets/RedpointNode.h"
 
@@ -65,7 +65,7 @@ void FrameBattle(bool besideSheet)
     if (Object* zone = FortressManager::Instance().GetFortress().GetShareingAttackZone())
         zone->SetActive(besideSheet);
     if (auto* meter = UIManager::Instance().GetUI<UIDealChart>())
- meter->SetOnOffButtonActive(!besideSheet);
+        meter->SetOnOffButtonActive(!besideSheet);
     if (!besideSheet) {
         if (auto* view = UIManager::Instance().GetUI<UISceneParentSizeController>())
             view->Activate(false);
@@ -156,7 +156,7 @@ void UIMainMenu::Action(Menu menuType)
     if (menu != Menu::None)
         Route::To(EntryOf(menu).window).Open();
     if (auto* meter = UIManager::Instance().GetUI<UIDealChart>(); meter && menuType == Menu::Growth)
- meter->CloseShowSidePopup();
+        meter->CloseShowSidePopup();
     ShowOpenMenu(menu);
     PlayClickSound();
 }

@@ -71,9 +71,9 @@ Node PanelButton(const Shortcut& shortcut, UIOption& menu)
         route.Open();
         menu.Close();
     };
-    const Node face = Column({.gap = 2, .align = Align::Center},
-        Image("Lobby/ui_icon_" + shortcut.icon).Size(60),
-        Label(Loc("ui_text_menu_" + shortcut.icon), theme::Small));
+    const Node face =
+        Column({.gap = 2, .align = Align::Center}, Image("Lobby/ui_icon_" + shortcut.icon).Size(60),
+            Label(Loc("ui_text_menu_" + shortcut.icon), theme::Small));
     return Locked(shortcut.lock,
         Button(theme::CardButton, face, {shortcut.name, open})
             .Size(128, 112)

@@ -36,7 +36,8 @@ Node UIOfflineRewardPopup::Layout()
         Label(Loc("ui_text_offline_desc"), theme::Body.Centered()),
         ValueRow(Loc("ui_text_offline_time"), Label(timeText, theme::Accent)),
         Wrap({.style = theme::Well, .pad = 16, .gap = 16, .justify = Justify::Center}).As(contents),
-        Label(Loc("ui_text_offline_limit", OfflineReward::MaxMinutes / 60), theme::Muted.Centered()),
+        Label(
+            Loc("ui_text_offline_limit", OfflineReward::MaxMinutes / 60), theme::Muted.Centered()),
         Row({.gap = theme::Gap},
             Button(getRewardButton, theme::Blue, Loc("ui_text_offline_claim"),
                 UI_CLICK(OnClick_GetReward, false))
