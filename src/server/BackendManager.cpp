@@ -1,5 +1,6 @@
 #include "server/BackendManager.h"
 
+#include "core/scene/SceneManager.h"
 #include "core/system/GameState.h"
 #include "core/system/MainSystem.h"
 #include "engine/base/Log.h"
@@ -81,6 +82,13 @@ void BackendManager::ConnectToApplication()
     root.resumed.Subscribe(this, [&queue] { queue.SetPaused(false); });
     root.quitting.Subscribe(this, [&queue] { queue.Flush(); });
 
+    // An error ends at the title, which forgets the records. Unless saving is what broke, as it is
+    // not when a mail has expired, the play since the last save need not go with them.
+    SceneManager::Instance().sceneUnloading.Subscribe(this, [this] {
+        if (error->errorState == BackendError::State::Error && !data->HasLastSaveFailed())
+            CoSync();
+    });
+
     // The title has to ask for a new sign-in, or it would meet the same refusal for ever.
     services.backend.onFailure.Subscribe(this, [this](const BackendResult& result) {
         if (result.failure == BackendFailure::OtherDevice)
@@ -144,7 +152,11 @@ void BackendManager::Sync(OnSaved onComplete, int repeatCount)
 
     PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     const UTCTimer& clock = UTCTimer::Instance();
-    if (clock.CurUtcTime().Date() > player.lastLogoutTime.Date()) {
+    const auto isNewDay = [&] { return clock.CurUtcTime().Date() > player.lastLogoutTime.Date(); };
+    // The server has to agree, or a clock that runs ahead of it would pass midnight twice.
+    if (isNewDay())
+        SetGoodMorning();
+    if (isNewDay()) {
         player.lastLogoutTime = clock.CurUtcTime();
         player.gain_daily_reward = false;
         DailyReset();

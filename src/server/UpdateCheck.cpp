@@ -16,6 +16,9 @@ namespace {
 
 void Answer(const BackendAnswer<std::string>& answer, const UpdateCheck::OnAnswer& onAnswer)
 {
+    // There is one alert, and an error's must keep its way to the title.
+    if (BackendManager::Instance().Error().errorState == BackendError::State::Error)
+        return;
     const auto latest = Version::Parse(answer.value);
     const auto client = Version::Parse(BuildInfo::Version());
     if (!answer.IsSuccess() || !latest || !client) {

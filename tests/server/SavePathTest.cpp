@@ -1,4 +1,5 @@
 #include "server/ServerEvents.h"
+#include "server/time/UTCTimer.h"
 #include "support/SignedInPlayer.h"
 
 namespace {
@@ -112,6 +113,34 @@ TEST_F(SavePath, NoSceneSwitchGetsPastAnError)
     EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), SceneName::Title);
     manager.Error().BeginTitleRun();
     EXPECT_EQ(Alert(), "Broken");
+}
+
+TEST_F(SavePath, AnErrorThatIsNotASavesCostsNoProgress)
+{
+    BuyALevel();
+    manager.Error().SetError(ErrorKey::BadPost);
+    UIManager::Instance().FindPopup<UIAlertPopup>()->OnClick_Confirm();
+    Frames(1);
+    EXPECT_TRUE(IsAllStored());
+}
+
+TEST_F(SavePath, AClockAheadOfTheServerBeginsNoNewDay)
+{
+    const int days = Player().new_attendance_count;
+    UTCTimer::Instance().RefreshUtcTime(manager.GetGoodMorning());
+    Sync();
+    EXPECT_EQ(Player().new_attendance_count, days);
+}
+
+TEST_F(SavePath, LoggingOutOfAnotherAccountKeepsTheWayBackToTheGuest)
+{
+    Wallet().gold = 222;
+    ASSERT_TRUE(manager.Login().SwitchToGoogle(LocalIdentity::TokenOf("Aster")));
+    Reenter();
+    ASSERT_TRUE(manager.Login().Logout());
+    manager.Login().GuestLogin();
+    Reenter();
+    EXPECT_EQ(Wallet().gold, 222);
 }
 
 TEST_F(SavePath, AnErrorRaisedByAnAlertsOwnButtonIsStillShown)

@@ -201,6 +201,15 @@ TEST_F(LocalBackendTest, OfEqualScoresTheEarlierRanksHigher)
     EXPECT_EQ(backend->GetMyRank(board).value.rank, 3);
     SignIn("Dusk");
     EXPECT_EQ(backend->GetMyRank(board).statusCode, Status::NotFound);
+    EXPECT_TRUE(backend->GetRankList({board.id, "Wallet", "score"}, 9).value.empty())
+        << "a board opened other players' private tables";
+}
+
+TEST_F(LocalBackendTest, AMangledGuestKeyIsReportedInsteadOfStartingOver)
+{
+    ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+    fs::resize_file(folder.Path() / "guest.key", 20);
+    EXPECT_EQ(backend->GuestLogin().storageFault, StorageFault::Damaged);
 }
 
 TEST_F(LocalBackendTest, ChartsArePublishedAgainOnlyWhenTheyChange)

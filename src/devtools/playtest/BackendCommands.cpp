@@ -89,22 +89,25 @@ std::string SignedInPlayer()
     return player;
 }
 
-Json StoredRecord(Session& session, const std::string& table)
+/// Until somebody signs in, the record is that of `earlierPlayer`, who played before the restart.
+Json StoredRecord(Session& session, const std::string& table, const std::string& earlierPlayer)
 {
-    TableRow row =
-        BackendOperator(session.Game().Options().dataDir).ReadRow(SignedInPlayer(), table);
+    const bool useEarlier =
+        !earlierPlayer.empty() && CurrentServices().backend.SignedInGamerId().empty();
+    TableRow row = BackendOperator(session.Game().Options().dataDir)
+                       .ReadRow(useEarlier ? earlierPlayer : SignedInPlayer(), table);
     if (row.empty())
         throw CommandError("the backend holds no " + table);
     return Json::Parse(row[BackendData::ColumnOf(table)]);
 }
 
-std::optional<Json> RecordValue(Session& session, std::string_view text)
+std::optional<Json> RecordValue(Session& session, std::string_view text, const std::string& earlierPlayer)
 {
     const bool stored = text.starts_with(StoredPrefix);
     const RecordPath path(text.substr(stored ? StoredPrefix.size() : 0));
     Json whole;
     const bool known = path.Visit([&]<class Record>(std::type_identity<Record>) {
-        whole = stored ? StoredRecord(session, path.record)
+        whole = stored ? StoredRecord(session, path.record, earlierPlayer)
                        : RecordStorage<Record>::ToJson(Live<Record>());
     });
     return known ? std::optional<Json>(path.In(whole)) : std::nullopt;
@@ -147,8 +150,14 @@ BackendFailure FailureNamed(const std::string& kind)
 
 void AddBackendCommands(CommandTable& commands, Session& session)
 {
-    session.valueSources.emplace_back(
-        [&](const std::string& path) { return RecordValue(session, path); });
+    const auto earlierPlayer = std::make_shared<std::string>();
+    session.beforeStop.Subscribe([earlierPlayer] {
+        if (std::string player = CurrentServices().backend.SignedInGamerId(); !player.empty())
+            *earlierPlayer = std::move(player);
+    });
+    session.valueSources.emplace_back([&session, earlierPlayer](const std::string& path) {
+        return RecordValue(session, path, *earlierPlayer);
+    });
     commands.Add("set", SetValue);
 
     commands.Add("fail", [&](Arguments& arguments) {

@@ -29,7 +29,6 @@ using namespace ui::nodes;
 namespace {
 
 constexpr std::string_view CustomIdKey = "UserGuestId";
-constexpr std::string_view IdleInfo = "Initialize Game...";
 constexpr double AdsTimeLimitSeconds = 5;
 /// The bar runs this far by itself, in this many seconds; the rest waits for the loading.
 constexpr float UnaidedProgress = 0.9f;
@@ -98,7 +97,7 @@ Node TitleManager::Controls()
             Column({.width = 560}, Bar(loadingProgressBar, theme::YellowBar))
                 .As(loadingGO)
                 .Hidden(),
-            Label(infoText, IdleInfo, theme::Small)),
+            Label(infoText, "Initialize Game...", theme::Small)),
         Row({.height = 28}, Label(Loc("ui_title_maker"), theme::Small.Colored(theme::color::Muted)),
             Spacer(), Label(versionText, theme::Small.Colored(theme::color::Muted)))
             .Self(Align::Stretch));
@@ -120,7 +119,7 @@ void TitleManager::Awake()
     customIdInputField->SetText(Settings::Current().GetString(CustomIdKey));
     customIdInputField->SetActive(IsCustomLoginOn());
     customIdButton->SetActive(IsCustomLoginOn());
-    loginStartButton->SetActive(!Server().Login().isLoginSuccess);
+    OfferLogin(!Server().Login().isLoginSuccess);
     SoundManager::Instance().PlayBGM("BGM_Title");
     Server().Error().BeginTitleRun();
 }
@@ -144,7 +143,6 @@ Routine TitleManager::CoGameStart()
     }
 
     if (!Server().Login().isLoginSuccess && BackendLogin::WantsAutoLogin() && BeginSignIn()) {
-        loginStartButton->SetActive(false);
         Server().Login().AutoLogin([self = Ref(*this)](bool isSuccess) {
             if (self)
                 self->EndSignIn(isSuccess);
@@ -153,9 +151,9 @@ Routine TitleManager::CoGameStart()
     co_await WaitUntil([] { return Server().Login().isLoginSuccess; });
 
     runSignIn = true;
-    for (ui::Widget* signIn : std::array<ui::Widget*, 3>{
-             loginStartButton.Get(), customIdInputField.Get(), customIdButton.Get()})
-        signIn->SetActive(false);
+    OfferLogin(false);
+    customIdInputField->SetActive(false);
+    customIdButton->SetActive(false);
     loadingGO->SetActive(true);
     Server().Chart().Initialize();
     if (HasFailed() || !Server().Chart().LoadTables())
@@ -195,10 +193,18 @@ void TitleManager::ShowProgress(float fraction)
     loadingProgressBar->SetValue(fraction);
 }
 
+void TitleManager::OfferLogin(bool isOffered)
+{
+    loginStartButton->SetActive(isOffered);
+    // A status line under the button would tell the player to wait, when it is their turn.
+    infoText->SetActive(!isOffered);
+}
+
 bool TitleManager::BeginSignIn()
 {
     if (std::exchange(runSignIn, true))
         return false;
+    OfferLogin(false);
     infoText->SetText("Request Login...");
     return true;
 }
@@ -208,8 +214,7 @@ void TitleManager::EndSignIn(bool isSuccess)
     if (isSuccess)
         return;
     runSignIn = false;
-    infoText->SetText(IdleInfo);
-    loginStartButton->SetActive(true);
+    OfferLogin(true);
 }
 
 void TitleManager::TryGuestLogin()

@@ -34,6 +34,7 @@ protected:
 private:
     ui::Node Controls();
     Routine CoGameStart();
+    void OfferLogin(bool isOffered);
     bool BeginSignIn();
     void EndSignIn(bool isSuccess);
     void ShowProgress(float fraction);

@@ -192,9 +192,14 @@ bool BackendLogin::SwitchToGoogle(const std::string& token)
 bool BackendLogin::Logout()
 {
     BackendClient& backend = manager.services.backend;
-    if (!SaveNow() || !backend.Call(&Backend::Logout).IsSuccess())
+    if (!SaveNow())
         return false;
-    backend.Call(&Backend::ForgetGuest);
+    const auto user = backend.Call(&Backend::GetUserInfo);
+    if (!user.IsSuccess() || !backend.Call(&Backend::Logout).IsSuccess())
+        return false;
+    // The device's guest may be somebody else, whose only way back in is that key.
+    if (user.value.kind == AccountKind::Guest)
+        backend.Call(&Backend::ForgetGuest);
     LeaveToTitle(false);
     return true;
 }

@@ -155,6 +155,7 @@ SaveTransaction BackendData::RegistUpdateTransactionList()
 
 void BackendData::Settle(const SaveTransaction& transaction, const BackendResult& result)
 {
+    lastSaveFailed = !result.IsSuccess();
     for (const RowUpdate& update : transaction.updates) {
         Snapshot& snapshot = snapshots[update.table];
         snapshot.unsettledWrites = std::max(snapshot.unsettledWrites - 1, 0);

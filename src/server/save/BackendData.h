@@ -37,6 +37,7 @@ public:
     /// purchases that were granted into them. Hand its outcome to `Settle`.
     SaveTransaction RegistUpdateTransactionList();
     void Settle(const SaveTransaction& transaction, const BackendResult& result);
+    bool HasLastSaveFailed() const { return lastSaveFailed; }
     void ForgetSnapshots() { snapshots.clear(); }
 
 private:
@@ -51,4 +52,5 @@ private:
 
     BackendManager& manager;
     std::map<std::string, Snapshot, std::less<>> snapshots; ///< By table.
+    bool lastSaveFailed = false;
 };

@@ -1,6 +1,7 @@
 #include "services/local/DeviceKeys.h"
 
 #include "services/local/Database.h"
+#include "services/local/Secrets.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +14,8 @@ std::string DeviceKeys::Read(Key key) const
     if (!std::filesystem::exists(File(key)))
         return {};
     std::string secret;
-    if (!(std::ifstream(File(key)) >> secret))
+    // A mangled guest key would otherwise pass for a new guest's.
+    if (!(std::ifstream(File(key)) >> secret) || !Secrets::LooksLikeToken(secret))
         throw StorageError(StorageFault::Damaged, File(key).string() + " cannot be read");
     return secret;
 }

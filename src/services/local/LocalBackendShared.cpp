@@ -29,6 +29,12 @@ std::vector<MailItem> ReadMailItems(Database& db, const std::string& mail)
     return items;
 }
 
+/// Names the table too, so that a board shows only the rows that their owners submitted to it.
+std::string KeyOf(const Leaderboard& board)
+{
+    return nlohmann::json::array({board.id, board.table}).dump();
+}
+
 std::optional<std::int64_t> ScoreOf(const Leaderboard& board, const TableRow& columns)
 {
     const auto column = columns.find(board.scoreColumn);
@@ -115,9 +121,9 @@ BackendResult LocalBackend::UpdateScore(const Leaderboard& board, const TableRow
         auto write = db->Begin();
         PutColumns(board.table, columns);
         // An unchanged score keeps its place among its equals.
-        db->Run("DELETE FROM scores WHERE board = ? AND account = ? AND score <> ?", board.id,
+        db->Run("DELETE FROM scores WHERE board = ? AND account = ? AND score <> ?", KeyOf(board),
             session->account, *score);
-        db->Run("INSERT OR IGNORE INTO scores(board, account, score) VALUES(?, ?, ?)", board.id,
+        db->Run("INSERT OR IGNORE INTO scores(board, account, score) VALUES(?, ?, ?)", KeyOf(board),
             session->account, *score);
         write.commit();
         return BackendResult{};
@@ -129,7 +135,7 @@ BackendAnswer<std::vector<RankEntry>> LocalBackend::GetRankList(const Leaderboar
     return Answer<std::vector<RankEntry>>(Access::User, [&](auto& entries) {
         auto query = db->Query(
             "SELECT account FROM scores WHERE board = ? ORDER BY score DESC, reached LIMIT ?",
-            board.id, limit);
+            KeyOf(board), limit);
         for (int rank = 1; query.executeStep(); ++rank)
             entries.push_back(
                 {rank, BackendSchema::ReadRow(*db, query.getColumn(0).getInt64(), board.table)});
@@ -143,7 +149,7 @@ BackendAnswer<RankEntry> LocalBackend::GetMyRank(const Leaderboard& board)
         auto query = db->Query("SELECT place FROM (SELECT account, "
                                "row_number() OVER (ORDER BY score DESC, reached) AS place "
                                "FROM scores WHERE board = ?) WHERE account = ?",
-            board.id, session->account);
+            KeyOf(board), session->account);
         if (!query.executeStep())
             return BackendResult::Refused(Status::NotFound, "not ranked");
         entry = {query.getColumn(0).getInt(),

@@ -36,6 +36,12 @@ std::string NewToken()
     return ToHex(bytes);
 }
 
+bool LooksLikeToken(std::string_view text)
+{
+    return text.size() == sizeof(Bytes) * 2 &&
+        text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 std::string Digest(std::string_view text)
 {
     StartSodium();

@@ -9,6 +9,7 @@ namespace Secrets {
 
 /// 256 unguessable bits, in hexadecimal.
 std::string NewToken();
+bool LooksLikeToken(std::string_view text);
 /// A fast hash in hexadecimal: right for tokens and file contents, wrong for passwords.
 std::string Digest(std::string_view text);
 /// Salted and deliberately slow.
