@@ -101,7 +101,8 @@ Json StoredRecord(Session& session, const std::string& table, const std::string&
     return Json::Parse(row[BackendData::ColumnOf(table)]);
 }
 
-std::optional<Json> RecordValue(Session& session, std::string_view text, const std::string& earlierPlayer)
+std::optional<Json> RecordValue(
+    Session& session, std::string_view text, const std::string& earlierPlayer)
 {
     const bool stored = text.starts_with(StoredPrefix);
     const RecordPath path(text.substr(stored ? StoredPrefix.size() : 0));
