@@ -31,6 +31,9 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
     if (!options.headless)
         GetDisplay();
     Assets::SetRoot(options.assetsDir);
+    if (!std::filesystem::is_directory(Assets::Root()))
+        throw AssetError(
+            std::filesystem::absolute(Assets::Root()).string() + ": the game's assets are missing");
     std::filesystem::create_directories(options.dataDir);
     world = std::make_unique<World>(WorldOptionsFor(options));
     if (options.systemLanguage)

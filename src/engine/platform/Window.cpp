@@ -4,6 +4,8 @@
 #include "engine/graphics/CanvasSize.h"
 
 #include <SDL.h>
+#include <atomic>
+#include <csignal>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,19 @@ constexpr KeyName KeyNames[] = {
     {Key::F4, SDLK_F4, "F4"},
 };
 
+std::atomic<bool> hasQuitSignal = false;
+
+/// SDL's own handlers miss a closed terminal, and an interrupt that the parent process ignores.
+void CatchQuitSignals()
+{
+    hasQuitSignal = false;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        const auto before = std::signal(number, [](int) { hasQuitSignal = true; });
+        if (number == SIGHUP && before == SIG_IGN) // under nohup
+            std::signal(number, SIG_IGN);
+    }
+}
+
 void StartVideo(bool offscreen)
 {
     // Left to itself, SDL would settle for a driver that shows nothing.
@@ -50,7 +65,7 @@ void StartVideo(bool offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -98,6 +113,8 @@ std::optional<Key> KeyFromName(std::string_view name)
 Window::Window(const WindowOptions& options)
 {
     hasLoadedGraphicsDriver = true;
+    if (!options.offscreen)
+        CatchQuitSignals();
     StartVideo(options.offscreen);
     const SDL_Point size = OpeningSize(options);
     const Uint32 flags =
@@ -162,6 +179,7 @@ Rect Window::CanvasArea() const
 WindowEvents Window::Poll()
 {
     WindowEvents events;
+    events.quit = hasQuitSignal;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         events.quit |= event.type == SDL_QUIT;
         if (auto input = Translate(event))
