@@ -38,7 +38,13 @@ TEST_F(Pools, ReuseTheOldestCopyButNotInTheFrameItCameBack)
     Frames(1);
     EXPECT_EQ(pools.Spawn("Shot"), first.AnyLife());
     EXPECT_FALSE(first);
+}
+
+TEST_F(Pools, AnUnknownTemplateIsOneErrorInEachScene)
+{
     EXPECT_FALSE(pools.Spawn("NoSuchTemplate"));
+    EXPECT_FALSE(pools.Spawn("NoSuchTemplate"));
+    EXPECT_EQ(TakeErrors(), "There is no template \"NoSuchTemplate\" in Templates/\n");
 }
 
 TEST_F(Pools, TheLimitAllowsOneMoreAndSurvivesDoubleReturnsAndLostCopies)

@@ -13,9 +13,11 @@ const Template* ResourceManager::Load(std::string_view path)
         return cached->second;
 
     const Template* found = nullptr;
-    Log::Guard("a template", [&] { found = Templates::Current().Find(path); });
-    if (!found)
-        Log::Warning("There is no template \"{}\"", path);
+    Log::Guard("a template", [&] {
+        found = Templates::Current().Find(path);
+        if (!found)
+            Log::Error("There is no template \"{}\" in Templates/", path);
+    });
     resourceDict.emplace(path, found);
     return found;
 }

@@ -11,7 +11,7 @@ class ResourceManager final : public GenericSingleton<ResourceManager, Lifetime:
 public:
     void Initialize() { resourceDict.clear(); }
 
-    /// Null, with a warning the first time, when there is no such template.
+    /// Null, with a logged error the first time, when there is no such template.
     const Template* Load(std::string_view path);
 
 private:

@@ -58,6 +58,9 @@ bool RunScript(const ApplicationOptions& options, const std::filesystem::path& o
         return true;
     } catch (const std::exception& failure) {
         errors << "playtest: " << place << "\n  " << failure.what() << '\n';
+        // Often the cause: a damaged table shows on the screen only as a failed load.
+        for (const std::string& logged : session.TakeErrors())
+            errors << "  the game logged: " << logged << '\n';
         DescribeScreen(session, errors);
         return false;
     }

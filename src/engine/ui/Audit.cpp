@@ -1,6 +1,8 @@
 #include "engine/ui/Audit.h"
 
 #include "engine/graphics/CanvasSize.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/List.h"
@@ -50,6 +52,15 @@ bool MayLeaveScreen(const Widget& widget)
     return false;
 }
 
+/// The world's pictures are no widgets, but are on the screen too.
+void FindMissingWorldSprites(std::vector<std::string>& report)
+{
+    for (const auto* picture : World::SceneRoot().GetComponentsInChildren<SpriteRenderer>())
+        if (picture->IsActiveAndEnabled() && !picture->sprite.IsEmpty() && !picture->sprite)
+            report.push_back(fmt::format(
+                "{}: {} is missing", picture->GetObject().name, picture->sprite.Info().file));
+}
+
 } // namespace
 
 std::vector<std::string> Audit()
@@ -70,6 +81,7 @@ std::vector<std::string> Audit()
         for (const std::string& fault : faults)
             report.push_back(fmt::format("{} \"{}\": {}", path, text, fault));
     }
+    FindMissingWorldSprites(report);
     return report;
 }
 

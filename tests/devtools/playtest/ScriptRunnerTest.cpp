@@ -1,6 +1,13 @@
 #include "devtools/playtest/ScriptRunner.h"
 
+#include "devtools/playtest/CommandTable.h"
+#include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Audit.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/WidgetPath.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +93,41 @@ TEST_F(Playtest, MovesTheClockOnRestartAndKeepsErrorsThatNothingExcuses)
     Log::Error("asked for");
     Log::Error("a surprise");
     EXPECT_EQ(session.TakeErrors(), std::vector<std::string>{"a surprise"});
+}
+
+TEST_F(Playtest, AFailureNamesTheDamagedTableBehindIt)
+{
+    ApplicationOptions damaged = options;
+    damaged.assetsDir = folder / "assets";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy("assets", damaged.assetsDir, std::filesystem::copy_options::recursive);
+    std::filesystem::resize_file(damaged.assetsDir / "Json/Stage.json", 20);
+    std::istringstream script("enter");
+    EXPECT_FALSE(RunScript(damaged, folder, script, output, errors));
+    EXPECT_NE(errors.str().find("Json/Stage.json"), std::string::npos) << errors.str();
+}
+
+TEST_F(Playtest, TheAuditSeesAMissingPictureInTheWorld)
+{
+    Session session(options, folder, output);
+    session.Start();
+    ASSERT_TRUE(ui::Audit().empty());
+    World::SceneRoot().CreateChild().AddComponent<SpriteRenderer>().sprite = Sprite("BG/lost");
+    const std::vector<std::string> faults = ui::Audit();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("Art/BG/lost.svg"), std::string::npos);
+}
+
+TEST_F(Playtest, TypesIntoTheFieldThatWasTapped)
+{
+    Session session(options, folder, output);
+    CommandTable commands;
+    AddAllCommands(commands, session);
+    session.Start();
+    auto& field = dynamic_cast<ui::TextInput&>(*ui::FindWidget("TitleManager/customIdInputField"));
+    field.SetActive(true);
+    for (const char* line : {"type unheard", "tap TitleManager/customIdInputField", "type 등불 #1x",
+             "key Backspace", "key Enter", "type unheard"})
+        commands.Run(line);
+    EXPECT_EQ(field.GetText(), "등불 #1");
 }
