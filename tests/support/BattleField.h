@@ -24,6 +24,8 @@ protected:
     {
         WorldView::RegisterComponents();
         Battle::RegisterComponents();
+        // The heroes' chatter belongs to the screens, which these battles do without.
+        Templates::Current().RegisterComponent("TalkObserver", [](Object&, const DataReader&) {});
         tables.Setting("max_enemy_num", "0")
             .Set(E::Chart::Enemy_list, "dummy", R"({"name_loc_id": "", "prefab_name": "1003_slime",
                 "atk": 100, "atk_delta": 0.5, "hp": 1000, "hp_delta": 0.5, "def": 0, "def_delta": 0,
