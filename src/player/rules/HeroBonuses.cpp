@@ -58,7 +58,10 @@ void AddDice(HeroBonuses& sum, const CharacterInformation& hero)
     sum.enhance_damage += dice(enhanced_dmg);
     sum.skill_damage += dice(skill_dmg);
     sum.boss_damage += dice(boss_dmg);
+}
 
+void AddAllSDice(HeroBonuses& sum)
+{
     sum.attack += HeroBonuses::AllSDiceOption(E::StatType::atk) * Percent;
     sum.defence += HeroBonuses::AllSDiceOption(E::StatType::def) * Percent;
     sum.health += HeroBonuses::AllSDiceOption(E::StatType::hp) * Percent;
@@ -146,9 +149,18 @@ HeroBonuses HeroBonuses::Gather(const CharacterListInformation& row,
         .skill_damage = passives.skill_damage};
     AddEquipment(sum, row.index);
     AddDice(sum, hero);
+    AddAllSDice(sum);
     AddAdvertisementBuffs(sum);
     AddArtifacts(sum, row.job);
     AddFigures(sum, row.rarity);
+    return sum;
+}
+
+HeroBonuses HeroBonuses::Own(const CharacterInformation& hero)
+{
+    HeroBonuses sum;
+    AddEquipment(sum, hero.id);
+    AddDice(sum, hero);
     return sum;
 }
 

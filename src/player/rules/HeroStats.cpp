@@ -16,10 +16,10 @@ void Raise(BigInt& value, float fraction)
     value += MathUtility::Multiply(value, fraction);
 }
 
-float PresetPassiveSum()
+float PassiveSum(const std::vector<std::string>& party)
 {
     float sum = 0;
-    for (const std::string& id : PlayerUtil::GetPlayerInformation().GetCurrentPreset()) {
+    for (const std::string& id : party) {
         if (const auto* hero = PlayerUtil::GetPlayerCharacter().GetCharacterInformation(id)) {
             sum += HeroPassives::Value(DataManager::Require<CharacterListInformation>(id),
                 hero->grade, HeroPassives::PartyNumber);
@@ -44,9 +44,26 @@ HeroStats HeroStats::Of(const std::string& heroId, const HeroPassives& passives)
 
 HeroStats HeroStats::Of(const std::string& heroId)
 {
+    return InParty(heroId, PlayerUtil::GetPlayerInformation().GetCurrentPreset());
+}
+
+HeroStats HeroStats::InParty(const std::string& heroId, const std::vector<std::string>& party)
+{
     const auto& row = DataManager::Require<CharacterListInformation>(heroId);
     const int grade = PlayerUtil::GetPlayerCharacter().characterDict.at(heroId).grade;
-    return Of(heroId, HeroPassives::Of(row, grade, PresetPassiveSum()));
+    return Of(heroId, HeroPassives::Of(row, grade, PassiveSum(party)));
+}
+
+HeroStats HeroStats::Own(const std::string& heroId)
+{
+    const auto& row = DataManager::Require<CharacterListInformation>(heroId);
+    HeroStats stats(row);
+    if (const auto* hero = PlayerUtil::GetPlayerCharacter().GetCharacterInformation(heroId)) {
+        stats.AddStars(row.rarity, hero->grade);
+        stats.AddLevels(row, hero->level);
+        stats.ApplyBonuses(HeroBonuses::Own(*hero));
+    }
+    return stats;
 }
 
 HeroStats::HeroStats(const CharacterListInformation& row)

@@ -27,6 +27,8 @@ struct HeroBonuses {
     /// From passives, equipment, dice, advertisement buffs, artifacts and figures.
     static HeroBonuses Gather(const CharacterListInformation& row, const CharacterInformation& hero,
         const HeroPassives& passives);
+    /// Only from the hero's own equipment and dice abilities.
+    static HeroBonuses Own(const CharacterInformation& hero);
     /// The sum of the hero's dice abilities of that stat, in percent.
     static float DiceStat(const CharacterInformation& hero, E::DiceStatType statType);
     /// What all owned heroes with only S and SS dice abilities give everyone, in percent.
@@ -57,6 +59,10 @@ struct HeroStats {
     static HeroStats Of(const std::string& heroId, const HeroPassives& passives);
     /// The same, with the passives that its stars and the current preset give it.
     static HeroStats Of(const std::string& heroId);
+    static HeroStats InParty(const std::string& heroId, const std::vector<std::string>& party);
+    /// Without all that the heroes share: only stars, levels, equipment and dice abilities. For a
+    /// hero who is not owned, the table's values.
+    static HeroStats Own(const std::string& heroId);
 
     explicit HeroStats(const CharacterListInformation& row);
     void AddStars(E::Rarity rarity, int grade);

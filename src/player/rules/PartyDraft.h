@@ -36,10 +36,10 @@ public:
     /// Fills the open slots with the strongest heroes. A mere change of order counts as none.
     void FillAutomatically();
     Storing Store();
-    /// Lets the red dot count from this party instead of the stored one.
-    void Publish() const;
 
 private:
+    /// Lets the red dot count from this party instead of the stored one.
+    void Publish() const;
     void Put(const std::string& id, int slot);
 
     PlayerInformation::Preset slots = PlayerInformation::Preset(PlayerInformation::PresetSlots);

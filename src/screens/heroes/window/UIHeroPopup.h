@@ -15,12 +15,10 @@ public:
     enum Tab { HeroTab, PartyTab, ArtifactTab };
 
     static void Open();
-    static void Closed();
 
     void Initialize() override;
     /// Saves, and asks about an unsaved party instead of closing.
     void Close() override;
-    void OnClick_Close() override;
 
     void GotoTab(int index);
     template <class T>
@@ -34,10 +32,11 @@ public:
     bool GetIsPartyChanged() const { return party.IsChanged(); }
 
     // What the cards and slots ask for.
-    void Select(const std::string& characterId);
+    bool IsSelected(const std::string& id) const { return id == selectCharacterId; }
+    void Select(std::string id);
     void OpenGrowthPopup(const std::string& characterId);
     /// Places the selected hero.
-    bool EquipCharacter(int slotIndex);
+    void EquipCharacter(int slotIndex);
     void ReleaseCharacter(const std::string& characterId);
     /// Closes the buttons of every card and slot, and forgets the selected hero.
     void DisableSelectButton();
@@ -61,6 +60,7 @@ private:
 
     // The party; see UIHeroPopupParty.cpp.
     void RefreshParty();
+    void SelectForParty(const std::string& characterId);
     void OnPartyEdited();
     void OnClick_AutoOrganization();
     void OnClick_Save();
@@ -75,7 +75,8 @@ private:
 
     UI_FIELD(ui::List, managementInfiniteScroll, organizationInfiniteScroll);
     UI_FIELD(UITabGroup, tabGroup);
-    UI_FIELD(ui::Widget, partyRoot, heroManagermentRoot, heroOrganizationRoot, partyTabTutorial);
+    UI_FIELD(ui::Widget, partyRoot, heroManagermentRoot, heroOrganizationRoot);
+    UI_FIELD(ui::Widget, partyTabTutorial);
     UI_FIELD(ui::Label, equipCharacterAmountText, presetText, combatPowerText);
     UI_FIELD(ui::Button, saveButton, allGradeUpButton);
     UI_ARRAY(ui::Label, sortingText, characterAmountTexts);

@@ -1,0 +1,56 @@
+#include "screens/heroes/window/HeroCard.h"
+
+#include "core/resources/AtlasContainer.h"
+#include "core/ui/Kit.h"
+#include "data/Tables.h"
+#include "player/rules/SummonUtility.h"
+#include "widgets/UIGradeStars.h"
+
+using namespace ui::nodes;
+
+namespace {
+
+// As shares of the card's side.
+constexpr float JobMarkSide = 0.22f;
+constexpr float StarSide = 0.165f;
+
+constexpr float FrameWidth = 5;
+
+} // namespace
+
+Node HeroCard::Face()
+{
+    return Stack({.style = theme::Rarity(E::Rarity::normal), .width = side, .height = side},
+        Image(faceIcon).Fill().Margin(FrameWidth),
+        Label(levelText, theme::Small).At(Anchor::TopLeft, {2 * FrameWidth, 7}).Hidden(),
+        Image(jobIcon).Size(side * JobMarkSide).At(Anchor::TopRight, {-7, 7}),
+        Embed(gradeStarImageList, side * StarSide).At(Anchor::Bottom, {0, -7}).Hidden())
+        .As(rarityBG);
+}
+
+Node HeroCard::PartyMark()
+{
+    return Image("UI/check").Size(36).At(Anchor::Left, {7, -24});
+}
+
+void HeroCard::ShowHero(const std::string& heroId)
+{
+    const auto& row = DataManager::Require<CharacterListInformation>(heroId);
+    rarityBG->SetStyle(theme::Rarity(row.rarity));
+    faceIcon->SetSprite(Utility::GetSprite(E::AtlasType::UnitCard, row.face_card_name));
+    jobIcon->SetSprite(Summon::Utility::GetJobIcon(row.job));
+    levelText->SetActive(false);
+    gradeStarImageList->SetActive(false);
+}
+
+void HeroCard::SetLevel(int level)
+{
+    levelText->SetText(Loc("text_level_format", level));
+    levelText->SetActive(true);
+}
+
+void HeroCard::SetGrade(int grade)
+{
+    gradeStarImageList->SetCharacterGradeImage(grade);
+    gradeStarImageList->SetActive(true);
+}

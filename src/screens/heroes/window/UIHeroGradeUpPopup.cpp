@@ -1,0 +1,38 @@
+#include "screens/heroes/window/UIHeroGradeUpPopup.h"
+
+#include "battle/managers/InGameManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/Kit.h"
+#include "screens/heroes/window/UIHeroGradeUpItem.h"
+
+using namespace ui::nodes;
+
+void UIHeroGradeUpPopup::Open(std::vector<HeroGradeUpItemData> rows)
+{
+    if (!UIManager::Instance().FindOpenPopup<UIHeroGradeUpPopup>())
+        UIManager::Instance().CreatePopup<UIHeroGradeUpPopup>().Show(std::move(rows));
+}
+
+Node UIHeroGradeUpPopup::Layout()
+{
+    return Modal(Column({.width = 660, .gap = 24},
+        Stack(Rays(560), Label(Loc("ui_text_grade_up_done"), theme::Display.Centered())),
+        Column({.style = theme::Panel, .pad = 20},
+            List(infiniteScroll, {.gap = theme::Gap}).MaxHeight(700)),
+        Button(theme::Yellow, Loc("ui_text_accept"), UI_CLICK(OnClick_Close))
+            .Width(260)
+            .Self(Align::Center)));
+}
+
+void UIHeroGradeUpPopup::Show(std::vector<HeroGradeUpItemData> raised)
+{
+    rows = std::move(raised);
+    celebrated.assign(rows.size(), false);
+    infiniteScroll->SetItems<UIHeroGradeUpItem>(rows.size(), [this](auto& item, int index) {
+        const auto row = static_cast<std::size_t>(index);
+        item.UpdateData(rows[row], !celebrated[row]);
+        celebrated[row] = true;
+    });
+    SoundManager::Instance().PlayOneShot("SummonAndReward_Complete");
+    InGameManager::Instance().OpenCombatPowerUp();
+}
