@@ -24,6 +24,7 @@ enum class Key {
     F2,
     F3,
     F4,
+    Digit0,
 };
 
 /// The key called "Escape", "Enter", "F1" and so on, in any case.

@@ -43,6 +43,7 @@ constexpr KeyName KeyNames[] = {
     {Key::F2, SDLK_F2, "F2"},
     {Key::F3, SDLK_F3, "F3"},
     {Key::F4, SDLK_F4, "F4"},
+    {Key::Digit0, SDLK_0, "0"},
 };
 
 std::atomic<bool> hasQuitSignal = false;

@@ -46,7 +46,7 @@ void UIHeroShowcase::ShowHero(const std::string& heroId, bool isOwned)
 void UIHeroShowcase::ShowGrade(int preGrade, int grade)
 {
     flash.Kill();
-    figure->look.flash = 0;
+    figure->look.flash = Color::Black;
     gradeUpEffect->SetActive(false);
     gradeStars->SetCharacterGradeSpineOnlyUp(preGrade, grade);
     gradeStars->SetCharacterGradeImage(grade); // The stars still to be earned stay, in grey.
@@ -70,7 +70,7 @@ void UIHeroShowcase::PlayGradeUp()
     flash.Kill();
     flash = Tween::To(this, 0.f, 1.f, GradeUpSeconds, [this](float progress) {
         gradeUpEffect->SetScale(progress);
-        figure->look.flash = progress;
+        figure->look.flash = {progress, progress, progress};
     }).SetUnscaled();
 }
 
