@@ -29,7 +29,7 @@ using ExtensionContainer::ToShortString;
 
 namespace {
 
-using Clear = E::QuestClearType;
+using Goal = E::QuestClearType;
 using Nav = E::TutorialNavigationType;
 using Stat = E::StatType;
 
@@ -145,7 +145,7 @@ void UIHeroGrowthPopup::Initialize()
 
     RedNotiManager::Instance().CheckEquipWearOrLevelUp();
     ShowHero();
-    TutorialManager::Instance().Tracking(Clear::char_dice, Nav::most_combat_power);
+    TutorialManager::Instance().Tracking(Goal::char_dice, Nav::most_combat_power);
 }
 
 void UIHeroGrowthPopup::Close()
@@ -257,7 +257,7 @@ bool UIHeroGrowthPopup::LevelUp()
 {
     if (!Hero::Utility::LevelUp(characterIndex))
         return false;
-    for (const Clear quest : {Clear::char_lv_up_1, Clear::char_lv_up_2, Clear::char_lv_up_3})
+    for (const Goal quest : {Goal::char_lv_up_1, Goal::char_lv_up_2, Goal::char_lv_up_3})
         TutorialManager::Instance().Tracking(quest, Nav::char_lv_up);
     Refresh();
     showcase->PlayLevelUp();

@@ -11,7 +11,7 @@ using namespace ui::nodes;
 
 namespace {
 
-using Clear = E::QuestClearType;
+using Goal = E::QuestClearType;
 using Nav = E::TutorialNavigationType;
 
 enum SelectButton { GrowthButton, PlaceButton, ReleaseButton };
@@ -19,9 +19,9 @@ enum SelectButton { GrowthButton, PlaceButton, ReleaseButton };
 /// The guide quests that lead through this hero's card on the hero tab.
 UITutorial::Quests GrowthQuestsOf(const HeroManagementItemData& hero)
 {
-    static constexpr std::pair<Clear, std::string_view> questHeroes[] = {{Clear::char_lv_up_1, "1"},
-        {Clear::char_lv_up_2, "2"}, {Clear::char_lv_up_3, "3"}, {Clear::char_lv_up_accum, "4"},
-        {Clear::char_star_up_1, "1"}, {Clear::char_star_up_2, "2"}, {Clear::check_skill, "1"}};
+    static constexpr std::pair<Goal, std::string_view> questHeroes[] = {{Goal::char_lv_up_1, "1"},
+        {Goal::char_lv_up_2, "2"}, {Goal::char_lv_up_3, "3"}, {Goal::char_lv_up_accum, "4"},
+        {Goal::char_star_up_1, "1"}, {Goal::char_star_up_2, "2"}, {Goal::check_skill, "1"}};
 
     UITutorial::Quests quests;
     for (const auto& [quest, id] : questHeroes) {
@@ -29,10 +29,10 @@ UITutorial::Quests GrowthQuestsOf(const HeroManagementItemData& hero)
             quests.push_back(quest);
     }
     if (hero.index == 0)
-        quests.insert(quests.end(), {Clear::equip_wear, Clear::equip_lv_up});
-    if (TutorialManager::Instance().CurrentType().clearType == Clear::char_dice &&
+        quests.insert(quests.end(), {Goal::equip_wear, Goal::equip_lv_up});
+    if (TutorialManager::Instance().CurrentType().clearType == Goal::char_dice &&
         hero.characterId == Hero::Utility::GetMostPowerfulHero())
-        quests.push_back(Clear::char_dice);
+        quests.push_back(Goal::char_dice);
     return quests;
 }
 

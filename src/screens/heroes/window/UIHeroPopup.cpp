@@ -22,7 +22,7 @@ using Hero::Utility::SortingType;
 
 namespace {
 
-using Clear = E::QuestClearType;
+using Goal = E::QuestClearType;
 using Mark = E::RedNotiType;
 using Nav = E::TutorialNavigationType;
 
@@ -205,15 +205,15 @@ void UIHeroPopup::Select(std::string id)
     TutorialManager& tutorial = TutorialManager::Instance();
     if (GetOpenedOrganization()) {
         SelectForParty(id);
-        tutorial.Tracking(Clear::char_register_1, Nav::char_register_1, id == "1");
-        tutorial.Tracking(Clear::char_register_2, Nav::char_register_2, id == "2");
+        tutorial.Tracking(Goal::char_register_1, Nav::char_register_1, id == "1");
+        tutorial.Tracking(Goal::char_register_2, Nav::char_register_2, id == "2");
         return;
     }
     OpenGrowthPopup(id);
-    tutorial.Tracking(Clear::char_lv_up_1, Nav::char_lv_up_1, id == "1");
-    tutorial.Tracking(Clear::char_lv_up_2, Nav::char_lv_up_2, id == "2");
-    tutorial.Tracking(Clear::char_lv_up_3, Nav::char_lv_up_3, id == "3");
-    tutorial.Tracking(Clear::char_lv_up_accum, Nav::char_lv_up_3, id == "4");
+    tutorial.Tracking(Goal::char_lv_up_1, Nav::char_lv_up_1, id == "1");
+    tutorial.Tracking(Goal::char_lv_up_2, Nav::char_lv_up_2, id == "2");
+    tutorial.Tracking(Goal::char_lv_up_3, Nav::char_lv_up_3, id == "3");
+    tutorial.Tracking(Goal::char_lv_up_accum, Nav::char_lv_up_3, id == "4");
 }
 
 void UIHeroPopup::OpenGrowthPopup(const std::string& characterId)

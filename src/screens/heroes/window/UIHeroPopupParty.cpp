@@ -20,7 +20,7 @@ using namespace ui::nodes;
 
 namespace {
 
-using Clear = E::QuestClearType;
+using Goal = E::QuestClearType;
 using Nav = E::TutorialNavigationType;
 
 void CloseAllPopups()
@@ -74,8 +74,8 @@ void UIHeroPopup::EquipCharacter(int slotIndex)
         return;
 
     TutorialManager& tutorial = TutorialManager::Instance();
-    tutorial.Tracking(Clear::char_register_1, Nav::organization, selectCharacterId == "1");
-    tutorial.Tracking(Clear::char_register_2, Nav::organization, selectCharacterId == "2");
+    tutorial.Tracking(Goal::char_register_1, Nav::organization, selectCharacterId == "1");
+    tutorial.Tracking(Goal::char_register_2, Nav::organization, selectCharacterId == "2");
     OnPartyEdited();
 }
 
@@ -91,16 +91,16 @@ void UIHeroPopup::OnClick_AutoOrganization()
 {
     PlayClickSound();
     TutorialManager& tutorial = TutorialManager::Instance();
-    tutorial.Tracking(Clear::use_auto_register, Nav::auto_register);
+    tutorial.Tracking(Goal::use_auto_register, Nav::auto_register);
     party.FillAutomatically();
     // It has chosen and placed these heroes for the player, so only the save is left to point at.
     if (party.Contains("1")) {
-        tutorial.Complete({Clear::char_register_1, Nav::char_register_1});
-        tutorial.Complete({Clear::char_register_1, Nav::organization});
+        tutorial.Complete({Goal::char_register_1, Nav::char_register_1});
+        tutorial.Complete({Goal::char_register_1, Nav::organization});
     }
     if (party.Contains("2")) {
-        tutorial.Complete({Clear::char_register_2, Nav::char_register_2});
-        tutorial.Complete({Clear::char_register_2, Nav::organization});
+        tutorial.Complete({Goal::char_register_2, Nav::char_register_2});
+        tutorial.Complete({Goal::char_register_2, Nav::organization});
     }
     OnPartyEdited();
 }
@@ -145,8 +145,8 @@ void UIHeroPopup::SaveParty()
         StageManager::Instance().GetStageController().ReStartStage();
         break;
     }
-    TutorialManager::Instance().Tracking(Clear::char_register_1, Nav::preset_save);
-    TutorialManager::Instance().Tracking(Clear::char_register_2, Nav::preset_save);
+    TutorialManager::Instance().Tracking(Goal::char_register_1, Nav::preset_save);
+    TutorialManager::Instance().Tracking(Goal::char_register_2, Nav::preset_save);
 }
 
 void UIHeroPopup::DiscardParty()
