@@ -1,6 +1,7 @@
 #include "screens/navigation/Routes.h"
 
 #include "core/ui/UIManager.h"
+#include "screens/heroes/window/UIHeroPopup.h"
 #include "screens/main/account/UIAccInformationPopup.h"
 #include "screens/main/growth/UICommonGrowthPopup.h"
 #include "screens/main/tutorial/UITutorialDialogPopup.h"
@@ -32,7 +33,7 @@ Route Route::To(Destination destination)
     case Destination::Growth:
         return RouteTo<UICommonGrowthPopup>();
     case Destination::Hero:
-        return {};
+        return RouteTo<UIHeroPopup>();
     case Destination::Dungeon:
         return {};
     case Destination::Inventory:
