@@ -26,7 +26,8 @@ Roster GetRoster()
             .characterId = row.index, .isListed = row.show == 1, .rarity = row.rarity});
         if (!hero.isListed)
             continue;
-        if (const auto* owned = PlayerUtil::GetPlayerCharacter().GetCharacterInformation(row.index)) {
+        if (const auto* owned =
+                PlayerUtil::GetPlayerCharacter().GetCharacterInformation(row.index)) {
             hero.level = owned->level;
             hero.grade = owned->grade;
             hero.isNew = owned->isNew;
@@ -44,7 +45,7 @@ void SortRoster(Roster& roster, const std::vector<std::string>& party, SortingTy
         hero.isEquiped = !hero.isLock && std::ranges::count(party, hero.characterId) > 0;
     std::ranges::stable_sort(roster, std::greater<>(),
         [sortingType](const HeroManagementItemData& hero) { return SortKey(hero, sortingType); });
-    for (int position = 0; HeroManagementItemData& hero : roster)
+    for (int position = 0; HeroManagementItemData & hero : roster)
         hero.index = position++;
 }
 
@@ -63,8 +64,8 @@ std::string GetMostPowerfulHero()
         const auto* hero = PlayerUtil::GetPlayerCharacter().GetCharacterInformation(row.index);
         if (!hero)
             continue;
-        const BigInt key =
-            BigInt(hero->grade) * powerOfAStar + CharacterListData::GetDefaultCombatPower(row.index);
+        const BigInt key = BigInt(hero->grade) * powerOfAStar +
+            CharacterListData::GetDefaultCombatPower(row.index);
         if (best.empty() || key > bestKey) {
             best = row.index;
             bestKey = key;

@@ -208,8 +208,8 @@ void UIHeroGrowthPopup::Refresh(bool gradeUp)
     showcase->ShowGrade(gradeUp ? preGrade : progress.grade, progress.grade);
     preGrade = progress.grade;
 
-    levelText->SetText(Format(
-        "{0}/{1}", Utility::ToText("text_level_format", progress.level), progress.levelCap));
+    levelText->SetText(
+        Format("{0}/{1}", Utility::ToText("text_level_format", progress.level), progress.levelCap));
     combatPowerText->SetText(
         ToShortString(CharacterListData::GetDefaultCombatPower(characterIndex)));
     const HeroStats stats = HeroStats::Own(characterIndex);

@@ -79,8 +79,10 @@ void UIHeroShowcase::Sparkle(int count, Color color)
     Random& random = Random::Cosmetic();
     for (int i = 0; i < count; ++i) {
         const Vec2 start{random.Range(-130.f, 130.f), random.Range(-20.f, 130.f)};
-        ui::Widget& spark = sparkles->Add(
-            Image("UI/sparkle").Size(random.Range(28.f, 56.f)).Tint(color).At(Anchor::Center, start));
+        ui::Widget& spark = sparkles->Add(Image("UI/sparkle")
+                .Size(random.Range(28.f, 56.f))
+                .Tint(color)
+                .At(Anchor::Center, start));
         spark.OffsetTo({start.x / 2, random.Range(-200.f, -90.f)}, SparkleSeconds);
         spark.ScaleTo(0, SparkleSeconds).SetEase(Ease::InQuad).OnComplete([&spark] {
             spark.GetObject().Destroy();

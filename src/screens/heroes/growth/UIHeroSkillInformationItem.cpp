@@ -9,7 +9,8 @@ using namespace ui::nodes;
 
 namespace {
 
-std::string PartyPassiveText(const std::string& key, const CharacterListInformation& hero, SkillSlot slot)
+std::string PartyPassiveText(
+    const std::string& key, const CharacterListInformation& hero, SkillSlot slot)
 {
     const E::StatType stat = hero.job == E::Job::supporter ? E::StatType::hp
         : hero.job == E::Job::tanker                       ? E::StatType::def
@@ -49,10 +50,10 @@ void UIHeroSkillInformationItem::Initialize(
                                             : Utility::ToText(skill.desc_loc_id));
 
     coolTimeGo->SetActive(skill.condition > 0);
-    coolTimeText->SetText(Loc(skill.category == E::SkillCategory::active
-            ? "ui_text_skill_cool_time_desc"
-            : "ui_text_skill_condition_desc",
-        skill.condition));
+    coolTimeText->SetText(
+        Loc(skill.category == E::SkillCategory::active ? "ui_text_skill_cool_time_desc"
+                                                       : "ui_text_skill_condition_desc",
+            skill.condition));
     lockGO->SetActive(isLock);
     lockText->SetText(Loc("ui_text_grade_lock_condition", slot.Grade()));
 }

@@ -44,8 +44,8 @@ void UIHeroPopup::Open()
 
 Node UIHeroPopup::Layout()
 {
-    const Node partyPointer = TutorialPointer(
-        {Nav::char_register_1, Nav::char_register_2, Nav::auto_register});
+    const Node partyPointer =
+        TutorialPointer({Nav::char_register_1, Nav::char_register_2, Nav::auto_register});
     return FullPage(PageHead(PartyStage(), ManagementBar(), OrganizationBar()).As(partyRoot),
         PageBody(Tabs(tabGroup,
             {{Loc("ui_text_hero_desc"), CardGrid(managementInfiniteScroll),
@@ -187,7 +187,8 @@ void UIHeroPopup::Sorting()
 
 void UIHeroPopup::RefreshCards()
 {
-    const auto& list = GetOpenedOrganization() ? organizationInfiniteScroll : managementInfiniteScroll;
+    const auto& list =
+        GetOpenedOrganization() ? organizationInfiniteScroll : managementInfiniteScroll;
     list->SetItems<UIHeroManagementItem>(roster.size(), [this](auto& card, int index) {
         card.UpdateData(roster[static_cast<std::size_t>(index)]);
     });
