@@ -135,6 +135,7 @@ void SetValue(Arguments& arguments)
     RedNotiManager::Instance().Initialize();
     events.guideProgressed();
     events.currencyChanged();
+    events.profileChanged();
 }
 
 BackendFailure FailureNamed(const std::string& kind)

@@ -131,3 +131,14 @@ TEST_F(Playtest, TypesIntoTheFieldThatWasTapped)
         commands.Run(line);
     EXPECT_EQ(field.GetText(), "등불 #1");
 }
+
+TEST_F(Playtest, TheHudShowsWhatWasSet)
+{
+    ASSERT_TRUE(Run(R"(enter
+        set PlayerWalletInformation/dia "888"
+        set PlayerInformation/nick_name "Zed"
+        tree)"))
+        << errors.str();
+    for (const char* text : {"\t888\n", "\tZed\n"})
+        EXPECT_NE(output.str().find(text), std::string::npos) << text;
+}
