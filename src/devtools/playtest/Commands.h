@@ -17,6 +17,8 @@ void AddWidgetCommands(CommandTable& commands, Session& session);
 void AddBackendCommands(CommandTable& commands, Session& session);
 /// `dungeon`.
 void AddDungeonCommand(CommandTable& commands, Session& session);
+/// `open`.
+void AddPopupCommand(CommandTable& commands, Session& session);
 /// `enter`.
 void AddEnterCommand(CommandTable& commands, Session& session);
 
@@ -28,5 +30,6 @@ inline void AddAllCommands(CommandTable& commands, Session& session)
     AddWidgetCommands(commands, session);
     AddBackendCommands(commands, session);
     AddDungeonCommand(commands, session);
+    AddPopupCommand(commands, session);
     AddEnterCommand(commands, session);
 }

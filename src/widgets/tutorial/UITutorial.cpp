@@ -79,10 +79,10 @@ Node ui::nodes::TutorialPointer(UITutorial::Steps steps, UITutorial::Quests ques
 
 Node ui::nodes::PointingHand()
 {
-    // Puts the fingertip just below the middle.
-    constexpr Vec2 handOffset{12, 46};
+    // The fingertip rests inside the lower right corner, clear of any caption.
+    constexpr Vec2 handOffset{10, 62};
     return Stack(Stack({.style = theme::Selection}).Fill().Animated(Motion::Blink),
-        Image("UI/hand").At(Anchor::Center, handOffset).Animated(Motion::Bob).Raised())
+        Image("UI/hand").At(Anchor::BottomRight, handOffset).Animated(Motion::Bob).Raised())
         .Fill()
         .Untouchable();
 }

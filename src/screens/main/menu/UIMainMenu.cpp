@@ -47,6 +47,8 @@ const MenuEntry Entries[] = {
 };
 
 constexpr float ButtonWidth = 118;
+/// Keeps the band's outline off the sides of the screen.
+constexpr float Overhang = 6;
 
 const MenuEntry& EntryOf(Menu menu)
 {
@@ -91,7 +93,8 @@ Node UIMainMenu::Layout()
         MenuButton(Menu::Inventory, UI_CLICK(OnClick_Inventory)),
         MenuButton(Menu::Summon, UI_CLICK(OnClick_Summon)),
         MenuButton(Menu::Shop, UI_CLICK(OnClick_Shop)))
-        .Dock(Anchor::Bottom);
+        .Dock(Anchor::Bottom)
+.Margin({-Overhang, 0, -Overhang, 0});
 }
 
 Node UIMainMenu::MenuButton(Menu entry, ui::Handler onClick, Node extra)

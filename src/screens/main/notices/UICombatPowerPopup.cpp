@@ -32,7 +32,7 @@ Node UICombatPowerPopup::Layout()
         Image("Lobby/ui_icon_combat_power").Size(52), Label(combatPowerText, theme::Title),
         Image(isUp ? "Growth/ui_icon_growth_up" : "Growth/ui_icon_growth_down").Size(32),
         Label(updownText, theme::Heading.Colored(isUp ? UpColor : DownColor)))
-        .At(Anchor::Center, {0, -150})
+        .At(Anchor::Center, {0, -194})
         .Untouchable()
         .As(bg);
 }

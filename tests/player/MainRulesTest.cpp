@@ -1,0 +1,164 @@
+#include "player/rules/CommonGrowthUtility.h"
+#include "player/rules/OfflineReward.h"
+#include "player/rules/Profile.h"
+#include "player/rules/QuestRewards.h"
+#include "player/rules/QuestUtility.h"
+#include "support/FreshPlayer.h"
+
+namespace {
+
+using enum E::QuestClearType;
+using Growth = FreshPlayer;
+using QuestClaims = FreshPlayer;
+using Offline = FreshPlayer;
+using Nicknames = FreshPlayer;
+
+TEST_F(Growth, AStepIsPaidInFullOrNotTakenAndCountsForQuestsAndFigures)
+{
+    const BigInt cost = CommonGrowth::Utility::LevelUpOffer(E::StatType::def, 10).cost;
+    wallet.gold = cost - 1;
+    EXPECT_FALSE(CommonGrowth::Utility::LevelUp(E::StatType::def, 10));
+    EXPECT_EQ(statLevels.def_level, 0);
+
+    wallet.gold = cost;
+    tracking.repeatQuestDict[common_stat_def_up] = 0;
+    EXPECT_TRUE(CommonGrowth::Utility::LevelUp(E::StatType::def, 10));
+    EXPECT_EQ(statLevels.def_level, 10);
+    EXPECT_EQ(wallet.gold, 0);
+    EXPECT_EQ(tracking.repeatQuestDict[common_stat_def_up], 1);
+    EXPECT_EQ(tracking.guideQuestDict[common_stat_def_up], 10);
+    EXPECT_EQ(tracking.guideQuestDict[common_stat_accum], 10);
+    EXPECT_EQ(tracking.figure_condition_dict[E::FigureOpenType::common_stat_def_up], 10);
+}
+
+TEST_F(Growth, AStepPastTheTopStopsThereAndPaysOnlyThatFar)
+{
+    constexpr auto stat = E::StatType::atk_range;
+    const int top = DataManager::Require<CommonStatInformation>(stat).max_stat_lv.back();
+    const BigInt plenty = BigInt::Pow(10, 30);
+    statLevels.atk_range_level = top - 12;
+    wallet.gold = plenty;
+
+    EXPECT_TRUE(CommonGrowth::Utility::LevelUp(stat, 30));
+    EXPECT_EQ(statLevels.atk_range_level, top);
+    EXPECT_EQ(plenty - wallet.gold, CommonStatData::GetLevelUpSumNeedGold(stat, top - 12, top));
+    EXPECT_FALSE(CommonGrowth::Utility::LevelUp(stat, 1));
+}
+
+TEST_F(QuestClaims, ARepeatQuestPaysForEveryWholeTargetAndKeepsTheRest)
+{
+    tables
+        .Set(E::Chart::Quest_repeat, "1",
+            R"({"clear_type": "monster_kill", "clear_value": 10, "reward_id": "dia",
+                "reward_amount": 7})")
+        .Load();
+    tracking.repeatQuestDict[monster_kill] = 23;
+    EXPECT_TRUE(Quest::Utility::Claim(E::QuestType::Repeat, "1"));
+    EXPECT_FALSE(Quest::Utility::Claim(E::QuestType::Repeat, "1"));
+    EXPECT_EQ(wallet.dia, 14);
+    EXPECT_EQ(tracking.repeatQuestDict[monster_kill], 3);
+}
+
+TEST_F(QuestClaims, ADailyQuestPaysOnceAndAddsItsAdvertisementRewardForThoseWithoutAds)
+{
+    tables
+        .Set(E::Chart::Quest_daily, "1",
+            R"({"clear_type": "good_morning", "clear_value": 1, "clear_reward": "dia",
+                "clear_reward_amount": 5, "clear_reward_ads": "dia",
+                "clear_reward_ads_amount": 20})")
+        .Load();
+    for (const auto [adsPaid, paid, counter] : {std::tuple{false, 5, -1}, {true, 25, -2}}) {
+        account.ads_paid = adsPaid;
+        wallet.dia = 0;
+        tracking.dailyQuestDict[good_morning] = 0;
+        EXPECT_FALSE(Quest::Utility::Claim(E::QuestType::Daily, "1"));
+        tracking.dailyQuestDict[good_morning] = 1;
+        EXPECT_TRUE(Quest::Utility::Claim(E::QuestType::Daily, "1"));
+        EXPECT_FALSE(Quest::Utility::Claim(E::QuestType::Daily, "1"));
+        EXPECT_EQ(wallet.dia, paid);
+        EXPECT_EQ(tracking.dailyQuestDict[good_morning], counter);
+    }
+}
+
+TEST_F(QuestClaims, TheNextGuideQuestNeverLooksClearedByTheLastOnesCount)
+{
+    constexpr const char* kills = R"({"clear_type": "monster_kill", "clear_value": 5})";
+    tables.Set(E::Chart::Quest_guide, "1", kills).Set(E::Chart::Quest_guide, "2", kills).Load();
+    EXPECT_FALSE(Quest::Utility::Claim(E::QuestType::Guide, "1"));
+    tracking.guideQuestDict[monster_kill] = 5;
+    EXPECT_FALSE(Quest::Utility::Claim(E::QuestType::Guide, "2"));
+
+    events.locksChanged.Subscribe([] { EXPECT_FALSE(Quest::Utility::CheckGuideClear()); });
+    EXPECT_TRUE(Quest::Utility::Claim(E::QuestType::Guide, "1"));
+    EXPECT_EQ(account.guide_quest_level, 2);
+}
+
+TEST_F(QuestClaims, TheBuffQuestIsWaivedWithoutAdvertisements)
+{
+    tables.Set(E::Chart::Quest_guide, "1", R"({"clear_type": "ads_buff_active"})").Load();
+    EXPECT_FALSE(Quest::Utility::CanClaim(E::QuestType::Guide, "1"));
+    account.ads_paid = true;
+    EXPECT_TRUE(Quest::Utility::CanClaim(E::QuestType::Guide, "1"));
+}
+
+TEST_F(Offline, CountsWholeMinutesUpToTwelveHours)
+{
+    EXPECT_EQ(OfflineReward::CountedMinutes(TimeSpan::FromSeconds(239)), 3);
+    EXPECT_EQ(OfflineReward::CountedMinutes(TimeSpan::FromDays(1e7)), 720);
+    EXPECT_EQ(OfflineReward::CountedMinutes(TimeSpan::FromHours(-1)), 0);
+}
+
+TEST_F(Offline, ScalesTheDropsLeavesOutEmptyOnesAndCapsBoxes)
+{
+    tables.Setting("offline_reward_efficiency", "50")
+        .Setting("offline_ads_remove_ratio", "150")
+        .Set(E::Chart::Stage_reward, "1",
+            R"({"gold_amount": 3, "gold_prob": 100, "char_exp": 0, "char_exp_prob": 100,
+                "box_1_amount": 1, "box_1_prob": 100, "box_2_prob": 0, "dice_prob": 0,
+                "gacha_arti_ticket_prob": 0, "acc_exp_prob": 0, "equip_exp_prob": 0})")
+        .Load();
+    account.offline_kill_by_minute = 2;
+
+    const auto little = OfflineReward::Simulate(3);
+    ASSERT_EQ(little.size(), 2u);
+    EXPECT_EQ(little[0].amount, 9);
+    EXPECT_EQ(little[1].amount, 3);
+    EXPECT_EQ(OfflineReward::WithAdsBonus(little)[1].amount, 5);
+
+    const auto much = OfflineReward::Simulate(720);
+    EXPECT_EQ(much[0].amount, 2160);
+    EXPECT_GE(much[1].amount, 440);
+    EXPECT_LE(much[1].amount, 460);
+    EXPECT_EQ(wallet.gold, 0);
+}
+
+TEST_F(Nicknames, AreJudgedByLengthLettersAndWords)
+{
+    using namespace Profile::Refusal;
+    account.nick_name = "Guest_tester";
+    const std::pair<const char*, std::string_view> cases[] = {{"Q z", ""}, {"Q ", TooShort},
+        {"뷁", TooShort}, {"가나다라마바사아자차카타", ""}, {"abcdefghijklm", TooLong},
+        {"admin", Forbidden}, {"adm", Forbidden}, {"badminton", ""}, {"운영자", Forbidden},
+        {"Lanternhold", Forbidden}, {"a|b", Forbidden}, {"a,b", Forbidden}, {"a\tb", Forbidden}};
+    for (const auto& [typed, refusal] : cases)
+        EXPECT_EQ(Profile::CheckNickname(Profile::ToNickname(typed)), refusal) << typed;
+}
+
+TEST_F(Nicknames, OnlyTheFirstChangeIsFree)
+{
+    tables.Setting("nick_change", "100").Load();
+    account.nick_name = "Guest_tester";
+    wallet.dia = 99;
+    Profile::ChangeNickname("Wren");
+    EXPECT_EQ(wallet.dia, 99);
+    EXPECT_EQ(tracking.guideQuestDict[change_nick], 1);
+    EXPECT_EQ(Profile::CheckNickname("Robin"), Profile::Refusal::CannotPay);
+
+    wallet.dia = 100;
+    EXPECT_EQ(Profile::CheckNickname("Wren"), Profile::Refusal::Taken);
+    EXPECT_EQ(Profile::CheckNickname("Robin"), "");
+    Profile::ChangeNickname("Robin");
+    EXPECT_EQ(wallet.dia, 0);
+}
+
+} // namespace
