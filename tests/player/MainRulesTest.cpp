@@ -8,12 +8,12 @@
 namespace {
 
 using enum E::QuestClearType;
-using Growth = FreshPlayer;
+using CommonStats = FreshPlayer;
 using QuestClaims = FreshPlayer;
 using Offline = FreshPlayer;
 using Nicknames = FreshPlayer;
 
-TEST_F(Growth, AStepIsPaidInFullOrNotTakenAndCountsForQuestsAndFigures)
+TEST_F(CommonStats, AStepIsPaidInFullOrNotTakenAndCountsForQuestsAndFigures)
 {
     const BigInt cost = CommonGrowth::Utility::LevelUpOffer(E::StatType::def, 10).cost;
     wallet.gold = cost - 1;
@@ -31,7 +31,7 @@ TEST_F(Growth, AStepIsPaidInFullOrNotTakenAndCountsForQuestsAndFigures)
     EXPECT_EQ(tracking.figure_condition_dict[E::FigureOpenType::common_stat_def_up], 10);
 }
 
-TEST_F(Growth, AStepPastTheTopStopsThereAndPaysOnlyThatFar)
+TEST_F(CommonStats, AStepPastTheTopStopsThereAndPaysOnlyThatFar)
 {
     constexpr auto stat = E::StatType::atk_range;
     const int top = DataManager::Require<CommonStatInformation>(stat).max_stat_lv.back();

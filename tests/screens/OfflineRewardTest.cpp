@@ -1,5 +1,5 @@
-#include "screens/main/offline/UIOfflineRewardPopup.h"
 #include "player/PlayerEvents.h"
+#include "screens/main/offline/UIOfflineRewardPopup.h"
 #include "support/SignedInPlayer.h"
 #include "support/UiTest.h"
 

@@ -94,7 +94,7 @@ Node UIMainMenu::Layout()
         MenuButton(Menu::Summon, UI_CLICK(OnClick_Summon)),
         MenuButton(Menu::Shop, UI_CLICK(OnClick_Shop)))
         .Dock(Anchor::Bottom)
-.Margin({-Overhang, 0, -Overhang, 0});
+        .Margin({-Overhang, 0, -Overhang, 0});
 }
 
 Node UIMainMenu::MenuButton(Menu entry, ui::Handler onClick, Node extra)
