@@ -57,6 +57,16 @@ TEST_F(Combat, HitsTakeTheSendersBonusesAndTheReceiversBuffs)
     EXPECT_EQ(enemy.Hp(), 620);
 }
 
+TEST_F(Combat, TheBossBonusCountsOnlyAgainstABoss)
+{
+    Begin();
+    const S::StatInfo sender{.attack = 100, .boss_additive_damage = 20};
+    BaseEnemy& boss = *PoolManager::Instance().Spawn<BaseEnemy>("2000_boss_ogre_front", FarAway);
+    EnemyManager::Instance().SignUpEnemy(boss, "dummy");
+    EXPECT_EQ(boss.RecieveDamage(sender, 0, false), 120);
+    EXPECT_EQ(AddDummy(FarAway).RecieveDamage(sender, 0, false), 100);
+}
+
 TEST_F(Combat, BuffsStackAcrossCastersAndRefreshWithinOne)
 {
     Begin({"3", "1"});

@@ -60,6 +60,15 @@ TEST_F(StageFlow, ARestartFailsTheBossAndKeepsTheRecordedQuota)
     EXPECT_EQ(Stage().GetCurrentEnemyClearCount(), 20);
 }
 
+TEST_F(StageFlow, AMoveInTheMiddleOfABossFightLeavesNoBossBehind)
+{
+    Begin();
+    Stage().SpawnBoss();
+    Stage().ChangeStage(2);
+    WaitOutStageChange();
+    EXPECT_EQ(Stage().GetCurrentBoss(), nullptr);
+}
+
 TEST_F(StageFlow, TheLastRowIsNeverEntered)
 {
     const int lastPlayed = DataManager::GetLastIndex<StageInformation>() - 1;

@@ -42,6 +42,16 @@ TEST_F(Returning, OnlyAWinAtThePlayersOwnDungeonLevelRaisesIt)
     EXPECT_EQ(Dungeon::Utility::GetPlayerKey(gold), keys - 2);
 }
 
+TEST_F(Returning, ADungeonWinWithNoKeyInHandGivesNothing)
+{
+    wallet.dungeon_gold_key = 0;
+    const BigInt before = wallet.gold;
+    Dungeon::Utility::WinRun(E::DungeonType::Gold, 1);
+    EXPECT_EQ(wallet.gold, before);
+    EXPECT_EQ(account.gold_dungeon_level, 1);
+    EXPECT_EQ(tracking.figure_condition_dict[E::FigureOpenType::dungeon_gold_clear], 0);
+}
+
 TEST_F(Returning, BoughtBuffsRenewAndLevelUpByThemselves)
 {
     AdsBuffTrackingInformation& buff = tracking.adsBuffDict[E::AdsBuffType::BossDamage];

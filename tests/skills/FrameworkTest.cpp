@@ -1,3 +1,4 @@
+#include "skills/effects/Effects.h"
 #include "skills/framework/Ticks.h"
 #include "support/SkillBattle.h"
 
@@ -101,6 +102,32 @@ TEST_F(SkillFramework, AFallenEnemyIsNeverTakenForItsSuccessor)
     EXPECT_FALSE(CheckActiveEnemy(listed));
     EXPECT_TRUE(place.IsGone());
     EXPECT_EQ(place.Get(), (Vec2{4, 0}));
+}
+
+TEST_F(SkillFramework, AnEffectOnAnEnemyDoesNotPassToItsSuccessor)
+{
+    Templates::Current().Add(DataReader::Parse(R"({"Mark": {"tag": "SkillEffect"}})", "test"));
+    Start({"3"});
+    BaseEnemy& first = Put({4, 0});
+    DespawnAfter(AttachEffect("Mark", first, first.Center()), 5);
+    Kill(first);
+    Frames(1);
+    ASSERT_EQ(&Put({9, 0}), &first);
+    EXPECT_TRUE(Live("Mark").empty());
+}
+
+TEST_F(SkillFramework, AStageMoveSweepsAnEffectAwayWhole)
+{
+    Templates::Current().Add(DataReader::Parse(
+        R"({"Bonfire": {"tag": "SkillEffect", "children": {"Flame": {"tag": "SkillEffect"}}}})",
+        "test"));
+    Start({"3"});
+    const Object& first = SpawnEffect("Bonfire", {});
+    Stage().MoveToStage(1);
+    EXPECT_TRUE(Live("Bonfire").empty());
+    Frames(1);
+    ASSERT_EQ(&SpawnEffect("Bonfire", {}), &first);
+    EXPECT_NE(first.Find("Flame"), nullptr);
 }
 
 TEST_F(SkillFramework, TargetsAreMeasuredFromTheFortress)

@@ -10,6 +10,7 @@
 #include "battle/managers/InGameManager.h"
 #include "battle/managers/StageManager.h"
 #include "battle/stage/StageController.h"
+#include "core/resources/Pool.h"
 #include "core/resources/PoolManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/system/Fixed.h"
@@ -197,6 +198,14 @@ void BaseEnemy::LeaveField()
     isOnField = false;
     ClearBuffs();
     PoolManager::Instance().Despawn(std::exchange(hpBar, nullptr));
+
+    // What skills have hung on it would show again on its next life.
+    std::vector<Ref<Object>> attached;
+    for (const auto& child : GetObject().Children())
+        if (Pool::Of(*child))
+            attached.emplace_back(*child);
+    for (const Ref<Object>& effect : attached)
+        PoolManager::Instance().Despawn(effect);
 }
 
 Routine BaseEnemy::CoDotDeal(Ref<BaseCharacter> sender, S::StatInfo senderStat, float skillDamage,

@@ -8,6 +8,7 @@
 #include "battle/managers/CharacterManager.h"
 #include "battle/managers/EnemyManager.h"
 #include "battle/managers/InGameManager.h"
+#include "core/resources/Pool.h"
 #include "core/resources/PoolManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/system/Fixed.h"
@@ -46,14 +47,17 @@ void LogProgress(E::LogType type, int value)
         type, {{std::string(E::ToString(type)), value}});
 }
 
-void CollectSkillEffects(const Object& parent, std::vector<Ref<Object>>& found)
+/// The parts of an effect go with it. One that is built on a tagged template must not be taken on
+/// its own, or the pooled copy would lack it from then on.
+void CollectSkillEffects(const Object& parent, bool isInsideCopy, std::vector<Ref<Object>>& found)
 {
     for (const auto& child : parent.Children()) {
         if (!child->IsActive())
             continue;
-        if (child->CompareTag("SkillEffect"))
+        const bool isCopy = Pool::Of(*child) != nullptr;
+        if (child->CompareTag("SkillEffect") && (isCopy || !isInsideCopy))
             found.emplace_back(*child);
-        CollectSkillEffects(*child, found);
+        CollectSkillEffects(*child, isInsideCopy || isCopy, found);
     }
 }
 
@@ -239,6 +243,9 @@ void StageController::MoveToStage(int index)
     InGameManager::SetGamePlay(false);
     enemyRegen.Stop();
     SweepSkills();
+    // A boss left behind would keep its panel and its timer, and bar the next one.
+    if (std::exchange(currentBoss, nullptr))
+        BattleEvents::Instance().bossFightEnded.Emit();
 
     // The last row is never entered.
     if (index < DataManager::GetLastIndex<StageInformation>()) {
@@ -259,7 +266,7 @@ void StageController::MoveToStage(int index)
 void StageController::SweepSkills()
 {
     std::vector<Ref<Object>> effects;
-    CollectSkillEffects(World::SceneRoot(), effects);
+    CollectSkillEffects(World::SceneRoot(), false, effects);
     for (const Ref<Object>& effect : effects)
         PoolManager::Instance().Despawn(effect);
 

@@ -47,9 +47,10 @@ std::vector<S::ItemStruct> Dungeon::Utility::GetRewards(E::DungeonType type, int
 
 void Dungeon::Utility::WinRun(E::DungeonType type, int level)
 {
+    if (!UsePlayerKey(type, 1))
+        return;
     if (level == GetPlayerDungeonStage(type))
         AddPlayerDungeonStage(type, 1);
-    UsePlayerKey(type, 1);
 
     const ClearCounters counters = CountersOf(type);
     Quest::Utility::Tracking(counters.clears, 1);

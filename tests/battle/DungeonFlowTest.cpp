@@ -1,0 +1,69 @@
+#include "battle/PlainBattle.h"
+#include "battle/dungeon/DungeonController.h"
+#include "battle/dungeon/DungeonManager.h"
+#include "core/system/LocalCache.h"
+
+class DungeonFlow : public PlainBattle {
+protected:
+    /// The first level of the gold dungeon with the repeat option on, up to its boss's arrival.
+    void Enter(int keys)
+    {
+        SceneManager::Instance().Register<BaseScene>(
+            SceneName::Dungeon, [](BaseScene&) { UIManager::Instance(); });
+        tables.Load();
+        ChooseParty({"3"});
+        Wallet().dungeon_gold_key = keys;
+        cache.enterDungeonType = E::DungeonType::Gold;
+        cache.enterDungeonStage = 1;
+        cache.dungeonSequence = true;
+
+        UIManager::Instance().CreateSceneUI<UIFade>(ui::Layer::Fade);
+        Battle::SetUpDungeon(Battle::CreateField());
+        InGameManager::SetGamePlay(true);
+        Controller().SpawnBoss();
+    }
+
+    static DungeonController& Controller()
+    {
+        return DungeonManager::Instance().GetDungeonController();
+    }
+
+    std::string_view NextScene()
+    {
+        WaitOutStageChange();
+        return SceneManager::Instance().ActiveSceneName();
+    }
+
+    LocalCache& cache = LocalCache::Instance();
+};
+
+TEST_F(DungeonFlow, AWinIsStoredAndRepeatsWhileAKeyIsLeft)
+{
+    Enter(2);
+    Kill(*Field().front());
+    Controller().DungeonClear(DungeonController::Ending::TimeRanOut);
+    EXPECT_EQ(NextScene(), SceneName::Dungeon);
+    EXPECT_EQ(cache.dungeonClear, true);
+    EXPECT_EQ(cache.enterDungeonStage, 2);
+    EXPECT_EQ(Stored<PlayerWalletInformation>().dungeon_gold_key, 1);
+}
+
+TEST_F(DungeonFlow, TheLastKeyEndsTheRepeat)
+{
+    Enter(1);
+    Kill(*Field().front());
+    EXPECT_EQ(NextScene(), SceneName::InGame);
+    EXPECT_EQ(cache.dungeonSequence, false);
+    EXPECT_EQ(Player().gold_dungeon_level, 2);
+}
+
+TEST_F(DungeonFlow, AFallCostsNoKeyAndKeepsItsReasonWhenTheTimeRunsOutToo)
+{
+    Enter(1);
+    Keep().RecieveDamage({.attack = 1'000'000}, 0, false);
+    Controller().DungeonClear(DungeonController::Ending::TimeRanOut);
+    EXPECT_EQ(NextScene(), SceneName::InGame);
+    EXPECT_EQ(cache.dungeonFailReason, DungeonFailReason::Hp);
+    EXPECT_EQ(cache.dungeonSequence, false);
+    EXPECT_EQ(Wallet().dungeon_gold_key, 1);
+}
