@@ -6,8 +6,8 @@
 namespace {
 
 // At a scale of 1.
-constexpr Vec2 PlinthSize{104, 50};
-constexpr float PlinthTop = 26;
+constexpr Vec2 PlinthSize{114, 55};
+constexpr float PlinthTop = 30;
 
 constexpr float CheerSeconds = 1.2f;
 

@@ -47,11 +47,16 @@ Node MaxMark(Node caption)
         Label("Max", theme::Accent.Sized(30)), std::move(caption));
 }
 
-void ShowOffer(UINeedCurrency& price, std::string_view iconName, const GrowthOffer& offer)
+void ShowState(UINeedCurrency& price, const GrowthOffer& offer)
 {
-    price.Initialize(iconName, ToShortString(offer.balance) + "/" + ToShortString(offer.cost));
     price.SetRedColor(!offer.IsAffordable());
     price.SetButtonState(offer.allowed);
+}
+
+void ShowOffer(UINeedCurrency& price, E::CurrencyType currency, const GrowthOffer& offer)
+{
+    price.Initialize(currency, ToShortString(offer.balance) + "/" + ToShortString(offer.cost));
+    ShowState(price, offer);
 }
 
 std::string RarityName(E::Rarity rarity)
@@ -80,7 +85,7 @@ Node UIHeroGrowthPopup::Layout()
 
 Node UIHeroGrowthPopup::Heading()
 {
-    return Row({.gap = theme::Gap}, Embed(rarityText), Image(jobIcon).Size(48),
+    return Row({.gap = theme::Gap}, Embed(rarityText), 
         Label(nameText, theme::Title), Spacer(),
         Row({.style = theme::Pill, .gap = 6}, Image("UI/check").Size(28),
             Label(Loc("ui_text_party_member"), theme::Small))
@@ -98,21 +103,21 @@ Node UIHeroGrowthPopup::Stage()
             IconButton(theme::Blue, "UI/arrow_right", UI_CLICK(OnClick_GoOtherCharacter, false))
                 .At(Anchor::Right)
                 .As(nextChracterArrayButton)),
-        Row({.style = theme::Trough, .pad = {24, 8}, .gap = 8}, Label(levelText, theme::Heading),
-            Spacer(), Image("Lobby/ui_icon_combat_power").Size(40),
+        Row({.gap = theme::Gap}, Label(levelText, theme::Heading), Bar(levelBar, theme::GreenBar).Grow(), Image("Lobby/ui_icon_combat_power").Size(40),
             Label(combatPowerText, theme::Accent.Sized(30))));
 }
 
 Node UIHeroGrowthPopup::Stats()
 {
-    return Grid(2, {.gap = 8}, Each(static_cast<int>(Stat::crit_dmg) + 1, [this](int index) {
-        return Embed(statItems, static_cast<Stat>(index));
-    }));
+    constexpr int statCount = static_cast<int>(Stat::crit_dmg) + 1;
+    return Grid(2, {.gap = 8},
+        Row({.style = theme::Card, .pad = {12, 4}, .gap = 8}, Image(jobIcon).Size(36), Label(jobText, theme::Small)),
+        Each(statCount, [this](int index) { return Embed(statItems, static_cast<Stat>(index)); }));
 }
 
 Node UIHeroGrowthPopup::DiceSummary()
 {
-    return Row({.style = theme::Well, .height = 68, .pad = {16, 4}, .gap = theme::Gap},
+    return Row({.style = theme::Card, .height = 68, .pad = {16, 4}, .gap = theme::Gap},
         Image("Goods/ui_icon_dice").Size(44), Label(optionText, theme::Value).Grow(),
         Image("UI/lock").Size(36).As(optionLockGO));
 }
@@ -183,6 +188,7 @@ void UIHeroGrowthPopup::ShowHero()
     const CharacterListInformation& row = HeroRow();
     rarityText->Initialize(row.rarity, RarityName(row.rarity));
     jobIcon->SetSprite(Summon::Utility::GetJobIcon(row.job));
+    jobText->SetText(Loc(Format("ui_text_job_{0}", row.job)));
     nameText->SetText(Loc(row.name_loc_id));
     organizationGO->SetActive(
         std::ranges::count(PlayerUtil::GetPlayerInformation().GetCurrentPreset(), row.index) > 0);
@@ -210,6 +216,7 @@ void UIHeroGrowthPopup::Refresh(bool gradeUp)
 
     levelText->SetText(
         Format("{0}/{1}", Utility::ToText("text_level_format", progress.level), progress.levelCap));
+    levelBar->SetValue(static_cast<float>(progress.level) / static_cast<float>(progress.levelCap));
     combatPowerText->SetText(
         ToShortString(CharacterListData::GetDefaultCombatPower(characterIndex)));
     const HeroStats stats = HeroStats::Own(characterIndex);
@@ -239,8 +246,9 @@ void UIHeroGrowthPopup::RefreshActions()
 
     gradeUpButton->SetActive(!progress.isTopGrade);
     gradeMaxButton->SetActive(progress.isTopGrade);
-    ShowOffer(*gradeNeedCurrency, Format("ui_icon_hero_amount_card_{0}", HeroRow().rarity),
-        Hero::Utility::GradeUpOffer(characterIndex));
+    const GrowthOffer star = Hero::Utility::GradeUpOffer(characterIndex);
+    gradeNeedCurrency->Initialize(Format("ui_icon_hero_amount_card_{0}", HeroRow().rarity), Format("{0}/{1}", star.balance, star.cost));
+    ShowState(*gradeNeedCurrency, star);
 
     levelUpButton->SetActive(progress.next == Next::LevelUp);
     levelBreakButton->SetActive(progress.next == Next::Break);
@@ -248,8 +256,8 @@ void UIHeroGrowthPopup::RefreshActions()
     levelMaxText->SetText(progress.next == Next::MoreStars
             ? Loc("ui_text_level_break_needs_stars", progress.starsToBreak)
             : Loc("ui_text_hero_level_max"));
-    ShowOffer(*levelNeedCurrency, "ui_icon_char_exp", Hero::Utility::LevelUpOffer(characterIndex));
-    ShowOffer(*breakNeedCurrency, "ui_icon_char_break_exp",
+    ShowOffer(*levelNeedCurrency, E::CurrencyType::char_exp, Hero::Utility::LevelUpOffer(characterIndex));
+    ShowOffer(*breakNeedCurrency, E::CurrencyType::char_break_exp,
         Hero::Utility::LevelBreakOffer(characterIndex));
 }
 
@@ -283,6 +291,7 @@ void UIHeroGrowthPopup::OnClick_UpGrade()
     if (gradeUpShow || !Hero::Utility::GradeUp(characterIndex))
         return;
     gradeUpShow = StartRoutine(CoGradeUp());
+    CharacterManager::Instance().AllCharacterStatRefresh();
     InGameManager::Instance().OpenCombatPowerUp();
 }
 

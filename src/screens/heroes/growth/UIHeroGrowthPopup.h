@@ -61,8 +61,9 @@ private:
     RoutineHandle gradeUpShow;
 
     UI_FIELD(RarityItem, rarityText);
-    UI_FIELD(ui::Label, nameText, levelText, combatPowerText, optionText, levelMaxText);
+    UI_FIELD(ui::Label, nameText, jobText, levelText, combatPowerText, optionText, levelMaxText);
     UI_FIELD(ui::Image, jobIcon);
+    UI_FIELD(ui::Bar, levelBar);
     UI_FIELD(ui::Widget, organizationGO, optionLockGO, gradeMaxButton, levelMaxButton);
     UI_FIELD(ui::Button, preChracterArrayButton, nextChracterArrayButton);
     UI_FIELD(ui::Button, gradeUpButton, levelUpButton, levelBreakButton);

@@ -51,7 +51,7 @@ Node UIHeroManagementItem::Layout()
     });
     return Button(theme::Bare,
         Column({.gap = 6},
-            Stack(face, Badge(Loc("ui_text_hero_new")).At(Anchor::Top, {12, -8}).As(newGO),
+            Stack(face, Badge(Loc("ui_text_hero_new")).At(Anchor::Right, {6, -18}).As(newGO),
                 RedDot().As(redNoti), Embed(tutorial).Fill().Untouchable(), SelectButtons()),
             Bar(amountFillImage, theme::BlueBar)),
         UI_CLICK(OnClick_ShowSelectButtons));

@@ -10,8 +10,8 @@ using namespace ui::nodes;
 
 namespace {
 
-constexpr float SlotHeight = 196;
-constexpr float FigureScale = 1.05f;
+constexpr float SlotHeight = 184;
+constexpr float FigureScale = 0.92f;
 
 /// The locks of the last three slots.
 constexpr std::array SlotLocks{

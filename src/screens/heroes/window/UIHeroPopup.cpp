@@ -58,7 +58,7 @@ Node UIHeroPopup::Layout()
 
 Node UIHeroPopup::PartyStage()
 {
-    return Column({.gap = 0},
+    return Column(
         Image("UI/glow", Fit::Stretch).Fill().Tint(theme::color::Accent).Alpha(0.22f),
         Row({.gap = theme::Gap}, Label(Loc("ui_text_party"), theme::Title),
             Label(equipCharacterAmountText, theme::Heading.Colored(theme::color::Muted)),
