@@ -85,8 +85,7 @@ Node UIHeroGrowthPopup::Layout()
 
 Node UIHeroGrowthPopup::Heading()
 {
-    return Row({.gap = theme::Gap}, Embed(rarityText), 
-        Label(nameText, theme::Title), Spacer(),
+    return Row({.gap = theme::Gap}, Embed(rarityText), Label(nameText, theme::Title), Spacer(),
         Row({.style = theme::Pill, .gap = 6}, Image("UI/check").Size(28),
             Label(Loc("ui_text_party_member"), theme::Small))
             .As(organizationGO),
@@ -103,7 +102,8 @@ Node UIHeroGrowthPopup::Stage()
             IconButton(theme::Blue, "UI/arrow_right", UI_CLICK(OnClick_GoOtherCharacter, false))
                 .At(Anchor::Right)
                 .As(nextChracterArrayButton)),
-        Row({.gap = theme::Gap}, Label(levelText, theme::Heading), Bar(levelBar, theme::GreenBar).Grow(), Image("Lobby/ui_icon_combat_power").Size(40),
+        Row({.gap = theme::Gap}, Label(levelText, theme::Heading),
+            Bar(levelBar, theme::GreenBar).Grow(), Image("Lobby/ui_icon_combat_power").Size(40),
             Label(combatPowerText, theme::Accent.Sized(30))));
 }
 
@@ -111,7 +111,8 @@ Node UIHeroGrowthPopup::Stats()
 {
     constexpr int statCount = static_cast<int>(Stat::crit_dmg) + 1;
     return Grid(2, {.gap = 8},
-        Row({.style = theme::Card, .pad = {12, 4}, .gap = 8}, Image(jobIcon).Size(36), Label(jobText, theme::Small)),
+        Row({.style = theme::Card, .pad = {12, 4}, .gap = 8}, Image(jobIcon).Size(36),
+            Label(jobText, theme::Small)),
         Each(statCount, [this](int index) { return Embed(statItems, static_cast<Stat>(index)); }));
 }
 
@@ -247,7 +248,8 @@ void UIHeroGrowthPopup::RefreshActions()
     gradeUpButton->SetActive(!progress.isTopGrade);
     gradeMaxButton->SetActive(progress.isTopGrade);
     const GrowthOffer star = Hero::Utility::GradeUpOffer(characterIndex);
-    gradeNeedCurrency->Initialize(Format("ui_icon_hero_amount_card_{0}", HeroRow().rarity), Format("{0}/{1}", star.balance, star.cost));
+    gradeNeedCurrency->Initialize(Format("ui_icon_hero_amount_card_{0}", HeroRow().rarity),
+        Format("{0}/{1}", star.balance, star.cost));
     ShowState(*gradeNeedCurrency, star);
 
     levelUpButton->SetActive(progress.next == Next::LevelUp);
@@ -256,7 +258,8 @@ void UIHeroGrowthPopup::RefreshActions()
     levelMaxText->SetText(progress.next == Next::MoreStars
             ? Loc("ui_text_level_break_needs_stars", progress.starsToBreak)
             : Loc("ui_text_hero_level_max"));
-    ShowOffer(*levelNeedCurrency, E::CurrencyType::char_exp, Hero::Utility::LevelUpOffer(characterIndex));
+    ShowOffer(
+        *levelNeedCurrency, E::CurrencyType::char_exp, Hero::Utility::LevelUpOffer(characterIndex));
     ShowOffer(*breakNeedCurrency, E::CurrencyType::char_break_exp,
         Hero::Utility::LevelBreakOffer(characterIndex));
 }

@@ -24,13 +24,19 @@ Node HeroCard::Face()
         Image(faceIcon).Fill().Margin(FrameWidth),
         Label(levelText, theme::Small).At(Anchor::TopLeft, {2 * FrameWidth, 7}).Hidden(),
         Image(jobIcon).Size(side * JobMarkSide).At(Anchor::TopRight, {-7, 7}),
-        Embed(gradeStarImageList, side * StarSide).Styled(theme::Cover).Pad({4, 2}).At(Anchor::Bottom, {0, -6}).Hidden())
+        Embed(gradeStarImageList, side * StarSide)
+            .Styled(theme::Cover)
+            .Pad({4, 2})
+            .At(Anchor::Bottom, {0, -6})
+            .Hidden())
         .As(rarityBG);
 }
 
 Node HeroCard::PartyMark()
 {
-    return Stack({.style = theme::Pill, .pad = 6}, Image("UI/check").Size(26)).At(Anchor::Left, {-6, -20}).Untouchable();
+    return Stack({.style = theme::Pill, .pad = 6}, Image("UI/check").Size(26))
+        .At(Anchor::Left, {-6, -20})
+        .Untouchable();
 }
 
 void HeroCard::ShowHero(const std::string& heroId)

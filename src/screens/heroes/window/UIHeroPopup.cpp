@@ -58,8 +58,7 @@ Node UIHeroPopup::Layout()
 
 Node UIHeroPopup::PartyStage()
 {
-    return Column(
-        Image("UI/glow", Fit::Stretch).Fill().Tint(theme::color::Accent).Alpha(0.22f),
+    return Column(Image("UI/glow", Fit::Stretch).Fill().Tint(theme::color::Accent).Alpha(0.22f),
         Row({.gap = theme::Gap}, Label(Loc("ui_text_party"), theme::Title),
             Label(equipCharacterAmountText, theme::Heading.Colored(theme::color::Muted)),
             Row({.style = theme::Trough, .pad = {14, 6}}, Label(presetText, theme::Small)),
