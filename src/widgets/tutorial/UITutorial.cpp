@@ -77,12 +77,17 @@ Node ui::nodes::TutorialPointer(UITutorial::Steps steps, UITutorial::Quests ques
     return Embed<UITutorial>(std::move(steps), std::move(quests)).Fill().Untouchable();
 }
 
-Node ui::nodes::PointingHand()
+Node ui::nodes::PointingHand(bool fromAbove)
 {
-    // The fingertip rests inside the lower right corner, clear of any caption.
-    constexpr Vec2 handOffset{10, 62};
+    // The fingertip rests just inside the edge, clear of any caption.
+    const Node hand = Image("UI/hand")
+                          .Animated(Motion::Bob)
+                          .Raised()
+                          .With<ui::Image>([fromAbove](ui::Image& image) {
+                              image.GetObject().SetLocalRotation(fromAbove ? 180 : 0);
+                          });
     return Stack(Stack({.style = theme::Selection}).Fill().Animated(Motion::Blink),
-        Image("UI/hand").At(Anchor::BottomRight, handOffset).Animated(Motion::Bob).Raised())
+        fromAbove ? hand.At(Anchor::Top, {72, -62}) : hand.At(Anchor::BottomRight, {10, 62}))
         .Fill()
         .Untouchable();
 }

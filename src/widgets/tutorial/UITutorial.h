@@ -46,6 +46,6 @@ namespace ui::nodes {
 /// Lays a `UITutorial` over its parent. Bind it with `.As(field)` to change its steps later.
 Node TutorialPointer(UITutorial::Steps steps = {}, UITutorial::Quests quests = {});
 /// Only the picture, over its parent.
-Node PointingHand();
+Node PointingHand(bool fromAbove = false);
 
 } // namespace ui::nodes

@@ -64,7 +64,7 @@ Node UIQuest::Layout()
         UI_CLICK(OnClick_Reward, false))
         .Size(BannerSize.x, BannerSize.y)
         .Children({Stack({.style = theme::Selection}).Fill().Untouchable().As(glow),
-            PointingHand().As(tutorial)});
+            PointingHand(true).As(tutorial)});
 }
 
 void UIQuest::Awake()

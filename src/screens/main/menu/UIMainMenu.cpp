@@ -115,11 +115,14 @@ Node UIMainMenu::MenuButton(Menu entry, ui::Handler onClick, Node extra)
 
 Node UIMainMenu::NewHeroNotice()
 {
-    return Row({.style = theme::Glass, .pad = {10, 8, 16, 8}, .gap = 8},
+    ui::Style plate = theme::Panel;
+    plate.rim = theme::color::Accent;
+    return Row({.style = plate, .pad = {18, 12}, .gap = 8},
         Stack({.width = 48, .height = 48, .pad = 4}, Image("Lobby/ui_icon_hero").Size(40))
             .As(rarityBG),
-        Label(notiText, theme::Value).MaxWidth(240))
-        .Width(320)
+        Label(notiText, theme::Value).Grow(),
+        Image("UI/arrow_down").Size(30).At(Anchor::Bottom, {0, 20}))
+        .Width(290)
         .Outside(Anchor::Top, {0, -14})
         .Animated(Motion::Bob)
         .Untouchable()
