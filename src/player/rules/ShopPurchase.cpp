@@ -1,0 +1,93 @@
+#include "player/rules/ShopPurchase.h"
+
+#include "core/util/ExtensionContainer.h"
+#include "data/Tables.h"
+#include "engine/base/Format.h"
+#include "player/Counting.h"
+#include "player/PlayerUtil.h"
+#include "player/rules/Items.h"
+
+namespace Shop::Utility {
+namespace {
+
+// Values of `eventPackagePaid`.
+constexpr int EventBought = 1;
+constexpr int EventOver = 2;
+
+constexpr int SecondsPerMinute = 60;
+
+void SwitchOnPerks(const std::string& productId)
+{
+    PlayerInformation& player = PlayerUtil::GetPlayerInformation();
+    if (productId == AdsPackage) {
+        player.ads_paid = true;
+    } else if (productId == FigurePackage) {
+        player.paid_figure_ads = true;
+        int& countdown = player.get_figure_coin_remain_total_seconds;
+        countdown = std::min(
+            countdown, ::Utility::GetGlobalSettingInt("figure_coin_cooltime_bm") * SecondsPerMinute);
+    } else if (productId == EventPackage) {
+        player.eventPackagePaid = EventBought;
+        PlayerUtil::GetPlayerTracking().draco_package_remain_seconds = -1;
+    }
+}
+
+} // namespace
+
+std::vector<S::ItemStruct> GetRewards(const ShopInformation& product)
+{
+    std::vector<S::ItemStruct> rewards;
+    for (std::size_t i = 0; i < product.reward_ids.size(); ++i)
+        rewards.push_back(::Utility::GetItemStruct(product.reward_ids[i], product.amount.at(i)));
+    return rewards;
+}
+
+std::string GetPriceText(const ShopInformation& product)
+{
+    return Format("₩{0:N0}", product.cost_w);
+}
+
+int GetPurchasesLeft(const ShopInformation& product)
+{
+    return PlayerUtil::GetPlayerInformation().shop_limit_dict.ValueOr(product.index, product.limit);
+}
+
+bool IsSoldOut(const ShopInformation& product)
+{
+    return product.limit > 0 && GetPurchasesLeft(product) <= 0;
+}
+
+void CountPurchase(const ShopInformation& product)
+{
+    auto& counters = PlayerUtil::GetPlayerInformation().shop_limit_dict;
+    if (product.limit > 0)
+        counters.try_emplace(product.index, product.limit);
+    if (int* left = counters.Find(product.index))
+        AddToCount(*left, -1);
+}
+
+std::vector<S::ItemStruct> GrantPurchase(const ShopInformation& product)
+{
+    std::vector<S::ItemStruct> items = GetRewards(product);
+    if (product.index == EventPackage)
+        items.insert(items.begin(), ::Utility::GetItemStruct(EventHero, 1));
+
+    SwitchOnPerks(product.index);
+    ::Utility::GetDrops(items);
+    CountPurchase(product);
+
+    PlayerWalletInformation& wallet = PlayerUtil::GetPlayerWallet();
+    AddToCount(wallet.mileage, product.mileage);
+    AddToCount(wallet.vip_point, product.vip_point);
+    AddToCount(wallet.paid_money, ExtensionContainer::Truncate(product.cost_w));
+    wallet.paid_product.push_back(product.index);
+    return items;
+}
+
+void DeclineEventPackage()
+{
+    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state != EventBought)
+        state = EventOver;
+}
+
+} // namespace Shop::Utility
