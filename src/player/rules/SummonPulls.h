@@ -10,6 +10,10 @@ namespace Summon::Utility {
 
 /// How many pulls the buttons offer. The automatic summon repeats the last.
 inline constexpr std::array SummonAmounts{1, 10, 30};
+constexpr int GetSummonAmount(int button)
+{
+    return SummonAmounts.at(static_cast<std::size_t>(button));
+}
 
 struct Price {
     E::CurrencyType currency{};

@@ -1,0 +1,52 @@
+#include "screens/shop/summon/rates/UISummonProbabilityItem.h"
+
+#include "core/resources/AtlasContainer.h"
+#include "core/ui/Kit.h"
+#include "core/ui/UIAccordion.h"
+#include "data/Tables.h"
+#include "player/rules/SummonOdds.h"
+#include "player/rules/Utility.h"
+#include "widgets/UIProbabilityItem.h"
+
+using namespace ui::nodes;
+
+Node UISummonProbabilityItem::Layout()
+{
+    const Node heading = Row(Label(Loc(Format("ui_text_summon_rarity_{0}", rarity)),
+                                 theme::Heading.Colored(theme::RarityColor(rarity)))
+                                 .Grow(),
+        Label(probabilityText, theme::Heading));
+    return Accordion(heading, Column({.gap = 8}).As(contents))
+        .With<UIAccordion>([](UIAccordion& row) { row.SetOpen(true); });
+}
+
+void UISummonProbabilityItem::Refresh(
+    E::SummonType summonType, const Summon::Utility::RarityOdds& odds)
+{
+    SetActive(odds.weight > 0);
+    probabilityText->SetText(Format("{0}%", Utility::GetPercent(odds.weight)));
+    for (std::size_t i = 0; i < odds.ids.size(); ++i) {
+        if (i == items.size())
+            AddEntry(summonType, odds.ids[i]);
+        items[i]->Refresh(odds.Share(i));
+        items[i]->SetPickup(odds.hasFeatured && i == 0);
+        items[i]->SetActive(odds.Share(i) > 0);
+    }
+}
+
+void UISummonProbabilityItem::AddEntry(E::SummonType summonType, const std::string& id)
+{
+    auto& entry = contents->Add<UIProbabilityItem>();
+    items.emplace_back(&entry);
+    if (summonType == E::SummonType::Hero || summonType == E::SummonType::Pickup) {
+        const auto& hero = DataManager::Require<CharacterListInformation>(id);
+        entry.Initialize(rarity, hero.inven_card_name, hero.name_loc_id, 0);
+    } else if (summonType == E::SummonType::Arti) {
+        entry.Initialize(rarity, Utility::GetSprite(E::AtlasType::Artifact, id),
+            DataManager::Require<ArtiListInformation>(id).name_text_loc, 0);
+    } else {
+        const auto& piece = DataManager::Require<EquipListInformation>(id);
+        entry.Initialize(
+            rarity, Utility::GetSprite(E::AtlasType::Equip, piece.icon_name), piece.name_text_id, 0);
+    }
+}

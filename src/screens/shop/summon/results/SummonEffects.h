@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/types/E.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/View.h"
+
+// The fireworks of a summon. They change nothing but the picture.
+
+/// Throws `count` copies of a sprite out from the middle of `parent`, as far as `reach`.
+void Scatter(ui::Widget& parent, std::string_view spriteId, Color color, int count, float reach);
+
+/// The circle that gathers light before a summon is revealed. Its colour climbs through the
+/// rarities to the best one drawn, so the player can hope.
+class SummonCircle : public ui::View {
+public:
+    Routine CoGather(E::Rarity best);
+    void Burst();
+
+protected:
+    ui::Node Layout() override;
+
+private:
+    void Light(E::Rarity rarity);
+
+    Color light;
+
+    UI_FIELD(ui::Widget, circle, sparks);
+    UI_FIELD(ui::Image, flash);
+    UI_ARRAY(ui::Image, layers);
+};
+
+/// Gives a legend the whole screen for a moment, or until the player taps.
+class LegendSpotlight : public ui::View {
+public:
+    /// `subject` is its picture.
+    Routine CoShow(ui::Node subject, ui::Text name, E::Job job, bool isNew);
+
+protected:
+    ui::Node Layout() override;
+
+private:
+    void OnClick_Continue() { isDismissed = true; }
+
+    bool isDismissed = false;
+
+    UI_FIELD(ui::Widget, stage, heading, caption, confetti, newIcon, flash);
+    UI_FIELD(ui::Label, nameText);
+    UI_FIELD(ui::Image, jobIcon);
+};

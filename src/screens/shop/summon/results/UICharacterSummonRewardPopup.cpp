@@ -1,0 +1,38 @@
+#include "screens/shop/summon/results/UICharacterSummonRewardPopup.h"
+
+#include "core/util/ExtensionContainer.h"
+#include "player/PlayerUtil.h"
+#include "player/rules/SummonPulls.h"
+#include "screens/shop/summon/SummonParts.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/shop/summon/pages/UISummonHeroPage.h"
+
+void UICharacterSummonRewardPopup::Open(int initialSummonCount)
+{
+    if (UIManager& screens = UIManager::Instance();
+        !screens.FindOpenPopup<UICharacterSummonRewardPopup>())
+        screens.CreatePopup<UICharacterSummonRewardPopup>().StartSummon(initialSummonCount);
+}
+
+ui::Node UICharacterSummonRewardPopup::Head()
+{
+    return LevelHead(ui::nodes::Balance(E::CurrencyType::gacha_char_ticket, playerTicketAmountText));
+}
+
+void UICharacterSummonRewardPopup::RefreshHead()
+{
+    HeroRewardPopup::RefreshHead();
+    playerTicketAmountText->SetText(
+        ExtensionContainer::ToShortString(PlayerUtil::GetPlayerWallet().gacha_char_ticket));
+}
+
+SummonRewardPopup::Pulls UICharacterSummonRewardPopup::Draw(int summonCount)
+{
+    return Summon::Utility::SummonHeroes(summonCount);
+}
+
+void UICharacterSummonRewardPopup::RefreshPage()
+{
+    if (auto* page = UISummonPopup::GetPage<UISummonHeroPage>(UISummonPopup::EPage::Hero))
+        page->Refresh();
+}

@@ -1,0 +1,33 @@
+#include "screens/shop/summon/results/UIPickupCharacterSummonRewardPopup.h"
+
+#include "player/rules/SummonPulls.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/shop/summon/pages/UISummonPickUpPage.h"
+#include "server/BackendManager.h"
+
+void UIPickupCharacterSummonRewardPopup::Open(int initialSummonCount,
+    const std::string& pickupCharacterIndex, const std::string& pickupGachaIndex)
+{
+    UIManager& screens = UIManager::Instance();
+    if (screens.FindOpenPopup<UIPickupCharacterSummonRewardPopup>())
+        return;
+    screens
+        .CreatePopup<UIPickupCharacterSummonRewardPopup>(true, pickupCharacterIndex, pickupGachaIndex)
+        .StartSummon(initialSummonCount);
+}
+
+SummonRewardPopup::Pulls UIPickupCharacterSummonRewardPopup::Draw(int summonCount)
+{
+    return Summon::Utility::SummonPickup(summonCount, pickupCharacterIndex, pickupGachaIndex);
+}
+
+void UIPickupCharacterSummonRewardPopup::OnAutoSummonStopped()
+{
+    BackendManager::Instance().Sync();
+}
+
+void UIPickupCharacterSummonRewardPopup::RefreshPage()
+{
+    if (auto* page = UISummonPopup::GetPage<UISummonPickUpPage>(UISummonPopup::EPage::PickUp))
+        page->RefreshAll();
+}
