@@ -6,6 +6,7 @@
 #include "core/scene/SceneManager.h"
 #include "core/system/MainSystem.h"
 #include "engine/audio/Audio.h"
+#include "screens/shop/store/PurchaseFlow.h"
 
 void Boot(const ApplicationOptions& options)
 {
@@ -16,6 +17,7 @@ void Boot(const ApplicationOptions& options)
         .startServices = [&] { StartServices(options); },
         .startAds = StartAds});
 
+    PurchaseFlow::Connect();
     RegisterScenes();
     SceneManager::Instance().LoadSceneStandard(SceneName::Title);
 }

@@ -14,6 +14,8 @@
 #include "screens/main/tutorial/TalkObserver.h"
 #include "screens/navigation/Goto.h"
 #include "screens/navigation/Routes.h"
+#include "screens/shop/store/UIAdsPackagePopup.h"
+#include "screens/shop/store/UIPackagePopup.h"
 #include "server/ServerEvents.h"
 
 namespace {
@@ -34,6 +36,8 @@ void ConnectPlayer(PlayerEvents& events)
         UIContentsNotiPopup::Open(heading, line, true, false);
     });
     events.contentsOpened.Subscribe(UIContentsOpenNotiPopup::OpenInTurn);
+    events.packageOffered.Subscribe([](const std::string& id) { UIPackagePopup::Open(id); });
+    events.adsPackageOffered.Subscribe([](const std::string& id) { UIAdsPackagePopup::Open(id); });
     events.reviewRequested.Subscribe(UIReviewPopup::Open);
     events.gotoRequested.Subscribe(Utility::Goto);
 }

@@ -19,6 +19,8 @@ void AddBackendCommands(CommandTable& commands, Session& session);
 void AddDungeonCommand(CommandTable& commands, Session& session);
 /// `open`.
 void AddPopupCommand(CommandTable& commands, Session& session);
+/// `offer` and `legend`.
+void AddShopCommands(CommandTable& commands, Session& session);
 /// `enter`.
 void AddEnterCommand(CommandTable& commands, Session& session);
 
@@ -31,5 +33,6 @@ inline void AddAllCommands(CommandTable& commands, Session& session)
     AddBackendCommands(commands, session);
     AddDungeonCommand(commands, session);
     AddPopupCommand(commands, session);
+    AddShopCommands(commands, session);
     AddEnterCommand(commands, session);
 }

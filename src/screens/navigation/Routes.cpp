@@ -5,6 +5,8 @@
 #include "screens/main/account/UIAccInformationPopup.h"
 #include "screens/main/growth/UICommonGrowthPopup.h"
 #include "screens/main/tutorial/UITutorialDialogPopup.h"
+#include "screens/shop/store/UIEventPackagePopup.h"
+#include "screens/shop/summon/UISummonPopup.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ Route Route::To(Destination destination)
     case Destination::Inventory:
         return {};
     case Destination::Summon:
-        return {};
+        return RouteTo<UISummonPopup>();
     case Destination::Shop:
         return {};
     case Destination::Profile:
@@ -53,7 +55,7 @@ Route Route::To(Destination destination)
     case Destination::Figure:
         return {};
     case Destination::EventPackage:
-        return {};
+        return RouteTo<UIEventPackagePopup>();
     case Destination::Quest:
         return {};
     case Destination::Ranking:

@@ -1,5 +1,6 @@
 #include "screens/shop/store/UIEventPackagePopup.h"
 
+#include "battle/event/EventScene.h"
 #include "core/scene/SceneManager.h"
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
@@ -71,7 +72,6 @@ void UIEventPackagePopup::Close()
         return;
     ProductPopup::Close();
     Shop::Utility::DeclineEventPackage();
-    if (SceneManager& scenes = SceneManager::Instance();
-        scenes.ActiveSceneName() == SceneName::Event)
-        scenes.LoadSceneStandard(SceneName::InGame);
+    if (auto* event = dynamic_cast<EventScene*>(SceneManager::Instance().ActiveScene()))
+        event->ToInGameScene();
 }

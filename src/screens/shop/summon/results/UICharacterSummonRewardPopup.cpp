@@ -1,5 +1,6 @@
 #include "screens/shop/summon/results/UICharacterSummonRewardPopup.h"
 
+#include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/SummonPulls.h"
