@@ -110,7 +110,9 @@ void Dismiss(Session& session)
 
         const std::string screen = ui::ClassName(*top) + '/';
         bool tapped = false;
-        while (!tapped && nextWay < WaysOut.size())
+        // A menu window has no way out of its own, and its buttons may lead further in.
+        const bool isWindow = top->Parent() == &manager.GetCanvas().GetLayer(ui::Layer::Windows);
+        while (!isWindow && !tapped && nextWay < WaysOut.size())
             tapped = TryTap(session, screen + WaysOut[nextWay++]);
         if (!tapped) {
             nextWay = 0;

@@ -24,8 +24,8 @@ void SwitchOnPerks(const std::string& productId)
     } else if (productId == FigurePackage) {
         player.paid_figure_ads = true;
         int& countdown = player.get_figure_coin_remain_total_seconds;
-        countdown = std::min(
-            countdown, ::Utility::GetGlobalSettingInt("figure_coin_cooltime_bm") * SecondsPerMinute);
+        countdown = std::min(countdown,
+            ::Utility::GetGlobalSettingInt("figure_coin_cooltime_bm") * SecondsPerMinute);
     } else if (productId == EventPackage) {
         player.eventPackagePaid = EventBought;
         PlayerUtil::GetPlayerTracking().draco_package_remain_seconds = -1;

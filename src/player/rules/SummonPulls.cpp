@@ -90,13 +90,15 @@ std::vector<Pull> SummonHeroes(int summonCount)
     if (pulls.empty())
         return pulls;
     GrantHeroes(pulls);
-    AddToCount(PlayerUtil::GetPlayerTracking().figure_condition_dict[E::FigureOpenType::summon_char],
+    AddToCount(
+        PlayerUtil::GetPlayerTracking().figure_condition_dict[E::FigureOpenType::summon_char],
         summonCount);
     RedNotiManager::Instance().CheckFigure();
     return pulls;
 }
 
-std::vector<Pull> SummonPickup(int summonCount, const std::string& heroId, const std::string& banner)
+std::vector<Pull> SummonPickup(
+    int summonCount, const std::string& heroId, const std::string& banner)
 {
     if (!IsPickupOpen())
         return {};

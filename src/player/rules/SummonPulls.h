@@ -30,7 +30,8 @@ inline constexpr int PickupOpenLevel = 4;
 bool IsPickupOpen();
 
 std::vector<Pull> SummonHeroes(int summonCount);
-std::vector<Pull> SummonPickup(int summonCount, const std::string& heroId, const std::string& banner);
+std::vector<Pull> SummonPickup(
+    int summonCount, const std::string& heroId, const std::string& banner);
 std::vector<Pull> SummonEquipment(int summonCount, bool isNormal);
 
 /// True once for each hero: the first time that it is shown after it was obtained.

@@ -82,8 +82,9 @@ std::vector<CeilingReward> GetCeilingRewards(const std::string& banner)
     for (std::size_t i = 0; i < row.ceiling_reward_numbers.size(); ++i) {
         const int point = row.ceiling_reward_numbers[i];
         const auto unclaimed = GetBannerPulls(banner) < point ? UnClear : Reward;
-        rewards.push_back({point, GetItemStruct(row.pickup_char_id, row.ceiling_reward_amount.at(i)),
-            std::ranges::count(claimed, point) > 0 ? Clear : unclaimed});
+        rewards.push_back(
+            {point, GetItemStruct(row.pickup_char_id, row.ceiling_reward_amount.at(i)),
+                std::ranges::count(claimed, point) > 0 ? Clear : unclaimed});
     }
     return rewards;
 }

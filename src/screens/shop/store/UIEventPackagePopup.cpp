@@ -27,11 +27,12 @@ Node UIEventPackagePopup::Layout()
     const auto& product = DataManager::Require<ShopInformation>(Shop::Utility::EventPackage);
     const auto& hero = DataManager::Require<CharacterListInformation>(
         Utility::GetHeroId(Shop::Utility::EventHero));
-    const Node banner = Stack({.height = 362}, Image("Pickup/ui_pickup_banner_" + hero.index).Fill(),
-        Column({.width = 230, .gap = 4, .align = Align::Start},
-            Badge(Loc("ui_text_limited_offer")), Label(Loc(hero.name_loc_id), theme::Display),
-            Label(Loc("ui_text_legend_hero"), theme::Heading))
-            .At(Anchor::TopLeft, {20, 16}));
+    const Node banner =
+        Stack({.height = 362}, Image("Pickup/ui_pickup_banner_" + hero.index).Fill(),
+            Column({.width = 230, .gap = 4, .align = Align::Start},
+                Badge(Loc("ui_text_limited_offer")), Label(Loc(hero.name_loc_id), theme::Display),
+                Label(Loc("ui_text_legend_hero"), theme::Heading))
+                .At(Anchor::TopLeft, {20, 16}));
     const Node plus = Image("UI/plus").Size(32).Margin({0, 0, 0, 36});
     return Dialog(Loc(product.loc_name), {.width = 664}, banner,
         Label(Loc(product.loc_desc), theme::Body.Centered()),

@@ -21,9 +21,8 @@ void UIPackagePopup::Open(const std::string& shopIndex, std::function<void()> on
 
 Node UIPackagePopup::Layout()
 {
-    return PackageFrame({Each(LineCount, [this](int) {
-        return Benefit(Image(icons), Label(descText, theme::Heading)).Hidden();
-    })});
+    return PackageFrame({Each(LineCount,
+        [this](int) { return Benefit(Image(icons), Label(descText, theme::Heading)).Hidden(); })});
 }
 
 void UIPackagePopup::Show(const ShopInformation& product)

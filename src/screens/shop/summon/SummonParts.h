@@ -13,7 +13,8 @@ class UINeedCurrency;
 class SummonButtons : public ui::View {
 public:
     /// `onClick(i)` makes the handler of button i, and `marks[i]` is laid over it.
-    explicit SummonButtons(std::function<ui::Handler(int)> onClick, std::vector<ui::Node> marks = {})
+    explicit SummonButtons(
+        std::function<ui::Handler(int)> onClick, std::vector<ui::Node> marks = {})
         : onClick(std::move(onClick)), marks(std::move(marks))
     {
     }

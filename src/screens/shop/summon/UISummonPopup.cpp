@@ -33,5 +33,6 @@ void UISummonPopup::Initialize()
 {
     std::optional<int>& tabCode = LocalCache::Instance().summonTabCode;
     tabCode = tabCode.value_or(static_cast<int>(EPage::PickUp));
-    tabGroup->Initialize(*tabCode, [](int chosen) { LocalCache::Instance().summonTabCode = chosen; });
+    tabGroup->Initialize(
+        *tabCode, [](int chosen) { LocalCache::Instance().summonTabCode = chosen; });
 }

@@ -29,7 +29,8 @@ Node SummonLevelPage::LevelPanel(Node note)
 void SummonLevelPage::RefreshLevel()
 {
     levelGauge->Refresh();
-    levelReward->Show(Summon::Utility::GetNextLevelReward(), Summon::Utility::CanClaimLevelReward());
+    levelReward->Show(
+        Summon::Utility::GetNextLevelReward(), Summon::Utility::CanClaimLevelReward());
 }
 
 bool SummonLevelPage::ClaimLevelReward()

@@ -15,12 +15,12 @@ Node UIPickupTab::Layout()
     const auto& banner = DataManager::Require<PickupGachaListInformation>(pickupGachaListIndex);
     const auto& hero =
         DataManager::Require<CharacterListInformation>(Utility::GetHeroId(banner.pickup_char_id));
-    const Node face = Stack({.width = 216, .height = 96},
-        Image("Pickup/ui_pickup_tap_" + hero.index).Fill(),
-        Column({.width = 124}, Label(Loc(hero.name_loc_id), theme::Heading.Sized(24)),
-            Label(remainTimeText, theme::Small.Sized(18)))
-            .At(Anchor::Left, {14, 0}),
-        Stack({.style = theme::Selection}).Fill().As(select), RedDot().As(redNoti));
+    const Node face =
+        Stack({.width = 216, .height = 96}, Image("Pickup/ui_pickup_tap_" + hero.index).Fill(),
+            Column({.width = 124}, Label(Loc(hero.name_loc_id), theme::Heading.Sized(24)),
+                Label(remainTimeText, theme::Small.Sized(18)))
+                .At(Anchor::Left, {14, 0}),
+            Stack({.style = theme::Selection}).Fill().As(select), RedDot().As(redNoti));
     return Button(theme::Bare, face, UI_CLICK(OnClick_Select));
 }
 

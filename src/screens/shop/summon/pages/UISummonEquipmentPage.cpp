@@ -36,13 +36,14 @@ Node UISummonEquipmentPage::Half(bool isNormal, Node buttons)
 {
     const E::Rarity kind = isNormal ? E::Rarity::normal : E::Rarity::rare;
     const auto ticket = Summon::Utility::GetPrice(GetEquipSummonType(isNormal), 1).currency;
-    const Node banner = Stack({.height = 244}, Image(Format("Summon/summon_equip_{0}", kind)).Fill(),
-        Label(Loc(Format("ui_text_summon_equip_{0}", kind)), theme::Title.Wrapped().Left())
-            .Width(320)
-            .At(Anchor::TopLeft, {20, 16}),
-        Row({.gap = 8}, Balance(ticket, ticketText),
-            RatesButton(UI_CLICK(OnClick_PercentPopupOpen, isNormal)))
-            .At(Anchor::BottomLeft, {14, -14}));
+    const Node banner =
+        Stack({.height = 244}, Image(Format("Summon/summon_equip_{0}", kind)).Fill(),
+            Label(Loc(Format("ui_text_summon_equip_{0}", kind)), theme::Title.Wrapped().Left())
+                .Width(320)
+                .At(Anchor::TopLeft, {20, 16}),
+            Row({.gap = 8}, Balance(ticket, ticketText),
+                RatesButton(UI_CLICK(OnClick_PercentPopupOpen, isNormal)))
+                .At(Anchor::BottomLeft, {14, -14}));
     const Node mileage = Row({.pad = {6, 0}, .gap = 16},
         Column({.grow = 1, .gap = 6}, Label(Loc("ui_text_summon_mileage"), theme::Value),
             Bar(mileageFill, theme::GreenBar)),

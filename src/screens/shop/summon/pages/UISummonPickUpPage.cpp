@@ -19,10 +19,10 @@ using namespace ui::nodes;
 
 Node UISummonPickUpPage::Layout()
 {
-    const Node closed =
-        Row({.style = theme::Card, .height = 84, .gap = theme::Gap, .justify = Justify::Center},
-            Image("UI/lock").Size(40),
-            Label(Loc("ui_text_pickup_not_open", Summon::Utility::PickupOpenLevel), theme::Heading));
+    const Node closed = Row(
+        {.style = theme::Card, .height = 84, .gap = theme::Gap, .justify = Justify::Center},
+        Image("UI/lock").Size(40),
+        Label(Loc("ui_text_pickup_not_open", Summon::Utility::PickupOpenLevel), theme::Heading));
     return Column({.gap = theme::Gap, .justify = Justify::Between},
         ScrollRow({.height = 108, .pad = {2, 6}, .gap = theme::Gap}).Grow(0).As(tabGroup), Banner(),
         CeilingPanel(), LevelPanel(),
@@ -46,7 +46,7 @@ Node UISummonPickUpPage::Banner()
 Node UISummonPickUpPage::CeilingPanel()
 {
     return Row({.style = theme::Card, .pad = {14, 18, 20, 14}, .gap = 16},
-        Actor(characterSkeleton).Size(110, 116),
+        Actor(characterSkeleton, 0.8f).Size(110, 116),
         Column({.grow = 1, .gap = 8}, Grid(1, {}).As(summonRewardPointItems),
             Bar(summonRewardFill, theme::YellowBar)));
 }
@@ -72,7 +72,8 @@ void UISummonPickUpPage::SelectTab(std::size_t index)
     currenctTabIndex = index;
     currentPickupGachaListIndex = tabButtons[index]->GetBanner();
     currentPickupCharacterIndex = Utility::GetHeroId(
-        DataManager::Require<PickupGachaListInformation>(currentPickupGachaListIndex).pickup_char_id);
+        DataManager::Require<PickupGachaListInformation>(currentPickupGachaListIndex)
+            .pickup_char_id);
     Summon::Utility::MarkBannerSeen(currentPickupGachaListIndex);
     for (const Ref<UIPickupTab>& tab : tabButtons)
         tab->SetSelect(tab->GetBanner() == currentPickupGachaListIndex);
@@ -100,7 +101,8 @@ void UISummonPickUpPage::RefreshPickupSummonReward()
     const std::vector<int>& points = row.ceiling_reward_numbers;
     const int pulls = Summon::Utility::GetBannerPulls(row.index);
     summonRewardFill->SetValue(Summon::Utility::GetCeilingFill(points, pulls));
-    summonRewardFill->SetText(Loc("ui_text_pickup_summon_reware_fill", pulls, row.ceiling_reward_max));
+    summonRewardFill->SetText(
+        Loc("ui_text_pickup_summon_reware_fill", pulls, row.ceiling_reward_max));
 
     summonRewardPointItems->Clear();
     summonRewardPointItems->EditBox().columns = std::max(1, static_cast<int>(points.size()));

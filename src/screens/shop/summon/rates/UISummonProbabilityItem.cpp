@@ -12,7 +12,7 @@ using namespace ui::nodes;
 
 Node UISummonProbabilityItem::Layout()
 {
-    const Node heading = Row(Label(Loc(Format("ui_text_summon_rarity_{0}", rarity)),
+    const Node heading = Row(Label(Loc(Format("ui_text_rarity_{0}", rarity)),
                                  theme::Heading.Colored(theme::RarityColor(rarity)))
                                  .Grow(),
         Label(probabilityText, theme::Heading));
@@ -46,7 +46,7 @@ void UISummonProbabilityItem::AddEntry(E::SummonType summonType, const std::stri
             DataManager::Require<ArtiListInformation>(id).name_text_loc, 0);
     } else {
         const auto& piece = DataManager::Require<EquipListInformation>(id);
-        entry.Initialize(
-            rarity, Utility::GetSprite(E::AtlasType::Equip, piece.icon_name), piece.name_text_id, 0);
+        entry.Initialize(rarity, Utility::GetSprite(E::AtlasType::Equip, piece.icon_name),
+            piece.name_text_id, 0);
     }
 }

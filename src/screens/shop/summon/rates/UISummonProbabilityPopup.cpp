@@ -6,8 +6,8 @@
 
 using namespace ui::nodes;
 
-void UISummonProbabilityPopup::Open(
-    E::SummonType summonType, int summonLevel, int maxLevel, const std::string& pickupCharacterIndex)
+void UISummonProbabilityPopup::Open(E::SummonType summonType, int summonLevel, int maxLevel,
+    const std::string& pickupCharacterIndex)
 {
     if (UIManager::Instance().FindOpenPopup<UISummonProbabilityPopup>())
         return;

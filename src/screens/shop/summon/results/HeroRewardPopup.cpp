@@ -12,7 +12,8 @@ using namespace ui::nodes;
 Node HeroRewardPopup::LevelHead(Node otherBalance)
 {
     return Embed(levelGauge,
-        Row({.gap = 8}, std::move(otherBalance), Balance(E::CurrencyType::dia, playerDiaAmountText)));
+        Row({.gap = 8}, std::move(otherBalance),
+            Balance(E::CurrencyType::dia, playerDiaAmountText)));
 }
 
 void HeroRewardPopup::RefreshHead()
@@ -21,7 +22,8 @@ void HeroRewardPopup::RefreshHead()
     playerDiaAmountText->SetText(PlayerUtil::GetPlayerWallet().dia.ToString());
 }
 
-SummonCard& HeroRewardPopup::AddCard(ui::Widget& line, const Summon::Utility::Pull& pull, float width)
+SummonCard& HeroRewardPopup::AddCard(
+    ui::Widget& line, const Summon::Utility::Pull& pull, float width)
 {
     return line.Add<UISummonRewardUnitCard>(width).Initialize(
         DataManager::Require<CharacterListInformation>(pull.id), pull.isNew);

@@ -24,11 +24,14 @@ constexpr float FlipSeconds = 0.22f;
 Node SummonCard::Layout()
 {
     const float height = width * Height;
-    ui::Style plate{.top = theme::color::Shade, .radius = 10};
+    const ui::Style plate{.top = theme::color::Shade, .radius = 10};
     const Node frontSide = Stack(
         Stack(Image(halo, "UI/rays").Size(width * 2.3f).At(Anchor::Center).Animated(Motion::Turn))
             .As(shine),
-        Column({.style = theme::Rarity(E::Rarity::normal), .pad = FrameWidth}, Image(icon).Grow(),
+        Column({.style = theme::Rarity(E::Rarity::normal),
+                   .pad = FrameWidth,
+                   .justify = Justify::Center},
+            Image(icon).Self(Align::Center),
             Stack({.style = plate, .height = height - width},
                 Label(nameText, theme::Small.Sized(18 * width / DefaultWidth)))
                 .As(namePlate))
@@ -49,7 +52,6 @@ void SummonCard::Show(Face shown)
     icon->SetSprite(face.picture);
     const float side = (width - 2 * FrameWidth) * (isHero ? 1 : 1 - EquipmentInset);
     icon->EditBox().width = icon->EditBox().height = side;
-    icon->EditBox().alignSelf = Align::Center;
     nameText->SetText(face.name);
     namePlate->SetActive(isHero);
     jobIcon->SetSprite(Summon::Utility::GetJobIcon(face.job));

@@ -47,14 +47,15 @@ void Play(std::string_view sound)
 
 Node SummonRewardPopup::Layout()
 {
-    return Stack(FullScreen(Image("Summon/night", Fit::Cover).Fill(),
-                     Button(theme::Bare, Node{}, UI_CLICK(OnClick_Close)).Fill().As(touchCloseButton),
-                     PageBody(Head(),
-                         Stack({.grow = 1},
-                             Column({.gap = 14, .justify = Justify::Center}).As(contents),
-                             Embed(circle).Fill())
-                             .Untouchable(),
-                         Controls())),
+    return Stack(
+        FullScreen(Image("Summon/night", Fit::Cover).Fill(),
+            Button(theme::Bare, Node{}, UI_CLICK(OnClick_Close)).Fill().As(touchCloseButton),
+            PageBody(Head(),
+                Stack({.grow = 1}, Rays(900, theme::RarityColor(E::Rarity::epic)).Alpha(0.3f),
+                    Column({.gap = 14, .justify = Justify::Center}).As(contents),
+                    Embed(circle).Fill())
+                    .Untouchable(),
+                Controls())),
         Embed(spotlight).Hidden());
 }
 
@@ -187,7 +188,8 @@ Routine SummonRewardPopup::CoAutoSummonText()
 {
     constexpr std::size_t mostDots = 3;
     for (std::size_t dots = 2; isAutoSummon; dots = dots % mostDots + 1) {
-        autoSummonText->SetText(Utility::ToText("ui_text_auto_summon_fill") + std::string(dots, '.'));
+        autoSummonText->SetText(
+            Utility::ToText("ui_text_auto_summon_fill") + std::string(dots, '.'));
         co_await Fixed::WaitForSeconds(DotSeconds);
     }
 }

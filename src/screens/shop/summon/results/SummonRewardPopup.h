@@ -30,7 +30,8 @@ protected:
     virtual void RefreshHead() = 0;
     /// Tests, pays and grants; gives nothing when it is refused.
     virtual Pulls Draw(int summonCount) = 0;
-    virtual SummonCard& AddCard(ui::Widget& line, const Summon::Utility::Pull& pull, float width) = 0;
+    virtual SummonCard& AddCard(
+        ui::Widget& line, const Summon::Utility::Pull& pull, float width) = 0;
     /// Whether the next automatic batch can be paid as the last one was.
     virtual bool CanAutoSummon() const;
     /// The cards wait for this.

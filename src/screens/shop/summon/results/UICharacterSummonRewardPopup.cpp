@@ -17,7 +17,8 @@ void UICharacterSummonRewardPopup::Open(int initialSummonCount)
 
 ui::Node UICharacterSummonRewardPopup::Head()
 {
-    return LevelHead(ui::nodes::Balance(E::CurrencyType::gacha_char_ticket, playerTicketAmountText));
+    return LevelHead(
+        ui::nodes::Balance(E::CurrencyType::gacha_char_ticket, playerTicketAmountText));
 }
 
 void UICharacterSummonRewardPopup::RefreshHead()

@@ -16,8 +16,10 @@ using namespace ui::nodes;
 
 void UIEquipSummonRewardPopup::Open(int initialSummonCount, bool isNormal)
 {
-    if (UIManager& screens = UIManager::Instance(); !screens.FindOpenPopup<UIEquipSummonRewardPopup>())
-        screens.CreatePopup<UIEquipSummonRewardPopup>(true, isNormal).StartSummon(initialSummonCount);
+    if (UIManager& screens = UIManager::Instance();
+        !screens.FindOpenPopup<UIEquipSummonRewardPopup>())
+        screens.CreatePopup<UIEquipSummonRewardPopup>(true, isNormal)
+            .StartSummon(initialSummonCount);
 }
 
 UIEquipSummonRewardPopup::UIEquipSummonRewardPopup(bool isNormal)
@@ -72,7 +74,8 @@ void UIEquipSummonRewardPopup::Close()
     if (IsClosing() || !CanSummon())
         return;
     BasePopup::Close();
-    if (auto* page = UISummonPopup::GetPage<UISummonEquipmentPage>(UISummonPopup::EPage::Equipement))
+    if (auto* page =
+            UISummonPopup::GetPage<UISummonEquipmentPage>(UISummonPopup::EPage::Equipement))
         page->Refresh();
     RedNotiManager::Instance().CheckEquipWearOrLevelUp();
 }

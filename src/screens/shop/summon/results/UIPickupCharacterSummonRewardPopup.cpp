@@ -12,7 +12,8 @@ void UIPickupCharacterSummonRewardPopup::Open(int initialSummonCount,
     if (screens.FindOpenPopup<UIPickupCharacterSummonRewardPopup>())
         return;
     screens
-        .CreatePopup<UIPickupCharacterSummonRewardPopup>(true, pickupCharacterIndex, pickupGachaIndex)
+        .CreatePopup<UIPickupCharacterSummonRewardPopup>(
+            true, pickupCharacterIndex, pickupGachaIndex)
         .StartSummon(initialSummonCount);
 }
 
