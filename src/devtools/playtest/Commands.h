@@ -23,6 +23,8 @@ void AddPopupCommand(CommandTable& commands, Session& session);
 void AddShopCommands(CommandTable& commands, Session& session);
 /// `enter`.
 void AddEnterCommand(CommandTable& commands, Session& session);
+/// `guide` and `play`.
+void AddPlayerCommands(CommandTable& commands, Session& session);
 
 inline void AddAllCommands(CommandTable& commands, Session& session)
 {
@@ -35,4 +37,5 @@ inline void AddAllCommands(CommandTable& commands, Session& session)
     AddPopupCommand(commands, session);
     AddShopCommands(commands, session);
     AddEnterCommand(commands, session);
+    AddPlayerCommands(commands, session);
 }

@@ -18,7 +18,9 @@ constexpr std::array WaysOn{"UIConnectAccPopup/GuestLogin", "TitleManager/loginS
     "TitleManager/gameStartButton", "CutSceneController/skipButton",
     "CutSceneController/nextButton"};
 
-void Enter(Session& session)
+} // namespace
+
+void Touch::EnterBattle(Session& session)
 {
     const double deadline = Clock::Current().RealTime() + PatienceSeconds;
     while (Clock::Current().RealTime() < deadline) {
@@ -41,9 +43,7 @@ void Enter(Session& session)
     throw CommandError(fmt::format("no battle is running after {} s", PatienceSeconds));
 }
 
-} // namespace
-
 void AddEnterCommand(CommandTable& commands, Session& session)
 {
-    commands.Add("enter", [&](Arguments&) { Enter(session); });
+    commands.Add("enter", [&](Arguments&) { Touch::EnterBattle(session); });
 }

@@ -16,6 +16,12 @@ void Send(Session& session, InputEvent::Type type, Vec2 point)
     session.Game().HandleInput({.type = type, .position = point});
 }
 
+void Release(Session& session, Vec2 point)
+{
+    Send(session, InputEvent::Type::PointerUp, point);
+    session.Run(SecondsAfterTouch);
+}
+
 std::optional<Vec2> TryReach(Session& session, std::string_view path)
 {
     const auto hasOpened = [path] {
@@ -35,7 +41,7 @@ std::optional<Vec2> TryReach(Session& session, std::string_view path)
 /// The ways out of a popup, in the order that a player would try them. Those that claim something
 /// come last, since they are only needed where a popup cannot be closed.
 constexpr std::array WaysOut{"Close", "closeButton", "Cancel", "cancelButton", "backdrop",
-    "Confirm", "confirmButton", "Reward", "Receive", "Claim", "Collect", "Skip", "Accept"};
+    "Confirm", "confirmButton", "getRewardButton", "Reward", "Receive", "Claim", "Collect", "Skip", "Accept"};
 
 } // namespace
 
@@ -49,8 +55,15 @@ void Press(Session& session, Vec2 point, double seconds)
 {
     Send(session, InputEvent::Type::PointerDown, point);
     session.Run(std::max(seconds, Clock::FrameSeconds));
-    Send(session, InputEvent::Type::PointerUp, point);
-    session.Run(SecondsAfterTouch);
+    Release(session, point);
+}
+
+void PressUntil(Session& session, Vec2 point, const std::function<bool()>& isDone, double seconds)
+{
+    Send(session, InputEvent::Type::PointerDown, point);
+    session.Frame();
+    session.RunUntil(isDone, seconds);
+    Release(session, point);
 }
 
 void Drag(Session& session, Vec2 from, Vec2 by)
@@ -65,8 +78,7 @@ void Drag(Session& session, Vec2 from, Vec2 by)
             from + by * static_cast<float>(frame) / movingFrames);
     }
     session.Run(restSeconds);
-    Send(session, InputEvent::Type::PointerUp, from + by);
-    session.Run(SecondsAfterTouch);
+    Release(session, from + by);
 }
 
 Vec2 Reach(Session& session, std::string_view path)
@@ -91,11 +103,23 @@ bool TryTap(Session& session, std::string_view path)
     return point.has_value();
 }
 
+bool WayOutFinder::TapNext(Session& session, BasePopup& popup)
+{
+    if (std::exchange(last, Ref<BasePopup>(&popup)).Get() != &popup)
+        nextWay = 0;
+    const std::string screen = ui::ClassName(popup) + '/';
+    while (nextWay < WaysOut.size()) {
+        if (TryTap(session, screen + WaysOut[nextWay++]))
+            return true;
+    }
+    nextWay = 0;
+    return false;
+}
+
 void Dismiss(Session& session)
 {
     constexpr int mostSteps = 120;
-    Ref<BasePopup> last;
-    std::size_t nextWay = 0;
+    WayOutFinder wayOut;
     for (int step = 0; step < mostSteps; ++step) {
         UIManager& manager = UIManager::Instance();
         if (manager.GetPopupContainer().GetAllPopup().empty())
@@ -105,17 +129,9 @@ void Dismiss(Session& session)
             session.Run(SecondsAfterTouch);
             continue;
         }
-        if (!(std::exchange(last, top) == top))
-            nextWay = 0;
-
-        const std::string screen = ui::ClassName(*top) + '/';
-        bool tapped = false;
         // A menu window has no way out of its own, and its buttons may lead further in.
         const bool isWindow = top->Parent() == &manager.GetCanvas().GetLayer(ui::Layer::Windows);
-        while (!isWindow && !tapped && nextWay < WaysOut.size())
-            tapped = TryTap(session, screen + WaysOut[nextWay++]);
-        if (!tapped) {
-            nextWay = 0;
+        if (isWindow || !wayOut.TapNext(session, *top)) {
             session.Game().HandleInput({.type = InputEvent::Type::KeyDown, .key = Key::Escape});
             session.Run(SecondsAfterTouch);
         }

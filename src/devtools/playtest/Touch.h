@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
+#include "engine/scene/Ref.h"
 
+#include <functional>
 #include <string_view>
 
+class BasePopup;
 class Session;
 
 namespace ui {
@@ -18,6 +21,8 @@ ui::Widget* Visible(std::string_view path);
 
 /// Presses, lets go after `seconds` (at least a frame), and runs half a second.
 void Press(Session& session, Vec2 point, double seconds = 0);
+/// The same, but it lets go as soon as `isDone`.
+void PressUntil(Session& session, Vec2 point, const std::function<bool()>& isDone, double seconds);
 void Drag(Session& session, Vec2 from, Vec2 by);
 
 /// Where to touch the widget, once its popup has opened and it is scrolled into view. Throws
@@ -26,7 +31,20 @@ Vec2 Reach(Session& session, std::string_view path);
 /// False, and nothing is touched, when the widget cannot be reached.
 bool TryTap(Session& session, std::string_view path);
 
+/// Tries the buttons that may close or claim a popup, another one each time it meets it again.
+class WayOutFinder {
+public:
+    /// False when none is left to try; the next call starts over.
+    bool TapNext(Session& session, BasePopup& popup);
+
+private:
+    Ref<BasePopup> last;
+    std::size_t nextWay = 0;
+};
+
 /// Claims or closes popups until none is open. Throws `CommandError` when one will not go.
 void Dismiss(Session& session);
+/// From the title, the story or the event to the running battle. Throws `CommandError`.
+void EnterBattle(Session& session);
 
 } // namespace Touch

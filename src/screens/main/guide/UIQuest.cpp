@@ -112,11 +112,16 @@ UIQuest::QuestId UIQuest::ChooseQuest()
     return {E::QuestType::Guide, Quest::Utility::GetCurrentGuideQuest().index};
 }
 
+bool UIQuest::CanClaim() const
+{
+    return Quest::Utility::CanClaim(currentQuest.type, currentQuest.index);
+}
+
 void UIQuest::Refresh()
 {
     currentQuest = ChooseQuest();
     const bool isGuide = currentQuest.type == E::QuestType::Guide;
-    const bool cleared = Quest::Utility::CanClaim(currentQuest.type, currentQuest.index);
+    const bool cleared = CanClaim();
 
     descText->SetText(Quest::Utility::GetDescFormat(currentQuest.type, currentQuest.index));
     progressText->SetText(Loc("ui_text_clear"));

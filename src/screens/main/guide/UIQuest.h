@@ -15,6 +15,8 @@ public:
 
     void Initialize() override;
     void Refresh();
+    /// Whether a tap would claim the quest shown.
+    bool CanClaim() const;
 
     void AddClearQuest(E::QuestType questType, const std::string& questIndex);
     void RemoveClearQuest(E::QuestType questType, const std::string& questIndex);
