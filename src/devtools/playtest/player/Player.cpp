@@ -2,6 +2,7 @@
 
 #include "core/scene/SceneManager.h"
 #include "core/system/GameState.h"
+#include "core/ui/UIFade.h"
 #include "core/ui/UIManager.h"
 #include "devtools/playtest/Arguments.h"
 #include "devtools/playtest/Session.h"
@@ -30,6 +31,12 @@ UIMainMenu::Menu OpenMenu()
 {
     const UIMainMenu* menu = UIMainMenu::Find();
     return menu ? menu->GetMenu() : UIMainMenu::Menu::None;
+}
+
+bool IsFading()
+{
+    const auto* fade = UIManager::Instance().GetUI<UIFade>();
+    return fade && fade->IsCovering();
 }
 
 /// The top popup, unless it is the bottom menu's own window.
@@ -140,7 +147,7 @@ void Player::ReturnToBattle()
         if (const UIMainMenu::Menu menu = OpenMenu(); menu != UIMainMenu::Menu::None) {
             if (Touch::TryTap(session, ButtonOf(menu)))
                 continue;
-        } else if (GameState::IsGamePlay()) {
+        } else if (GameState::IsGamePlay() && !IsFading()) {
             return;
         }
         Wait(GlanceSeconds);

@@ -43,8 +43,8 @@ void Playthrough::Think()
     if (ClaimQuest())
         return;
     WorkOnGuideQuest();
-    if (Quest::Utility::CheckGuideClear())
-        return player.Wait(Clock::FrameSeconds);
+    if (ClaimQuest())
+        return;
     DoChores();
     player.Wait(SecondsBetweenThoughts);
     player.ReturnToBattle();
@@ -55,11 +55,7 @@ bool Playthrough::ClaimQuest()
     const auto* banner = UIManager::Instance().GetUI<UIQuest>();
     if (!banner || !banner->CanClaim())
         return false;
-    const int levelBefore = GuideLevel();
     Attempt("claiming a quest", &Player::FollowGuide);
-    if (GuideLevel() != levelBefore)
-        session.Print(fmt::format("{} {:.2f} {}", GuideLevel(), player.SecondsPlayed() / 60,
-            PlayerUtil::GetPlayerInformation().playable_stage));
     return true;
 }
 
@@ -86,6 +82,7 @@ void Playthrough::DoChores()
 void Playthrough::Attempt(const std::string& name, const Errands::Errand& errand)
 {
     const double start = player.SecondsPlayed();
+    const int levelBefore = GuideLevel();
     try {
         errand(player);
         if (player.SecondsPlayed() == start)
@@ -95,6 +92,10 @@ void Playthrough::Attempt(const std::string& name, const Errands::Errand& errand
         lastInterruption = fmt::format("{}: {}", name, interruption.what());
         if (++interruptionsInARow[name] == SuspiciousInterruptions)
             Log::Warning("the player keeps failing at {}", lastInterruption);
+    }
+    if (GuideLevel() != levelBefore) {
+        session.Print(fmt::format("{} {:.2f} {}", GuideLevel(), player.SecondsPlayed() / 60,
+            PlayerUtil::GetPlayerInformation().playable_stage));
     }
     player.ReturnToBattle();
 }
