@@ -41,7 +41,8 @@ std::optional<Vec2> TryReach(Session& session, std::string_view path)
 /// The ways out of a popup, in the order that a player would try them. Those that claim something
 /// come last, since they are only needed where a popup cannot be closed.
 constexpr std::array WaysOut{"Close", "closeButton", "Cancel", "cancelButton", "backdrop",
-    "Confirm", "confirmButton", "getRewardButton", "Reward", "Receive", "Claim", "Collect", "Skip", "Accept"};
+    "Confirm", "confirmButton", "getRewardButton", "Reward", "Receive", "Claim", "Collect", "Skip",
+    "Accept"};
 
 } // namespace
 

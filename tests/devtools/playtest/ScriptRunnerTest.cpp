@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -141,4 +142,12 @@ TEST_F(Playtest, TheHudShowsWhatWasSet)
         << errors.str();
     for (const char* text : {"\t888\n", "\tZed\n"})
         EXPECT_NE(output.str().find(text), std::string::npos) << text;
+}
+
+TEST_F(Playtest, GuideReportsEachQuestAndFailsWhenItsTimeIsUp)
+{
+    EXPECT_FALSE(Run("enter\nplay 0.1\nguide 3\nguide 200 0.1\n"));
+    EXPECT_TRUE(std::regex_search(output.str(), std::regex(R"(^2 0\.\d\d 1\n3 0\.\d\d 1\n)")))
+        << output.str();
+    EXPECT_NE(errors.str().find("line 4: guide 200"), std::string::npos) << errors.str();
 }

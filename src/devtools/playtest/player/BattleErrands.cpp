@@ -15,8 +15,8 @@ public:
         if (!player.Sees(BossButton))
             return;
         const PlayerInformation& account = PlayerUtil::GetPlayerInformation();
-        const Standing now{
-            account.playing_stage, account.GetTotalCombatPower().ToDouble(), player.SecondsPlayed()};
+        const Standing now{account.playing_stage, account.GetTotalCombatPower().ToDouble(),
+            player.SecondsPlayed()};
         if (now.stage != lastTry.stage)
             lastTry = now;
         if (now.power < lastTry.power * ClearlyStronger &&

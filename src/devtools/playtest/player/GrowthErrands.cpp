@@ -36,7 +36,8 @@ double Worth(HeroStats hero, const Levels& levels)
     const S::StatInfo& stat = hero.stat;
     const float critical =
         1 + std::min(stat.critical_chance / 100, 1.f) * stat.critical_damage / 100;
-    const double damage = stat.attack.ToDouble() * static_cast<double>(hero.attack_speed * critical);
+    const double damage =
+        stat.attack.ToDouble() * static_cast<double>(hero.attack_speed * critical);
     return std::log(damage) + 0.45 * std::log(stat.hp.ToDouble()) +
         0.3 * std::log1p(stat.defence.ToDouble()) +
         0.3 * std::log(static_cast<double>(hero.attack_range));

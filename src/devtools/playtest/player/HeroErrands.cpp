@@ -131,8 +131,8 @@ void SpendExperienceOn(Player& player, const Heroes& heroes)
             : std::nullopt;
     };
     for (BigInt left = PlayerUtil::GetPlayerWallet().char_exp;;) {
-        const std::string& id = *std::ranges::min_element(heroes, {},
-            [&](const std::string& hero) { return nextCost(hero).value_or(INT_MAX); });
+        const std::string& id = *std::ranges::min_element(
+            heroes, {}, [&](const std::string& hero) { return nextCost(hero).value_or(INT_MAX); });
         if (!nextCost(id) || left < *nextCost(id))
             break;
         left -= *nextCost(id);

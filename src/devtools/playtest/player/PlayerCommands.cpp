@@ -13,7 +13,8 @@ void AddPlayerCommands(CommandTable& commands, Session& session)
         const int level = arguments.Integer();
         const double minutes = arguments.Number(usualMinutes);
         if (!playthrough->PlayUntil(level, minutes * 60))
-            throw CommandError(fmt::format("after {} minutes {}", minutes, playthrough->Describe()));
+            throw CommandError(
+                fmt::format("after {} minutes {}", minutes, playthrough->Describe()));
     });
     commands.Add("play", [playthrough](Arguments& arguments) {
         playthrough->PlayUntil(std::numeric_limits<int>::max(), arguments.Number() * 60);

@@ -68,6 +68,7 @@ void ClaimSummonLevelReward(Player& player)
 void AddSummonErrands(Errands& errands)
 {
     errands.quests[E::QuestClearType::gacha_char] = SummonForQuest;
-    errands.chores.push_back({"summon level rewards", 60, ClaimSummonLevelReward, E::LockType::gacha});
+    errands.chores.push_back(
+        {"summon level rewards", 60, ClaimSummonLevelReward, E::LockType::gacha});
     errands.chores.push_back({"summoning heroes", 20, SummonHeroes, E::LockType::gacha});
 }
