@@ -223,6 +223,6 @@ void AddHeroErrands(Errands& errands)
     constexpr E::LockType heroes = E::LockType::hero;
     errands.chores.push_back({"raising stars", 60, StarEveryone, heroes});
     errands.chores.push_back({"breaking level caps", 60, BreakLevelCaps, heroes});
-    errands.chores.push_back({"levelling heroes", 60, SpendExperience, heroes});
+    errands.chores.push_back({"levelling heroes", 90, SpendExperience, heroes});
     errands.chores.push_back({"improving the party", 60, ImproveParty, heroes});
 }

@@ -18,12 +18,24 @@ int GuideLevel()
     return PlayerUtil::GetPlayerInformation().guide_quest_level;
 }
 
+/// A newcomer looks at everything often; later, when growth is slow, four times less so.
+double ChoreLeisure()
+{
+    constexpr double levelsPerStep = 25;
+    return std::clamp(GuideLevel() / levelsPerStep, 1.0, 4.0);
+}
+
 } // namespace
 
 int RemainingForGuideQuest()
 {
     const QuestGuideInformation& quest = Quest::Utility::GetCurrentGuideQuest();
     return quest.clear_value - Quest::Utility::GetAmount(E::QuestType::Guide, quest.clear_type);
+}
+
+Playthrough::Playthrough(Session& session) : session(session), player(session)
+{
+    session.onStart.Subscribe([this] { choreDueAt.clear(); });
 }
 
 bool Playthrough::PlayUntil(int guideLevel, double seconds)
@@ -75,7 +87,7 @@ void Playthrough::DoChores()
         if (player.SecondsPlayed() < dueAt || Utility::ContentsLockCheck(chore.content))
             continue;
         Attempt(chore.name, chore.run);
-        dueAt = player.SecondsPlayed() + chore.everySeconds;
+        dueAt = player.SecondsPlayed() + chore.everySeconds * ChoreLeisure();
     }
 }
 

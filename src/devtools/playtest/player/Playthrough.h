@@ -9,7 +9,7 @@
 /// banner offers, works on the guide quest and does the chores that are due; then it just watches.
 class Playthrough {
 public:
-    explicit Playthrough(Session& session) : session(session), player(session) {}
+    explicit Playthrough(Session& session);
 
     /// Plays until the guide quest level is reached, and gives false if the time runs out first.
     bool PlayUntil(int guideLevel, double seconds);
