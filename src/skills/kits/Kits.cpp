@@ -1,6 +1,16 @@
 #include "engine/scene/Templates.h"
 #include "skills/SkillComponents.h"
 #include "skills/kits/Bard.h"
+#include "skills/kits/Kit12.h"
+#include "skills/kits/Kit16.h"
+#include "skills/kits/Kit17.h"
+#include "skills/kits/Kit18.h"
+#include "skills/kits/Kit19.h"
+#include "skills/kits/Kit20.h"
+#include "skills/kits/Kit21.h"
+#include "skills/kits/Kit22.h"
+#include "skills/kits/Kit23.h"
+#include "skills/kits/Kit24.h"
 #include "skills/kits/Trooper.h"
 #include "skills/kits/Tuxedo.h"
 
@@ -12,4 +22,24 @@ void RegisterKits(Templates& templates)
     templates.RegisterComponent<TuxedoEnhanceSkill>("TuxedoEnhanceSkill");
     templates.RegisterComponent<TrooperActiveSkill>("TrooperActiveSkill");
     templates.RegisterComponent<TrooperEnhanceSkill>("TrooperEnhanceSkill");
+    templates.RegisterComponent<Active_12_Skill>("Active_12_Skill");
+    templates.RegisterComponent<Enhance_12_Skill>("Enhance_12_Skill");
+    templates.RegisterComponent<Active_16_Skill>("Active_16_Skill");
+    templates.RegisterComponent<Enhance_16_Skill>("Enhance_16_Skill");
+    templates.RegisterComponent<Active_17_Skill>("Active_17_Skill");
+    templates.RegisterComponent<Enhance_17_Skill>("Enhance_17_Skill");
+    templates.RegisterComponent<Active_18_Skill>("Active_18_Skill");
+    templates.RegisterComponent<Enhance_18_Skill>("Enhance_18_Skill");
+    templates.RegisterComponent<Active_19_Skill>("Active_19_Skill");
+    templates.RegisterComponent<Enhance_19_Skill>("Enhance_19_Skill");
+    templates.RegisterComponent<Active_20_Skill>("Active_20_Skill");
+    templates.RegisterComponent<Enhance_20_Skill>("Enhance_20_Skill");
+    templates.RegisterComponent<Active_21_Skill>("Active_21_Skill");
+    templates.RegisterComponent<Enhance_21_Skill>("Enhance_21_Skill");
+    templates.RegisterComponent<Active_22_Skill>("Active_22_Skill");
+    templates.RegisterComponent<Enhance_22_Skill>("Enhance_22_Skill");
+    templates.RegisterComponent<Active_23_Skill>("Active_23_Skill");
+    templates.RegisterComponent<Enhance_23_Skill>("Enhance_23_Skill");
+    templates.RegisterComponent<Active_24_Skill>("Active_24_Skill");
+    templates.RegisterComponent<Enhance_24_Skill>("Enhance_24_Skill");
 }
