@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
 #include "data/Tables.h"
+#include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/rules/SummonPulls.h"
@@ -46,6 +47,12 @@ Node UISummonHeroPage::Altar()
             Balance(E::CurrencyType::dia, playerDiaAmountText), Spacer(),
             RatesButton(UI_CLICK(OnClick_PercentPopupOpen)))
             .Dock(Anchor::Bottom));
+}
+
+void UISummonHeroPage::OnBuilt()
+{
+    // The package that the first level reward offers is bought over this page.
+    PlayerEvents::Instance().currencyChanged.Subscribe(this, &UISummonHeroPage::Refresh);
 }
 
 void UISummonHeroPage::Initialize()

@@ -12,6 +12,7 @@ public:
 
 protected:
     ui::Node Layout() override;
+    void OnBuilt() override;
 
 private:
     ui::Node Altar();
