@@ -140,6 +140,8 @@ Routine SummonRewardPopup::CoBatch(int summonCount)
     if (isSkip) {
         for (const Ref<SummonCard>& card : cards)
             card->Flip();
+        if (autoBatchSounds)
+            Play("Summon_OnebyOne");
         Shake(*contents);
         co_await WaitForSecondsRealtime(AutoShowSeconds);
     } else {

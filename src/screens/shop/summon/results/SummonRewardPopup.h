@@ -41,6 +41,8 @@ protected:
 
     /// Whether a stop in the pause before an automatic batch calls that batch off.
     bool stopCancelsBatch = false;
+    /// Whether the cards of an automatic batch are heard turning over.
+    bool autoBatchSounds = false;
 
 private:
     ui::Node Controls();

@@ -26,6 +26,7 @@ UIEquipSummonRewardPopup::UIEquipSummonRewardPopup(bool isNormal)
     : SummonRewardPopup(Summon::Utility::GetEquipSummonType(isNormal)), isNormal(isNormal)
 {
     stopCancelsBatch = true;
+    autoBatchSounds = true;
 }
 
 Node UIEquipSummonRewardPopup::Head()
