@@ -11,11 +11,11 @@ using namespace ui::nodes;
 
 Node ContentsLock::Layout()
 {
+    // With no entry of its own it lies over a tab, whose caption has to stay legible.
+    const Node lock =
+        Image("UI/lock").Size(36).At(entry ? Anchor::Center : Anchor::Left, {entry ? 0.f : 8.f, 0});
     return Stack(Stack(std::exchange(entry, {})).As(guarded),
-        Button(
-            theme::Bare, Image("UI/lock").Size(36).At(Anchor::Center), UI_CLICK(OnClick_OpenNoti))
-            .Fill()
-            .As(lockButton));
+        Button(theme::Bare, lock, UI_CLICK(OnClick_OpenNoti)).Fill().As(lockButton));
 }
 
 void ContentsLock::Awake()

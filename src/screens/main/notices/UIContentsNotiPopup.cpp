@@ -23,6 +23,6 @@ Node UIContentsNotiPopup::Layout()
 {
     return Column({.style = theme::Panel, .width = 600, .gap = 4, .align = Align::Center},
         Label(mainText, theme::Display.Sized(44)), Label(subText, theme::Body.Centered()))
-        .At(Anchor::Top, {0, 200})
+        .At(Anchor::Top, {0, 356}) // under the banner of a quest that the same summon cleared
         .Untouchable();
 }
