@@ -27,8 +27,8 @@ def tar():
 
 def spikes():
     def spike(x, y, turn, scale):
-        return group(solid("M-20 0L-13-34L-6-40L2-78L13-42L21 0Q0 9-20 0Z", "#cfa26e",
-                           path("M2-78L4-30L10 6H24L13-42Z", "#f0d29e", 0), ink=3.5, depth=4),
+        return group(solid("M-20 0L-13-34L-6-40L2-78L13-42L21 0Q0 9-20 0Z", "#8f8aa6",
+                           path("M2-78L4-30L10 6H24L13-42Z", "#d5d2e4", 0), ink=3.5, depth=4),
                      x=x, y=y, turn=turn, scale=scale)
     return [spike(-26, 0, -22, 0.62), spike(27, 0, 20, 0.7), spike(0, 4, 0, 1), spike(-12, 12, -10, 0.36)]
 
@@ -51,6 +51,12 @@ def dance_floor():
 def puffball():
     return [ball(0, 0, 22, "#b6e05a", dots("#f4ffd0", (-9, -7, 5), (8, -11, 4), (10, 6, 5), (-5, 11, 3))),
             group(props.toadstool(), y=-21, scale=0.5)]
+
+
+def comet():
+    tail = "M14-13Q-10-17-36-10L-20-5L-43 1L-19 5L-32 12Q-8 16 14 13A13 13 0 0 0 14-13Z"
+    return [path(tail, "#6478f5", 0, opacity=0.85), group(path(tail, "#b8c8ff", 0), x=4, scale=0.74),
+            circle(14, 0, 8, WHITE, 0), star(14, 0, 11, 5.5, 5, GOLD, 1)]
 
 
 def sun():
@@ -85,8 +91,8 @@ def pinwheel():
 
 def firework():
     def spoke(colour, reach):
-        return path(f"M0-30L-5 {-reach}Q0 {-reach - 12} 5 {-reach}Z", colour, 0) + circle(0, -reach - 4, 4, WHITE, 0)
-    return [around(12, spoke("#ff5a5a", 112)), group(around(12, spoke("#5affc0", 84)), turn=15),
+        return path(f"M0-30L-9 {-reach}Q0 {-reach - 18} 9 {-reach}Z", colour, 0) + circle(0, -reach - 4, 6, WHITE, 0)
+    return [around(12, spoke("#ff5a5a", 112)), group(around(12, spoke("#fff3d6", 84)), turn=15),
             group(around(12, spoke(GOLD, 54)), turn=7)]
 
 
@@ -101,7 +107,7 @@ PICTURES = {
     "Morel_puffball": ((-36, -36, 72, 72), puffball()),
     "Morel_toadstool": ((-24, -24, 48, 48), [ellipse(0, 17, 15, 5, INK, 0, opacity=0.25), props.toadstool()]),
     "Fern_arrow": ((-10, -32, 20, 64), [group(props.arrow("#7fe05a"), turn=-90)]),
-    "Orrin_comet": ((-44, -26, 88, 52), [group(props.comet("#6f86ff", star(0, 0, 10, 5, 5, GOLD, 1.5)), x=-3)]),
+    "Orrin_comet": ((-44, -26, 88, 52), comet()),
     "Aurelia_sun": (LARGE, sun()),
     "Rambert_ram": ((-60, -44, 120, 88), ram()),
     "Rambert_wool": (LARGE, [puffs(CREAM, *on_circle(26, 112, 13), *on_circle(26, 107, 9, 0.5), ink=2)]),
