@@ -11,6 +11,15 @@
 #include "skills/kits/Kit22.h"
 #include "skills/kits/Kit23.h"
 #include "skills/kits/Kit24.h"
+#include "skills/kits/Kit25.h"
+#include "skills/kits/Kit26.h"
+#include "skills/kits/Kit27.h"
+#include "skills/kits/Kit28.h"
+#include "skills/kits/Kit29.h"
+#include "skills/kits/Kit30.h"
+#include "skills/kits/Kit7.h"
+#include "skills/kits/Rebel.h"
+#include "skills/kits/Swart.h"
 #include "skills/kits/Trooper.h"
 #include "skills/kits/Tuxedo.h"
 
@@ -42,4 +51,22 @@ void RegisterKits(Templates& templates)
     templates.RegisterComponent<Enhance_23_Skill>("Enhance_23_Skill");
     templates.RegisterComponent<Active_24_Skill>("Active_24_Skill");
     templates.RegisterComponent<Enhance_24_Skill>("Enhance_24_Skill");
+    templates.RegisterComponent<Enhance_7_Skill>("Enhance_7_Skill");
+    templates.RegisterComponent<Active_25_Skill>("Active_25_Skill");
+    templates.RegisterComponent<Enhance_25_Skill>("Enhance_25_Skill");
+    templates.RegisterComponent<Enhance_25_Effect>("Enhance_25_Effect");
+    templates.RegisterComponent<Active_26_Skill>("Active_26_Skill");
+    templates.RegisterComponent<Enhance_26_Skill>("Enhance_26_Skill");
+    templates.RegisterComponent<Active_27_Skill>("Active_27_Skill");
+    templates.RegisterComponent<Enhance_27_Skill>("Enhance_27_Skill");
+    templates.RegisterComponent<Active_28_Skill>("Active_28_Skill");
+    templates.RegisterComponent<Enhance_28_Skill>("Enhance_28_Skill");
+    templates.RegisterComponent<Active_29_Skill>("Active_29_Skill");
+    templates.RegisterComponent<Enhance_29_Skill>("Enhance_29_Skill");
+    templates.RegisterComponent<Active_30_Skill>("Active_30_Skill");
+    templates.RegisterComponent<Enhance_30_Skill>("Enhance_30_Skill");
+    templates.RegisterComponent<RebelActiveSkill>("RebelActiveSkill");
+    templates.RegisterComponent<RebelEnhanceSkill>("RebelEnhanceSkill");
+    templates.RegisterComponent<SwartActiveSkill>("SwartActiveSkill");
+    templates.RegisterComponent<SwartEnhanceSkill>("SwartEnhanceSkill");
 }
