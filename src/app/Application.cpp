@@ -4,6 +4,7 @@
 #include "app/Components.h"
 #include "app/Wiring.h"
 #include "core/system/MainSystem.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
@@ -42,8 +43,14 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
         world->settings.SetString("GlobalLanguage", *options.language);
 
     RegisterComponents();
-    ConnectSignals();
-    Boot(options);
+    if (!options.headless)
+        Audio::Current().Open();
+    if (options.customBoot) {
+        options.customBoot();
+    } else {
+        ConnectSignals();
+        Boot(options);
+    }
     world->Settle();
 }
 

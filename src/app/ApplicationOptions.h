@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ struct ApplicationOptions {
     int height = 1280;
     /// No window and no sound. Drawing still works, into a surface that nobody sees.
     bool headless = false;
+    /// For a tool that opens a scene of its own: runs in place of the game's wiring and boot.
+    std::function<void()> customBoot;
 
     /// `$XDG_DATA_HOME/lanternhold`, or the same below `~/.local/share`.
     static std::filesystem::path DefaultDataDir();

@@ -5,14 +5,10 @@
 #include "app/ServerBoot.h"
 #include "core/scene/SceneManager.h"
 #include "core/system/MainSystem.h"
-#include "engine/audio/Audio.h"
 #include "screens/shop/store/PurchaseFlow.h"
 
 void Boot(const ApplicationOptions& options)
 {
-    if (!options.headless)
-        Audio::Current().Open();
-
     MainSystem::Instance().Boot({.IsLocal = options.local,
         .startServices = [&] { StartServices(options); },
         .startAds = StartAds});

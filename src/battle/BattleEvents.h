@@ -55,4 +55,6 @@ struct BattleEvents {
     Signal<bool, bool> partyDefeated;
     /// Whether `UIIdleSituationPopup` is open, which keeps the defeat popup away. May be unset.
     std::function<bool()> isPowerSaving;
+    /// The sandbox's current boss, or null. Set only in test mode.
+    std::function<BaseEnemy*()> testModeBoss;
 };

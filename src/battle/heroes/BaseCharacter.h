@@ -8,6 +8,7 @@ class Animator;
 class BaseEnemy;
 struct CharacterInformation;
 struct CharacterListInformation;
+struct HeroBuffs;
 struct HeroStats;
 
 /// A hero on the fortress. It never moves and is never hit. When its attack timer is full and an
@@ -80,8 +81,9 @@ protected:
     void StepAttack(float gameSeconds);
     virtual void CreateProjectile(Vec2 enemyCenter);
     void FireShot(const std::string& templateName, Vec2 enemyCenter, HeroShot::OnHit onHit);
-    /// The last steps of a stat refresh: takes the combat power, applies its buffs and heals it.
-    void AdoptStats(HeroStats stats);
+    HeroBuffs CurrentBuffs() const;
+    /// The last steps of a stat refresh: takes the combat power, applies the buffs and heals it.
+    void AdoptStats(HeroStats stats, const HeroBuffs& buffs);
 
     State state = State::Idle;
     std::string characterIndex;

@@ -22,7 +22,7 @@ void BaseCharacter::RefreshStat()
     RefreshCoolDownCuts();
     const float party = CharacterManager::Instance().GetCharacterTotalPassiveValue();
     AdoptStats(
-        HeroStats::Of(characterIndex, HeroPassives::Of(GetCharacterData(), GetGrade(), party)));
+        HeroStats::Of(characterIndex, HeroPassives::Of(GetCharacterData(), GetGrade(), party)), CurrentBuffs());
 }
 
 void BaseCharacter::RefreshCoolDownCuts()
@@ -40,15 +40,20 @@ void BaseCharacter::RefreshCoolDownCuts()
             "AdsBuff", buff.GetValue(), static_cast<float>(buff.remainTimeSeconds));
 }
 
-void BaseCharacter::AdoptStats(HeroStats stats)
+HeroBuffs BaseCharacter::CurrentBuffs() const
 {
     using enum E::BuffType;
-    combatPower = stats.CombatPower();
-    stats.ApplyBuffs({.attack_speed = NetBuffValue(Inc_AttackSpeed, Dec_AttackSpeed),
+    return {.attack_speed = NetBuffValue(Inc_AttackSpeed, Dec_AttackSpeed),
         .attack = NetBuffValue(Inc_Attack, Dec_Attack),
         .critical_chance = NetBuffValue(Inc_Critical_Chance, Dec_Critical_Chance),
         .critical_damage = NetBuffValue(Inc_Critical_Damage, Dec_Critical_Damage),
-        .defence = NetBuffValue(Inc_Defence, Dec_Defence)});
+        .defence = NetBuffValue(Inc_Defence, Dec_Defence)};
+}
+
+void BaseCharacter::AdoptStats(HeroStats stats, const HeroBuffs& buffs)
+{
+    combatPower = stats.CombatPower();
+    stats.ApplyBuffs(buffs);
     stat = stats.stat;
     hp = stat.hp;
     attack_speed = stats.attack_speed;

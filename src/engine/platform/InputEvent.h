@@ -25,6 +25,7 @@ enum class Key {
     F3,
     F4,
     Digit0,
+    B,
 };
 
 /// The key called "Escape", "Enter", "F1" and so on, in any case.
@@ -48,4 +49,5 @@ struct InputEvent {
     float wheel = 0; ///< notches; positive is away from the player, which scrolls up
     Key key = Key::None;
     std::string text; ///< UTF-8
+    bool isRepeat = false; ///< the key was down already
 };

@@ -44,6 +44,7 @@ constexpr KeyName KeyNames[] = {
     {Key::F3, SDLK_F3, "F3"},
     {Key::F4, SDLK_F4, "F4"},
     {Key::Digit0, SDLK_0, "0"},
+    {Key::B, SDLK_b, "B"},
 };
 
 std::atomic<bool> hasQuitSignal = false;
@@ -82,8 +83,9 @@ SDL_Point OpeningSize(const WindowOptions& options)
     return {options.width * height / options.height, height};
 }
 
-std::optional<InputEvent> KeyEvent(const SDL_Keysym& pressed)
+std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event)
 {
+    const SDL_Keysym& pressed = event.keysym;
     if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
         return InputEvent{.type = InputEvent::Type::Text, .text = text ? text.get() : ""};
@@ -91,7 +93,7 @@ std::optional<InputEvent> KeyEvent(const SDL_Keysym& pressed)
     const auto known = std::ranges::find(KeyNames, pressed.sym, &KeyName::code);
     if (known == std::end(KeyNames))
         return std::nullopt;
-    return InputEvent{.type = InputEvent::Type::KeyDown, .key = known->key};
+    return InputEvent{.type = InputEvent::Type::KeyDown, .key = known->key, .isRepeat = event.repeat != 0};
 }
 
 } // namespace
@@ -215,7 +217,7 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) const
         return wheel;
     }
     case SDL_KEYDOWN:
-        return KeyEvent(event.key.keysym);
+        return KeyEvent(event.key);
     case SDL_TEXTINPUT:
         return InputEvent{.type = Type::Text, .text = event.text.text};
     case SDL_TEXTEDITING:
