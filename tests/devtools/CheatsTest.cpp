@@ -1,4 +1,6 @@
 #include "devtools/cheats/Cheats.h"
+#include "battle/managers/StageManager.h"
+#include "battle/stage/StageController.h"
 #include "core/system/LocalCache.h"
 #include "data/Tables.h"
 #include "devtools/playtest/CommandTable.h"
@@ -69,8 +71,11 @@ TEST_F(CheatPanel, ClaimsQuestsWhileHeld)
 
 TEST_F(CheatPanel, TheLabelFollowsTheKills)
 {
-    EXPECT_TRUE(session.RunUntil(
-        [] { return Finger::Read("UIStage/enemyClearCountTMP") == "MonsterClearCount : 2"; }, 60));
+    const StageController& stage = StageManager::Instance().GetStageController();
+    const int before = stage.GetCurrentEnemyClearCount();
+    ASSERT_TRUE(session.RunUntil([&] { return stage.GetCurrentEnemyClearCount() > before; }, 60));
+    EXPECT_EQ(Finger::Read("UIStage/enemyClearCountTMP"),
+        Format("MonsterClearCount : {0}", stage.GetCurrentEnemyClearCount()));
 }
 
 } // namespace

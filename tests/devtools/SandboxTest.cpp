@@ -30,11 +30,12 @@ protected:
             return base;
         };
         game.reset();
-        game.emplace(ApplicationOptions{.dataDir = folder.Path(), .headless = true, .customBoot = [&] {
-            Json file = layOver(Json::Parse(Assets::Read("Sandbox.json")), Json::Parse(top));
-            file.Set("stage", layOver(file.At("stage"), Json::Parse(stageKeys)));
-            TestSceneController::Boot({file, "test"});
-        }});
+        game.emplace(ApplicationOptions{
+            .dataDir = folder.Path(), .headless = true, .customBoot = [&] {
+                Json file = layOver(Json::Parse(Assets::Read("Sandbox.json")), Json::Parse(top));
+                file.Set("stage", layOver(file.At("stage"), Json::Parse(stageKeys)));
+                TestSceneController::Boot({file, "test"});
+            }});
     }
 
     void Run(double seconds) { game->GetWorld().Run(seconds); }
@@ -85,13 +86,15 @@ TEST_F(BalanceSandbox, EveryHeroFightsThere)
 {
     Open();
     std::vector<Json> parties;
-    for (int count = 0; const auto& row : DataManager::GetDataEnumerable<CharacterListInformation>()) {
+    for (int count = 0;
+        const auto& row : DataManager::GetDataEnumerable<CharacterListInformation>()) {
         if (count++ % CharacterManager::SlotCount == 0)
             parties.emplace_back(Json::Array{});
         parties.back().Add(Json::Object{{"index", row.index}, {"grade", 5}});
     }
     for (const Json& party : parties) {
-        Open(Json(Json::Object{{"characters", party}}).Dump(), R"({"enemy_regen_term": 0, "roster": [
+        Open(
+            Json(Json::Object{{"characters", party}}).Dump(), R"({"enemy_regen_term": 0, "roster": [
             {"index": 1003, "level": 9000, "waves": [1]}, {"index": 2000, "level": 9000}]})");
         ASSERT_EQ(Party().size(), party.AsArray().size());
         Run(0.5);

@@ -22,7 +22,8 @@ void BaseCharacter::RefreshStat()
     RefreshCoolDownCuts();
     const float party = CharacterManager::Instance().GetCharacterTotalPassiveValue();
     AdoptStats(
-        HeroStats::Of(characterIndex, HeroPassives::Of(GetCharacterData(), GetGrade(), party)), CurrentBuffs());
+        HeroStats::Of(characterIndex, HeroPassives::Of(GetCharacterData(), GetGrade(), party)),
+        CurrentBuffs());
 }
 
 void BaseCharacter::RefreshCoolDownCuts()

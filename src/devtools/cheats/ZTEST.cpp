@@ -30,9 +30,9 @@ Node ZTEST::Layout()
 {
     const auto style = theme::Purple.Small();
     return Grid(2, {.width = 240, .gap = 4}, Button(style, "Wallet", UI_CLICK(OnClick_FullWallet)),
-        Button(guideButton, style, "Quest", {})
-            .OnPress([this] { GuideClear(); })
-            .OnRelease([this] { StopGuidePress(); }),
+        Button(guideButton, style, "Quest", {}).OnPress([this] { GuideClear(); }).OnRelease([this] {
+            StopGuidePress();
+        }),
         Button(rangeButton, style, "Range", [this] { ShowAttackRange(); }),
         Button(heroesButton, style, "Heroes", [this] { AllCharacterGet(); }))
         .At(Anchor::Left, {12, 150});

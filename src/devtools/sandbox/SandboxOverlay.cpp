@@ -104,6 +104,7 @@ void SandboxOverlay::ShowHero(const BaseCharacter& hero)
 
     const DebugClass& breakdown = dynamic_cast<const TestGrowth&>(hero).debugClass;
     int index = 0;
-    boost::mp11::mp_for_each<Shares>(
-        [&](auto share) { shares[index++]->SetText(FormatNumber(breakdown.*share.pointer)); });
+    boost::mp11::mp_for_each<Shares>([&](auto share) {
+        shares[index++]->SetText(FormatNumber(breakdown.*share.pointer, "0.####"));
+    });
 }

@@ -58,8 +58,8 @@ TestCommonGrowth ReadCommonGrowth(const DataReader& entry)
 TestArti ReadArtifacts(const DataReader& entry)
 {
     AllowKeys(entry, {"normal", "rare", "epic", "legend"});
-    return {entry["normal"].Int(0), entry["rare"].Int(0), entry["epic"].Int(0),
-        entry["legend"].Int(0)};
+    return {
+        entry["normal"].Int(0), entry["rare"].Int(0), entry["epic"].Int(0), entry["legend"].Int(0)};
 }
 
 TestAdsBuff ReadAdsBuffs(const DataReader& entry)

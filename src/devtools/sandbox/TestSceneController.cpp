@@ -41,8 +41,8 @@ void PlaceHero(const HeroSetup& setup, const StatInputs& inputs)
     }
 
     Object& anchor = party.GetSpawnAnchor(slot);
-    const auto hero =
-        PoolManager::Instance().Spawn<BaseCharacter>(row.prefab_name, anchor.Position(), 0, &anchor);
+    const auto hero = PoolManager::Instance().Spawn<BaseCharacter>(
+        row.prefab_name, anchor.Position(), 0, &anchor);
     if (!hero) {
         Log::Error("Hero {} has no template {}", row.index, row.prefab_name);
         return;
@@ -61,9 +61,10 @@ void TestSceneController::Boot(const DataReader& file)
     SubstituteActors();
 
     SceneManager& scenes = SceneManager::Instance();
-    scenes.Register<TestSceneController>(SandboxScene,
-        [setup = SandboxSetup::Read(file)](
-            TestSceneController& scene) { scene.CreateContents(setup); });
+    scenes.Register<TestSceneController>(
+        SandboxScene, [setup = SandboxSetup::Read(file)](TestSceneController& scene) {
+            scene.CreateContents(setup);
+        });
     scenes.LoadSceneStandard(SandboxScene);
 }
 

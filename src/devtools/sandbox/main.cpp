@@ -32,8 +32,8 @@ try {
     std::string setupFile;
     std::string dataDir;
     bool isGame = false;
-    CLI::App arguments("Lanternhold's balance sandbox, or the game with a cheat panel.",
-        "lanternhold-sandbox");
+    CLI::App arguments(
+        "Lanternhold's balance sandbox, or the game with a cheat panel.", "lanternhold-sandbox");
     CLI::Option* setup =
         arguments.add_option("FILE", setupFile, "The sandbox's set-up (default: Sandbox.json)")
             ->check(CLI::ExistingFile);
@@ -51,6 +51,7 @@ try {
 
     std::filesystem::create_directories(options.dataDir);
     Log::SetFile(options.dataDir / "lanternhold.log");
+    Log::SetConsoleLevel(Log::Level::Info);
     Application game(options);
     if (isGame)
         Cheats::Install();

@@ -48,6 +48,6 @@ struct InputEvent {
     Vec2 position;   ///< of the pointer, in canvas units
     float wheel = 0; ///< notches; positive is away from the player, which scrolls up
     Key key = Key::None;
-    std::string text; ///< UTF-8
+    std::string text;      ///< UTF-8
     bool isRepeat = false; ///< the key was down already
 };

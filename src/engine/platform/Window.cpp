@@ -93,7 +93,8 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event)
     const auto known = std::ranges::find(KeyNames, pressed.sym, &KeyName::code);
     if (known == std::end(KeyNames))
         return std::nullopt;
-    return InputEvent{.type = InputEvent::Type::KeyDown, .key = known->key, .isRepeat = event.repeat != 0};
+    return InputEvent{
+        .type = InputEvent::Type::KeyDown, .key = known->key, .isRepeat = event.repeat != 0};
 }
 
 } // namespace
