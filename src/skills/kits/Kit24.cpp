@@ -1,6 +1,6 @@
 #include "skills/kits/Kit24.h"
 
-#include "core/system/MainSystem.h"
+#include "battle/BattleEvents.h"
 #include "engine/base/Random.h"
 #include "skills/framework/Kit.h"
 #include "skills/projectiles/HomingMissile.h"
@@ -46,10 +46,9 @@ void Active_24_Skill::Cast()
 
 Routine Active_24_Skill::CoCreatEffect()
 {
-    // The sandbox's boss counts wherever it stands.
+    const auto& testModeBoss = BattleEvents::Instance().testModeBoss;
     const Ref<BaseEnemy> boss =
-        FirstBossOf(MainSystem::Instance().IsTestMode() ? FieldEnemiesWithin(ShotPlan::PastTheField)
-                                                        : Targets());
+        testModeBoss ? Ref<BaseEnemy>(testModeBoss()) : FirstBossOf(Targets());
     const auto count = static_cast<float>(projectile_amount);
 
     std::vector<Lock> locks;
