@@ -3,6 +3,7 @@
 #include "battle/field/CameraController.h"
 #include "core/resources/PoolManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/system/GameState.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Keyframes.h"
 #include "engine/base/Assets.h"
@@ -54,6 +55,13 @@ Object& AttachEffect(std::string_view name, BaseEnemy& enemy, Vec2 position, flo
 {
     Object& effect = Spawn(name, position, {}, &enemy.GetObject());
     effect.SetLocalScale(scale);
+    return effect;
+}
+
+Object& AtGameSpeed(Object& effect)
+{
+    for (Keyframes* keyframes : effect.GetComponentsInChildren<Keyframes>())
+        keyframes->speed = GameState::GameSpeed();
     return effect;
 }
 

@@ -20,6 +20,8 @@ Object& SpawnBeam(std::string_view name, Vec2 from, Vec2 to, float width);
 /// It starts at `position` and moves with the enemy, and is gone when that leaves the field.
 Object& AttachEffect(std::string_view name, BaseEnemy& enemy, Vec2 position, float scale = 1);
 
+/// Plays its keyframes at the game speed, so that a wind-up ends with the wait that it shows.
+Object& AtGameSpeed(Object& effect);
 /// Returns it to its pool after that many game seconds, fading out just before.
 Object& DespawnAfter(Object& effect, float seconds, std::function<void()> onGone = {});
 /// Does nothing if it has gone back already.

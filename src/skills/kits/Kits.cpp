@@ -20,8 +20,19 @@
 #include "skills/kits/Kit7.h"
 #include "skills/kits/Rebel.h"
 #include "skills/kits/Swart.h"
+#include "skills/kits/Berserker.h"
+#include "skills/kits/Drone.h"
+#include "skills/kits/FireMage.h"
+#include "skills/kits/Haori.h"
+#include "skills/kits/Healer.h"
+#include "skills/kits/Kunai.h"
+#include "skills/kits/MechanicalSoldier.h"
+#include "skills/kits/SnowMage.h"
 #include "skills/kits/Trooper.h"
 #include "skills/kits/Tuxedo.h"
+#include "skills/kits/Valkyrie.h"
+#include "skills/kits/Viking.h"
+#include "skills/kits/Woodman.h"
 
 void RegisterKits(Templates& templates)
 {
@@ -69,4 +80,25 @@ void RegisterKits(Templates& templates)
     templates.RegisterComponent<RebelEnhanceSkill>("RebelEnhanceSkill");
     templates.RegisterComponent<SwartActiveSkill>("SwartActiveSkill");
     templates.RegisterComponent<SwartEnhanceSkill>("SwartEnhanceSkill");
+    templates.RegisterComponent<VikingActiveSkill>("VikingActiveSkill");
+    templates.RegisterComponent<VikingEnhanceSkill>("VikingEnhanceSkill");
+    templates.RegisterComponent<WoodmanActiveSkill>("WoodmanActiveSkill");
+    templates.RegisterComponent<WoodmanEnhanceSkill>("WoodmanEnhanceSkill");
+    templates.RegisterComponent<SnowMageActiveSkill>("SnowMageActiveSkill");
+    templates.RegisterComponent<SnowMageEnhanceSkill>("SnowMageEnhanceSkill");
+    templates.RegisterComponent<ShieldPush>("ShieldPush");
+    templates.RegisterComponent<ValkyrieEnhanceSkill>("ValkyrieEnhanceSkill");
+    templates.RegisterComponent<SwingSword>("SwingSword");
+    templates.RegisterComponent<HaoriEnhanceSkill>("HaoriEnhanceSkill");
+    templates.RegisterComponent<AshW>("AshW");
+    templates.RegisterComponent<KunaiEnhanceSkill>("KunaiEnhanceSkill");
+    templates.RegisterComponent<BerserketActiveSkill>("BerserketActiveSkill");
+    templates.RegisterComponent<BerserkerEnhanceSkill>("BerserkerEnhanceSkill");
+    templates.RegisterComponent<HealerActiveSkill>("HealerActiveSkill");
+    templates.RegisterComponent<HealerEnhanceSkill>("HealerEnhanceSkill");
+    templates.RegisterComponent<MechanicalSoldierActiveSkill>("MechanicalSoldierActiveSkill");
+    templates.RegisterComponent<MechanicalSoldierEnhanceSkill>("MechanicalSoldierEnhanceSkill");
+    templates.RegisterComponent<Meteor>("Meteor");
+    templates.RegisterComponent<FireMageEnhanceSkill>("FireMageEnhanceSkill");
+    templates.RegisterComponent<Drone>("Drone");
 }

@@ -99,6 +99,15 @@ EnemyList FieldEnemiesWithin(float range)
     return enemies;
 }
 
+EnemyList FieldEnemiesAround(Vec2 point, float radius)
+{
+    EnemyList enemies;
+    for (BaseEnemy* enemy : EnemyManager::Instance().GetFieldEnemys())
+        if (enemy->IsAlive() && Distance(point, enemy->Center()) <= radius)
+            enemies.emplace_back(enemy);
+    return enemies;
+}
+
 EnemyList NearestFirst(const EnemyList& living)
 {
     return ByDistance<std::less<>>(living);

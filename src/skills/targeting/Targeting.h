@@ -33,6 +33,8 @@ float GetDistance(const BaseEnemy& enemy);
 
 /// The living enemies of the field within that range, in field order.
 EnemyList FieldEnemiesWithin(float range);
+/// Those whose centres lie within that distance of a point.
+EnemyList FieldEnemiesAround(Vec2 point, float radius);
 /// Equal distances keep their order.
 EnemyList NearestFirst(const EnemyList& living);
 EnemyList FarthestFirst(const EnemyList& living);
