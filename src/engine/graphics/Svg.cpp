@@ -48,10 +48,9 @@ RsvgRectangle ViewportOf(const Rect& box)
 }
 
 /// `selector` is null for everything. A pixel lies at drawing position * scale - (left, top).
-void Render(const SpriteInfo& sprite, const char* selector, const RsvgRectangle& viewport,
+void Render(const SpriteInfo& sprite, RsvgHandle* document, const char* selector, const RsvgRectangle& viewport,
     Vec2 scale, Bitmap& bitmap)
 {
-    RsvgHandle* document = Reopen(sprite);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
             CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
@@ -70,13 +69,23 @@ int WholePixels(float pixels)
     return std::max(1, static_cast<int>(std::lround(pixels)));
 }
 
+Bitmap RenderTrimmed(const SpriteInfo& sprite, RsvgHandle* document, const char* selector, float scale)
+{
+    const Rect& box = sprite.viewBox;
+    Bitmap bitmap(WholePixels(box.w * scale) + 2, WholePixels(box.h * scale) + 2);
+    bitmap.left = static_cast<int>(std::floor(box.x * scale));
+    bitmap.top = static_cast<int>(std::floor(box.y * scale));
+    Render(sprite, document, selector, ViewportOf(box), {scale, scale}, bitmap);
+    return bitmap.Trimmed();
+}
+
 } // namespace
 
 Bitmap Svg::RasteriseWhole(const SpriteInfo& sprite, float scale)
 {
     const Rect& box = sprite.viewBox;
     Bitmap bitmap(WholePixels(box.w * scale), WholePixels(box.h * scale));
-    Render(sprite, nullptr, ViewportOf({0, 0, box.w, box.h}),
+    Render(sprite, Reopen(sprite), nullptr, ViewportOf({0, 0, box.w, box.h}),
         {static_cast<float>(bitmap.width) / box.w, static_cast<float>(bitmap.height) / box.h},
         bitmap);
     return bitmap;
@@ -84,12 +93,7 @@ Bitmap Svg::RasteriseWhole(const SpriteInfo& sprite, float scale)
 
 Bitmap Svg::RasterisePart(const SpriteInfo& sprite, const std::string& id, float scale)
 {
-    const Rect& box = sprite.viewBox;
-    Bitmap bitmap(WholePixels(box.w * scale) + 2, WholePixels(box.h * scale) + 2);
-    bitmap.left = static_cast<int>(std::floor(box.x * scale));
-    bitmap.top = static_cast<int>(std::floor(box.y * scale));
-    Render(sprite, ("#" + id).c_str(), ViewportOf(box), {scale, scale}, bitmap);
-    return bitmap.Trimmed();
+    return RenderTrimmed(sprite, Reopen(sprite), ("#" + id).c_str(), scale);
 }
 
 Rect Svg::InkBounds(const SpriteInfo& sprite, const std::string& hiddenId)
@@ -101,10 +105,11 @@ Rect Svg::InkBounds(const SpriteInfo& sprite, const std::string& hiddenId)
         document.get(), reinterpret_cast<const guint8*>(css.data()), css.size(), &error);
     ThrowIfFailed(sprite, error);
 
-    const RsvgRectangle viewport = ViewportOf(sprite.viewBox);
-    RsvgRectangle ink{};
-    rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, &error);
-    ThrowIfFailed(sprite, error);
-    return {static_cast<float>(ink.x), static_cast<float>(ink.y), static_cast<float>(ink.width),
-        static_cast<float>(ink.height)};
+    // It is measured in pixels, because the library's own geometry goes wrong round clip paths.
+    const Bitmap ink = RenderTrimmed(sprite, document.get(), nullptr, 1);
+    if (ink.width == 0)
+        return {};
+    constexpr int Margin = 1;
+    return {static_cast<float>(ink.left + Margin), static_cast<float>(ink.top + Margin),
+        static_cast<float>(ink.width - 2 * Margin), static_cast<float>(ink.height - 2 * Margin)};
 }

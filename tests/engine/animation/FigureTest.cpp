@@ -82,5 +82,6 @@ TEST(ShippedFigures, AllLoadAndHaveInk)
         const FigureModel* figure = FigureModel::Find(std::filesystem::path(file).stem().string());
         ASSERT_TRUE(figure) << file;
         EXPECT_FALSE(figure->Bounds().IsEmpty()) << file;
+        EXPECT_LT(figure->Bounds().Center().y, 0) << file << " has its centre below its feet";
     }
 }
