@@ -48,8 +48,8 @@ RsvgRectangle ViewportOf(const Rect& box)
 }
 
 /// `selector` is null for everything. A pixel lies at drawing position * scale - (left, top).
-void Render(const SpriteInfo& sprite, RsvgHandle* document, const char* selector, const RsvgRectangle& viewport,
-    Vec2 scale, Bitmap& bitmap)
+void Render(const SpriteInfo& sprite, RsvgHandle* document, const char* selector,
+    const RsvgRectangle& viewport, Vec2 scale, Bitmap& bitmap)
 {
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
@@ -69,7 +69,8 @@ int WholePixels(float pixels)
     return std::max(1, static_cast<int>(std::lround(pixels)));
 }
 
-Bitmap RenderTrimmed(const SpriteInfo& sprite, RsvgHandle* document, const char* selector, float scale)
+Bitmap RenderTrimmed(
+    const SpriteInfo& sprite, RsvgHandle* document, const char* selector, float scale)
 {
     const Rect& box = sprite.viewBox;
     Bitmap bitmap(WholePixels(box.w * scale) + 2, WholePixels(box.h * scale) + 2);

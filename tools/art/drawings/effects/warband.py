@@ -74,6 +74,11 @@ def snow_cloud():
             + ellipse(0, 9, 2.5, 3, INK, 0))
 
 
+def snow_crystal():
+    petal = path("M0-3L6-14L0-23L-6-14Z", ICE, 1.6) + path("M0-7V-20L-4-14Z", WHITE, 0)
+    return around(6, petal) + star(0, 0, 9, 6, 6, WHITE, 1.4)
+
+
 def maple_blade():
     edge = path("M0-8Q8-30 32-22Q14-20 9 0Z", STEEL, 2.2) + line("M8-14Q14-23 24-23", WHITE, 1.8)
     return around(3, edge) + group(props.maple(), scale=0.85)
@@ -141,7 +146,7 @@ FLYING = {
     "light_spear": ((-66, -18, 132, 36), spear()),
     "lane": ((-48, -112, 96, 224), lane()),
     "snow_cloud": ((-42, -27, 84, 54), snow_cloud()),
-    "snow_crystal": (square(25), props.snowflake()),
+    "snow_crystal": (square(25), snow_crystal()),
     "maple_leaf": (square(23), props.maple()),
     "maple_blade": (square(42), maple_blade()),
     "frost_kunai": ((-30, -11, 60, 22), props.kunai()),
