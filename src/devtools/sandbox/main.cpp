@@ -51,8 +51,8 @@ try {
 
     std::filesystem::create_directories(options.dataDir);
     Log::SetFile(options.dataDir / "lanternhold.log");
-    Log::SetConsoleLevel(Log::Level::Info);
     Application game(options);
+    Log::SetConsoleLevel(Log::Level::Info); // After the boot, since the title silences it.
     if (isGame)
         Cheats::Install();
     RunGameLoop(game);
