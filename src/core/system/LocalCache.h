@@ -21,9 +21,8 @@ struct LocalCache {
     std::vector<E::DiceStatType> autoSelectStatTypeList;
     /// The party being edited in the hero window.
     std::vector<std::string> presetCache;
-    /// The experience confirmed in the equipment's experience popup, and whether it was.
+    /// The wallet's experience chosen for the next level-up of a piece of equipment.
     BigInt lastSelectEquipExpAmount;
-    bool selectEquipExp = false;
     /// How many levels one tap buys on the common growth screen.
     int commonGrowthMultipleValue = 1;
 

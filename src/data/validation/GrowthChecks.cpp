@@ -201,6 +201,7 @@ void TableValidator::CheckDice()
     for (const auto& row : Rows<DiceAddStatInformation>()) {
         Positive(row, "prob", row.prob > 0);
         Expect(row.min_stat <= row.max_stat, row, "max_stat", "must not be below min_stat");
+        Expect(row.rarity != E::DiceRarity::D, row, "rarity", "D stands for an empty slot");
         chances += row.prob;
     }
     Expect(std::abs(chances - certainty) < 0.5f, DataManager::GetLastData<DiceAddStatInformation>(),

@@ -11,14 +11,18 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/rules/DiceBoard.h"
 #include "player/rules/HeroGrowth.h"
 #include "player/rules/HeroStats.h"
 #include "player/rules/HeroUtility.h"
 #include "player/rules/SummonUtility.h"
+#include "screens/heroes/dice/UIHeroDicePopup.h"
+#include "screens/heroes/equipment/UIHeroEquipBlock.h"
 #include "screens/heroes/growth/UIHeroShowcase.h"
 #include "screens/heroes/growth/UIHeroSkillPanel.h"
 #include "screens/heroes/growth/UIHeroStatItem.h"
 #include "screens/heroes/window/UIHeroPopup.h"
+#include "widgets/ContentsLock.h"
 #include "widgets/RarityItem.h"
 #include "widgets/UINeedCurrency.h"
 #include "widgets/UINotiPopup.h"
@@ -80,7 +84,7 @@ void UIHeroGrowthPopup::Open(std::vector<std::string> heroIds, const std::string
 Node UIHeroGrowthPopup::Layout()
 {
     return FullScreen(PageHead(Heading(), Stage()).Grow(),
-        PageBody(Stats(), Embed(skillPanel), DiceSummary(), Actions()).Grow(0));
+        PageBody(Stats(), Embed(skillPanel), Embed(equipBlock), DiceSummary(), Actions()).Grow(0));
 }
 
 Node UIHeroGrowthPopup::Heading()
@@ -118,9 +122,14 @@ Node UIHeroGrowthPopup::Stats()
 
 Node UIHeroGrowthPopup::DiceSummary()
 {
-    return Row({.style = theme::Card, .height = 68, .pad = {16, 4}, .gap = theme::Gap},
-        Image("Goods/ui_icon_dice").Size(44), Label(optionText, theme::Value).Grow(),
-        Image("UI/lock").Size(36).As(optionLockGO));
+    return Row({.style = theme::Card, .height = 76, .pad = {12, 4}, .gap = theme::Gap},
+        Image(diceIcon).Size(52), Label(optionText, theme::Value).Grow(),
+        Image("UI/lock").Size(36).As(optionLockGO),
+        Locked(E::LockType::dice,
+            Button(diceButton, theme::Purple.Small(), Loc("ui_text_dice"), UI_CLICK(OnClick_Dice))
+                .Width(132)
+                .Children({TutorialPointer({Nav::dice})}))
+            .As(diceEntry));
 }
 
 Node UIHeroGrowthPopup::Actions()
@@ -204,6 +213,7 @@ void UIHeroGrowthPopup::ShowHero()
 
 void UIHeroGrowthPopup::EquipRefresh()
 {
+    equipBlock->Refresh(characterIndex);
     Refresh();
     RedNotiManager::Instance().CheckHero();
 }
@@ -238,6 +248,11 @@ void UIHeroGrowthPopup::RefreshDice()
                                       row.all_s_dice_open_value)
                                 : Loc("ui_text_dice_ability_none"));
     optionLockGO->SetActive(hasDice && !(owned && owned->dice_all_s));
+
+    const bool isReady = Dice::Utility::IsReady(characterIndex);
+    diceEntry->SetActive(hasDice);
+    diceButton->SetState(owned != nullptr);
+    diceIcon->SetSprite(isReady ? "Growth/ui_button_dice_on" : "Growth/ui_button_dice");
 }
 
 void UIHeroGrowthPopup::RefreshActions()
@@ -286,6 +301,13 @@ void UIHeroGrowthPopup::OnClick_LevelBreak()
     Refresh();
     showcase->PlayLevelUp();
     levelText->Punch();
+}
+
+void UIHeroGrowthPopup::OnClick_Dice()
+{
+    PlayGrowthSound();
+    if (PlayerUtil::GetPlayerCharacter().GetCharacterInformation(characterIndex))
+        UIHeroDicePopup::Open(characterIndex);
 }
 
 void UIHeroGrowthPopup::OnClick_UpGrade()

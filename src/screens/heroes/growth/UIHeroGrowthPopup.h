@@ -3,6 +3,7 @@
 #include "core/ui/BasePopup.h"
 
 class RarityItem;
+class UIHeroEquipBlock;
 class UIHeroShowcase;
 class UIHeroSkillPanel;
 class UIHeroStatItem;
@@ -49,6 +50,7 @@ private:
 
     bool LevelUp();
     void OnClick_LevelBreak();
+    void OnClick_Dice();
     void OnClick_UpGrade();
     Routine CoGradeUp();
     void OnClick_GoOtherCharacter(bool isPre);
@@ -62,14 +64,15 @@ private:
 
     UI_FIELD(RarityItem, rarityText);
     UI_FIELD(ui::Label, nameText, jobText, levelText, combatPowerText, optionText, levelMaxText);
-    UI_FIELD(ui::Image, jobIcon);
+    UI_FIELD(ui::Image, jobIcon, diceIcon);
     UI_FIELD(ui::Bar, levelBar);
-    UI_FIELD(ui::Widget, organizationGO, optionLockGO, gradeMaxButton, levelMaxButton);
+    UI_FIELD(ui::Widget, organizationGO, optionLockGO, diceEntry, gradeMaxButton, levelMaxButton);
     UI_FIELD(ui::Button, preChracterArrayButton, nextChracterArrayButton);
-    UI_FIELD(ui::Button, gradeUpButton, levelUpButton, levelBreakButton);
+    UI_FIELD(ui::Button, gradeUpButton, levelUpButton, levelBreakButton, diceButton);
     UI_FIELD(UINeedCurrency, gradeNeedCurrency, levelNeedCurrency, breakNeedCurrency);
     UI_FIELD(UITutorial, gradeTutorial);
     UI_FIELD(UIHeroShowcase, showcase);
     UI_FIELD(UIHeroSkillPanel, skillPanel);
+    UI_FIELD(UIHeroEquipBlock, equipBlock);
     UI_ARRAY(UIHeroStatItem, statItems);
 };
