@@ -77,7 +77,7 @@ void EquipLevelUp::SetAmount(int amount)
 void EquipLevelUp::ToggleStuff(int material)
 {
     if (stuffList.erase(material) == 0 && material != position && !PieceAt(material).IsWorn())
-        stuffList.insert(material);
+        stuffList[material] = PieceAt(material).GetExpValue();
     autoSelectLevel = Preview().level;
 }
 
@@ -108,16 +108,16 @@ void EquipLevelUp::FindLevelUpStuff(const std::vector<int>& listed, int need)
     for (const auto& [worth, spare] : candidates) {
         if (total >= need)
             break;
-        stuffList.insert(spare);
-        AddToCount(total, PieceAt(spare).GetExpValue());
+        stuffList[spare] = PieceAt(spare).GetExpValue();
+        AddToCount(total, stuffList[spare]);
     }
 }
 
 int EquipLevelUp::GetStuffLevelUpValue() const
 {
     int sum = 0;
-    for (const int material : stuffList)
-        AddToCount(sum, PieceAt(material).GetExpValue());
+    for (const auto& [material, value] : stuffList)
+        AddToCount(sum, value);
     return sum;
 }
 
@@ -150,8 +150,8 @@ bool EquipLevelUp::Apply()
     // From the back, so that the positions still to come stay true.
     auto& pieces = PlayerUtil::GetPlayerEquip().equipementList;
     for (auto material = stuffList.rbegin(); material != stuffList.rend(); ++material) {
-        pieces.erase(pieces.begin() + *material);
-        if (*material < position)
+        pieces.erase(pieces.begin() + material->first);
+        if (material->first < position)
             --position;
     }
     *this = EquipLevelUp(position);

@@ -2,7 +2,7 @@
 
 #include "core/types/E.h"
 
-#include <set>
+#include <map>
 #include <vector>
 
 struct EquipInformation;
@@ -54,6 +54,6 @@ private:
     void FindLevelUpStuff(const std::vector<int>& listed, int need);
 
     int position;
-    std::set<int> stuffList;
+    std::map<int, int> stuffList; ///< The experience that each chosen position yields.
     int autoSelectLevel = 0;
 };

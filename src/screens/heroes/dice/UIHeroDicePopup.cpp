@@ -62,7 +62,7 @@ Node UIHeroDicePopup::Layout()
 
 Node UIHeroDicePopup::Heading()
 {
-    return Row({.gap = 16}, Embed(heroInformation, 140.f, true),
+    return Row({.gap = 16}, Embed(heroInformation, 140.f),
         Column({.grow = 1, .gap = theme::Gap, .align = Align::Start}, Label(nameText, theme::Title),
             Row({.style = theme::Pill, .gap = 8}, Image("Goods/ui_icon_dice").Size(40),
                 Label(currencyAmountText, theme::Value))),

@@ -9,6 +9,7 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "screens/heroes/HeroStage.h"
 #include "screens/heroes/equipment/EquipementInformation.h"
 #include "screens/heroes/equipment/UIEquipExpSetupPopup.h"
 #include "screens/heroes/equipment/UIEquipSlotItem.h"
@@ -23,6 +24,7 @@ using namespace Equip::Utility;
 namespace {
 
 constexpr float SlotSide = 132;
+constexpr float FigureScale = 1.6f;
 constexpr int ListColumns = 5;
 constexpr float LevelUpEffectSeconds = 1.2f;
 
@@ -64,7 +66,10 @@ Node UIEquipGrowthPopup::EquipHead()
             UI_CLICK(OnClick_ChangeEquipType, slot));
     };
     return Column({.gap = 16},
-        Row({.gap = 28, .justify = Justify::Center}, Each(SlotCount, slotButton)),
+        Row({.pad = {32, 0}, .align = Align::Stretch},
+            Column({.gap = 20}, slotButton(0), slotButton(1)),
+            Stack({.grow = 1}, Rays(360).Alpha(0.35f), HeroOnPlinth(figure, plinth, FigureScale)),
+            Column({.gap = 20}, slotButton(2), slotButton(3))),
         Embed(equipementInfomation, UI_CLICK(OnClick_EquipOrRelease), UI_CLICK(OnClick_OpenLevelUp)))
         .As(equipInformationGO);
 }
@@ -97,6 +102,7 @@ void UIEquipGrowthPopup::Initialize()
 {
     if (MainSystem::Instance().IsLocal())
         UIManager::GetCanvas().onInput.Subscribe(this, &UIEquipGrowthPopup::OnDeveloperKey);
+    ShowOnPlinth(*figure, *plinth, &DataManager::Require<CharacterListInformation>(characterIndex));
     ChangeEquipType(currentEqiupType);
 }
 
@@ -212,10 +218,12 @@ void UIEquipGrowthPopup::OnSelect(int position)
 void UIEquipGrowthPopup::OnClick_EquipOrRelease()
 {
     SoundManager::Instance().PlayOneShot("UI_button_GearEquip");
-    if (currentSelectEquipIndex == FindWorn(characterIndex, currentEqiupType))
+    if (currentSelectEquipIndex == FindWorn(characterIndex, currentEqiupType)) {
         Release(currentSelectEquipIndex);
-    else
+    } else {
         Wear(characterIndex, currentSelectEquipIndex);
+        Cheer(*figure);
+    }
     InGameManager::Instance().OpenCombatPowerUp();
     Refresh();
     slots[static_cast<int>(currentEqiupType)]->Punch();

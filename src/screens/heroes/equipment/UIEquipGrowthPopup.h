@@ -62,6 +62,8 @@ private:
     std::vector<int> itemList;
 
     UI_FIELD(ui::Label, titleText, listTitleText, emptyText, sortButtonText);
+    UI_FIELD(ui::FigureView, figure);
+    UI_FIELD(ui::Image, plinth);
     UI_FIELD(ui::List, contents);
     UI_FIELD(ui::Widget, equipInformationGO, levelUpInformation, selectEquipButtonGroup);
     UI_FIELD(ui::Widget, noPreviewText, levelUpEffect);
