@@ -123,9 +123,10 @@ Node CheckBox(const Slot<ui::CheckBox>& field, Text caption, Handler onClick)
     Style square = theme::Trough;
     square.radius = 12;
     square.rim = theme::Rule.top;
-    const Node mark = Image("UI/check").Named("mark").At(Anchor::Center, {2, -2}).Hidden().Do([](Widget& image) {
-        image.GetObject().GetComponentInParent<ui::CheckBox>()->mark = image;
-    });
+    const Node mark =
+        Image("UI/check").Named("mark").At(Anchor::Center, {2, -2}).Hidden().Do([](Widget& image) {
+            image.GetObject().GetComponentInParent<ui::CheckBox>()->mark = image;
+        });
     return Node::Of<ui::CheckBox>(theme::Bare)
         .Children(
             {Row({.gap = theme::Gap}, Stack({.style = square, .width = 48, .height = 48}, mark),

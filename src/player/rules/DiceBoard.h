@@ -9,7 +9,8 @@ struct CharacterInformation;
 struct DiceAddStatInformation;
 struct DiceOption;
 
-/// What an automatic roll aims at: that rarity or better and, unless none is named, one of the stats.
+/// What an automatic roll aims at: that rarity or better and, unless none is named, one of the
+/// stats.
 struct DiceTarget {
     bool Matches(const DiceOption& option) const;
 

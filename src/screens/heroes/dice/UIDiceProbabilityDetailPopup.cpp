@@ -29,9 +29,9 @@ Node RarityBlock(E::DiceRarity rarity)
         lines.push_back(AbilityLine(*row, percent / static_cast<float>(rows.size())));
 
     const std::string share = Format(percent == std::round(percent) ? "{0:N0}" : "{0:N2}", percent);
-    return Accordion(Row(Image(DiceLook::Icon(rarity)).Size(52), Spacer(),
-                         Label(Loc("ui_text_per", share),
-                             theme::Heading.Colored(DiceLook::TextColor(rarity)))),
+    return Accordion(
+        Row(Image(DiceLook::Icon(rarity)).Size(52), Spacer(),
+            Label(Loc("ui_text_per", share), theme::Heading.Colored(DiceLook::TextColor(rarity)))),
         Node::Many(std::move(lines)));
 }
 

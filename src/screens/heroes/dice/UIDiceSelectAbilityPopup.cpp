@@ -35,7 +35,8 @@ Node UIDiceSelectAbilityPopup::Layout()
     for (int value = 0; value <= static_cast<int>(E::DiceRarity::SS); ++value)
         rarities.emplace_back(E::ToString(static_cast<E::DiceRarity>(value)));
     const auto statBox = [this](int index) {
-        return CheckBox(checkImages, Loc(Format("text_add_{0}", static_cast<E::DiceStatType>(index))),
+        return CheckBox(checkImages,
+            Loc(Format("text_add_{0}", static_cast<E::DiceStatType>(index))),
             UI_CLICK(OnClick_OptionButton, index));
     };
 

@@ -70,7 +70,8 @@ Node UIEquipGrowthPopup::EquipHead()
             Column({.gap = 20}, slotButton(0), slotButton(1)),
             Stack({.grow = 1}, Rays(360).Alpha(0.35f), HeroOnPlinth(figure, plinth, FigureScale)),
             Column({.gap = 20}, slotButton(2), slotButton(3))),
-        Embed(equipementInfomation, UI_CLICK(OnClick_EquipOrRelease), UI_CLICK(OnClick_OpenLevelUp)))
+        Embed(
+            equipementInfomation, UI_CLICK(OnClick_EquipOrRelease), UI_CLICK(OnClick_OpenLevelUp)))
         .As(equipInformationGO);
 }
 
@@ -93,7 +94,8 @@ Node UIEquipGrowthPopup::LevelUpButtons()
         Button(autoSelectButton, theme::Blue, Loc("ui_text_equip_auto_select"))
             .OnHold([this] { return AutoSelect(); }, {.delay = 0.2f, .wait = WaitInSteps})
             .Height(88),
-        Button(levelUpButton, theme::Green, Loc("ui_text_equip_level_up"), UI_CLICK(OnClick_LevelUp))
+        Button(
+            levelUpButton, theme::Green, Loc("ui_text_equip_level_up"), UI_CLICK(OnClick_LevelUp))
             .Height(88))
         .As(selectEquipButtonGroup);
 }
