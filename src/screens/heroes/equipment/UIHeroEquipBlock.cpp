@@ -19,20 +19,23 @@ namespace {
 using Nav = E::TutorialNavigationType;
 
 constexpr float SlotSide = 92;
+constexpr float ButtonHeight = 76;
 
 } // namespace
 
 Node UIHeroEquipBlock::Layout()
 {
-    return Locked(E::LockType::equip_wear,
-        Row({.gap = 8}, Each(SlotCount, [this](int slot) { return SlotButton(slot); }),
-            Grid(2, {.grow = 1, .gap = 8},
-                Button(equipementAutoReleaseButton, theme::Red.Small(),
-                    Loc("ui_text_equip_release_all"), UI_CLICK(OnClick_EquipeAutoRelease))
-                    .Height(SlotSide - 16),
-                Button(equipementAutoEquipeButton, theme::Orange.Small(), Loc("ui_text_equip_auto"),
-                    UI_CLICK(OnClick_EquipementAutoEquipe))
-                    .Height(SlotSide - 16))));
+    constexpr auto lock = E::LockType::equip_wear;
+    const Node autoButtons = Grid(2, {.gap = 8},
+        Button(equipementAutoReleaseButton, theme::Red.Small(), Loc("ui_text_equip_release_all"),
+            UI_CLICK(OnClick_EquipeAutoRelease))
+            .Height(ButtonHeight),
+        Button(equipementAutoEquipeButton, theme::Orange.Small(), Loc("ui_text_equip_auto"),
+            UI_CLICK(OnClick_EquipementAutoEquipe))
+            .Height(ButtonHeight));
+    return Row({.gap = 8},
+        Each(SlotCount, [this](int slot) { return Locked(lock, SlotButton(slot)); }),
+        Locked(lock, autoButtons).Grow());
 }
 
 Node UIHeroEquipBlock::SlotButton(int slot)
