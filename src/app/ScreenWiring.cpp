@@ -5,7 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "player/PlayerEvents.h"
 #include "screens/main/account/UIReviewPopup.h"
-#include "screens/main/menu/UIPlayerInformation.h"
+#include "screens/main/buffs/BuffCard.h"
 #include "screens/main/notices/UIAccLevelUpPopup.h"
 #include "screens/main/notices/UICombatPowerPopup.h"
 #include "screens/main/notices/UIContentsNotiPopup.h"
@@ -20,12 +20,12 @@
 
 namespace {
 
-/// A queued popup that has no route passes its turn on.
+/// A queued popup that is locked, or has nothing to show, passes its turn on.
 void OpenQueued(Destination destination)
 {
-    if (const Route route = Route::To(destination))
-        route.Open();
-    else
+    const Route route = Route::To(destination);
+    route.Open();
+    if (!route.Find())
         UIManager::Instance().OpenNextPopup();
 }
 
@@ -47,10 +47,7 @@ void ConnectServer(ServerEvents& events)
     events.powerSavingDue.Subscribe([] { Route::To(Destination::PowerSaving).Open(); });
     events.dailyAttendanceDue.Subscribe([] { OpenQueued(Destination::DailyAttendance); });
     events.newAttendanceDue.Subscribe([] { OpenQueued(Destination::NewAttendance); });
-    events.adsBuffExpired.Subscribe([] {
-        if (auto* bar = UIManager::Instance().GetUI<UIPlayerInformation>())
-            bar->AdsBuffRefresh();
-    });
+    events.adsBuffExpired.Subscribe(ApplyAdsBuffs);
 }
 
 void ConnectBattle(BattleEvents& events)

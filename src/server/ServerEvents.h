@@ -15,6 +15,6 @@ struct ServerEvents {
     Signal<> newAttendanceDue;
     /// The daily reset ran. An open pick-up summon page subscribes, to follow the new date.
     Signal<> dayChanged;
-    /// An advertisement buff's time is up: `UIPlayerInformation::AdsBuffRefresh`.
+    /// An advertisement buff's time is up: `ApplyAdsBuffs`.
     Signal<> adsBuffExpired;
 };

@@ -26,6 +26,12 @@ void UIInventoryItem::Initialize(const S::ItemStruct& item)
     itemStruct = item;
 }
 
+void UIInventoryItem::InitializeReward(const S::ItemStruct& item)
+{
+    Initialize(item);
+    SetText("x" + amountText->GetText());
+}
+
 void UIInventoryItem::OnClick_OpenDetailPopup()
 {
     PlayClickSound();

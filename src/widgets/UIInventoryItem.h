@@ -16,6 +16,8 @@ public:
     void Initialize(E::Rarity rarity, Sprite picture, const std::string& text);
     /// Shows the item and stands for it.
     void Initialize(const S::ItemStruct& item);
+    /// The same with the amount as "x5", for a reward on offer.
+    void InitializeReward(const S::ItemStruct& item);
     void RefreshText(const std::string& text) { SetText(text); }
 
     void SetAmount(int value) { amount = value; }

@@ -153,15 +153,10 @@ void RedNotiManager::CheckRepeatQuest()
 void RedNotiManager::CheckAdsBuff()
 {
     const PlayerTrackingInformation& tracking = PlayerUtil::GetPlayerTracking();
-    int count = 0;
-    bool allAtTop = tracking.bonusBuffLevel >= DataManager::GetLastIndex<AdsBuffInformation>();
-    if (!allAtTop) {
-        const auto& next = AdsBuff::Utility::GetLevelInformation(tracking.bonusBuffLevel + 1);
-        count += tracking.bonusBuffExp >= next.bonus_buff_lv_up_value;
-    }
+    int count = AdsBuff::Utility::CanLevelUpBonus();
+    bool allAtTop = AdsBuff::Utility::IsBonusMaxLevel();
     for (const auto& [type, buff] : tracking.adsBuffDict) {
-        const auto& level = AdsBuff::Utility::GetLevelInformation(buff.level);
-        count += buff.monsteKillCount >= level.lv_up_monster_kill;
+        count += AdsBuff::Utility::CanLevelUp(type);
         count += !buff.IsActive();
         allAtTop = allAtTop && AdsBuff::Utility::IsMaxLevel(type);
     }

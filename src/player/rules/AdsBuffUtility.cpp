@@ -1,7 +1,9 @@
 #include "player/rules/AdsBuffUtility.h"
 
 #include "data/Tables.h"
+#include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/rules/QuestUtility.h"
 
 namespace AdsBuff::Utility {
 namespace {
@@ -9,6 +11,11 @@ namespace {
 int TopLevel()
 {
     return DataManager::GetLastIndex<AdsBuffInformation>();
+}
+
+AdsBuffTrackingInformation& BuffOf(E::AdsBuffType type)
+{
+    return PlayerUtil::GetPlayerTracking().adsBuffDict.at(type);
 }
 
 float ValueOf(const AdsBuffInformation& row, E::AdsBuffType type)
@@ -35,14 +42,74 @@ const AdsBuffInformation& GetLevelInformation(int level)
 
 void SetStat(E::AdsBuffType type)
 {
-    AdsBuffTrackingInformation& buff = PlayerUtil::GetPlayerTracking().adsBuffDict.at(type);
+    AdsBuffTrackingInformation& buff = BuffOf(type);
     buff.level = std::min(buff.level, TopLevel());
-    buff.value = ValueOf(GetLevelInformation(buff.level), type);
+    buff.value = GetLevelValue(type);
 }
 
 bool IsMaxLevel(E::AdsBuffType type)
 {
-    return PlayerUtil::GetPlayerTracking().adsBuffDict.at(type).level >= TopLevel();
+    return BuffOf(type).level >= TopLevel();
+}
+
+float GetLevelValue(E::AdsBuffType type)
+{
+    return ValueOf(GetLevelInformation(BuffOf(type).level), type);
+}
+
+void Activate(E::AdsBuffType type)
+{
+    AdsBuffTrackingInformation& buff = BuffOf(type);
+    buff.remainTimeSeconds = ::Utility::GetGlobalSettingInt("ads_buff_time") * 60;
+    buff.level = std::max(buff.level, 1);
+    SetStat(type);
+    AddToCount(PlayerUtil::GetPlayerTracking().bonusBuffExp, 1);
+    Quest::Utility::GuideTracking(E::QuestClearType::ads_buff_active, 1);
+}
+
+bool CanLevelUp(E::AdsBuffType type)
+{
+    const AdsBuffTrackingInformation& buff = BuffOf(type);
+    return !IsMaxLevel(type) &&
+        buff.monsteKillCount >= GetLevelInformation(buff.level).lv_up_monster_kill;
+}
+
+bool LevelUp(E::AdsBuffType type)
+{
+    if (!CanLevelUp(type))
+        return false;
+    AdsBuffTrackingInformation& buff = BuffOf(type);
+    buff.monsteKillCount -= GetLevelInformation(buff.level).lv_up_monster_kill;
+    ++buff.level;
+    SetStat(type);
+    return true;
+}
+
+bool IsBonusMaxLevel()
+{
+    return PlayerUtil::GetPlayerTracking().bonusBuffLevel >= TopLevel();
+}
+
+int GetBonusLevelUpCost()
+{
+    const int level = std::min(PlayerUtil::GetPlayerTracking().bonusBuffLevel, TopLevel());
+    return GetLevelInformation(level + 1).bonus_buff_lv_up_value;
+}
+
+bool CanLevelUpBonus()
+{
+    return !IsBonusMaxLevel() &&
+        PlayerUtil::GetPlayerTracking().bonusBuffExp >= GetBonusLevelUpCost();
+}
+
+bool LevelUpBonus()
+{
+    if (!CanLevelUpBonus())
+        return false;
+    PlayerTrackingInformation& tracking = PlayerUtil::GetPlayerTracking();
+    tracking.bonusBuffExp -= GetBonusLevelUpCost();
+    ++tracking.bonusBuffLevel;
+    return true;
 }
 
 } // namespace AdsBuff::Utility

@@ -33,6 +33,18 @@ ClearCounters CountersOf(E::DungeonType type)
     }
 }
 
+E::FigureOpenType AdsConditionOf(E::DungeonType type)
+{
+    switch (type) {
+    case E::DungeonType::Gold:
+        return E::FigureOpenType::dungeon_gold_ads;
+    case E::DungeonType::Char_Exp:
+        return E::FigureOpenType::dungeon_exp_ads;
+    default:
+        return E::FigureOpenType::dungeon_arti_ads;
+    }
+}
+
 } // namespace
 
 std::vector<S::ItemStruct> Dungeon::Utility::GetRewards(E::DungeonType type, int level, int clears)
@@ -60,4 +72,36 @@ void Dungeon::Utility::WinRun(E::DungeonType type, int level)
     RedNotiManager::Instance().CheckFigure();
 
     ::Utility::GetDrops(GetRewards(type, level));
+}
+
+int Dungeon::Utility::GetSweepLevel(E::DungeonType type)
+{
+    return std::max(GetPlayerDungeonStage(type), 1) - 1;
+}
+
+bool Dungeon::Utility::CanSweep(E::DungeonType type)
+{
+    return GetPlayerKey(type) > 0 && GetDungeonInformation(type, GetSweepLevel(type));
+}
+
+std::vector<S::ItemStruct> Dungeon::Utility::Sweep(E::DungeonType type, int keys)
+{
+    if (keys <= 0 || !CanSweep(type) || !UsePlayerKey(type, keys))
+        return {};
+    std::vector<S::ItemStruct> rewards = GetRewards(type, GetSweepLevel(type), keys);
+    ::Utility::GetDrops(rewards);
+    return rewards;
+}
+
+void Dungeon::Utility::ChargeKeyByAd(E::DungeonType type)
+{
+    const int remain = GetPlayerRemainAdsAmount(type);
+    if (remain <= 0)
+        return;
+    const int charges = PlayerUtil::GetPlayerInformation().ads_paid ? remain : 1;
+    SetPlayerRemainAdsAmount(type, remain - charges);
+    AddPlayerKey(type, charges);
+    AddToCount(
+        PlayerUtil::GetPlayerTracking().figure_condition_dict[AdsConditionOf(type)], charges);
+    RedNotiManager::Instance().CheckFigure();
 }

@@ -14,8 +14,7 @@ bool IsPaid()
 
 void GainBonusPoint(PlayerTrackingInformation& tracking)
 {
-    const int needed =
-        AdsBuff::Utility::GetLevelInformation(tracking.bonusBuffLevel).bonus_buff_lv_up_value;
+    const int needed = AdsBuff::Utility::GetBonusLevelUpCost();
     AddToCount(tracking.bonusBuffExp, 1);
     if (tracking.bonusBuffExp < needed)
         return;
@@ -49,13 +48,7 @@ void AdsBuff::Utility::AdsBuffAutoLevelUp()
         return;
     PlayerTrackingInformation& tracking = PlayerUtil::GetPlayerTracking();
     for (const auto type : E::Values<E::AdsBuffType>()) {
-        AdsBuffTrackingInformation& buff = tracking.adsBuffDict[type];
-        const int needed = GetLevelInformation(buff.level).lv_up_monster_kill;
-        if (IsMaxLevel(type) || buff.monsteKillCount < needed)
-            continue;
-        buff.monsteKillCount -= needed;
-        ++buff.level;
-        AddToCount(tracking.bonusBuffExp, 1);
-        SetStat(type);
+        if (LevelUp(type))
+            AddToCount(tracking.bonusBuffExp, 1);
     }
 }

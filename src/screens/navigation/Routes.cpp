@@ -3,6 +3,11 @@
 #include "core/ui/UIManager.h"
 #include "screens/heroes/window/UIHeroPopup.h"
 #include "screens/main/account/UIAccInformationPopup.h"
+#include "screens/main/dungeon/UIDungeonPopup.h"
+#include "screens/main/buffs/UIAdsBuffPopup.h"
+#include "screens/main/attendance/UINewAttendance7Popup.h"
+#include "screens/main/quests/UIQuestPopup.h"
+#include "screens/main/attendance/UIDailyAttendancePopup.h"
 #include "screens/main/growth/UICommonGrowthPopup.h"
 #include "screens/main/tutorial/UITutorialDialogPopup.h"
 #include "screens/shop/store/UIEventPackagePopup.h"
@@ -37,7 +42,7 @@ Route Route::To(Destination destination)
     case Destination::Hero:
         return RouteTo<UIHeroPopup>();
     case Destination::Dungeon:
-        return {};
+        return RouteTo<UIDungeonPopup>();
     case Destination::Inventory:
         return {};
     case Destination::Summon:
@@ -49,19 +54,19 @@ Route Route::To(Destination destination)
     case Destination::Mail:
         return {};
     case Destination::AdsBuff:
-        return {};
+        return RouteTo<UIAdsBuffPopup>();
     case Destination::NewAttendance:
-        return {};
+        return RouteTo<UINewAttendance7Popup>();
     case Destination::Figure:
         return {};
     case Destination::EventPackage:
         return RouteTo<UIEventPackagePopup>();
     case Destination::Quest:
-        return {};
+        return RouteTo<UIQuestPopup>();
     case Destination::Ranking:
         return {};
     case Destination::DailyAttendance:
-        return {};
+        return RouteTo<UIDailyAttendancePopup>();
     case Destination::IdleReport:
         return {};
     case Destination::PowerSaving:

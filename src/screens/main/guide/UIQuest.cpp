@@ -93,12 +93,6 @@ void UIQuest::AddClearQuest(E::QuestType questType, const std::string& questInde
     Refresh();
 }
 
-void UIQuest::RemoveClearQuest(E::QuestType questType, const std::string& questIndex)
-{
-    if (std::erase(clearQuestDict[questType], questIndex) > 0)
-        Refresh();
-}
-
 UIQuest::QuestId UIQuest::ChooseQuest()
 {
     for (const E::QuestType type : {E::QuestType::Daily, E::QuestType::Repeat}) {

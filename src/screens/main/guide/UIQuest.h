@@ -19,7 +19,6 @@ public:
     bool CanClaim() const;
 
     void AddClearQuest(E::QuestType questType, const std::string& questIndex);
-    void RemoveClearQuest(E::QuestType questType, const std::string& questIndex);
 
     /// From the growth sheet it stays put for quests that are done there or in the battle.
     void OnClick_Reward(bool isCommonGrowth);

@@ -2,7 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "player/PlayerEvents.h"
-#include "player/PlayerUtil.h"
+#include "player/rules/Attendance.h"
 #include "player/rules/Utility.h"
 #include "screens/main/menu/SideButton.h"
 #include "screens/navigation/Routes.h"
@@ -22,9 +22,7 @@ void UINewAttendance::Awake()
 
 void UINewAttendance::Initialize()
 {
-    const auto& days = PlayerUtil::GetPlayerInformation().new_attendance_reward_dict;
-    const bool allClaimed = std::ranges::all_of(days, [](const auto& day) { return day.second; });
-    SetActive(!allClaimed && !Utility::ContentsLockCheck(E::LockType::new_attendance));
+    SetActive(Attendance::HasUnclaimedDay(Attendance::Calendar::Newcomer) && !Utility::ContentsLockCheck(E::LockType::new_attendance));
 }
 
 void UINewAttendance::OnClick_OpenPopup()

@@ -1,0 +1,24 @@
+#include "app/ScreenWiring.h"
+#include "player/rules/AdsBuffUtility.h"
+#include "support/BattleField.h"
+
+namespace {
+
+using AdsBuffExpiry = BattleField;
+
+TEST_F(AdsBuffExpiry, TheHeroesLoseTheBuffWithNoPopupOpen)
+{
+    constexpr auto type = E::AdsBuffType::BossDamage;
+    Begin();
+    ConnectMainScreens();
+    const float plain = HeroAt().Stat().boss_additive_damage;
+    AdsBuff::Utility::Activate(type);
+    CharacterManager::Instance().AllCharacterStatRefresh();
+    ASSERT_GT(HeroAt().Stat().boss_additive_damage, plain);
+
+    PlayerUtil::GetPlayerTracking().adsBuffDict[type].remainTimeSeconds = 1;
+    Frames(120);
+    EXPECT_EQ(HeroAt().Stat().boss_additive_damage, plain);
+}
+
+} // namespace
