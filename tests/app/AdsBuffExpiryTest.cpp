@@ -1,5 +1,6 @@
 #include "app/ScreenWiring.h"
 #include "player/rules/AdsBuffUtility.h"
+#include "skills/SkillComponents.h"
 #include "support/BattleField.h"
 
 namespace {
@@ -9,6 +10,7 @@ using AdsBuffExpiry = BattleField;
 TEST_F(AdsBuffExpiry, TheHeroesLoseTheBuffWithNoPopupOpen)
 {
     constexpr auto type = E::AdsBuffType::BossDamage;
+    RegisterSkillComponents();
     Begin();
     ConnectMainScreens();
     const float plain = HeroAt().Stat().boss_additive_damage;

@@ -26,8 +26,8 @@ TEST_F(Calendars, AClaimTakesTheDaysThatAreDueInOrderAndOnlyOnce)
     account.attendance_count = 3;
     account.daily_attendance_reward_dict[2] = true;
     EXPECT_EQ(Attendance::Claim(Calendar::Daily),
-        (std::vector{Attendance::GetReward(Calendar::Daily, 1),
-            Attendance::GetReward(Calendar::Daily, 3)}));
+        (std::vector{
+            Attendance::GetReward(Calendar::Daily, 1), Attendance::GetReward(Calendar::Daily, 3)}));
     EXPECT_TRUE(Attendance::Claim(Calendar::Daily).empty());
 
     account.new_attendance_count = 12;

@@ -23,8 +23,8 @@ Node UIDailyAttendanceRewardItem::Layout()
                 Label(Loc(prize.item_name_locale_id), theme::Body)),
             Stack(Rays(340), Embed(item, 128.f)));
     }
-    return Button(theme::Bare, face.Styled(theme::Card).Clipped().As(bg),
-        UI_CLICK(OnClick_OpenSimpleDetail))
+    return Button(
+        theme::Bare, face.Styled(theme::Card).Clipped().As(bg), UI_CLICK(OnClick_OpenSimpleDetail))
         .Aligned(Align::Stretch)
         .Children({ClaimedMark(72).As(checkImage), RedDot().As(redNoti)});
 }

@@ -13,7 +13,8 @@ Node Explanation(const std::vector<std::string>& pictures, const std::string& te
     std::vector<Node> images;
     for (const std::string& picture : pictures)
         images.push_back(Image(picture).Size(96));
-    return Column({.style = theme::Well, .height = 350, .pad = 24, .gap = 16, .justify = Justify::Center},
+    return Column(
+        {.style = theme::Well, .height = 350, .pad = 24, .gap = 16, .justify = Justify::Center},
         Row({.gap = 16, .justify = Justify::Center}, Node::Many(images)),
         Label(Loc(textKey + "_title"), theme::Accent.Sized(28).Centered()),
         Label(Loc(textKey), theme::Body.Centered()));

@@ -22,7 +22,8 @@ void UINewAttendance::Awake()
 
 void UINewAttendance::Initialize()
 {
-    SetActive(Attendance::HasUnclaimedDay(Attendance::Calendar::Newcomer) && !Utility::ContentsLockCheck(E::LockType::new_attendance));
+    SetActive(Attendance::HasUnclaimedDay(Attendance::Calendar::Newcomer) &&
+        !Utility::ContentsLockCheck(E::LockType::new_attendance));
 }
 
 void UINewAttendance::OnClick_OpenPopup()
