@@ -32,6 +32,12 @@ void UIInventoryItem::InitializeReward(const S::ItemStruct& item)
     SetText("x" + amountText->GetText());
 }
 
+void UIInventoryItem::InitializeCounted(const S::ItemStruct& item)
+{
+    Initialize(item);
+    SetText(Format("x{0}", item.amount));
+}
+
 void UIInventoryItem::OnClick_OpenDetailPopup()
 {
     PlayClickSound();

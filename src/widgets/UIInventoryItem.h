@@ -18,6 +18,8 @@ public:
     void Initialize(const S::ItemStruct& item);
     /// The same with the amount as "x5", for a reward on offer.
     void InitializeReward(const S::ItemStruct& item);
+    /// The same with the amount never shortened, for goods on sale.
+    void InitializeCounted(const S::ItemStruct& item);
     void RefreshText(const std::string& text) { SetText(text); }
 
     void SetAmount(int value) { amount = value; }

@@ -2,7 +2,10 @@
 
 #include "data/Tables.h"
 #include "engine/base/Random.h"
+#include "player/PlayerUtil.h"
 #include "player/rules/Utility.h"
+
+#include <numeric>
 
 namespace Inventory::Utility {
 namespace {
@@ -58,6 +61,14 @@ int Weight(const RewardBoxEquipInformation& box, E::Rarity rarity)
     return ByRarity(rarity, box.normal_prob, box.rare_prob, box.epic_prob, box.legend_prob);
 }
 
+int SortKey(const EquipInformation& piece, SortType sortType)
+{
+    if (sortType == SortType::Level)
+        return piece.level;
+    return sortType == SortType::Parts ? static_cast<int>(piece.GetEquipType())
+                                       : static_cast<int>(piece.GetRarity());
+}
+
 } // namespace
 
 AdvBoxReward GetAdvBoxReward(const std::string& boxIndex)
@@ -109,6 +120,18 @@ const EquipListInformation* GetEqiupBoxReward(const RewardBoxEquipInformation& b
         }
     }
     return nullptr;
+}
+
+std::vector<int> GetSortedEquipment(SortType sortType)
+{
+    PlayerEquipInformation& equipment = PlayerUtil::GetPlayerEquip();
+    std::vector<int> positions(equipment.equipementList.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::ranges::stable_sort(positions, std::greater{}, [&](int position) {
+        const EquipInformation& piece = equipment.GetEquipementInformation(position);
+        return std::pair(piece.IsWorn(), SortKey(piece, sortType));
+    });
+    return positions;
 }
 
 } // namespace Inventory::Utility

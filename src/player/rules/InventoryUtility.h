@@ -3,7 +3,7 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 
-/// Draws what a reward box yields. Nothing here grants it.
+/// Draws what a reward box yields, without granting it, and orders the bag's equipment.
 namespace Inventory::Utility {
 
 struct AdvBoxReward {
@@ -23,5 +23,10 @@ std::vector<const EquipListInformation*> GetEquipBoxCandidates(
     const RewardBoxEquipInformation& box, E::Rarity rarity);
 /// Null when the draw falls in a gap of the weights.
 const EquipListInformation* GetEqiupBoxReward(const RewardBoxEquipInformation& box);
+
+enum class SortType { Rarity, Level, Parts };
+/// The positions of the player's equipment: worn pieces first, then from the highest down, and
+/// equal ones as they were obtained.
+std::vector<int> GetSortedEquipment(SortType sortType);
 
 } // namespace Inventory::Utility

@@ -6,6 +6,7 @@
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/Items.h"
+#include "player/rules/ShopCatalogue.h"
 
 namespace Shop::Utility {
 namespace {
@@ -59,10 +60,8 @@ bool IsSoldOut(const ShopInformation& product)
 
 void CountPurchase(const ShopInformation& product)
 {
-    auto& counters = PlayerUtil::GetPlayerInformation().shop_limit_dict;
-    if (product.limit > 0)
-        counters.try_emplace(product.index, product.limit);
-    if (int* left = counters.Find(product.index))
+    SeedLimit(product);
+    if (int* left = PlayerUtil::GetPlayerInformation().shop_limit_dict.Find(product.index))
         AddToCount(*left, -1);
 }
 

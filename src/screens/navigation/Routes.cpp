@@ -10,7 +10,9 @@
 #include "screens/main/growth/UICommonGrowthPopup.h"
 #include "screens/main/quests/UIQuestPopup.h"
 #include "screens/main/tutorial/UITutorialDialogPopup.h"
+#include "screens/shop/inventory/UIInventoryPopup.h"
 #include "screens/shop/store/UIEventPackagePopup.h"
+#include "screens/shop/store/UIShopPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 
 namespace {
@@ -44,11 +46,11 @@ Route Route::To(Destination destination)
     case Destination::Dungeon:
         return RouteTo<UIDungeonPopup>();
     case Destination::Inventory:
-        return {};
+        return RouteTo<UIInventoryPopup>();
     case Destination::Summon:
         return RouteTo<UISummonPopup>();
     case Destination::Shop:
-        return {};
+        return RouteTo<UIShopPopup>();
     case Destination::Profile:
         return RouteTo<UIAccInformationPopup>();
     case Destination::Mail:

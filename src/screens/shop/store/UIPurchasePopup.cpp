@@ -27,7 +27,6 @@ void UIPurchasePopup::Show(const ShopInformation& product)
     descText->SetText(Loc(product.loc_desc));
     for (const S::ItemStruct& reward : Shop::Utility::GetRewards(product)) {
         auto& tile = contents->Add<UIInventoryItem>(tileSide, UIInventoryItem::Tap::SimpleDetail);
-        tile.Initialize(reward);
-        tile.RefreshText(Format("x{0}", reward.amount));
+        tile.InitializeCounted(reward);
     }
 }
