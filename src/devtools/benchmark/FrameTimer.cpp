@@ -1,0 +1,46 @@
+#include "devtools/benchmark/FrameTimer.h"
+
+#include "devtools/playtest/Session.h"
+#include "devtools/playtest/Usage.h"
+#include "engine/graphics/Display.h"
+
+#include <cstdlib>
+
+FrameTimer::FrameTimer(Session& session) : session(session)
+{
+    SkipSoftwareRasterising();
+    const auto openDisplay = [this] {
+        this->session.Game().DrawComplete();
+        Restart();
+    };
+    openDisplay();
+    session.onStart.Subscribe(openDisplay);
+    session.afterFrame.Subscribe([this] { DrawAndTime(); });
+}
+
+void FrameTimer::Restart()
+{
+    start = Usage::ThreadSeconds();
+}
+
+void FrameTimer::DrawAndTime()
+{
+    Display& display = session.Game().GetDisplay();
+    display.Paint(Application::Paint);
+    FrameCost cost{(Usage::ThreadSeconds() - start) * 1000, display.DrawCalls()};
+
+    // The virtual clock would leave the workers ever further behind.
+    const auto asked = std::chrono::steady_clock::now();
+    display.WaitForArt();
+    cost.artMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+
+    display.Present();
+    timed.Emit(cost);
+    Restart();
+}
+
+void SkipSoftwareRasterising()
+{
+    setenv("LP_NO_RAST", "1", 1);
+}

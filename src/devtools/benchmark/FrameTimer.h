@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+
+class Session;
+
+/// What one frame cost the game's thread.
+struct FrameCost {
+    /// Input, update and handing the triangles over, in processor time.
+    double milliseconds = 0;
+    int drawCalls = 0;
+    /// How much longer the workers needed for the art that it asked for, on the wall clock.
+    double artMilliseconds = 0;
+};
+
+/// Draws after each of a session's frames, with art rasterised aside as in the players' loop, and
+/// times all that the thread did since the frame before, except for the graphics driver's part.
+/// Make it before the game first draws, and keep it for as long as the session runs.
+class FrameTimer {
+public:
+    explicit FrameTimer(Session& session);
+
+    /// Leaves out what the thread has done since the last frame.
+    void Restart();
+
+    Signal<const FrameCost&> timed;
+
+private:
+    void DrawAndTime();
+
+    Session& session;
+    double start = 0;
+};
+
+/// Tells Mesa's software driver to take triangles and fill no pixels, which saves only waiting.
+/// Call it before the first window opens.
+void SkipSoftwareRasterising();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+struct BenchmarkOptions {
+    /// Moments in place of hours: it shows that the measures work, and its figures mean little.
+    bool quick = false;
+    /// A script that leaves the player in a crowded battle.
+    std::filesystem::path save = "tests/fixtures/benchmark/crowded_battle.play";
+    /// A script that reaches every screen.
+    std::filesystem::path gallery = "tests/play/gallery.play";
+};
+
+// Each measure prints its rows of the table, and throws when it could not be taken. It expects a
+// process of its own, with nothing loaded yet.
+
+void MeasureHour(const BenchmarkOptions& options);
+void MeasureTwelveHours(const BenchmarkOptions& options);
+/// Rewrites the save's attack level to the highest that still leaves a crowd on the field.
+void RetuneSave(const BenchmarkOptions& options);
+
+void MeasureEvent(const BenchmarkOptions& options);
+void MeasureCrowds(const BenchmarkOptions& options);
+void MeasureScreens(const BenchmarkOptions& options);
+
+void MeasureStart(const BenchmarkOptions& options);
+void MeasureMinimised(const BenchmarkOptions& options);
+void MeasurePowerSaving(const BenchmarkOptions& options);
+
+/// `MeasureStart` runs this program again with this option and a data folder.
+inline constexpr const char* FirstPictureOption = "--first-picture";
+/// Starts as the players' program does, and ends the process once the title is on the screen.
+[[noreturn]] void ShowFirstPicture(const std::filesystem::path& dataDir);
