@@ -29,6 +29,8 @@ public:
     /// The same, after waiting for all the art that it needs.
     void DrawComplete();
     void SaveScreenshot(const std::filesystem::path& file);
+    /// What each of these draws.
+    static void Paint(Painter& painter);
 
     const ApplicationOptions& Options() const { return options; }
     World& GetWorld() { return *world; }
@@ -36,8 +38,6 @@ public:
     Display& GetDisplay();
 
 private:
-    static void Paint(Painter& painter);
-
     ApplicationOptions options;
     std::unique_ptr<Display> display;
     std::unique_ptr<World> world;

@@ -54,7 +54,8 @@ Stretch Fight(ScriptedGame& game, int minutes)
 
 void ReportCrowd(double averageEnemies, std::int64_t kills)
 {
-    Report::Row("  its crowd", fmt::format("{:.1f} enemies on average, {} kills", averageEnemies, kills),
+    Report::Row("  its crowd",
+        fmt::format("{:.1f} enemies on average, {} kills", averageEnemies, kills),
         fmt::format("{} enemies or more", LeastCrowd), averageEnemies >= LeastCrowd && kills > 0);
 }
 
@@ -100,7 +101,8 @@ void MeasureTwelveHours(const BenchmarkOptions& options)
         const double highest = std::ranges::max(hours, {}, peak).*peak;
         const double growth = (highest / first - 1) * 100;
         Report::Row(work,
-            fmt::format("{:.0f} in the first hour, {:.0f} at most: +{:.1f} %", first, highest, growth),
+            fmt::format(
+                "{:.0f} in the first hour, {:.0f} at most: +{:.1f} %", first, highest, growth),
             fmt::format("within {} %", MostGrowthPercent), growth <= MostGrowthPercent);
         return highest;
     };

@@ -66,7 +66,10 @@ void FillField(int count)
             for (const std::string& kind : kinds) {
                 if (std::ssize(enemies.GetFieldEnemys()) == count)
                     return;
-                enemies.CreateEnemy(kind, wave, stage).SetBalanceHp(Sturdy).SetBalanceAtk(0).Initialize();
+                enemies.CreateEnemy(kind, wave, stage)
+                    .SetBalanceHp(Sturdy)
+                    .SetBalanceAtk(0)
+                    .Initialize();
             }
         }
     }
@@ -101,7 +104,8 @@ std::string DescribeWorst(std::vector<Worst> screens, std::string_view what)
     constexpr std::size_t Listed = 5;
     std::ranges::sort(screens, std::greater(), &Worst::milliseconds);
     for (const Worst& worst : screens | std::views::take(Listed))
-        Report::Detail(fmt::format("{} {:.1f} ms before {}", what, worst.milliseconds, worst.screen));
+        Report::Detail(
+            fmt::format("{} {:.1f} ms before {}", what, worst.milliseconds, worst.screen));
     return screens.front().screen;
 }
 
@@ -137,7 +141,8 @@ void MeasureEvent(const BenchmarkOptions& options)
     game.RequireNoErrors();
 
     Report::Row("the event's 251 enemies, 100 damage numbers",
-        fmt::format("{:.2f} ms of CPU a frame, {} draw calls", tally.Average(), tally.mostDrawCalls),
+        fmt::format(
+            "{:.2f} ms of CPU a frame, {} draw calls", tally.Average(), tally.mostDrawCalls),
         fmt::format("{} ms, {} draw calls", MostMilliseconds, MostDrawCalls),
         tally.Average() <= MostMilliseconds && tally.mostDrawCalls <= MostDrawCalls);
 }

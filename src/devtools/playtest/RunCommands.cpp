@@ -2,12 +2,8 @@
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
+#include "devtools/playtest/Usage.h"
 #include "engine/scene/World.h"
-
-#include <unistd.h>
-
-#include <ctime>
-#include <fstream>
 
 namespace {
 
@@ -28,16 +24,9 @@ bool Matches(const Json& a, const Json& b)
     return a == b;
 }
 
-double ResidentMegabytes()
-{
-    long size = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> size >> residentPages;
-    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 void PrintStats(Session& session)
 {
-    const double cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    const double cpuSeconds = Usage::ProcessSeconds();
     const PlayStats stats = std::exchange(session.stats, {.cpuSecondsAtStart = cpuSeconds});
     const Json report = Json::Object{
         {"seconds", static_cast<double>(stats.frames) / Clock::FramesPerSecond},
@@ -47,7 +36,7 @@ void PrintStats(Session& session)
         {"max_enemies", stats.maxEnemies},
         {"max_draw_calls", stats.maxDrawCalls},
         {"objects", session.Game().GetWorld().ObjectCount()},
-        {"rss_mb", std::round(ResidentMegabytes() * 10) / 10},
+        {"rss_mb", std::round(Usage::ResidentMegabytes() * 10) / 10},
     };
     session.Print(report.Dump());
 }

@@ -7,13 +7,13 @@
 void Display::Show(const Scene& scene)
 {
     Paint(scene);
-    renderer.Present();
+    Present();
 }
 
 void Display::ShowComplete(const Scene& scene)
 {
     PaintComplete(scene);
-    renderer.Present();
+    Present();
 }
 
 Bitmap Display::Capture(const Scene& scene)
@@ -30,11 +30,22 @@ void Display::Paint(const Scene& scene)
     renderer.EndFrame();
 }
 
+void Display::Present()
+{
+    renderer.Present();
+    ++framesShown;
+}
+
+bool Display::WaitForArt()
+{
+    return renderer.Images().FinishPending();
+}
+
 void Display::PaintComplete(const Scene& scene)
 {
     // A picture shown at several sizes gets one of them in each round.
     constexpr int MostRounds = 16;
     Paint(scene);
-    for (int round = 0; round < MostRounds && renderer.Images().FinishPending(); ++round)
+    for (int round = 0; round < MostRounds && WaitForArt(); ++round)
         Paint(scene);
 }

@@ -22,14 +22,21 @@ public:
     /// A frame with all its art, as pixels.
     Bitmap Capture(const Scene& scene);
 
+    /// The halves of `Show`: the game's own work, then the graphics driver's.
+    void Paint(const Scene& scene);
+    void Present();
+    /// Waits for the art that painting has asked for. False when it asked for none.
+    bool WaitForArt();
+
     Window& GetWindow() { return window; }
     /// Of the last frame.
     int DrawCalls() const { return renderer.DrawCalls(); }
+    std::int64_t FramesShown() const { return framesShown; }
 
 private:
-    void Paint(const Scene& scene);
     void PaintComplete(const Scene& scene);
 
     Window window;
     Renderer renderer;
+    std::int64_t framesShown = 0;
 };

@@ -158,6 +158,11 @@ void Window::SetIcon(Bitmap icon)
     SDL_FreeSurface(surface);
 }
 
+void Window::Hide()
+{
+    SDL_HideWindow(handle);
+}
+
 bool Window::IsMinimised() const
 {
     return (SDL_GetWindowFlags(handle) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

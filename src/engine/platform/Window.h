@@ -35,6 +35,8 @@ public:
 
     void SetIcon(Bitmap icon);
     WindowEvents Poll();
+    /// Counts as minimising it, and works without a window manager.
+    void Hide();
     bool IsMinimised() const;
     SDL_Window* Handle() const { return handle; }
 
