@@ -13,6 +13,7 @@ namespace {
 constexpr int MaxRows = 1'048'576; // The limits of the format.
 constexpr int MaxColumns = 16'384;
 constexpr int Letters = 26;
+constexpr double LeastWithExponent = 1e15;
 /// Shared strings let a small file stand for any amount of text.
 constexpr std::size_t MaxTextBytes = std::size_t{256} << 20;
 
@@ -75,7 +76,10 @@ std::string NumberText(const std::string& stored)
 {
     const auto number = TryParseDouble(stored);
     const bool whole = stored.find_first_not_of("-0123456789") == std::string::npos;
-    return whole || !number || !std::isfinite(*number) ? stored : FormatNumber(*number);
+    if (whole || !number || !std::isfinite(*number))
+        return stored;
+    // A large amount is stored as "2.5E+018", which no integer column would take.
+    return FormatNumber(*number, std::abs(*number) >= LeastWithExponent ? "F0" : "");
 }
 
 /// Reads the letters of "BC12".
