@@ -33,6 +33,8 @@ TEST_F(Validator, NamesTheChartRowAndColumnOfEachFault)
         {Reward_box_adv, "box_item_1", "dice_prob", "-1"},
         {Figure_list, "figure_rat", "star_up_prob", "[100, 80, 0, 40, 20]"},
         {Character_skill, "passive_5", "skill_json", R"("{\"value\": 5}")"},
+        {Character_skill, "12", "name_loc_id", R"("skill_name_99")"},
+        {Character_skill, "enhance_12", "desc_loc_id", R"("skill_desc_99")"},
         {Arti_lvup_prob, "2", "min_lv", "1"},
         {Quest_guide, "1", "clear_type", R"("char_dice")"},
         {Quest_guide, "2", "clear_type", R"("stage_clear")"},

@@ -1,3 +1,4 @@
+#include "battle/heroes/Marin.h"
 #include "core/text/Localization.h"
 #include "support/SkillBattle.h"
 
@@ -21,8 +22,8 @@ protected:
             if (other != id)
                 neighbours.emplace_back(other);
         neighbours.resize(2);
-        if (!Start({id, neighbours[0], "", "", "", neighbours[1]}).GetActiveSkill())
-            GTEST_SKIP() << "this hero has no skills";
+        const BaseCharacter& hero = Start({id, neighbours[0], "", "", "", neighbours[1]});
+        ASSERT_EQ(hero.Skills().size(), 2u);
     }
 
     BaseSkill& Tested() const
@@ -173,6 +174,23 @@ INSTANTIATE_TEST_SUITE_P(Hero, EveryKit,
             "{}_{}", std::get<0>(info.param), std::get<1>(info.param) ? "enhance" : "active");
     });
 
+using HeroTemplates = SkillBattle;
+
+// The cases above see only what bears the tag, as a stage move does.
+TEST_F(HeroTemplates, TagEveryEffectForTheSweep)
+{
+    for (const auto& row : DataManager::GetDataEnumerable<CharacterListInformation>()) {
+        const std::string hero = row.prefab_name.substr(row.prefab_name.find('_') + 1);
+        auto names = DataReader::Load("Templates/Heroes/" + hero + ".json").Keys();
+        std::ranges::replace(names, row.prefab_name, row.prefab_weapon);
+        // These are parts of an effect, and go with it.
+        std::erase(names, "FireWall_Candle");
+        std::erase(names, "Enhance_25_Stone");
+        for (const std::string& name : names)
+            EXPECT_EQ(Templates::Current().Find(name)->tag, "SkillEffect") << name;
+    }
+}
+
 using NormalShots = SkillBattle;
 
 TEST_F(NormalShots, EveryHeroHitsWithItsOwn)
@@ -187,6 +205,24 @@ TEST_F(NormalShots, EveryHeroHitsWithItsOwn)
         EnemyManager::Instance().ClearAllFieldEnemy();
     }
     EXPECT_EQ(std::ssize(DataManager::GetDataEnumerable<CharacterListInformation>()), HeroCount);
+}
+
+TEST_F(NormalShots, MarinsEnhancedShotStrikesOnlyTheMarkedHarder)
+{
+    auto& marin = dynamic_cast<Marin&>(Start({"27"}));
+    marin.SetActiveEnhance(true);
+    marin.SetSkillDamage(300);
+    marin.SetEnabled(true);
+    BaseEnemy& enemy = Put({-3, 2});
+    const auto nextHit = [&] {
+        const BigInt before = Lost(enemy);
+        for (int frame = 0; frame < 300 && Lost(enemy) == before; ++frame)
+            Frames(1);
+        return Lost(enemy) - before;
+    };
+    EXPECT_EQ(nextHit(), 100);
+    enemy.AddBuff(E::BuffType::Marin_Marking, marin, 100, 0);
+    EXPECT_EQ(nextHit(), 300);
 }
 
 } // namespace

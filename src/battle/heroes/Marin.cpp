@@ -13,7 +13,7 @@ void Marin::Initialize()
 
 void Marin::CreateProjectile(Vec2 enemyCenter)
 {
-    FireShot(isEnhanceSkillActive ? "Enhance_27_Effect" : GetCharacterData().prefab_weapon,
+    FireShot(isEnhanceSkillActive ? "Shot_Marin_Enhanced" : GetCharacterData().prefab_weapon,
         enemyCenter, [self = Ref(*this)](BaseEnemy& enemy) {
             if (self)
                 self->OnShotHit(enemy);

@@ -64,6 +64,8 @@ void TableValidator::CheckHeroes()
                 '"' + key + "\" must be a number");
     }
     for (const auto& row : Rows<CharacterSkillInformation>()) {
+        Text(row, "name_loc_id", row.name_loc_id);
+        Text(row, "desc_loc_id", row.desc_loc_id);
         Expect(IsJsonObject(row.skill_json), row, "skill_json", "must be a JSON object");
         Expect(row.skill_json.find('\\') == std::string::npos, row, "skill_json",
             "a chart would drop the backslash");

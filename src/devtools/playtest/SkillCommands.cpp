@@ -57,21 +57,19 @@ void Cast(Session& session, Arguments& arguments)
         throw CommandError("there is no hero " + id);
 
     BaseCharacter& hero = Recruit(id);
-    auto* active = dynamic_cast<BaseActiveSkill*>(hero.GetActiveSkill());
-    auto* enhance = dynamic_cast<BaseEnhanceSkill*>(hero.GetEnhanceSkill());
-    if (!active || !enhance)
-        throw CommandError("hero " + id + " has no skills");
+    auto& active = dynamic_cast<BaseActiveSkill&>(*hero.GetActiveSkill());
+    auto& enhance = dynamic_cast<BaseEnhanceSkill&>(*hero.GetEnhanceSkill());
     SetOutCrowd();
     session.Run(0.1);
 
     if (kind == "active") {
-        active->Cancel();
-        active->Activate();
+        active.Cancel();
+        active.Activate();
         return;
     }
-    for (int shot = 0; static_cast<float>(shot) < enhance->GetSkillData().condition; ++shot)
-        enhance->OnOwnerAttack();
-    enhance->Activate();
+    for (int shot = 0; static_cast<float>(shot) < enhance.GetSkillData().condition; ++shot)
+        enhance.OnOwnerAttack();
+    enhance.Activate();
 }
 
 } // namespace

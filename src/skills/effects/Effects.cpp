@@ -51,6 +51,11 @@ Object& SpawnBeam(std::string_view name, Vec2 from, Vec2 to, float width)
     return effect;
 }
 
+Object& SpawnBoxBeam(std::string_view name, Vec2 from, Vec2 size, Vec2 offset)
+{
+    return SpawnBeam(name, from, from + offset + offset.Normalized() * (size.y / 2), size.x);
+}
+
 Object& AttachEffect(std::string_view name, BaseEnemy& enemy, Vec2 position, float scale)
 {
     Object& effect = Spawn(name, position, {}, &enemy.GetObject());

@@ -17,6 +17,8 @@ Object& SpawnEffect(std::string_view name, Vec2 position, Vec2 direction = {});
 Object& SpawnArea(std::string_view name, Vec2 center, float radius);
 /// For an effect built on "Fx_Beam": a ray of that width from one point to the other.
 Object& SpawnBeam(std::string_view name, Vec2 from, Vec2 to, float width);
+/// A beam from `from` to the far end of the box that `GetOverlapEnemyListByBox` would search.
+Object& SpawnBoxBeam(std::string_view name, Vec2 from, Vec2 size, Vec2 offset);
 /// It starts at `position` and moves with the enemy, and is gone when that leaves the field.
 Object& AttachEffect(std::string_view name, BaseEnemy& enemy, Vec2 position, float scale = 1);
 

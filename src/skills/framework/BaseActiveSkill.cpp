@@ -46,6 +46,14 @@ void BaseActiveSkill::Cancel()
     coolCheckTime = 0;
 }
 
+Ref<BaseEnemy> BaseActiveSkill::NearestTargetOrCancel()
+{
+    Ref<BaseEnemy> target = NearestTarget();
+    if (!target)
+        Cancel();
+    return target;
+}
+
 float BaseActiveSkill::GetTotalCoolTime() const
 {
     float percent = 0;

@@ -33,6 +33,9 @@ public:
 protected:
     BaseActiveSkill() : BaseSkill(*this, E::SkillCategory::active) {}
 
+    /// `NearestTarget`; when there is none, the cast is cancelled.
+    Ref<BaseEnemy> NearestTargetOrCancel();
+
 private:
     /// It runs out in whole seconds, counted from when its key was added.
     struct Cut {

@@ -94,10 +94,17 @@ void SkillVerbs::HitBox(
     HitAll(GetOverlapEnemyListByBox(from, size, offset), damage, onSurvivor);
 }
 
+void SkillVerbs::CircleBlast(std::string_view effect, Vec2 center, float radius, float damage,
+    const EnemyAction& onSurvivor) const
+{
+    SpawnArea(effect, center, radius);
+    HitCircle(center, radius, damage, onSurvivor);
+}
+
 void SkillVerbs::LineBlast(std::string_view effect, Vec2 from, Vec2 size, Vec2 offset, float damage,
     const EnemyAction& onSurvivor) const
 {
-    SpawnBeam(effect, from, from + offset + offset.Normalized() * (size.y / 2), size.x);
+    SpawnBoxBeam(effect, from, size, offset);
     HitBox(from, size, offset, damage, onSurvivor);
 }
 
@@ -162,6 +169,26 @@ void SkillVerbs::Burn(BaseEnemy& enemy, float damage, float duration, float inte
 void SkillVerbs::PushAway(BaseEnemy& enemy, Vec2 from, float distance)
 {
     enemy.NuckBack((enemy.Position() - from).Normalized(), distance);
+}
+
+EnemyAction SkillVerbs::Stunning(float duration) const
+{
+    return [=, this](BaseEnemy& enemy) { Stun(enemy, duration); };
+}
+
+EnemyAction SkillVerbs::Slowing(float duration, float percent) const
+{
+    return [=, this](BaseEnemy& enemy) { Slow(enemy, duration, percent); };
+}
+
+EnemyAction SkillVerbs::Burning(float damage, float duration, float interval) const
+{
+    return [=, this](BaseEnemy& enemy) { Burn(enemy, damage, duration, interval); };
+}
+
+EnemyAction SkillVerbs::Inflicting(E::BuffType type, float duration, float value) const
+{
+    return [=, this](BaseEnemy& enemy) { Buff(enemy, type, duration, value); };
 }
 
 std::vector<BaseCharacter*> SkillVerbs::Party()

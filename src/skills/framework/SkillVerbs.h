@@ -78,6 +78,9 @@ protected:
     /// The box is centred on `from` + `offset`, and its height runs along `offset`.
     void HitBox(
         Vec2 from, Vec2 size, Vec2 offset, float damage, const EnemyAction& onSurvivor = {}) const;
+    /// `HitCircle`, shown by an effect of the circle's size.
+    void CircleBlast(std::string_view effect, Vec2 center, float radius, float damage,
+        const EnemyAction& onSurvivor = {}) const;
     /// `HitBox`, shown as a beam from `from` to the far end of the box.
     void LineBlast(std::string_view effect, Vec2 from, Vec2 size, Vec2 offset, float damage,
         const EnemyAction& onSurvivor = {}) const;
@@ -100,6 +103,11 @@ protected:
     /// Damage over time that runs on the enemy: it waits first, and its tick count rounds up.
     void Burn(BaseEnemy& enemy, float damage, float duration, float interval) const;
     static void PushAway(BaseEnemy& enemy, Vec2 from, float distance);
+    // The same, as the step for a hit's survivors.
+    EnemyAction Stunning(float duration) const;
+    EnemyAction Slowing(float duration, float percent) const;
+    EnemyAction Burning(float damage, float duration, float interval) const;
+    EnemyAction Inflicting(E::BuffType type, float duration, float value = 0) const;
 
     static std::vector<BaseCharacter*> Party();
     /// The heroes in the slots before and after this one's, where there are any.
@@ -110,6 +118,11 @@ protected:
     static void HealFortress(float percent);
     static void HealFortress(float percent, const BigInt& ofAmount);
 
+    /// From the muzzle through the point, as far as the range.
+    ShotPlan ShotAt(std::string_view effect, Vec2 point, bool pierces) const;
+    /// Pierces as far as the range. It leaves the hero, but flies parallel to the line from the
+    /// fortress to the enemy.
+    ShotPlan WaveToward(std::string_view effect, const BaseEnemy& enemy) const;
     Projectile& FireShot(const ShotPlan& shot, EnemyAction onHit) const;
     /// One shot along the plan's direction, then one step to the left, one to the right, two to
     /// the left and so on. A step is `GetAngle(range, chord)` divided by the count.

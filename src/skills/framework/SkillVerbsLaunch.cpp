@@ -9,6 +9,24 @@
 
 using namespace Skill::Utility;
 
+ShotPlan SkillVerbs::ShotAt(std::string_view effect, Vec2 point, bool pierces) const
+{
+    return {.effect = effect,
+        .from = Muzzle(),
+        .direction = point - Muzzle(),
+        .reach = range,
+        .pierces = pierces};
+}
+
+ShotPlan SkillVerbs::WaveToward(std::string_view effect, const BaseEnemy& enemy) const
+{
+    return {.effect = effect,
+        .from = OwnerCenter(),
+        .direction = enemy.Position() - FortressPosition(),
+        .reach = range,
+        .pierces = true};
+}
+
 Projectile& SkillVerbs::FireShot(const ShotPlan& shot, EnemyAction onHit) const
 {
     auto& projectile = ComponentOf<Projectile>(SpawnEffect(shot.effect, shot.from, shot.direction));

@@ -33,10 +33,5 @@ void BardEnhanceSkill::ReadParameters(SkillParameters& row)
 void BardEnhanceSkill::Cast()
 {
     PlaySound("Attack_Skill_Enhanced_Bard");
-    FireShot({.effect = "Bard_Enhance_Projectile",
-                 .from = OwnerCenter(),
-                 .direction = NearestTarget()->Position() - FortressPosition(),
-                 .reach = range,
-                 .pierces = true},
-        Hitting(damage));
+    FireShot(WaveToward("Bard_Enhance_Projectile", *NearestTarget()), Hitting(damage));
 }

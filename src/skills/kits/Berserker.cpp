@@ -22,10 +22,8 @@ void BerserketActiveSkill::ReadParameters(SkillParameters& row)
 
 void BerserketActiveSkill::Cast()
 {
-    if (!NearestTarget()) {
-        Cancel();
+    if (!NearestTargetOrCancel())
         return;
-    }
     PlaySound("Attack_Skill_Active_Berserker");
     AtGameSpeed(SpawnArea("Berserker_Active_Effect", FortressPosition(), damage_range));
     StartRoutine(CoDamage());
@@ -35,10 +33,10 @@ Routine BerserketActiveSkill::CoDamage()
 {
     co_await Fixed::WaitForSeconds(BreathSeconds);
     ShakeCamera(1, 1);
-    SpawnArea("Berserker_Active_Roar", FortressPosition(), damage_range);
-    HitCircle(FortressPosition(), damage_range, damage, [this](BaseEnemy& survivor) {
-        survivor.NuckBack(survivor.Position() - Muzzle(), nuckback_value);
-    });
+    CircleBlast("Berserker_Active_Roar", FortressPosition(), damage_range, damage,
+        [this](BaseEnemy& survivor) {
+            survivor.NuckBack(survivor.Position() - Muzzle(), nuckback_value);
+        });
     BuffSelf(E::BuffType::Inc_Critical_Chance, buff_duration, buff_inc_crit_chance_value);
     Deactivate();
 }
@@ -56,11 +54,7 @@ void BerserkerEnhanceSkill::Cast()
 {
     PlaySound("Attack_Skill_Enhanced_Berserker");
     ShakeCamera(0.5f, 1);
-    FireShot({.effect = "Berserker_Enhance_Effect",
-                 .from = OwnerCenter(),
-                 .direction = NearestTarget()->Position() - FortressPosition(),
-                 .reach = range,
-                 .pierces = true},
+    FireShot(WaveToward("Berserker_Enhance_Effect", *NearestTarget()),
         Hitting(damage, [this](BaseEnemy& survivor) { Wound(survivor); }));
 }
 

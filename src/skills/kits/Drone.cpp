@@ -126,8 +126,7 @@ void Drone::FireLazer()
     ShakeCamera(0.5f, 1);
     const Vec2 from = muzzle->Position();
     const Vec2 way = lastTargetPosition - from;
-    SpawnBeam("Drone_Lazer", from, lastTargetPosition + way.Normalized() * (LazerSize.y / 2),
-        LazerSize.x);
+    SpawnBoxBeam("Drone_Lazer", from, LazerSize, way);
     for (const Ref<BaseEnemy>& enemy : GetOverlapEnemyListByBox(from, LazerSize, way))
         Strike(enemy, orders.lazerAttackPer, /*isEnhanceSkill=*/false);
 }

@@ -114,8 +114,7 @@ Routine FireMageEnhanceSkill::CreateFireWall(Vec2 start)
 void FireMageEnhanceSkill::Burst(Vec2 point)
 {
     ShakeCamera(0.8f, 1);
-    SpawnArea("FireMageEffect", point, damage_range);
-    HitCircle(point, damage_range, damage, [this](BaseEnemy& survivor) {
+    CircleBlast("FireMageEffect", point, damage_range, damage, [this](BaseEnemy& survivor) {
         if (std::ranges::count(dotTargetList, &survivor, &Ref<BaseEnemy>::Get) == 0)
             dotTargetList.emplace_back(survivor);
     });

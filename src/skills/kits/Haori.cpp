@@ -59,16 +59,9 @@ void HaoriEnhanceSkill::Cast()
 {
     PlaySound("Attack_Skill_Enhanced_Haori");
     const Ref<BaseEnemy> target = NearestTarget();
-    if (!target) {
-        Deactivate();
+    if (!target)
         return;
-    }
     ShakeCamera(0.5f, 1);
-    FireFan({.effect = "Haori_Enhance_Effect",
-                .from = Muzzle(),
-                .direction = target->Center() - Muzzle(),
-                .reach = range,
-                .pierces = true},
-        projectile_amount, attack_range,
-        Hitting(damage, [this](BaseEnemy& survivor) { Stun(survivor, stun_duration); }));
+    FireFan(ShotAt("Haori_Enhance_Effect", target->Center(), /*pierces=*/true), projectile_amount,
+        attack_range, Hitting(damage, Stunning(stun_duration)));
 }

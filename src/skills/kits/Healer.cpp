@@ -47,7 +47,6 @@ void HealerEnhanceSkill::ReadParameters(SkillParameters& row)
 void HealerEnhanceSkill::Cast()
 {
     CoolDown();
-    Deactivate();
     StartRoutine(CreateProjectile());
     PlaySound("Attack_Skill_Enhanced_Healer2");
     SpawnEffect("Healer_Enhance_Buff_Effect", FortressPosition());
@@ -76,7 +75,7 @@ Routine HealerEnhanceSkill::CreateProjectile()
                      .from = OwnerCenter(),
                      .direction = directions[std::min<std::size_t>(bolt, directions.size() - 1)],
                      .reach = range},
-            Hitting(damage, [this](BaseEnemy& survivor) { Stun(survivor, stun_duration); }));
+            Hitting(damage, Stunning(stun_duration)));
         co_await Fixed::WaitForSeconds(projectile_delay);
     }
 }

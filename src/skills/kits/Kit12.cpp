@@ -25,11 +25,9 @@ void Active_12_Skill::ReadParameters(SkillParameters& row)
 
 void Active_12_Skill::Cast()
 {
-    const Ref<BaseEnemy> target = NearestTarget();
-    if (!target) {
-        Cancel();
+    const Ref<BaseEnemy> target = NearestTargetOrCancel();
+    if (!target)
         return;
-    }
     PlaySound("Attack_Skill_Active_Trooper");
     Lob({.effect = "Active_12_Skill_Effect",
             .to = target->Center(),
@@ -43,8 +41,7 @@ void Active_12_Skill::Land(Vec2 point, const EnemyList& enemies)
 {
     SpawnArea("Active_12_Skill_Blast", point, bomb_damage_range);
     DespawnAfter(SpawnArea("Active_12_Skill_Area_Effect", point, dot_damage_range), dot_duration);
-    HitAll(enemies, bomb_damage,
-        [this](BaseEnemy& survivor) { Buff(survivor, E::BuffType::Holding, dot_duration); });
+    HitAll(enemies, bomb_damage, Inflicting(E::BuffType::Holding, dot_duration));
     StartRoutine(TickThenWait(TicksRoundedUp(dot_duration, dot_damage_interval),
         dot_damage_interval, [this, point] { HitCircle(point, dot_damage_range, dot_damage); }));
 }
@@ -62,10 +59,8 @@ void Enhance_12_Skill::ReadParameters(SkillParameters& row)
 void Enhance_12_Skill::Cast()
 {
     const Ref<BaseEnemy> target = NearestTarget();
-    if (!target) {
-        Deactivate();
+    if (!target)
         return;
-    }
     PlaySound("Attack_Skill_Enhanced_Trooper");
     const float interval = duration / static_cast<float>(std::max(projectile_amount, 1));
     StartRoutine(TickThenWait(
@@ -80,8 +75,7 @@ void Enhance_12_Skill::FireBall(Vec2 targetPosition)
     Charge(
         "Enhance_12_Effect", Muzzle(), point, dest_arrive_time, {}, [this, targetPosition, point] {
             ShakeCamera(1, 1);
-            HitCircle(targetPosition, damage_range, damage);
-            SpawnArea("Enhance_12_Area", targetPosition, damage_range);
+            CircleBlast("Enhance_12_Area", targetPosition, damage_range, damage);
             SpawnEffect("Enhance_12_Hit", point);
         });
 }

@@ -26,11 +26,9 @@ void Active_16_Skill::Cast()
 Routine Active_16_Skill::CoDamage()
 {
     co_await NextFrame();
-    const Ref<BaseEnemy> target = NearestTarget();
-    if (!target) {
-        Cancel();
+    const Ref<BaseEnemy> target = NearestTargetOrCancel();
+    if (!target)
         co_return;
-    }
     const Vec2 start = GetFortressEdgePoint(target->Position());
     const Vec2 direction = (target->Center() - OwnerCenter()).Normalized();
     SpawnEffect("Active_16_Effect", start, direction);
@@ -72,8 +70,6 @@ void Enhance_16_Skill::Cast()
 {
     if (const Ref<BaseEnemy> target = NearestTarget())
         ShineAt(target->Center());
-    else
-        Deactivate();
     BuffParty(E::BuffType::Inc_Attack, buff_inc_atk_duration, buff_inc_atk_value);
 }
 
@@ -81,7 +77,5 @@ void Enhance_16_Skill::ShineAt(Vec2 point) const
 {
     const Vec2 toMiddle = (point - Muzzle()).Normalized() * (damage_y_size / 2);
     LineBlast("Enhance_16_Effect", Muzzle(), {damage_x_size, damage_y_size}, toMiddle, damage,
-        [this](BaseEnemy& survivor) {
-            Slow(survivor, buff_dec_move_speed_duration, buff_dec_move_speed_value);
-        });
+        Slowing(buff_dec_move_speed_duration, buff_dec_move_speed_value));
 }

@@ -75,9 +75,8 @@ Routine Enhance_17_Skill::CoCreateEffect(Vec2 point)
     co_await Fixed::WaitForSeconds(OpeningSeconds);
     ShakeCamera(0.8f, 1);
     co_await TickThenWait(ticks, damage_interval, [this, point] {
-        HitCircle(point, damage_range, damage, [this](BaseEnemy& survivor) {
-            Buff(survivor, E::BuffType::Inc_MoveSpeed, buff_inc_move_speed_duration,
-                buff_inc_move_speed_value);
-        });
+        HitCircle(point, damage_range, damage,
+            Inflicting(E::BuffType::Inc_MoveSpeed, buff_inc_move_speed_duration,
+                buff_inc_move_speed_value));
     });
 }

@@ -8,7 +8,7 @@
 class Active_17_Skill final : public BaseActiveSkill {
     void ReadParameters(SkillParameters& row) override;
     void Cast() override;
-    void OnDisable() override { CloseWindow(); };
+    void OnDisable() override { CloseWindow(); }
     Routine CoOpenWindow();
     void CloseWindow();
 

@@ -82,8 +82,7 @@ void Enhance_18_Skill::Spring(Vec2 point) const
 {
     HealFortress(recovery_value);
     ShakeCamera(0.8f, 1);
-    SpawnArea("Enhance_18_End", point, damage_range);
-    HitCircle(point, damage_range, damage, [this](BaseEnemy& survivor) {
+    CircleBlast("Enhance_18_End", point, damage_range, damage, [this](BaseEnemy& survivor) {
         const float scale = survivor.IsBoss ? BossMarkingScale : 1;
         DespawnAfter(
             AttachEffect("Enhance_18_Marking", survivor, survivor.Center(), scale), dot_duration);

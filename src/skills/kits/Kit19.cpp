@@ -1,7 +1,5 @@
 #include "skills/kits/Kit19.h"
 
-#include "battle/fortress/Fortress.h"
-#include "battle/managers/FortressManager.h"
 #include "skills/framework/Kit.h"
 
 using namespace Skill::Utility;
@@ -40,18 +38,15 @@ Routine Active_19_Skill::CoShot()
     Vec2 lastTargetCenter;
     for (int volley = 0; volley < shot_amount; ++volley) {
         // After a defeat the archer stays still until the next stage begins.
-        if (FortressManager::Instance().GetFortress().Hp().Sign() <= 0)
+        if (HasFortressFallen())
             co_return;
         if (const Ref<BaseEnemy> drawn = RandomTarget())
             target = TrackedPosition(*drawn);
         if (volley % 2 == 0)
             lastTargetCenter = target.Get();
         SwingAt(lastTargetCenter);
-        FireFan({.effect = "Active_19_Effect",
-                    .from = Muzzle(),
-                    .direction = lastTargetCenter - Muzzle(),
-                    .reach = range},
-            projectile_amount, attack_range, [this](BaseEnemy& enemy) { OnArrowHit(enemy); });
+        FireFan(ShotAt("Active_19_Effect", lastTargetCenter, /*pierces=*/false), projectile_amount,
+            attack_range, [this](BaseEnemy& enemy) { OnArrowHit(enemy); });
         co_await Fixed::WaitForSeconds(shot_delay);
     }
     Deactivate();
@@ -85,13 +80,11 @@ void Enhance_19_Skill::Cast()
 Routine Enhance_19_Skill::CoCreateEffect(Vec2 point)
 {
     PlaySound("Attack_Skill_Enhanced_Bowmeow");
-    SpawnArea("Enhance_19_Area", point, damage_range);
+    AtGameSpeed(SpawnArea("Enhance_19_Area", point, damage_range));
     for (int impact = 0; impact < Impacts; ++impact) {
         SpawnEffect("Enhance_19_Effect", Scatter(point, damage_range));
         co_await Fixed::WaitForSeconds(impact < RangingShots ? RangingPause : RainPause);
     }
-    SpawnArea("Enhance_19_Blow", point, damage_range);
-    HitCircle(point, damage_range, damage, [this](BaseEnemy& survivor) {
-        Buff(survivor, E::BuffType::Dec_Attack, buff_dec_atk_duration, buff_dec_atk_value);
-    });
+    CircleBlast("Enhance_19_Blow", point, damage_range, damage,
+        Inflicting(E::BuffType::Dec_Attack, buff_dec_atk_duration, buff_dec_atk_value));
 }

@@ -22,11 +22,9 @@ void Active_20_Skill::ReadParameters(SkillParameters& row)
 
 void Active_20_Skill::Cast()
 {
-    const Ref<BaseEnemy> target = NearestTarget();
-    if (!target) {
-        Cancel();
+    const Ref<BaseEnemy> target = NearestTargetOrCancel();
+    if (!target)
         return;
-    }
     const Projectile& comet = FireShot({.effect = "Active_20_Effect",
                                            .from = Muzzle(),
                                            .direction = target->Center() - Muzzle(),

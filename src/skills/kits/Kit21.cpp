@@ -26,9 +26,7 @@ void Active_21_Skill::Cast()
 {
     const Vec2 reach{0, damage_y_radius};
     Charge("Active_21_Effect", FortressPosition() - reach, FortressPosition() + reach, SweepSeconds,
-        Hitting(damage, [this](BaseEnemy& survivor) {
-            Burn(survivor, dot_damage, dot_duration, dot_interval);
-        }));
+        Hitting(damage, Burning(dot_damage, dot_duration, dot_interval)));
     BuffParty(E::BuffType::Inc_Attack, buff_duration, buff_value);
     Deactivate();
 }
@@ -48,8 +46,7 @@ void Enhance_21_Skill::Cast()
 {
     DespawnAfter(SpawnArea("Enhance_21_Effect", FortressPosition(), range), life_time);
     ShakeCamera(0.8f, 1);
-    HitCircle(FortressPosition(), range, damage, [this](BaseEnemy& survivor) {
-        Buff(survivor, E::BuffType::Dec_Damage, buff_dec_damage_duration, buff_dec_damage_value);
-    });
+    HitCircle(FortressPosition(), range, damage,
+        Inflicting(E::BuffType::Dec_Damage, buff_dec_damage_duration, buff_dec_damage_value));
     BuffParty(E::BuffType::Inc_Defence, buff_inc_defence_duration, buff_inc_defence_value);
 }

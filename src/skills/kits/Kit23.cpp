@@ -38,7 +38,7 @@ Routine Active_23_Skill::CoCreateEffect()
         const EnemyList enemies = GetOverlapEnemyListByCircle(point, damage_range);
         if (!enemies.empty())
             SpawnArea("Active_23_Effect", point, damage_range);
-        HitAll(enemies, damage, [this](BaseEnemy& survivor) { Stun(survivor, stun_duration); });
+        HitAll(enemies, damage, Stunning(stun_duration));
         // Engine time: the game's speed does not hurry the thunder.
         co_await WaitForSeconds(shot_delay);
     }

@@ -32,10 +32,8 @@ void Active_26_Skill::Cast()
 
 void Active_26_Skill::Burst(Vec2 point) const
 {
-    SpawnArea("Active_26_End", point, damage_range);
     ShakeCamera(0.8f, 1);
-    HitCircle(point, damage_range, bomb_damage,
-        [this](BaseEnemy& survivor) { Stun(survivor, stun_duration); });
+    CircleBlast("Active_26_End", point, damage_range, bomb_damage, Stunning(stun_duration));
 }
 
 void Enhance_26_Skill::ReadParameters(SkillParameters& row)

@@ -36,7 +36,7 @@ Routine Active_27_Skill::CoCreateEffect()
     const Ref<BaseEnemy> boss = FirstBossOf(Targets());
     TrackedPosition target(*(boss ? boss : RandomTarget()));
     const Vec2 burstPoint = target.Get();
-    SpawnArea("Active_27_Projectile", burstPoint, damage_range);
+    AtGameSpeed(SpawnArea("Active_27_Projectile", burstPoint, damage_range));
 
     co_await Fixed::WaitForSeconds(ShellFallSeconds);
     SpawnArea("Active_27_Effect", target.Get(), damage_range);

@@ -23,9 +23,8 @@ void Active_28_Skill::ReadParameters(SkillParameters& row)
 void Active_28_Skill::Cast()
 {
     const Vec2 point = RandomTarget()->Position();
-    SpawnArea("Active_28_Effect", point, damage_range);
     ShakeCamera(0.8f, 1);
-    HitCircle(point, damage_range, damage, [&](BaseEnemy& survivor) {
+    CircleBlast("Active_28_Effect", point, damage_range, damage, [&](BaseEnemy& survivor) {
         Slow(survivor, buff_duration, buff_value);
         PushAway(survivor, point, nuckback_value);
     });

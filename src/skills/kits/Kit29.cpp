@@ -53,8 +53,7 @@ Tween Active_29_Skill::LaunchMoon(Vec2 dest)
 
 void Active_29_Skill::Burst(Vec2 point) const
 {
-    SpawnArea("Active_29_End", point, damage_range);
-    HitCircle(point, damage_range, damage);
+    CircleBlast("Active_29_End", point, damage_range, damage);
     FireRing({.effect = "Active_29_Sub_Effect",
                  .from = point,
                  .direction = {1, 0},
@@ -83,8 +82,7 @@ void Enhance_29_Skill::ReadParameters(SkillParameters& row)
 
 void Enhance_29_Skill::Cast()
 {
-    const EnemyAction cut = Hitting(damage,
-        [this](BaseEnemy& survivor) { Burn(survivor, dot_damage, dot_duration, dot_interval); });
+    const EnemyAction cut = Hitting(damage, Burning(dot_damage, dot_duration, dot_interval));
     for (const Vec2 point : GetAwayPosition(FortressPosition(), projectile_amount, StartDistance)) {
         Object& crescent = SpawnEffect("Enhance_29_Effect", point);
         ComponentOf<RotateAndMoveAway>(crescent)

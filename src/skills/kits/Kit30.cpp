@@ -34,11 +34,9 @@ void Active_30_Skill::ReadParameters(SkillParameters& row)
 
 void Active_30_Skill::Cast()
 {
-    if (const Ref<BaseEnemy> target = NearestTarget()) {
+    if (const Ref<BaseEnemy> target = NearestTargetOrCancel()) {
         Throw((target->Center() - Muzzle()).Normalized());
         Deactivate();
-    } else {
-        Cancel();
     }
     BuffParty(E::BuffType::Inc_Defence, buff_inc_defence_duration, buff_inc_defence_value);
 }
@@ -47,10 +45,8 @@ void Active_30_Skill::Throw(Vec2 direction) const
 {
     ComponentOf<ReturnProjectile>(SpawnEffect("Active_30_Effect", Muzzle(), direction))
         .Initialize()
-        .SetCollsionAction(Hitting(damage,
-            [this](BaseEnemy& survivor) {
-                Slow(survivor, buff_dec_move_speed_duration, buff_dec_move_speed_value);
-            }))
+        .SetCollsionAction(
+            Hitting(damage, Slowing(buff_dec_move_speed_duration, buff_dec_move_speed_value)))
         .Active(direction * projectile_range, SecondsEachWay);
 }
 
@@ -84,7 +80,7 @@ Routine Enhance_30_Skill::CoCreateEffect()
     const BigInt taken = fortress.AmountOfDamageReceived() - damageAtCast;
     const bool hasSuffered = fortress.Hp() < startHp &&
         taken >= MathUtility::Multiply(startHp, recieve_damage_per * 0.01f);
-    SpawnArea("Enhance_30_Effect", FortressPosition(), range);
+    AtGameSpeed(SpawnArea("Enhance_30_Effect", FortressPosition(), range));
 
     co_await Fixed::WaitForSeconds(RiseSeconds);
     ShakeCamera(0.8f, 1);

@@ -1,7 +1,5 @@
 #include "skills/kits/Kunai.h"
 
-#include "battle/fortress/Fortress.h"
-#include "battle/managers/FortressManager.h"
 #include "skills/framework/Kit.h"
 
 using namespace Skill::Utility;
@@ -35,7 +33,7 @@ void AshW::Cast()
 Routine AshW::CoShot()
 {
     for (int volley = 0; volley < shot_amount; ++volley) {
-        if (FortressManager::Instance().GetFortress().Hp().Sign() <= 0)
+        if (HasFortressFallen())
             co_return;
         ThrowVolley();
         co_await Fixed::WaitForSeconds(duration / static_cast<float>(shot_amount));
@@ -52,14 +50,8 @@ void AshW::ThrowVolley()
         lastTargetCenter = target->Center();
     SwingAt(lastTargetCenter);
     PlaySound("Attack_Skill_Active_Coonai");
-    FireFan({.effect = "AshWProjectile",
-                .from = Muzzle(),
-                .direction = lastTargetCenter - Muzzle(),
-                .reach = range,
-                .pierces = true},
-        projectile_amount, attack_range, Hitting(damage, [this](BaseEnemy& survivor) {
-            Slow(survivor, buff_duration, buff_value);
-        }));
+    FireFan(ShotAt("AshWProjectile", lastTargetCenter, /*pierces=*/true), projectile_amount,
+        attack_range, Hitting(damage, Slowing(buff_duration, buff_value)));
 }
 
 void KunaiEnhanceSkill::ReadParameters(SkillParameters& row)

@@ -39,10 +39,8 @@ Routine SnowMageActiveSkill::CoAction(TrackedPosition target)
 
 void SnowMageActiveSkill::Gust(Vec2 point) const
 {
-    SpawnArea("SnowMage_Active_Gust", point, damage_range);
-    HitCircle(point, damage_range, damage, [this](BaseEnemy& survivor) {
-        Slow(survivor, buff_dec_move_speed_duration, buff_duc_move_speed_value);
-    });
+    CircleBlast("SnowMage_Active_Gust", point, damage_range, damage,
+        Slowing(buff_dec_move_speed_duration, buff_duc_move_speed_value));
 }
 
 void SnowMageEnhanceSkill::ReadParameters(SkillParameters& row)
@@ -64,11 +62,8 @@ void SnowMageEnhanceSkill::Cast()
     if (const Ref<BaseEnemy> target = NearestTarget())
         lastTargetCenter = target->Center();
     ShakeCamera(0.5f, 0.8f);
-    FireFan({.effect = "SnowMage_Enhance_Effect",
-                .from = Muzzle(),
-                .direction = lastTargetCenter - Muzzle(),
-                .reach = range},
-        shot_amount, angle_distance, [this](BaseEnemy& enemy) { Chill(enemy); });
+    FireFan(ShotAt("SnowMage_Enhance_Effect", lastTargetCenter, /*pierces=*/false), shot_amount,
+        angle_distance, [this](BaseEnemy& enemy) { Chill(enemy); });
     HealFortress(recovery_value);
     BuffParty(
         E::BuffType::Inc_AttackSpeed, buff_inc_attack_speed_duration, buff_inc_attack_speed_value);

@@ -44,7 +44,7 @@ Routine SwartActiveSkill::CreateProjectile()
 {
     const EnemyList targets = ChooseTargets();
     for (const Ref<BaseEnemy>& target : targets)
-        AttachEffect("Swart_Active_Effect", *target, target->Position());
+        AtGameSpeed(AttachEffect("Swart_Active_Effect", *target, target->Position()));
     co_await Fixed::WaitForSeconds(AimSeconds);
 
     for (const Ref<BaseEnemy>& target : targets) {
@@ -65,7 +65,7 @@ void SwartActiveSkill::Shoot(BaseEnemy& enemy) const
         PlaySound("Mon_Attacked_Normal");
         if (target)
             SpawnEffect("Swart_Active_Hit", target->Center());
-        Hit(target, damage, [this](BaseEnemy& survivor) { Stun(survivor, stun_duration); });
+        Hit(target, damage, Stunning(stun_duration));
     });
 }
 
@@ -94,7 +94,5 @@ void SwartEnhanceSkill::Land(Vec2 point, const EnemyList& enemies)
     PlaySound("Attack_Skill_Enhanced_Swat");
     effect = TrackedPosition(
         DespawnAfter(SpawnArea("Swart_Enhance_Effect", point, damage_range), dot_duration));
-    HitAll(enemies, damage, [this](BaseEnemy& survivor) {
-        Buff(survivor, E::BuffType::Dec_Attack, ForLife, buff_value);
-    });
+    HitAll(enemies, damage, Inflicting(E::BuffType::Dec_Attack, ForLife, buff_value));
 }

@@ -27,8 +27,7 @@ void TrooperActiveSkill::Cast()
     PlaySound("Attack_Skill_Active_Trooper");
     owner->SetTargetCenter(aim);
     LineBlast("Trooper_Active_Effect", Muzzle(), LineSize, aim - Muzzle(), damage,
-        [this](
-            BaseEnemy& survivor) { Buff(survivor, E::BuffType::Inc_Damage, ForLife, buff_value); });
+        Inflicting(E::BuffType::Inc_Damage, ForLife, buff_value));
     Deactivate();
 }
 
@@ -55,8 +54,7 @@ Routine TrooperEnhanceSkill::CoDamage(Vec2 point)
 
     co_await Fixed::WaitForSeconds(FlareFallSeconds);
     isStunActive = true;
-    HitCircle(point, damage_range, damage,
-        [this](BaseEnemy& survivor) { Stun(survivor, stun_duration); });
+    HitCircle(point, damage_range, damage, Stunning(stun_duration));
 }
 
 void TrooperEnhanceSkill::Update()

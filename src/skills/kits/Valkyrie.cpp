@@ -22,11 +22,9 @@ void ShieldPush::ReadParameters(SkillParameters& row)
 
 void ShieldPush::Cast()
 {
-    const Ref<BaseEnemy> target = NearestTarget();
-    if (!target) {
-        Cancel();
+    const Ref<BaseEnemy> target = NearestTargetOrCancel();
+    if (!target)
         return;
-    }
     owner->SetTargetCenter(target->Position());
     PlaySound("Attack_Skill_Active_Balkiri");
     StartRoutine(CoCreateEffect(target->Center()));
@@ -74,6 +72,5 @@ void ValkyrieEnhanceSkill::CreateEffect(Vec2 targetCenter) const
     const Object& effect = SpawnEffect("Valkyrie_Effect", OwnerCenter(), way);
     effect.Find("Strike")->SetLocalPosition({0, way.Length()});
     effect.Find("Area")->SetLocalScale(size);
-    HitBox(OwnerCenter(), size, way, damage,
-        [this](BaseEnemy& survivor) { Stun(survivor, stun_duration); });
+    HitBox(OwnerCenter(), size, way, damage, Stunning(stun_duration));
 }

@@ -56,6 +56,5 @@ Routine VikingEnhanceSkill::CreateEffect(Vec2 point)
     AtGameSpeed(SpawnArea("Viking_Enhance_Effect", point, damage_range));
     co_await Fixed::WaitForSeconds(AxeFallSeconds);
     ShakeCamera(1, 1);
-    SpawnArea("Viking_Enhance_Impact", point, damage_range);
-    HitCircle(point, damage_range, damage);
+    CircleBlast("Viking_Enhance_Impact", point, damage_range, damage);
 }

@@ -17,11 +17,9 @@ void WoodmanActiveSkill::ReadParameters(SkillParameters& row)
 
 void WoodmanActiveSkill::Cast()
 {
-    const Ref<BaseEnemy> target = NearestTarget();
-    if (!target) {
-        Cancel();
+    const Ref<BaseEnemy> target = NearestTargetOrCancel();
+    if (!target)
         return;
-    }
     PlaySound("Attack_Skill_Active_Woodsman");
     FireShot({.effect = "WoodMan_Active_Effect",
                  .from = GetFortressEdgePoint(target->Position()),
@@ -79,6 +77,5 @@ void WoodmanEnhanceSkill::Explode(Vec2 point, const EnemyList& enemies) const
 {
     PlaySound("Attack_Skill_VariatyExplosion");
     SpawnArea("Woodman_Enhance_Bomb_Effect", point, woodman_range);
-    HitAll(enemies, damage,
-        [this](BaseEnemy& survivor) { Slow(survivor, ForLife, buff_dec_move_speed_value); });
+    HitAll(enemies, damage, Slowing(ForLife, buff_dec_move_speed_value));
 }

@@ -1,8 +1,6 @@
 #include "skills/projectiles/Projectile.h"
 
-#include "battle/fortress/Fortress.h"
 #include "battle/heroes/BaseCharacter.h"
-#include "battle/managers/FortressManager.h"
 #include "core/resources/PoolManager.h"
 #include "core/system/GameState.h"
 #include "engine/animation/Keyframes.h"
@@ -102,8 +100,7 @@ void Projectile::OnDisable()
 void Projectile::OnTriggerEnter(Collider& other)
 {
     BaseEnemy* enemy = EnemyOf(other);
-    if (!canDamaged || !enemy || !owner ||
-        FortressManager::Instance().GetFortress().Hp().Sign() <= 0)
+    if (!canDamaged || !enemy || !owner || HasFortressFallen())
         return;
     ShowHit(Lerp(GetObject().Position(), enemy->Center(), 0.5f));
     if (damageAction)

@@ -1,5 +1,6 @@
 #include "skills/targeting/Targeting.h"
 
+#include "battle/fortress/Fortress.h"
 #include "battle/managers/EnemyManager.h"
 #include "battle/managers/FortressManager.h"
 #include "core/util/MathUtility.h"
@@ -43,6 +44,11 @@ EnemyList ByDistance(const EnemyList& living)
 Vec2 FortressPosition()
 {
     return FortressManager::Instance().GetPosition();
+}
+
+bool HasFortressFallen()
+{
+    return FortressManager::Instance().GetFortress().Hp().Sign() <= 0;
 }
 
 Vec2 GetFortressEdgePoint(Vec2 targetPosition)

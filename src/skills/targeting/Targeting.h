@@ -15,6 +15,7 @@ using ImpactAction = std::function<void(Vec2, const EnemyList&)>;
 namespace Skill::Utility {
 
 Vec2 FortressPosition();
+bool HasFortressFallen();
 /// The point on the fortress's wall that faces the target.
 Vec2 GetFortressEdgePoint(Vec2 targetPosition);
 /// Points evenly round a circle, counter-clockwise from +x.

@@ -180,8 +180,8 @@ TEST_F(Converter, ReadsWhatOtherWritersStore)
             <rPh><t>reading aid</t></rPh></is></x:c>
         <c><v>3.0</v></c><c r="E1"><v>0.30000000000000004</v></c><c><v>1E-3</v></c><c s="1"/>
         <c><v>1.23E+025</v></c></x:row>)")))[0];
-    const std::map<CellAddress, std::string> expected = {
-        {{0, 0}, "a b\n"}, {{0, 1}, "3"}, {{0, 4}, "0.3"}, {{0, 5}, "0.001"}, {{0, 7}, "123" + std::string(23, '0')}};
+    const std::map<CellAddress, std::string> expected = {{{0, 0}, "a b\n"}, {{0, 1}, "3"},
+        {{0, 4}, "0.3"}, {{0, 5}, "0.001"}, {{0, 7}, "123" + std::string(23, '0')}};
     EXPECT_EQ(sheet.cells, expected);
 
     for (const char* rows : {"<row>", R"(<row r="2147483647"/>)", "<row><c><f>1+1</f></c></row>",

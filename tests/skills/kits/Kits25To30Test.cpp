@@ -5,7 +5,7 @@ using enum E::BuffType;
 
 namespace {
 
-class SiegeKits : public SkillBattle {
+class Kits25To30 : public SkillBattle {
 protected:
     static void StrikeKeep(const BigInt& attack)
     {
@@ -13,7 +13,7 @@ protected:
     }
 };
 
-TEST_F(SiegeKits, ShockWavePushesOutwardAndItsBarrierIsAShareOfEachHit)
+TEST_F(Kits25To30, Kit25ShockWavePushesOutwardAndItsBarrierIsAShareOfEachHit)
 {
     SetParameters("25", R"({"range": 5, "damage": 200, "damage_range": 6, "nuckback_value": 1,
         "barrior_duration": 2, "barrior_value": 100})");
@@ -32,7 +32,7 @@ TEST_F(SiegeKits, ShockWavePushesOutwardAndItsBarrierIsAShareOfEachHit)
     EXPECT_GT(Keep().TotalDamaged(), 0);
 }
 
-TEST_F(SiegeKits, RuneCircleHoldsThoseInsideUntilTheyLeaveOrTheLastCircleEnds)
+TEST_F(Kits25To30, Kit25RuneCircleHoldsThoseInsideUntilTheyLeaveOrTheLastCircleEnds)
 {
     SetParameters("enhance_25", R"({"range": 4, "damage": 60, "life_time": 2,
         "buff_dec_move_speed_value": 20, "buff_dec_boss_damage_value": 30})");
@@ -56,7 +56,7 @@ TEST_F(SiegeKits, RuneCircleHoldsThoseInsideUntilTheyLeaveOrTheLastCircleEnds)
     EXPECT_FALSE(boss.CheckBuff(Dec_Damage));
 }
 
-TEST_F(SiegeKits, BarrelRollsOverTheNearAndStunsOnlyAtItsEnd)
+TEST_F(Kits25To30, Kit26BarrelRollsOverTheNearAndStunsOnlyAtItsEnd)
 {
     SetParameters("26", R"({"range": 8, "dest_time": 2, "damage": 100, "damage_range": 2,
         "bomb_damage": 300, "stun_duration": 1.5})");
@@ -73,7 +73,7 @@ TEST_F(SiegeKits, BarrelRollsOverTheNearAndStunsOnlyAtItsEnd)
     EXPECT_TRUE(far.CheckBuff(Stun));
 }
 
-TEST_F(SiegeKits, HoneyHealsOnArrivalAndRoundsItsTicksDown)
+TEST_F(Kits25To30, Kit26HoneyHealsOnArrivalAndRoundsItsTicksDown)
 {
     SetParameters("enhance_26",
         R"({"recovery_duration": 1.4, "recovery_interval": 0.5, "recovery_value": 10})");
@@ -89,7 +89,7 @@ TEST_F(SiegeKits, HoneyHealsOnArrivalAndRoundsItsTicksDown)
     EXPECT_EQ(Keep().Hp() - wounded, 200);
 }
 
-TEST_F(SiegeKits, DepthChargeBurstsWhereTheBossStood)
+TEST_F(Kits25To30, Kit27DepthChargeBurstsWhereTheBossStood)
 {
     SetParameters("27", R"({"range": 6, "damage": 300, "damage_range": 2, "dot_duration": 1.2,
         "dot_interval": 0.5, "dot_damage": 30})");
@@ -110,7 +110,7 @@ TEST_F(SiegeKits, DepthChargeBurstsWhereTheBossStood)
     EXPECT_EQ(Lost(nearer), 0);
 }
 
-TEST_F(SiegeKits, HarpoonsFinishTheMarkedBeforeTheNearest)
+TEST_F(Kits25To30, Kit27HarpoonsFinishTheMarkedBeforeTheNearest)
 {
     SetParameters("enhance_27", R"({"range": 6, "damage": 50, "marking_damage": 100,
         "shot_amount": 5, "shot_delay": 0.4})");
@@ -124,7 +124,7 @@ TEST_F(SiegeKits, HarpoonsFinishTheMarkedBeforeTheNearest)
     EXPECT_EQ(Lost(other), 0);
 }
 
-TEST_F(SiegeKits, MalletPushesAwayFromTheBlow)
+TEST_F(Kits25To30, Kit28MalletPushesAwayFromTheBlow)
 {
     SetParameters("28", R"({"range": 4, "damage": 400, "damage_range": 3, "nuckback_value": 2,
         "buff_duration": 2, "buff_value": 20})");
@@ -137,7 +137,7 @@ TEST_F(SiegeKits, MalletPushesAwayFromTheBlow)
     EXPECT_EQ(beside.GetBuffValue(Dec_MoveSpeed), 20);
 }
 
-TEST_F(SiegeKits, MoonHoldsTheHeroUntilItBurstsIntoARingThatStartsAlongX)
+TEST_F(Kits25To30, Kit29MoonHoldsTheHeroUntilItBurstsIntoARingThatStartsAlongX)
 {
     SetParameters("29", R"({"range": 5, "damage": 300, "damage_range": 1, "projectile_amount": 1,
         "sub_damage": 150, "sub_projectile_amount": 6, "sub_projectile_range": 5})");
@@ -159,7 +159,7 @@ TEST_F(SiegeKits, MoonHoldsTheHeroUntilItBurstsIntoARingThatStartsAlongX)
     EXPECT_EQ(Lost(between), 0);
 }
 
-TEST_F(SiegeKits, MoonCastEndsWhenItsMoonsAreGone)
+TEST_F(Kits25To30, Kit29MoonCastEndsWhenItsMoonsAreGone)
 {
     BaseCharacter& rabbit = Start({"29"});
     Put({4, 0});
@@ -170,7 +170,7 @@ TEST_F(SiegeKits, MoonCastEndsWhenItsMoonsAreGone)
     EXPECT_FALSE(ActiveOf(rabbit).GetActive());
 }
 
-TEST_F(SiegeKits, ShieldHitsBothWaysAndGuardsThePartyEvenUnthrown)
+TEST_F(Kits25To30, Kit30ShieldHitsBothWaysAndGuardsThePartyEvenUnthrown)
 {
     SetParameters("30", R"({"range": 6, "damage": 300, "projectile_range": 7,
         "buff_inc_defence_duration": 3, "buff_inc_defence_value": 40})");
@@ -186,7 +186,7 @@ TEST_F(SiegeKits, ShieldHitsBothWaysAndGuardsThePartyEvenUnthrown)
     EXPECT_EQ(Lost(crossed), 600);
 }
 
-TEST_F(SiegeKits, VowStrikesHarderOnlyAfterHeavyDamageThatWasNotHealed)
+TEST_F(Kits25To30, Kit30VowStrikesHarderOnlyAfterHeavyDamageThatWasNotHealed)
 {
     SetParameters("enhance_30", R"({"range": 4, "check_damage_time": 3, "recieve_damage_per": 5,
         "first_condition_damage": 300, "second_condition_damage": 500, "buff_duration": 2})");
@@ -211,7 +211,7 @@ TEST_F(SiegeKits, VowStrikesHarderOnlyAfterHeavyDamageThatWasNotHealed)
     }
 }
 
-TEST_F(SiegeKits, VowHoldsTheFortressAtOneAndSaysSoOnItsBar)
+TEST_F(Kits25To30, Kit30VowHoldsTheFortressAtOneAndSaysSoOnItsBar)
 {
     BaseCharacter& king = Start({"30"});
     Put({3, 0});
@@ -223,79 +223,6 @@ TEST_F(SiegeKits, VowHoldsTheFortressAtOneAndSaysSoOnItsBar)
     EXPECT_EQ(Keep().Hp(), 1);
     world.Run(5);
     EXPECT_EQ(shown, (std::vector{E::FortressState::Undead, E::FortressState::Normal}));
-}
-
-TEST_F(SiegeKits, FireWallStandsAcrossTheWayToTheFortress)
-{
-    SetParameters("enhance_7", R"({"range": 5, "duration": 3, "effect_amount": 7,
-        "dot_damage": 50, "dot_damage_interval": 0.5, "dot_hit_count": 3})");
-    BaseCharacter& candle = Start({"7"});
-    Put({5, 0});
-    CastEnhance(candle);
-    const BaseEnemy& beside = Put({4.5f, 1.3f});
-    const BaseEnemy& behind = Put({6, 0});
-    world.Run(4);
-    EXPECT_EQ(Lost(beside), 150);
-    EXPECT_EQ(Lost(behind), 0);
-}
-
-TEST_F(SiegeKits, EveryPatchBurnsOnTheCastsBeatWhichRoundsUp)
-{
-    SetParameters("5", R"({"range": 7, "projectile_amount": 2, "damage": 100,
-        "dot_damage_range": 1, "dot_duration": 2.5, "dot_term": 1, "dot_damage": 10})");
-    BaseCharacter& goblin = Start({"5"});
-    const BaseEnemy& enemy = Put({4, 0});
-    CastActive(goblin);
-    world.Run(1.5);
-    EXPECT_EQ(Lost(enemy), 2 * (100 + 10));
-    world.Run(4);
-    EXPECT_EQ(Lost(enemy), 2 * (100 + 3 * 10));
-}
-
-TEST_F(SiegeKits, BoltsGoToTheBossAndThenTheFarthestWhichMayBeTheBossAgain)
-{
-    SetParameters("8", R"({"range": 9, "damage": 100, "target_amount": 3, "stun_duration": 5})");
-    BaseCharacter& owl = Start({"8"});
-    const EnemyList others = {Put({3, 0}), Put({-5, 0}), Put({-8, 0})};
-    const BaseEnemy& boss = PutBoss({7, 0});
-    CastActive(owl);
-    world.Run(0.75);
-    EXPECT_TRUE(Live("Swart_Active_Projectile").empty());
-
-    world.Run(1.5);
-    EXPECT_EQ(Lost(boss), 200);
-    EXPECT_EQ(Lost(*others[0]) + Lost(*others[1]), 0);
-    EXPECT_EQ(Lost(*others[2]), 100);
-    EXPECT_TRUE(others[2]->CheckBuff(Stun));
-}
-
-TEST_F(SiegeKits, MarkDoesNotComeBackWithAReusedEnemy)
-{
-    BaseCharacter& owl = Start({"8"});
-    Put({4, 0});
-    CastActive(owl);
-    EnemyManager::Instance().ClearAllFieldEnemy();
-    Frames(2);
-    const BaseEnemy& newcomer = Put({4, 0});
-    EXPECT_TRUE(Live("Swart_Active_Effect").empty());
-    world.Run(2);
-    EXPECT_EQ(Lost(newcomer), 0);
-}
-
-TEST_F(SiegeKits, SmokeWeakensOnlyThoseItLandsOnAndChokesLatecomers)
-{
-    SetParameters("enhance_8", R"({"range": 7, "damage": 120, "damage_range": 1,
-        "dot_duration": 2.5, "dot_term": 1, "dot_value": 20, "buff_value": 15})");
-    BaseCharacter& owl = Start({"8"});
-    const BaseEnemy& struck = Put({5, 0});
-    CastEnhance(owl);
-    world.Run(1.5);
-    const BaseEnemy& late = Put({5.9f, 0});
-    world.Run(4);
-    EXPECT_EQ(Lost(struck), 120 + 3 * 20);
-    EXPECT_EQ(struck.GetBuffValue(Dec_Attack), 15);
-    EXPECT_EQ(Lost(late), 2 * 20);
-    EXPECT_FALSE(late.CheckBuff(Dec_Attack));
 }
 
 } // namespace

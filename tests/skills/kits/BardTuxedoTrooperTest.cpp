@@ -4,9 +4,9 @@ using enum E::BuffType;
 
 namespace {
 
-using FirstKits = SkillBattle;
+using BardTuxedoTrooper = SkillBattle;
 
-TEST_F(FirstKits, BardHealsByTheSturdiestAndBuffsOnlyItsNeighbours)
+TEST_F(BardTuxedoTrooper, BardHealsByTheSturdiestAndBuffsOnlyItsNeighbours)
 {
     SetParameters("1", R"({"recovery_base_type": "ally_hp_top", "recovery_value": 10,
         "buff_inc_atk_value": 25, "buff_inc_crit_chance_value": 30, "buff_duration": 2})");
@@ -23,7 +23,7 @@ TEST_F(FirstKits, BardHealsByTheSturdiestAndBuffsOnlyItsNeighbours)
     }
 }
 
-TEST_F(FirstKits, BardKeepsItsCountUntilItCanAimAndThenPierces)
+TEST_F(BardTuxedoTrooper, BardKeepsItsCountUntilItCanAimAndThenPierces)
 {
     SetParameters("enhance_1", R"({"range": 7, "damage": 180})");
     BaseCharacter& bard = Start({"1"});
@@ -40,7 +40,7 @@ TEST_F(FirstKits, BardKeepsItsCountUntilItCanAimAndThenPierces)
     EXPECT_EQ(Lost(*line[2]), 0);
 }
 
-TEST_F(FirstKits, WhirlwindStrikesFirstAndEndsAnIntervalAfterItsLast)
+TEST_F(BardTuxedoTrooper, TuxedoWhirlwindStrikesFirstAndEndsAnIntervalAfterItsLast)
 {
     SetParameters("2", R"({"range": 4, "damage": 70, "damage_interval": 0.5, "attack_number": 3})");
     BaseCharacter& cat = Start({"2"});
@@ -57,7 +57,7 @@ TEST_F(FirstKits, WhirlwindStrikesFirstAndEndsAnIntervalAfterItsLast)
     EXPECT_EQ(Lost(late), 140);
 }
 
-TEST_F(FirstKits, TrooperRayReachesPastItsRangeAndMarksOnce)
+TEST_F(BardTuxedoTrooper, TrooperRayReachesPastItsRangeAndMarksOnce)
 {
     SetParameters("3", R"({"range": 5, "damage": 300, "buff_value": 10})");
     BaseCharacter& trooper = Start({"3"});
@@ -70,7 +70,7 @@ TEST_F(FirstKits, TrooperRayReachesPastItsRangeAndMarksOnce)
     EXPECT_EQ(foes[0]->GetBuffValue(Inc_Damage), 10);
 }
 
-TEST_F(FirstKits, FlareStunsFromItsFirstFrameAndLatecomersForWhatIsLeft)
+TEST_F(BardTuxedoTrooper, TrooperFlareStunsFromItsFirstFrameAndLatecomersForWhatIsLeft)
 {
     SetParameters(
         "enhance_3", R"({"range": 6, "damage": 150, "damage_range": 2, "stun_duration": 2})");

@@ -5,8 +5,8 @@ using namespace Skill::Utility;
 
 namespace {
 
-/// The kits of Birch, Torvald, Sigrid, Posy, Nivi, Momiji, Sleet, Gruff, Cog and Ember.
-class WarbandKits : public SkillBattle {
+/// The kits that go by a name and not by a number.
+class NamedKits : public SkillBattle {
 protected:
     /// Starts with that hero in the first slot, and these parameters for one of its rows.
     BaseCharacter& StartWith(const std::string& row, const std::string& skillJson)
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(WarbandKits, AxesLeaveOnTheDiagonalsAndFlyPastTheRange)
+TEST_F(NamedKits, VikingAxesLeaveOnTheDiagonalsAndFlyPastTheRange)
 {
     BaseCharacter& viking = StartWith("6", R"({"range": 5, "damage": 100, "projectile_amount": 4,
         "projectile_move_speed": 10, "buff_duration": 9, "buff_value": 15})");
@@ -36,7 +36,7 @@ TEST_F(WarbandKits, AxesLeaveOnTheDiagonalsAndFlyPastTheRange)
     EXPECT_EQ(HeroAt(1).GetBuffValue(Inc_AttackSpeed), 15);
 }
 
-TEST_F(WarbandKits, GiantAxeHitsWhoeverIsThereWhenItLands)
+TEST_F(NamedKits, VikingGiantAxeHitsWhoeverIsThereWhenItLands)
 {
     BaseCharacter& viking =
         StartWith("enhance_6", R"({"range": 6, "damage": 200, "damage_range": 1})");
@@ -51,7 +51,7 @@ TEST_F(WarbandKits, GiantAxeHitsWhoeverIsThereWhenItLands)
     EXPECT_EQ(Lost(leaver), 0);
 }
 
-TEST_F(WarbandKits, AimedActivesStayReadyWhileOnlyAnEnemysEdgeIsInRange)
+TEST_F(NamedKits, AimedActivesStayReadyWhileOnlyAnEnemysEdgeIsInRange)
 {
     for (const char* id : {"4", "9", "15"})
         SetParameters(id, R"({"range": 5, "buff_duration": 5, "buff_inc_defence_duration": 5})");
@@ -64,7 +64,7 @@ TEST_F(WarbandKits, AimedActivesStayReadyWhileOnlyAnEnemysEdgeIsInRange)
     EXPECT_FALSE(Keep().CheckBuff(Inc_Defence) || Keep().CheckBuff(Barrior));
 }
 
-TEST_F(WarbandKits, BlizzardRoundsItsGustsDownAndTheyFollowTheEnemy)
+TEST_F(NamedKits, SnowMageBlizzardRoundsItsGustsDownAndTheyFollowTheEnemy)
 {
     BaseCharacter& mage = StartWith("11", R"({"range": 6, "damage_range": 1, "damage_term": 1,
         "damage_duration": 2.5, "damage": 70})");
@@ -81,7 +81,7 @@ TEST_F(WarbandKits, BlizzardRoundsItsGustsDownAndTheyFollowTheEnemy)
     EXPECT_EQ(Lost(underTheCloud), 0);
 }
 
-TEST_F(WarbandKits, ShieldHitsAtTheWallAndPushesAllTheSameWay)
+TEST_F(NamedKits, ValkyrieShieldHitsAtTheWallAndPushesAllTheSameWay)
 {
     BaseCharacter& maiden = StartWith("9", R"({"range": 6, "damage_range": 2.5, "damage": 200,
         "buff_duration": 3, "buff_value": 50, "nuckback_value": 2})");
@@ -97,7 +97,7 @@ TEST_F(WarbandKits, ShieldHitsAtTheWallAndPushesAllTheSameWay)
     EXPECT_EQ(Lost(beyond), 0);
 }
 
-TEST_F(WarbandKits, SpearStrikesARectangleCentredOnItsTarget)
+TEST_F(NamedKits, ValkyrieSpearStrikesARectangleCentredOnItsTarget)
 {
     BaseCharacter& maiden = StartWith("enhance_9", R"({"range": 7, "damage": 170,
         "damage_x_range": 2, "damage_y_range": 4, "stun_duration": 1})");
@@ -111,7 +111,7 @@ TEST_F(WarbandKits, SpearStrikesARectangleCentredOnItsTarget)
     EXPECT_EQ(Lost(*foes[1]) + Lost(*foes[2]), 0);
 }
 
-TEST_F(WarbandKits, EachFlurryKeepsItsSpot)
+TEST_F(NamedKits, HaoriEachFlurryKeepsItsSpot)
 {
     BaseCharacter& fox = StartWith("13", R"({"range": 7, "swing_count": 3, "damage_range": 1,
         "damage": 10, "damage_interval": 0.2, "shot_amount": 2, "shot_delay": 0.5})");
@@ -127,7 +127,7 @@ TEST_F(WarbandKits, EachFlurryKeepsItsSpot)
     EXPECT_FALSE(ActiveOf(fox).GetActive());
 }
 
-TEST_F(WarbandKits, KunaiBuffComesOneIntervalAfterTheLastVolley)
+TEST_F(NamedKits, KunaiBuffComesOneIntervalAfterTheLastVolley)
 {
     BaseCharacter& ninja = StartWith("14", R"({"range": 7, "attack_range": 6, "damage": 80,
         "duration": 2, "shot_amount": 2, "projectile_amount": 1,
@@ -141,7 +141,7 @@ TEST_F(WarbandKits, KunaiBuffComesOneIntervalAfterTheLastVolley)
     EXPECT_EQ(HeroAt(1).GetBuffValue(Inc_Critical_Damage), 30);
 }
 
-TEST_F(WarbandKits, FrostbiteRoundsUpAndCountsEveryIcicleThatHasLanded)
+TEST_F(NamedKits, KunaiFrostbiteRoundsUpAndCountsEveryIcicleThatHasLanded)
 {
     BaseCharacter& ninja = StartWith("enhance_14", R"({"range": 7, "icicle_amount": 2,
         "icicle_spawn_delay": 0.1, "damage": 100, "icicle_damage_range": 1, "dot_duration": 1.1,
@@ -156,7 +156,7 @@ TEST_F(WarbandKits, FrostbiteRoundsUpAndCountsEveryIcicleThatHasLanded)
     EXPECT_EQ(Lost(target), 200 + 10 + 20 + 20);
 }
 
-TEST_F(WarbandKits, RoarThrowsByTheDistanceFromTheMuzzle)
+TEST_F(NamedKits, BerserkerRoarThrowsByTheDistanceFromTheMuzzle)
 {
     BaseCharacter& orc = StartWith("15", R"({"range": 6, "damage": 300, "damage_range": 6,
         "nuckback_value": 0.5, "buff_duration": 5, "buff_inc_crit_chance": 60})");
@@ -171,7 +171,7 @@ TEST_F(WarbandKits, RoarThrowsByTheDistanceFromTheMuzzle)
     EXPECT_EQ(orc.GetBuffValue(Inc_Critical_Chance), 60);
 }
 
-TEST_F(WarbandKits, RainHealsFirstAndRoundsDown)
+TEST_F(NamedKits, HealerRainHealsFirstAndRoundsDown)
 {
     BaseCharacter& angel =
         StartWith("10", R"({"recovery_duration": 5, "recovery_term": 2, "recovery_value": 10})");
@@ -185,7 +185,7 @@ TEST_F(WarbandKits, RainHealsFirstAndRoundsDown)
     EXPECT_FALSE(ActiveOf(angel).GetActive());
 }
 
-TEST_F(WarbandKits, SpareStarsFollowTheLastAndTheNeighbourCoolsFaster)
+TEST_F(NamedKits, HealerSpareStarsFollowTheLastAndTheNeighbourCoolsFaster)
 {
     BaseCharacter& angel = StartWith("enhance_10", R"({"range": 7, "damage": 100,
         "projectile_amount": 3, "projectile_delay": 0.1, "near_ally_cool_down_duration": 4,
@@ -198,7 +198,7 @@ TEST_F(WarbandKits, SpareStarsFollowTheLastAndTheNeighbourCoolsFaster)
     EXPECT_FLOAT_EQ(ActiveOf(HeroAt(1)).GetTotalCoolTime(), 850);
 }
 
-TEST_F(WarbandKits, BeamsForkInPairsAndNeverInward)
+TEST_F(NamedKits, MechaBeamsForkInPairsAndNeverInward)
 {
     BaseCharacter& soldier = StartWith("31", R"({"range": 7, "damage": 10, "max_enemy_amount": 10,
         "initial_target_amount": 2, "shot_amount": 1})");
@@ -210,7 +210,7 @@ TEST_F(WarbandKits, BeamsForkInPairsAndNeverInward)
     EXPECT_FALSE(ActiveOf(soldier).GetOwnerNormalAttackStop());
 }
 
-TEST_F(WarbandKits, BeamsThatRunOutOfEnemiesGiveTheCoolDownBack)
+TEST_F(NamedKits, MechaBeamsThatRunOutOfEnemiesGiveTheCoolDownBack)
 {
     BaseCharacter& soldier = StartWith("31", R"({"range": 7, "damage": 100,
         "initial_target_amount": 1, "shot_amount": 2, "shot_delay": 0.2})");
@@ -222,7 +222,7 @@ TEST_F(WarbandKits, BeamsThatRunOutOfEnemiesGiveTheCoolDownBack)
     EXPECT_TRUE(ActiveOf(soldier).CanActive());
 }
 
-TEST_F(WarbandKits, DroneRetiredDuringALaserStartsAfresh)
+TEST_F(NamedKits, DroneRetiredDuringALaserStartsAfresh)
 {
     BaseCharacter& soldier = StartWith("enhance_31", R"({"range": 7, "drone_life_time": 1.7,
         "drone_attack_per": 50, "drone_attack_speed_per": 100, "drone_attack_range_per": 200,
@@ -242,7 +242,7 @@ TEST_F(WarbandKits, DroneRetiredDuringALaserStartsAfresh)
     EXPECT_EQ(target.GetBuffValue(Dec_MoveSpeed), 15);
 }
 
-TEST_F(WarbandKits, MeteorFollowsItsTargetAndOnlyDeathByBurningExplodes)
+TEST_F(NamedKits, FireMageMeteorFollowsItsTargetAndOnlyDeathByBurningExplodes)
 {
     BaseCharacter& witch = StartWith("32", R"({"range": 7, "damage": 100, "attack_number": 1,
         "damage_range": 1, "dot_damage": 10, "dot_attack_number": 3, "dot_interval": 1,
@@ -259,7 +259,7 @@ TEST_F(WarbandKits, MeteorFollowsItsTargetAndOnlyDeathByBurningExplodes)
     EXPECT_EQ(Lost(bystander), 500);
 }
 
-TEST_F(WarbandKits, FlamesMarchOneRadiusApartAndEachSurvivorBurnsOnce)
+TEST_F(NamedKits, FireMageFlamesMarchOneRadiusApartAndEachSurvivorBurnsOnce)
 {
     BaseCharacter& witch = StartWith("enhance_32", R"({"range": 5, "damage": 100,
         "damage_range": 2, "effect_amount": 3, "effect_spawn_delay": 0.1, "dot_damage": 10,
@@ -270,6 +270,65 @@ TEST_F(WarbandKits, FlamesMarchOneRadiusApartAndEachSurvivorBurnsOnce)
     EXPECT_EQ(Lost(*foes[0]), 230);
     EXPECT_EQ(Lost(*foes[1]), 130);
     EXPECT_EQ(Lost(*foes[2]), 0);
+}
+
+TEST_F(NamedKits, RebelEveryPatchBurnsOnTheCastsBeatWhichRoundsUp)
+{
+    SetParameters("5", R"({"range": 7, "projectile_amount": 2, "damage": 100,
+        "dot_damage_range": 1, "dot_duration": 2.5, "dot_term": 1, "dot_damage": 10})");
+    BaseCharacter& goblin = Start({"5"});
+    const BaseEnemy& enemy = Put({4, 0});
+    CastActive(goblin);
+    world.Run(1.5);
+    EXPECT_EQ(Lost(enemy), 2 * (100 + 10));
+    world.Run(4);
+    EXPECT_EQ(Lost(enemy), 2 * (100 + 3 * 10));
+}
+
+TEST_F(NamedKits, SwartBoltsGoToTheBossAndThenTheFarthestWhichMayBeTheBossAgain)
+{
+    SetParameters("8", R"({"range": 9, "damage": 100, "target_amount": 3, "stun_duration": 5})");
+    BaseCharacter& owl = Start({"8"});
+    const EnemyList others = {Put({3, 0}), Put({-5, 0}), Put({-8, 0})};
+    const BaseEnemy& boss = PutBoss({7, 0});
+    CastActive(owl);
+    world.Run(0.75);
+    EXPECT_TRUE(Live("Swart_Active_Projectile").empty());
+
+    world.Run(1.5);
+    EXPECT_EQ(Lost(boss), 200);
+    EXPECT_EQ(Lost(*others[0]) + Lost(*others[1]), 0);
+    EXPECT_EQ(Lost(*others[2]), 100);
+    EXPECT_TRUE(others[2]->CheckBuff(Stun));
+}
+
+TEST_F(NamedKits, SwartMarkDoesNotComeBackWithAReusedEnemy)
+{
+    BaseCharacter& owl = Start({"8"});
+    Put({4, 0});
+    CastActive(owl);
+    EnemyManager::Instance().ClearAllFieldEnemy();
+    Frames(2);
+    const BaseEnemy& newcomer = Put({4, 0});
+    EXPECT_TRUE(Live("Swart_Active_Effect").empty());
+    world.Run(2);
+    EXPECT_EQ(Lost(newcomer), 0);
+}
+
+TEST_F(NamedKits, SwartSmokeWeakensOnlyThoseItLandsOnAndChokesLatecomers)
+{
+    SetParameters("enhance_8", R"({"range": 7, "damage": 120, "damage_range": 1,
+        "dot_duration": 2.5, "dot_term": 1, "dot_value": 20, "buff_value": 15})");
+    BaseCharacter& owl = Start({"8"});
+    const BaseEnemy& struck = Put({5, 0});
+    CastEnhance(owl);
+    world.Run(1.5);
+    const BaseEnemy& late = Put({5.9f, 0});
+    world.Run(4);
+    EXPECT_EQ(Lost(struck), 120 + 3 * 20);
+    EXPECT_EQ(struck.GetBuffValue(Dec_Attack), 15);
+    EXPECT_EQ(Lost(late), 2 * 20);
+    EXPECT_FALSE(late.CheckBuff(Dec_Attack));
 }
 
 } // namespace

@@ -5,7 +5,7 @@ using enum E::BuffType;
 
 namespace {
 
-class Kits12To24 : public SkillBattle {
+class Kits7To24 : public SkillBattle {
 protected:
     /// Runs frames until the enemy is first hurt.
     void AwaitHit(const BaseEnemy& enemy)
@@ -15,7 +15,21 @@ protected:
     }
 };
 
-TEST_F(Kits12To24, TarTicksFirstRoundsUpAndHoldsOnlyThoseInTheBlast)
+TEST_F(Kits7To24, Kit7FireWallStandsAcrossTheWayToTheFortress)
+{
+    SetParameters("enhance_7", R"({"range": 5, "duration": 3, "effect_amount": 7,
+        "dot_damage": 50, "dot_damage_interval": 0.5, "dot_hit_count": 3})");
+    BaseCharacter& candle = Start({"7"});
+    Put({5, 0});
+    CastEnhance(candle);
+    const BaseEnemy& beside = Put({4.5f, 1.3f});
+    const BaseEnemy& behind = Put({6, 0});
+    world.Run(4);
+    EXPECT_EQ(Lost(beside), 150);
+    EXPECT_EQ(Lost(behind), 0);
+}
+
+TEST_F(Kits7To24, Kit12TarTicksFirstRoundsUpAndHoldsOnlyThoseInTheBlast)
 {
     SetParameters(
         "12", R"({"range": 7, "bomb_delay": 0.5, "bomb_damage": 200, "bomb_damage_range": 1,
@@ -32,7 +46,7 @@ TEST_F(Kits12To24, TarTicksFirstRoundsUpAndHoldsOnlyThoseInTheBlast)
     EXPECT_EQ(Lost(far), 30);
 }
 
-TEST_F(Kits12To24, BroadsideHitsOneCircleHoweverItScatters)
+TEST_F(Kits7To24, Kit12BroadsideHitsOneCircleHoweverItScatters)
 {
     SetParameters("enhance_12", R"({"range": 7, "damage": 10, "projectile_amount": 8,
         "damage_range": 2, "duration": 1, "dest_arrive_time": 0.2})");
@@ -44,7 +58,7 @@ TEST_F(Kits12To24, BroadsideHitsOneCircleHoweverItScatters)
     EXPECT_EQ(Lost(*foes[2]), 0);
 }
 
-TEST_F(Kits12To24, AimingAtTheNearestWithNobodyInReachLeavesTheSkillReady)
+TEST_F(Kits7To24, AimingAtTheNearestWithNobodyInReachLeavesTheSkillReady)
 {
     Start({"3"});
     for (const std::string id : {"12", "16", "20"}) {
@@ -59,9 +73,9 @@ TEST_F(Kits12To24, AimingAtTheNearestWithNobodyInReachLeavesTheSkillReady)
     }
 }
 
-class RockSpikes : public Kits12To24, public testing::WithParamInterface<int> {};
+class Kit16RockSpikes : public Kits7To24, public testing::WithParamInterface<int> {};
 
-TEST_P(RockSpikes, GrowAlongTheRowAndStunByTheirChance)
+TEST_P(Kit16RockSpikes, GrowAlongTheRowAndStunByTheirChance)
 {
     SetParameters("16",
         fmt::format(R"({{"range": 5, "attack_amount": 3, "initial_damage": 200,
@@ -80,9 +94,9 @@ TEST_P(RockSpikes, GrowAlongTheRowAndStunByTheirChance)
     EXPECT_EQ(third.CheckBuff(Stun), GetParam() == 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(StunChance, RockSpikes, testing::Values(0, 100));
+INSTANTIATE_TEST_SUITE_P(StunChance, Kit16RockSpikes, testing::Values(0, 100));
 
-TEST_F(Kits12To24, CarnivalHurriesOnlyEntrantsAndAStageMoveEndsIt)
+TEST_F(Kits7To24, Kit17CarnivalHurriesOnlyEntrantsAndAStageMoveEndsIt)
 {
     SetParameters("17", R"({"range": 5, "duration": 3, "buff_inc_move_speed_value": 30})");
     BaseCharacter& hero = Start({"17"});
@@ -104,7 +118,7 @@ TEST_F(Kits12To24, CarnivalHurriesOnlyEntrantsAndAStageMoveEndsIt)
     EXPECT_FALSE(newcomer.CheckBuff(Inc_MoveSpeed));
 }
 
-TEST_F(Kits12To24, DanceFloorOpensAfterHalfASecondAndRoundsDown)
+TEST_F(Kits7To24, Kit17DanceFloorOpensAfterHalfASecondAndRoundsDown)
 {
     SetParameters("enhance_17",
         R"({"range": 6, "life_time": 3, "damage_range": 2, "damage_interval": 0.7, "damage": 10})");
@@ -119,7 +133,7 @@ TEST_F(Kits12To24, DanceFloorOpensAfterHalfASecondAndRoundsDown)
     EXPECT_EQ(Lost(dancer), 40);
 }
 
-TEST_F(Kits12To24, SporesWaitFirstAndRoundUp)
+TEST_F(Kits7To24, Kit18SporesWaitFirstAndRoundUp)
 {
     SetParameters("18",
         R"({"range": 7, "damage": 150, "damage_range": 2, "duration": 2.5, "dot_interval": 1, "dot_damage": 10})");
@@ -132,7 +146,7 @@ TEST_F(Kits12To24, SporesWaitFirstAndRoundUp)
     EXPECT_EQ(Lost(enemy), 180);
 }
 
-TEST_F(Kits12To24, TrapSpringsOnceUnderTwoEnemies)
+TEST_F(Kits7To24, Kit18TrapSpringsOnceUnderTwoEnemies)
 {
     SetParameters(
         "enhance_18", R"({"range": 6, "mushroom_amount": 1, "damage": 200, "damage_range": 2,
@@ -147,7 +161,7 @@ TEST_F(Kits12To24, TrapSpringsOnceUnderTwoEnemies)
     EXPECT_EQ(Lost(*pair[1]), 220);
 }
 
-TEST_F(Kits12To24, TrapsKeepOffTheFortressEvenAtAShortRange)
+TEST_F(Kits7To24, Kit18TrapsKeepOffTheFortressEvenAtAShortRange)
 {
     SetParameters("enhance_18", R"({"range": 2.5, "mushroom_amount": 2.5})");
     BaseCharacter& hero = Start({"18"});
@@ -160,7 +174,7 @@ TEST_F(Kits12To24, TrapsKeepOffTheFortressEvenAtAShortRange)
             std::abs(trap->Position().Length() - 3) < 0.01f);
 }
 
-TEST_F(Kits12To24, OnlyTheFirstArrowOfEachCastDoesFullDamage)
+TEST_F(Kits7To24, Kit19OnlyTheFirstArrowOfEachCastDoesFullDamage)
 {
     SetParameters("19", R"({"range": 7, "damage": 100, "second_damage": 10, "shot_amount": 3,
         "projectile_amount": 1, "shot_delay": 0.1, "attack_range": 2})");
@@ -173,7 +187,7 @@ TEST_F(Kits12To24, OnlyTheFirstArrowOfEachCastDoesFullDamage)
     }
 }
 
-TEST_F(Kits12To24, ArrowRainStrikesOnceAtItsEndWhereItBegan)
+TEST_F(Kits7To24, Kit19ArrowRainStrikesOnceAtItsEndWhereItBegan)
 {
     SetParameters("enhance_19", R"({"range": 6, "damage": 280, "damage_range": 2})");
     BaseCharacter& hero = Start({"19"});
@@ -188,7 +202,7 @@ TEST_F(Kits12To24, ArrowRainStrikesOnceAtItsEndWhereItBegan)
     EXPECT_EQ(Lost(runaway), 0);
 }
 
-TEST_F(Kits12To24, CometGrowsThroughEveryStepAndHitsOnce)
+TEST_F(Kits7To24, Kit20CometGrowsThroughEveryStepAndHitsOnce)
 {
     SetParameters("20",
         R"({"range": 5, "damage": 400, "resize_ratio": 0.5, "projectile_max_distance": 8, "resize_amount": 4})");
@@ -202,7 +216,7 @@ TEST_F(Kits12To24, CometGrowsThroughEveryStepAndHitsOnce)
     EXPECT_EQ(Lost(enemy), 400);
 }
 
-TEST_F(Kits12To24, PhoenixPassesFromBelowAndLeavesABurn)
+TEST_F(Kits7To24, Kit21PhoenixPassesFromBelowAndLeavesABurn)
 {
     SetParameters("21",
         R"({"range": 8, "damage": 250, "damage_y_radius": 6, "dot_duration": 2, "dot_interval": 0.5, "dot_damage": 10})");
@@ -217,7 +231,7 @@ TEST_F(Kits12To24, PhoenixPassesFromBelowAndLeavesABurn)
     EXPECT_EQ(Lost(*foes[2]), 0);
 }
 
-TEST_F(Kits12To24, SecondRamSetsOutWhenTheFirstArrives)
+TEST_F(Kits7To24, Kit22SecondRamSetsOutWhenTheFirstArrives)
 {
     SetParameters("22", R"({"range": 6, "damage": 300, "move_speed": 15, "nuckback_value": 0.4})");
     BaseCharacter& hero = Start({"22"});
@@ -231,7 +245,7 @@ TEST_F(Kits12To24, SecondRamSetsOutWhenTheFirstArrives)
     EXPECT_EQ(Lost(*foes[2]), 0);
 }
 
-TEST_F(Kits12To24, LightningIgnoresTheGameSpeed)
+TEST_F(Kits7To24, Kit23LightningIgnoresTheGameSpeed)
 {
     SetParameters("23",
         R"({"range": 6, "damage": 100, "damage_range": 1, "shot_amount": 3, "shot_delay": 0.5})");
@@ -243,7 +257,7 @@ TEST_F(Kits12To24, LightningIgnoresTheGameSpeed)
     EXPECT_EQ(Lost(enemy), 200);
 }
 
-TEST_F(Kits12To24, StormCloudsCrossAndEndInTheLowerCorners)
+TEST_F(Kits7To24, Kit23StormCloudsCrossAndEndInTheLowerCorners)
 {
     SetParameters(
         "enhance_23", R"({"range": 5, "damage": 100, "area_width": 5, "area_height": 4})");
@@ -257,7 +271,7 @@ TEST_F(Kits12To24, StormCloudsCrossAndEndInTheLowerCorners)
     EXPECT_TRUE(Live("Enhance_23_Effect").empty());
 }
 
-TEST_F(Kits12To24, FireworksPreferTheBossAndElseTheFarthest)
+TEST_F(Kits7To24, Kit24FireworksPreferTheBossAndElseTheFarthest)
 {
     SetParameters("24", R"({"range": 7, "damage": 100, "projectile_amount": 2, "aim_duration": 0.1,
         "shot_duration": 0.1, "damage_range": 0.5, "second_damage": 50})");
@@ -276,7 +290,7 @@ TEST_F(Kits12To24, FireworksPreferTheBossAndElseTheFarthest)
     EXPECT_EQ(Lost(*foes[1]) + Lost(*foes[2]), lostByFarthest);
 }
 
-TEST_F(Kits12To24, PinwheelPullsOneCircleAndBurnsAnother)
+TEST_F(Kits7To24, Kit24PinwheelPullsOneCircleAndBurnsAnother)
 {
     SetParameters("enhance_24", R"({"range": 4, "damage": 200, "damage_range": 4,
         "additive_damage_range": 2, "additive_damage": 10, "stun_duration": 1, "dot_interval": 0.5})");
