@@ -17,6 +17,10 @@
 #include "screens/shop/store/UIAdsPackagePopup.h"
 #include "screens/shop/store/UIPackagePopup.h"
 #include "server/ServerEvents.h"
+#include "screens/main/idle/UIIdleSituationPopup.h"
+#include "screens/main/items/UIItemDetailPopup.h"
+#include "screens/main/items/UISimpleDetailPopup.h"
+#include "widgets/WidgetEvents.h"
 
 namespace {
 
@@ -54,10 +58,19 @@ void ConnectBattle(BattleEvents& events)
 {
     events.combatPowerChanged.Subscribe(UICombatPowerPopup::Open);
     events.offlineRewardDue.Subscribe(UIOfflineRewardPopup::Open);
+    events.isPowerSaving = [] {
+        return UIManager::Instance().FindPopup<UIIdleSituationPopup>() != nullptr;
+    };
     events.heroJoined.Subscribe([](BaseCharacter& hero) {
         if (auto* talk = hero.GetComponent<TalkObserver>())
             talk->Show();
     });
+}
+
+void ConnectWidgets(WidgetEvents& events)
+{
+    events.itemDetailRequested.Subscribe(UIItemDetailPopup::Open);
+    events.simpleDetailRequested.Subscribe(UISimpleDetailPopup::Open);
 }
 
 } // namespace
@@ -67,4 +80,5 @@ void ConnectMainScreens()
     ConnectPlayer(PlayerEvents::Instance());
     ConnectServer(ServerEvents::Instance());
     ConnectBattle(BattleEvents::Instance());
+    ConnectWidgets(WidgetEvents::Instance());
 }

@@ -24,6 +24,7 @@
 #include "server/time/UTCTimer.h"
 #include "services/backend/BackendClient.h"
 #include "services/push/PushService.h"
+#include "core/system/OptionKeys.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ Routine BackendManager::CoAutoSync()
         syncCheck = false;
         co_await WaitForSecondsRealtime(SaveIntervalSeconds);
         if (!syncCheck && GameState::HasBattle() &&
-            Settings::Current().GetInt("AutoDarkModeOnOff", 1) == 1)
+            Settings::Current().GetInt(OptionKeys::AutoDarkMode, 1) == 1)
             ServerEvents::Instance().powerSavingDue();
         Log::Guard("the periodic save", [this] { Sync(); });
     }

@@ -6,6 +6,8 @@
 #include "screens/main/account/UIReviewPopup.h"
 #include "screens/main/notices/UIAccLevelUpPopup.h"
 #include "screens/main/notices/UIContentsNotiPopup.h"
+#include "player/rules/Items.h"
+#include "widgets/WidgetEvents.h"
 
 namespace {
 
@@ -35,5 +37,9 @@ void OpenPopup(Session& session, Arguments& arguments)
 
 void AddPopupCommand(CommandTable& commands, Session& session)
 {
+    commands.Add("item", [&](Arguments& arguments) {
+        WidgetEvents::Instance().itemDetailRequested(Utility::GetItemStruct(arguments.Word(), 1));
+        session.Frame();
+    });
     commands.Add("open", [&](Arguments& arguments) { OpenPopup(session, arguments); });
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -22,6 +23,16 @@ std::optional<float> Platform::BatteryLevel()
     if (Window::Visible())
         SDL_GetPowerInfo(nullptr, &percent);
     return percent < 0 ? std::nullopt : std::optional(static_cast<float>(percent) / 100);
+}
+
+DateTime Platform::LocalTime()
+{
+    const double now = Clock::Current().WallTime();
+    const auto seconds = static_cast<std::time_t>(now);
+    std::tm local{};
+    if (Window::Visible())
+        localtime_r(&seconds, &local);
+    return DateTime::FromUnixMilliseconds(0).AddSeconds(now + static_cast<double>(local.tm_gmtoff));
 }
 
 bool Platform::OpenUrl(const std::string& url)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Rect.h"
+#include "engine/base/DateTime.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace Platform {
 
 /// From 0 to 1; none on a machine without a battery.
 std::optional<float> BatteryLevel();
+
+/// What the desktop's clock shows: the wall clock, moved into its time zone.
+DateTime LocalTime();
 
 /// Opens a web address in the player's browser. Only http and https are accepted.
 bool OpenUrl(const std::string& url);

@@ -4,6 +4,7 @@
 #include "engine/graphics/Painter.h"
 #include "engine/scene/World.h"
 #include "engine/ui/TextInput.h"
+#include "engine/graphics/WorldView.h"
 
 namespace ui {
 
@@ -54,7 +55,12 @@ void Canvas::Draw(Painter& painter)
         return;
     UpdateLayout();
     std::vector<Widget*> raised;
+    // The layers behind the fixed screens stand in the world, and are hidden with it.
+    bool isCovered = WorldView::Current().IsCovered();
     for (const Widget* layer : root->shown) {
+        isCovered = isCovered && layer != &GetLayer(Layer::Hud);
+        if (isCovered)
+            continue;
         for (const Widget* screen : layer->shown) {
             screen->Draw(painter);
             raised.clear();

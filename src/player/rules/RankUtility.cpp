@@ -33,4 +33,23 @@ RewardItem GetRewardItem(const std::string& index)
     return {item, ::Utility::GetItemIcon(item)};
 }
 
+void EnsureBand()
+{
+    PlayerInformation& player = PlayerUtil::GetPlayerInformation();
+    if (player.playable_stage_last_day <= 0)
+        player.playable_stage_last_day = player.playable_stage;
+}
+
+std::optional<S::ItemStruct> ClaimDailyReward()
+{
+    bool& isClaimed = PlayerUtil::GetPlayerInformation().gain_today_stage_ranking_reward;
+    const StageRankingRewardInformation* band = GetMyRewardData();
+    if (isClaimed || !band)
+        return std::nullopt;
+    const S::ItemStruct reward = GetRewardItem(band->index).item;
+    isClaimed = true;
+    ::Utility::GetDrop(reward);
+    return reward;
+}
+
 } // namespace Rank::Utility

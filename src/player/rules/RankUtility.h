@@ -19,4 +19,9 @@ struct RewardItem {
 /// Empty for a band that does not exist.
 RewardItem GetRewardItem(const std::string& index);
 
+/// Gives a player who has not seen a daily reset yet the band of the stage they have reached.
+void EnsureBand();
+/// Grants the band's reward and says what it was; none when today's has been claimed.
+std::optional<S::ItemStruct> ClaimDailyReward();
+
 } // namespace Rank::Utility

@@ -14,6 +14,11 @@
 #include "screens/shop/store/UIEventPackagePopup.h"
 #include "screens/shop/store/UIShopPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
+#include "screens/main/mail/UIPostPopup.h"
+#include "screens/main/ranking/UIRankingPopup.h"
+#include "screens/main/idle/UIIdleSituationPopup.h"
+#include "screens/main/idle/UIDarkModePopup.h"
+#include "screens/main/options/UIOptionPopup.h"
 
 namespace {
 
@@ -54,7 +59,7 @@ Route Route::To(Destination destination)
     case Destination::Profile:
         return RouteTo<UIAccInformationPopup>();
     case Destination::Mail:
-        return {};
+        return RouteTo<UIPostPopup>();
     case Destination::AdsBuff:
         return RouteTo<UIAdsBuffPopup>();
     case Destination::NewAttendance:
@@ -66,15 +71,15 @@ Route Route::To(Destination destination)
     case Destination::Quest:
         return RouteTo<UIQuestPopup>();
     case Destination::Ranking:
-        return {};
+        return RouteTo<UIRankingPopup>();
     case Destination::DailyAttendance:
         return RouteTo<UIDailyAttendancePopup>();
     case Destination::IdleReport:
-        return {};
+        return RouteTo<UIIdleSituationPopup>();
     case Destination::PowerSaving:
-        return {};
+        return RouteTo<UIDarkModePopup>();
     case Destination::Options:
-        return {};
+        return RouteTo<UIOptionPopup>();
     case Destination::Help:
         return RouteTo<UITutorialDialogPopup>();
     }

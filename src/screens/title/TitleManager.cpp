@@ -23,6 +23,7 @@
 #include "server/ads/AdsManager.h"
 #include "services/backend/BackendClient.h"
 #include "services/push/PushService.h"
+#include "core/system/OptionKeys.h"
 
 using namespace ui::nodes;
 
@@ -267,7 +268,7 @@ void TitleManager::RegisterPush() const
 void TitleManager::SendNotification(
     const std::string& title, const std::string& body, DateTime deliveryTime)
 {
-    if (Settings::Current().GetInt("NotifyOnOff", 1) == 0)
+    if (Settings::Current().GetInt(OptionKeys::Notify, 1) == 0)
         return;
     const NotificationChannel channel{"my_channel_id", "TEST", "Generic notifications"};
     PushService& push = Server().services.push;

@@ -52,6 +52,16 @@ std::string Post::GetExpirationDate() const
     return text;
 }
 
+std::vector<S::ItemStruct> Post::GetItems() const
+{
+    std::vector<S::ItemStruct> items;
+    for (const auto& [id, count] : postReward) {
+        if (const auto* row = DataManager::GetData<ItemInformation>(id))
+            items.push_back(Utility::GetItemStruct(*row, count));
+    }
+    return items;
+}
+
 void BackendPost::PostListGet(PostType postType)
 {
     const auto list = manager.services.backend.Call(&Backend::GetPostList, postType);

@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "services/backend/BackendTypes.h"
+#include "core/types/S.h"
 
 #include <set>
 
@@ -11,6 +12,8 @@ class BackendManager;
 struct Post {
     /// "2027-03-01 12:00:00".
     std::string GetExpirationDate() const;
+    /// The attachments that the item table knows.
+    std::vector<S::ItemStruct> GetItems() const;
 
     bool isCanReceive = false; ///< Its last attachment is an item.
     std::string title;

@@ -81,6 +81,12 @@ UIMainMenu* UIMainMenu::Find()
     return UIManager::HasInstance() ? UIManager::Instance().GetUI<UIMainMenu>() : nullptr;
 }
 
+void UIMainMenu::SetShown(bool shown)
+{
+    if (UIMainMenu* found = Find())
+        found->SetActive(shown);
+}
+
 Node UIMainMenu::Layout()
 {
     return Row({.style = theme::Band,

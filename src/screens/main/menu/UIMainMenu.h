@@ -12,6 +12,8 @@ public:
 
     /// The scene's menu, or null.
     static UIMainMenu* Find();
+    /// For the popups that hide the menu while they are up. A scene without one is left alone.
+    static void SetShown(bool shown);
 
     void OnClick_CommonGrowth() { Action(Menu::Growth); }
     void OnClick_Hero() { Action(Menu::Hero); }

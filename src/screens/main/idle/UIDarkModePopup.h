@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ui/BasePopup.h"
+
+class LootTally;
+
+/// The power-saving screen: a clock and what the battle has won since it opened. The battle goes on
+/// behind it without being drawn, until a swipe closes it.
+class UIDarkModePopup : public BasePopup {
+public:
+    /// Does nothing while summoned heroes or equipment are on show.
+    static void Open();
+
+    void Initialize() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    ui::Node Layout() override;
+
+private:
+    Routine CoRefresh();
+    void Refresh();
+    void Reset();
+    void PressDown();
+    void PressUp();
+
+    Vec2 touchPosition;
+
+    UI_FIELD(ui::Label, batteryText, timeText, dayText, stageText);
+    UI_FIELD(ui::Image, stageIcon);
+    UI_FIELD(ui::Widget, battery);
+    UI_FIELD(ui::Button, swipeArea);
+    UI_FIELD(LootTally, tally);
+};

@@ -1,0 +1,68 @@
+#include "screens/main/mail/UIPostItem.h"
+
+#include "core/ui/Kit.h"
+#include "screens/main/mail/UIPostRewardPopup.h"
+#include "server/BackendManager.h"
+#include "server/mail/BackendPost.h"
+#include "widgets/UIInventoryItem.h"
+
+using namespace ui::nodes;
+
+namespace {
+
+constexpr float TileSide = 104;
+/// Characters that a row has room for. The opened mail shows the rest.
+constexpr int TitleLength = 40;
+constexpr int ContentLength = 72;
+
+std::string Beginning(std::string text, int characters)
+{
+    std::ranges::replace(text, '\n', ' ');
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool continuesCharacter = (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80;
+        if (!continuesCharacter && characters-- == 0)
+            return text.substr(0, at) + "...";
+    }
+    return text;
+}
+
+} // namespace
+
+Node UIPostItem::Layout()
+{
+    const Node face = Row({.grow = 1, .gap = 16},
+        Embed(item, TileSide, UIInventoryItem::Tap::SimpleDetail),
+        IconTile("Lobby/ui_icon_mail", TileSide).As(letter),
+        Column({.grow = 1, .gap = 4}, Label(titleText, theme::Heading.Literal()),
+            Label(descText, theme::Muted.Literal()),
+            Row({.gap = 6}, Image("UI/clock").Size(22),
+                Label(inDateText, theme::Small.Colored(theme::color::Info)))),
+        Image("UI/arrow_right").Size(32));
+    return Button(theme::CardButton, face, UI_CLICK(OnClick_OpenRecievePopup));
+}
+
+void UIPostItem::Initialize(int postIndex)
+{
+    index = postIndex;
+    const std::vector<Post>& posts = BackendManager::Instance().Post().GetPosts();
+    if (index >= std::ssize(posts))
+        return;
+    const Post& post = posts[static_cast<std::size_t>(index)];
+    titleText->SetText(Beginning(post.title, TitleLength));
+    descText->SetText(Beginning(post.content, ContentLength));
+    inDateText->SetText(post.GetExpirationDate());
+
+    const std::vector<S::ItemStruct> attached = post.GetItems();
+    item->SetActive(!attached.empty());
+    letter->SetActive(attached.empty());
+    if (attached.empty())
+        return;
+    item->Initialize(attached.front());
+    item->RefreshText(attached.front().amount.ToString());
+}
+
+void UIPostItem::OnClick_OpenRecievePopup()
+{
+    PlayClickSound();
+    UIPostRewardPopup::Open(index);
+}

@@ -1,0 +1,145 @@
+#include "battle/managers/EnemyManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/system/LocalCache.h"
+#include "player/rules/BoxOdds.h"
+#include "player/rules/Items.h"
+#include "screens/main/idle/UIDarkModePopup.h"
+#include "screens/main/idle/UIIdleSituationPopup.h"
+#include "screens/main/items/UIItemDetailPopup.h"
+#include "screens/main/options/UIOptionPopup.h"
+#include "screens/main/ranking/UIRankingPopup.h"
+#include "screens/main/ranking/UIStageRankItem.h"
+#include "server/time/UTCTimer.h"
+#include "support/SignedInPlayer.h"
+#include "support/UiTest.h"
+
+#include "data/Tables.h"
+#include "engine/graphics/WorldView.h"
+
+namespace {
+
+using namespace Finger;
+using SideScreens = SignedInPlayer;
+
+TEST_F(SideScreens, TheOddsOfEveryBoxAddUp)
+{
+    using namespace ItemDetail::Utility;
+    const auto total = [](const std::vector<BoxChance>& odds) {
+        float sum = 0;
+        for (const BoxChance& chance : odds) {
+            EXPECT_GT(chance.percent, 0) << chance.id;
+            sum += chance.percent;
+        }
+        return sum;
+    };
+    for (const auto& box : DataManager::GetDataEnumerable<RewardBoxEquipInformation>())
+        EXPECT_NEAR(total(GetEquipBoxOdds(box.index)), 100, 0.01) << box.index;
+    for (const auto& box : DataManager::GetDataEnumerable<RewardBoxAdvInformation>())
+        EXPECT_NEAR(total(GetAdvBoxOdds(box.index)), 100, 0.01) << box.index;
+    EXPECT_NEAR(total(GetHeroBoxOdds(E::Rarity::epic)), 100, 0.01);
+}
+
+TEST_F(SideScreens, EveryItemOpensItsDetailsAndEveryBoxItsOdds)
+{
+    for (const auto& item : DataManager::GetDataEnumerable<ItemInformation>()) {
+        SCOPED_TRACE(item.index);
+        UIItemDetailPopup::Open(Utility::GetItemStruct(item, 1));
+        const bool isFixed = DataManager::GetData<RewardBoxInformation>(item.index) != nullptr;
+        EXPECT_TRUE(Sees(isFixed ? "UIPickupBoxDetailPopup" : "UIItemDetailPopup"));
+        if (Sees("UIItemDetailPage/detailButton")) {
+            Tap("UIItemDetailPage/detailButton");
+            EXPECT_TRUE(Sees("UIRewardProbabiltyPopup/contents[0]"));
+        }
+        for (const auto& popup : UIManager::Instance().GetPopupContainer().GetAllPopup())
+            popup->Close();
+        World::Current().Run(0.25);
+    }
+}
+
+TEST_F(SideScreens, ALockedPlaceSaysWhenItOpens)
+{
+    tables.Set(E::Chart::Goto, "dungeon_gold", R"({"guide_quest_lv": 30})").Load();
+    UIItemDetailPopup::Open(Utility::GetItemStruct("gold", 1));
+    EXPECT_FALSE(Sees("UIItemAcquistionPlacePage/contents[0]/gotoButton"));
+    Tap("UIItemAcquistionPlacePage/contents[1]/gotoButton");
+    EXPECT_EQ(Read("UINotiPopup/noti"), "Opens at guide quest 30.");
+    EXPECT_TRUE(Sees("UIItemDetailPopup"));
+}
+
+TEST_F(SideScreens, ARankIsAMedalANumberOrUnranked)
+{
+    auto& row = UIManager::Instance().CreateSceneUI<UIStageRankItem>();
+    const std::pair<int, const char*> cases[] = {
+        {0, "Unranked"}, {3, ""}, {4, "#4"}, {100, "#100"}, {101, "Unranked"}};
+    for (const auto& [rank, text] : cases) {
+        S::RankingStruct player;
+        player.rank = rank;
+        player.portrait_character_index = "a hero of a later version";
+        row.UpdateData(player);
+        EXPECT_EQ(Sees("UIStageRankItem/topRankImage"), rank == 3) << rank;
+        if (rank != 3)
+            EXPECT_EQ(Read("UIStageRankItem/rankText"), text);
+    }
+}
+
+TEST_F(SideScreens, AFailedRankingSaysSoAndKeepsNoRows)
+{
+    UIRankingPopup::Open();
+    ASSERT_EQ(Find<ui::List>("UIRankingPopup/rankList").Count(), 1);
+    manager.services.backend.Call(&Backend::Logout);
+    UTCTimer::Instance().rankingResetTime = 0;
+    Tap("UIRankingPopup/resetButton");
+    EXPECT_EQ(Find<ui::List>("UIRankingPopup/rankList").Count(), 0);
+    EXPECT_EQ(Read("UIRankingPopup/emptyText"), "The ranking could not be loaded.");
+    EXPECT_EQ(Read("UIRankingPopup/myRankItem/rankText"), "Unranked");
+}
+
+TEST_F(SideScreens, TheOptionsChangeSoundLanguageAndShake)
+{
+    Settings& settings = Settings::Current();
+    SoundManager& sound = SoundManager::Instance();
+    settings.SetInt("BGMOnOff", 0);
+    UIOptionPopup::Open();
+    Tap("GameOptionPage/bgmSlide");
+    EXPECT_EQ(sound.CurrentBGM(), DataManager::Require<StageInformation>(1).bgm);
+
+    Click(Reach("GameOptionPage/effectSoundSlide"));
+    EXPECT_EQ(sound.PlayingEffectCount(), 0);
+    Tap("GameOptionPage/volumeSlider");
+    EXPECT_NEAR(settings.GetFloat("VolumePower"), 0.5, 0.05);
+    Tap("GameOptionPage/notifySlide");
+    EXPECT_EQ(settings.GetInt("NotifyOnOff", 1), 0);
+    Tap("GameOptionPage/cameraShakePowerButtons[1]");
+    EXPECT_EQ(settings.GetInt("CameraShakePower"), 1);
+
+    Tap("GameOptionPage/selectDropdown");
+    Tap("GameOptionPage/selectDropdown[0]");
+    EXPECT_EQ(settings.GetString("GlobalLanguage"), "kor");
+    EXPECT_EQ(Read("GameOptionPage/cameraShakePowerButtons[0]"), "끔");
+}
+
+TEST_F(SideScreens, EachReportResetsTheLootAndItsOwnKills)
+{
+    EnemyManager& battle = EnemyManager::Instance();
+    battle.cumulativeKillAmount = battle.cumulativeIdleKillAmount = 9;
+    battle.rewardItemDict["gold"] = Utility::GetItemStruct("gold", 5);
+    UIDarkModePopup::Open();
+    EXPECT_TRUE(WorldView::Current().IsCovered());
+    EXPECT_TRUE(battle.rewardItemDict.empty());
+    EXPECT_EQ(battle.cumulativeKillAmount, 0);
+    Press(Key::Escape);
+    World::Current().Run(0.25);
+    EXPECT_FALSE(WorldView::Current().IsCovered());
+
+    battle.cumulativeKillAmount = 4;
+    LocalCache::Instance().idleSituationTime = UTCTimer::Instance().CurUtcTime().AddHours(-25);
+    UIIdleSituationPopup::Open();
+    EXPECT_EQ(Read("LootTally/idleTimeText"), "01:00:00");
+    EXPECT_EQ(Read("LootTally/enemyKillAmountText"), "9 defeated");
+    Tap("UIIdleSituationPopup/Reset");
+    EXPECT_EQ(Read("LootTally/idleTimeText"), "00:00:00");
+    EXPECT_EQ(battle.cumulativeIdleKillAmount, 0);
+    EXPECT_EQ(battle.cumulativeKillAmount, 4);
+}
+
+} // namespace
