@@ -3,7 +3,7 @@
 #include "core/ui/Kit.h"
 
 ui::Node ui::nodes::RefreshButton(
-    const Slot<ui::Button>& button, const Slot<ui::Label>& wait, Handler onClick)
+    Field<ui::Button>& button, const Slot<ui::Label>& wait, Handler onClick)
 {
     return Row({.gap = theme::Gap}, Label(wait, theme::Small.Colored(theme::color::Muted)),
         IconButton(theme::Blue.Small(), "UI/refresh", std::move(onClick)).As(button));

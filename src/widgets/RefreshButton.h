@@ -6,7 +6,7 @@
 
 namespace ui::nodes {
 
-Node RefreshButton(const Slot<ui::Button>& button, const Slot<ui::Label>& wait, Handler onClick);
+Node RefreshButton(Field<ui::Button>& button, const Slot<ui::Label>& wait, Handler onClick);
 
 } // namespace ui::nodes
 
