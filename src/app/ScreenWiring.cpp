@@ -6,6 +6,9 @@
 #include "player/PlayerEvents.h"
 #include "screens/main/account/UIReviewPopup.h"
 #include "screens/main/buffs/BuffCard.h"
+#include "screens/main/idle/UIIdleSituationPopup.h"
+#include "screens/main/items/UIItemDetailPopup.h"
+#include "screens/main/items/UISimpleDetailPopup.h"
 #include "screens/main/notices/UIAccLevelUpPopup.h"
 #include "screens/main/notices/UICombatPowerPopup.h"
 #include "screens/main/notices/UIContentsNotiPopup.h"
@@ -17,9 +20,6 @@
 #include "screens/shop/store/UIAdsPackagePopup.h"
 #include "screens/shop/store/UIPackagePopup.h"
 #include "server/ServerEvents.h"
-#include "screens/main/idle/UIIdleSituationPopup.h"
-#include "screens/main/items/UIItemDetailPopup.h"
-#include "screens/main/items/UISimpleDetailPopup.h"
 #include "widgets/WidgetEvents.h"
 
 namespace {

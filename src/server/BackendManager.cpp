@@ -3,6 +3,7 @@
 #include "core/scene/SceneManager.h"
 #include "core/system/GameState.h"
 #include "core/system/MainSystem.h"
+#include "core/system/OptionKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "player/PlayerData.h"
@@ -24,7 +25,6 @@
 #include "server/time/UTCTimer.h"
 #include "services/backend/BackendClient.h"
 #include "services/push/PushService.h"
-#include "core/system/OptionKeys.h"
 
 namespace {
 

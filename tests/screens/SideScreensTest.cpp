@@ -1,6 +1,8 @@
 #include "battle/managers/EnemyManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/system/LocalCache.h"
+#include "data/Tables.h"
+#include "engine/graphics/WorldView.h"
 #include "player/rules/BoxOdds.h"
 #include "player/rules/Items.h"
 #include "screens/main/idle/UIDarkModePopup.h"
@@ -12,9 +14,6 @@
 #include "server/time/UTCTimer.h"
 #include "support/SignedInPlayer.h"
 #include "support/UiTest.h"
-
-#include "data/Tables.h"
-#include "engine/graphics/WorldView.h"
 
 namespace {
 
@@ -36,7 +35,13 @@ TEST_F(SideScreens, TheOddsOfEveryBoxAddUp)
         EXPECT_NEAR(total(GetEquipBoxOdds(box.index)), 100, 0.01) << box.index;
     for (const auto& box : DataManager::GetDataEnumerable<RewardBoxAdvInformation>())
         EXPECT_NEAR(total(GetAdvBoxOdds(box.index)), 100, 0.01) << box.index;
-    EXPECT_NEAR(total(GetHeroBoxOdds(E::Rarity::epic)), 100, 0.01);
+    for (const E::Rarity rarity : {E::Rarity::epic, E::Rarity::legend}) {
+        const std::vector<BoxChance> odds = GetHeroBoxOdds(rarity);
+        const auto& box =
+            DataManager::Require<RewardBoxCharInformation>(Format("box_char_{0}", rarity));
+        EXPECT_NEAR(total(odds), 100, 0.01);
+        EXPECT_TRUE(std::ranges::is_permutation(odds, box.include_char, {}, &BoxChance::id));
+    }
 }
 
 TEST_F(SideScreens, EveryItemOpensItsDetailsAndEveryBoxItsOdds)
@@ -44,6 +49,7 @@ TEST_F(SideScreens, EveryItemOpensItsDetailsAndEveryBoxItsOdds)
     for (const auto& item : DataManager::GetDataEnumerable<ItemInformation>()) {
         SCOPED_TRACE(item.index);
         UIItemDetailPopup::Open(Utility::GetItemStruct(item, 1));
+        World::Current().Run(0.25);
         const bool isFixed = DataManager::GetData<RewardBoxInformation>(item.index) != nullptr;
         EXPECT_TRUE(Sees(isFixed ? "UIPickupBoxDetailPopup" : "UIItemDetailPopup"));
         if (Sees("UIItemDetailPage/detailButton")) {
@@ -92,6 +98,7 @@ TEST_F(SideScreens, AFailedRankingSaysSoAndKeepsNoRows)
     EXPECT_EQ(Find<ui::List>("UIRankingPopup/rankList").Count(), 0);
     EXPECT_EQ(Read("UIRankingPopup/emptyText"), "The ranking could not be loaded.");
     EXPECT_EQ(Read("UIRankingPopup/myRankItem/rankText"), "Unranked");
+    EXPECT_NE(TakeErrors(), "");
 }
 
 TEST_F(SideScreens, TheOptionsChangeSoundLanguageAndShake)

@@ -2,11 +2,11 @@
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
+#include "player/rules/Items.h"
 #include "screens/main/account/UIAccRemoveAlertPopup.h"
 #include "screens/main/account/UIReviewPopup.h"
 #include "screens/main/notices/UIAccLevelUpPopup.h"
 #include "screens/main/notices/UIContentsNotiPopup.h"
-#include "player/rules/Items.h"
 #include "widgets/WidgetEvents.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Rect.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Rect.h"
 
 #include <optional>
 #include <string>

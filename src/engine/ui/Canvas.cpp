@@ -2,9 +2,9 @@
 
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/World.h"
 #include "engine/ui/TextInput.h"
-#include "engine/graphics/WorldView.h"
 
 namespace ui {
 

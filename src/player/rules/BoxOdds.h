@@ -17,6 +17,8 @@ struct BoxChance {
 /// The kind of table that an item has; none unless it is a box with odds.
 std::optional<E::RewardProbabilityType> GetOddsType(std::string_view itemKey);
 
+/// The released heroes of that rarity whose `sort_order` is 0. The tables keep these the same as
+/// the heroes that the box can give.
 std::vector<BoxChance> GetHeroBoxOdds(E::Rarity rarity);
 std::vector<BoxChance> GetAdvBoxOdds(const std::string& boxIndex);
 /// From normal up.

@@ -8,17 +8,17 @@
 #include "screens/main/buffs/UIAdsBuffPopup.h"
 #include "screens/main/dungeon/UIDungeonPopup.h"
 #include "screens/main/growth/UICommonGrowthPopup.h"
+#include "screens/main/idle/UIDarkModePopup.h"
+#include "screens/main/idle/UIIdleSituationPopup.h"
+#include "screens/main/mail/UIPostPopup.h"
+#include "screens/main/options/UIOptionPopup.h"
 #include "screens/main/quests/UIQuestPopup.h"
+#include "screens/main/ranking/UIRankingPopup.h"
 #include "screens/main/tutorial/UITutorialDialogPopup.h"
 #include "screens/shop/inventory/UIInventoryPopup.h"
 #include "screens/shop/store/UIEventPackagePopup.h"
 #include "screens/shop/store/UIShopPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
-#include "screens/main/mail/UIPostPopup.h"
-#include "screens/main/ranking/UIRankingPopup.h"
-#include "screens/main/idle/UIIdleSituationPopup.h"
-#include "screens/main/idle/UIDarkModePopup.h"
-#include "screens/main/options/UIOptionPopup.h"
 
 namespace {
 

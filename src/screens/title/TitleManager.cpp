@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/system/Fixed.h"
 #include "core/system/MainSystem.h"
+#include "core/system/OptionKeys.h"
 #include "core/text/Localization.h"
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
@@ -23,7 +24,6 @@
 #include "server/ads/AdsManager.h"
 #include "services/backend/BackendClient.h"
 #include "services/push/PushService.h"
-#include "core/system/OptionKeys.h"
 
 using namespace ui::nodes;
 

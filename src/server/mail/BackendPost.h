@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/types/S.h"
 #include "engine/base/OrderedMap.h"
 #include "services/backend/BackendTypes.h"
-#include "core/types/S.h"
 
 #include <set>
 

@@ -18,7 +18,7 @@ namespace {
 /// A swipe is longer than this, in canvas units.
 constexpr float LongestTouch = 100;
 constexpr float ClockSize = 140;
-constexpr float Dimness = 0.7f;
+constexpr float Dimness = 0.25f;
 
 template <class... Popups>
 bool IsAnyOpen()
@@ -51,8 +51,9 @@ Node UIDarkModePopup::Layout()
         Row({.gap = 16, .justify = Justify::Center}, Image("UI/arrow_left").Size(28),
             Label(Loc("ui_text_dark_mode_swipe"), theme::Value), Image("UI/arrow_right").Size(28))
             .Animated(Motion::Pulse));
-    return FullScreen(Stack({.style = theme::Night}).Fill().Margin(-64),
-        report.Grow().Alpha(Dimness),
+    // It reaches past the edges, since the page grows as it opens.
+    const auto night = [] { return Stack({.style = theme::Night}).Fill().Margin(-64); };
+    return FullScreen(night(), report.Grow(), night().Alpha(Dimness),
         Button(swipeArea, theme::Bare, Node{})
             .Fill()
             .OnPress(UI_CLICK(PressDown))

@@ -22,7 +22,8 @@ void UIItemDetailPopup::Open(const S::ItemStruct& item)
 
 Node UIItemDetailPopup::Layout()
 {
-    return Dialog(Loc("ui_text_item_information"), Embed(acquiostionPacePage), Embed(itemDetailPage));
+    return Dialog(
+        Loc("ui_text_item_information"), Embed(acquiostionPacePage), Embed(itemDetailPage));
 }
 
 void UIItemDetailPopup::Initialize(const S::ItemStruct& item)

@@ -20,8 +20,8 @@ void UIPickupBoxDetailItem::Initialize(const S::ItemStruct& content)
 {
     const auto& row = DataManager::Require<ItemInformation>(content.value);
     item->Initialize(content.rarity, Utility::GetItemIcon(content), "");
-    text->SetText(Format("{0}x{1}", Utility::ToText(row.item_name_locale_id) + " ",
-        content.amount.ToString()));
+    text->SetText(Format(
+        "{0}x{1}", Utility::ToText(row.item_name_locale_id) + " ", content.amount.ToString()));
 }
 
 void UIPickupBoxDetailPopup::Open(const S::ItemStruct& box)

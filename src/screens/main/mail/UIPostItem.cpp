@@ -30,14 +30,14 @@ std::string Beginning(std::string text, int characters)
 
 Node UIPostItem::Layout()
 {
-    const Node face = Row({.grow = 1, .gap = 16},
-        Embed(item, TileSide, UIInventoryItem::Tap::SimpleDetail),
-        IconTile("Lobby/ui_icon_mail", TileSide).As(letter),
-        Column({.grow = 1, .gap = 4}, Label(titleText, theme::Heading.Literal()),
-            Label(descText, theme::Muted.Literal()),
-            Row({.gap = 6}, Image("UI/clock").Size(22),
-                Label(inDateText, theme::Small.Colored(theme::color::Info)))),
-        Image("UI/arrow_right").Size(32));
+    const Node face =
+        Row({.grow = 1, .gap = 16}, Embed(item, TileSide, UIInventoryItem::Tap::SimpleDetail),
+            IconTile("Lobby/ui_icon_mail", TileSide).As(letter),
+            Column({.grow = 1, .gap = 4}, Label(titleText, theme::Heading.Literal()),
+                Label(descText, theme::Muted.Literal()),
+                Row({.gap = 6}, Image("UI/clock").Size(22),
+                    Label(inDateText, theme::Small.Colored(theme::color::Info)))),
+            Image("UI/arrow_right").Size(32));
     return Button(theme::CardButton, face, UI_CLICK(OnClick_OpenRecievePopup));
 }
 

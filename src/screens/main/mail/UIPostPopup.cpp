@@ -17,12 +17,12 @@ void UIPostPopup::Open()
 
 Node UIPostPopup::Layout()
 {
-    const Node empty = Column({.gap = theme::Gap, .align = Align::Center},
-        Image("Lobby/ui_icon_mail").Size(140).Alpha(0.6f).Animated(Motion::Bob),
-        Label(Loc("ui_text_mail_empty"), theme::Body.Centered().Colored(theme::color::Muted)));
-    return Dialog(Loc("ui_noti_contents_open_mail"), {.width = 660, .height = 880},
-        List(itemList, {.style = theme::Well, .pad = 12, .gap = 8},
-            empty.At(Anchor::Center).As(emptyGroup)),
+    const Node empty =
+        Column({.gap = theme::Gap, .align = Align::Center, .justify = Justify::Center},
+            Image("Lobby/ui_icon_mail").Size(140).Alpha(0.6f).Animated(Motion::Bob),
+            Label(Loc("ui_text_mail_empty"), theme::Body.Centered().Colored(theme::color::Muted)));
+    return Dialog(Loc("ui_noti_contents_open_mail"), {.width = 660, .height = 820},
+        List(itemList, {.style = theme::Well, .pad = 12, .gap = 8}, empty.As(emptyGroup)),
         Row({.gap = theme::Gap}, Label(Loc("ui_text_mail_hint"), theme::Muted).Grow(),
             RefreshButton(resetButton, resetTimeText, UI_CLICK(OnClick_ResetPost))));
 }

@@ -27,8 +27,8 @@ Node UIPostRewardPopup::Layout()
             .MaxHeight(800),
         Row({.gap = 6, .justify = Justify::Center}, Image("UI/clock").Size(22),
             Label(inDateTimeText, theme::Small.Colored(theme::color::Info))),
-        Button(receiveButton, theme::Green, Loc("ui_text_mail_receive"),
-            UI_CLICK(OnClick_PostRecieve))
+        Button(
+            receiveButton, theme::Green, Loc("ui_text_mail_receive"), UI_CLICK(OnClick_PostRecieve))
             .Width(300)
             .Self(Align::Center));
 }

@@ -37,8 +37,8 @@ Node AccOptionPage::Layout()
     return Column({.gap = theme::Gap}, Identity(), SignIn(),
         Row({.style = theme::Well, .pad = 16, .gap = theme::Gap},
             Label(Loc("ui_text_option_remove_hint"), theme::Muted).Grow(),
-            Button(theme::Red.Small(), Loc("ui_text_acc_remove_title"),
-                UI_CLICK(OnClick_RemoveAcc))));
+            Button(
+                theme::Red.Small(), Loc("ui_text_acc_remove_title"), UI_CLICK(OnClick_RemoveAcc))));
 }
 
 Node AccOptionPage::Identity()
@@ -56,14 +56,15 @@ Node AccOptionPage::SignIn()
 {
     return Column(
         {.style = theme::Well, .grow = 1, .pad = 16, .gap = 16, .justify = Justify::Center},
-        Image("Lobby/ui_icon_lantern").Size(120).Self(Align::Center).Animated(Motion::Bob),
+        Stack({.height = 190, .align = Align::Center}, Rays(260),
+            Image("Lobby/ui_icon_lantern").Size(160).Animated(Motion::Bob)),
         Label(linkText, theme::Body.Centered()),
         Row({.gap = theme::Gap, .justify = Justify::Center},
             Button(loginButton, theme::Green, Label(googleLoginText, theme::Value.Centered()),
                 UI_CLICK(OnClick_LoginGoogle))
                 .Size(260, 96),
-            Button(logoutButton, theme::Blue, Loc("ui_text_option_logout"),
-                UI_CLICK(OnClick_Logout))
+            Button(
+                logoutButton, theme::Blue, Loc("ui_text_option_logout"), UI_CLICK(OnClick_Logout))
                 .Size(260, 96)));
 }
 

@@ -52,8 +52,8 @@ Node GameOptionPage::Layout()
     return Column({.gap = 8},
         Option("Lobby/ui_icon_sound", "ui_text_option_volume",
             Slider(volumeSlider, UI_CLICK(OnSlide_Volume)).Width(320)),
-        Option("Lobby/ui_icon_music", "ui_text_option_music",
-            Switch(bgmSlide, UI_CLICK(OnClick_BGM))),
+        Option(
+            "Lobby/ui_icon_music", "ui_text_option_music", Switch(bgmSlide, UI_CLICK(OnClick_BGM))),
         Option("Growth/ui_icon_atk", "ui_text_option_effects",
             Switch(effectSoundSlide, UI_CLICK(OnClick_EffectSound))),
         Option("Lobby/ui_icon_language", "ui_text_option_language",

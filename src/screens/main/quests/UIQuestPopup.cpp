@@ -10,16 +10,6 @@
 
 using namespace ui::nodes;
 
-namespace {
-
-void ShowMenu(bool shown)
-{
-    if (UIMainMenu* menu = UIMainMenu::Find())
-        menu->SetActive(shown);
-}
-
-} // namespace
-
 void UIQuestPopup::Open()
 {
     if (UIManager::Instance().FindOpenPopup<UIQuestPopup>())
@@ -54,18 +44,18 @@ void UIQuestPopup::Close()
 {
     // At once, for a quest's "Go" presses the menu's buttons next.
     if (!IsClosing())
-        ShowMenu(true);
+        UIMainMenu::SetShown(true);
     BasePopup::Close();
 }
 
 void UIQuestPopup::OnEnable()
 {
     BasePopup::OnEnable();
-    ShowMenu(false);
+    UIMainMenu::SetShown(false);
 }
 
 void UIQuestPopup::OnDisable()
 {
     if (!IsClosing())
-        ShowMenu(true);
+        UIMainMenu::SetShown(true);
 }

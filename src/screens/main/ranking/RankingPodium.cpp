@@ -22,7 +22,7 @@ Node RankingPodium::Place(int rank)
 {
     const bool isFirst = rank == 1;
     return Column({.gap = 4},
-        Stack({.height = 200}, isFirst ? Rays(280) : Node{},
+        Stack({.height = 216}, isFirst ? Rays(280) : Node{},
             HeroOnPlinth(figures, plinths, isFirst ? 1.25f : 1.f)),
         Row({.gap = 4, .justify = Justify::Center},
             Image(Format("Rank/ui_icon_ranking_{0}", rank)).Size(40),

@@ -12,8 +12,7 @@ using namespace ui::nodes;
 namespace {
 
 constexpr int SlotCount = 6;
-constexpr int CardsInLine = 3;
-constexpr float CardSide = 168;
+constexpr float CardSide = 180;
 
 Node EmptySlot()
 {
@@ -36,9 +35,8 @@ Node UIRankingDetailPopup::Layout()
     };
     return Dialog(Loc("ui_text_ranking_party"), {.width = 680}, Embed(item).Untouchable(),
         Grid(SlotCount, {}, Each(SlotCount, place)),
-        Stack({.style = theme::Well, .pad = 16, .align = Align::Center},
-            Grid(CardsInLine, {.width = CardsInLine * (CardSide + 16) - 16, .gap = 16})
-                .As(contents)));
+        Wrap({.style = theme::Well, .pad = 16, .gap = 16, .justify = Justify::Center})
+            .As(contents));
 }
 
 void UIRankingDetailPopup::Initialize(const S::RankingStruct& information)

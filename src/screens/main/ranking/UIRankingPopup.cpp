@@ -42,8 +42,8 @@ Node UIRankingPopup::Leaderboard()
         Row(Label(Loc("ui_text_ranking_top", BackendRank::TopCount), theme::Heading), Spacer(),
             RefreshButton(resetButton, resetTimeText, UI_CLICK(OnClick_ResetTime))),
         List(rankList, {.gap = 8},
-            Label(emptyText, theme::Body.Centered().Colored(theme::color::Muted))
-                .At(Anchor::Center)),
+            Column({.justify = Justify::Center},
+                Label(emptyText, theme::Body.Centered().Colored(theme::color::Muted)))),
         Divider(), Embed(myRankItem, true));
 }
 

@@ -43,8 +43,8 @@ void UIStageRankingRewardItem::ShowBand(const StageRankingRewardInformation& ban
 
 Node UIMyStageRankingRewardItem::Layout()
 {
-    const Node claimed =
-        Stack({.style = theme::Cover}, Image("UI/check").Size(52).At(Anchor::Center).As(checkImage));
+    const Node claimed = Stack(
+        {.style = theme::Cover}, Image("UI/check").Size(52).At(Anchor::Center).As(checkImage));
     return Row({.style = theme::Selected, .pad = {20, 12}, .gap = 16},
         Stack(Embed(item, TileSide, UIInventoryItem::Tap::SimpleDetail), claimed.Fill().As(dimmed)),
         Column({.grow = 1, .gap = 2},
