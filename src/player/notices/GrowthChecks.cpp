@@ -6,6 +6,7 @@
 #include "player/notices/RedNotiManager.h"
 #include "player/notices/RedNotify.h"
 #include "player/rules/CommonGrowthUtility.h"
+#include "player/rules/FigureGrowth.h"
 #include "player/rules/FigureUtility.h"
 #include "player/rules/HeroUtility.h"
 
@@ -46,16 +47,6 @@ public:
 private:
     std::map<E::Job, std::map<E::EquipType, float>> bestPower;
 };
-
-bool IsFigureReady(const std::string& index)
-{
-    const auto& owned = PlayerUtil::GetPlayerInformation().figure_list;
-    const auto figure = std::ranges::find(owned, index, &FigureInformation::index);
-    if (figure == owned.end())
-        return Figure::Utility::CheckUpgradeCondition(index, 0);
-    return figure->star < Figure::Utility::MaxStar &&
-        Figure::Utility::CheckUpgradeCondition(index, figure->star + 1);
-}
 
 } // namespace
 
@@ -147,7 +138,7 @@ void RedNotiManager::CheckFigure()
     Figure::Utility::RefreshDerivedConditions();
     std::map<E::FigureTabType, int> ready;
     for (const auto& figure : DataManager::GetDataEnumerable<FigureListInformation>())
-        ready[figure.tab_type] += IsFigureReady(figure.index);
+        ready[figure.tab_type] += Figure::Utility::IsReady(figure.index);
     SetMark(Mark::Figure_Stage, ready[E::FigureTabType::Stage]);
     SetMark(Mark::Figure_Growth, ready[E::FigureTabType::Growth]);
     SetMark(Mark::Figrue_Dungeon, ready[E::FigureTabType::Dungeon]);

@@ -55,7 +55,7 @@ void RecountHeroes(E::Rarity rarity, int& levelsGained, int& stars)
 int GetUpgradeValue(const std::string& index, int star)
 {
     const FigureListInformation& row = Row(index);
-    return star <= 0 ? row.open_value : row.star_up_value.at(static_cast<std::size_t>(star - 1));
+    return star <= 0 ? row.open_value : EntryOrLast(row.star_up_value, star - 1);
 }
 
 int GetProgress(const std::string& index)

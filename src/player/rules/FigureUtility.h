@@ -1,11 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 /// The conditions, effects and texts of collectible figures. Star 0 is a figure's unlock.
 namespace Figure::Utility {
 
 inline constexpr int MaxStar = 5;
+
+/// Reads a list of a figure's row: one that is too short repeats its last entry.
+template <class T>
+T EntryOrLast(const std::vector<T>& list, int position)
+{
+    const auto wanted = static_cast<std::size_t>(std::max(position, 0));
+    return list.empty() ? T{} : list[std::min(wanted, list.size() - 1)];
+}
 
 /// The progress that the star asks for.
 int GetUpgradeValue(const std::string& index, int star);

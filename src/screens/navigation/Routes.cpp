@@ -1,6 +1,7 @@
 #include "screens/navigation/Routes.h"
 
 #include "core/ui/UIManager.h"
+#include "screens/heroes/figures/UIFigurePopup.h"
 #include "screens/heroes/window/UIHeroPopup.h"
 #include "screens/main/account/UIAccInformationPopup.h"
 #include "screens/main/attendance/UIDailyAttendancePopup.h"
@@ -65,7 +66,7 @@ Route Route::To(Destination destination)
     case Destination::NewAttendance:
         return RouteTo<UINewAttendance7Popup>();
     case Destination::Figure:
-        return {};
+        return RouteTo<UIFigurePopup>();
     case Destination::EventPackage:
         return RouteTo<UIEventPackagePopup>();
     case Destination::Quest:

@@ -3,6 +3,7 @@
 #include "battle/managers/InGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Kit.h"
+#include "screens/heroes/ResultsFrame.h"
 #include "screens/heroes/window/UIHeroGradeUpItem.h"
 
 using namespace ui::nodes;
@@ -15,13 +16,7 @@ void UIHeroGradeUpPopup::Open(std::vector<HeroGradeUpItemData> rows)
 
 Node UIHeroGradeUpPopup::Layout()
 {
-    return Modal(Column({.width = 660, .gap = 24},
-        Stack(Rays(560), Label(Loc("ui_text_grade_up_done"), theme::Display.Centered())),
-        Column({.style = theme::Panel, .pad = 20},
-            List(infiniteScroll, {.gap = theme::Gap}).MaxHeight(700)),
-        Button(theme::Yellow, Loc("ui_text_accept"), UI_CLICK(OnClick_Close))
-            .Width(260)
-            .Self(Align::Center)));
+    return ResultsFrame(Loc("ui_text_grade_up_done"), List(infiniteScroll, {.gap = theme::Gap}), UI_CLICK(OnClick_Close));
 }
 
 void UIHeroGradeUpPopup::Show(std::vector<HeroGradeUpItemData> raised)

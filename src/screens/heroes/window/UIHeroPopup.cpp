@@ -7,12 +7,14 @@
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "screens/heroes/artifacts/UIArtiSummonPage.h"
 #include "screens/heroes/growth/UIHeroGrowthPopup.h"
 #include "screens/heroes/window/UIHeroGradeUpPopup.h"
 #include "screens/heroes/window/UIHeroManagementItem.h"
 #include "screens/heroes/window/UIHeroOrganizationItem.h"
 #include "screens/main/menu/UIMainMenu.h"
 #include "server/BackendManager.h"
+#include "widgets/ContentsLock.h"
 #include "widgets/RedpointNode.h"
 #include "widgets/UINotiPopup.h"
 #include "widgets/tutorial/UITutorial.h"
@@ -46,6 +48,8 @@ Node UIHeroPopup::Layout()
 {
     const Node partyPointer =
         TutorialPointer({Nav::char_register_1, Nav::char_register_2, Nav::auto_register});
+    const Node artifactMarks = Node::Many({Locked(E::LockType::gacha_arti, {}).Fill(),
+        RedPoint({Mark::ArtiLevelUp, Mark::ArtiSummonOne, Mark::ArtiSummonMultiple})});
     return FullPage(PageHead(PartyStage(), ManagementBar(), OrganizationBar()).As(partyRoot),
         PageBody(Tabs(tabGroup,
             {{Loc("ui_text_hero_desc"), CardGrid(managementInfiniteScroll),
@@ -53,7 +57,8 @@ Node UIHeroPopup::Layout()
                      {Mark::CharacterGradeUp, Mark::CharacterLevelUp, Mark::CharacterBreakUp})},
                 {Loc("ui_text_party"), CardGrid(organizationInfiniteScroll),
                     Node::Many({RedPoint({Mark::CharacterOrganization}),
-                        partyPointer.As(partyTabTutorial)})}})));
+                        partyPointer.As(partyTabTutorial)})},
+{Loc("ui_text_artifacts"), Embed<UIArtiSummonPage>(), artifactMarks}})));
 }
 
 Node UIHeroPopup::PartyStage()
@@ -140,8 +145,7 @@ void UIHeroPopup::Close()
 
 void UIHeroPopup::GotoTab(int index)
 {
-    if (tabGroup->Item(index))
-        tabGroup->Activate(index);
+    tabGroup->Activate(index);
 }
 
 void UIHeroPopup::OnTabChanged(int index)

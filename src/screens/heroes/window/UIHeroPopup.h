@@ -9,7 +9,7 @@ class UIHeroOrganizationItem;
 
 /// The bottom menu's hero window: the party on its plinths, over a list of all heroes. On the first
 /// tab a card leads to the hero's growth; on the second the cards and plinths edit the party, which
-/// cannot be left behind unsaved without a question.
+/// cannot be left behind unsaved without a question. The third tab is the artifacts'.
 class UIHeroPopup : public BasePopup {
 public:
     enum Tab { HeroTab, PartyTab, ArtifactTab };
