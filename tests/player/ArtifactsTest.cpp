@@ -28,7 +28,8 @@ protected:
             {"index": "2", "min_lv": 2, "max_lv": 3, "arti_rarity": "normal", "lvup_need": 4},
             {"index": "3", "min_lv": 1, "max_lv": 3, "arti_rarity": "rare", "lvup_need": 1}])");
         for (const char* band : {"1", "2", "3"})
-            tables.Set(E::Chart::Arti_lvup_prob, band, fmt::format(R"({{"lvup_prob": {}}})", chance));
+            tables.Set(
+                E::Chart::Arti_lvup_prob, band, fmt::format(R"({{"lvup_prob": {}}})", chance));
         tables.Load();
     }
 

@@ -19,7 +19,8 @@ Node UIArtiSummonItem::Layout()
     const Node price = Row({.gap = 4, .justify = Justify::Center},
         Image("Goods/ui_icon_gacha_arti_ticket").Size(28).As(ticketIcon),
         Label(amountText, theme::Small));
-    return Row({.style = theme::Card, .height = 120, .pad = {10, 8, 14, 8}, .gap = theme::Gap}, rune,
+    return Row({.style = theme::Card, .height = 120, .pad = {10, 8, 14, 8}, .gap = theme::Gap},
+        rune,
         Column({.grow = 1, .gap = 4},
             Row({.gap = 10}, Label(nameText, theme::Heading.Sized(26)),
                 Label(levelText, theme::Accent.Sized(22))),

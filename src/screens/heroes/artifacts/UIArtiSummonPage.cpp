@@ -41,13 +41,13 @@ Node UIArtiSummonPage::Layout()
 {
     const Node summon = Column({.style = theme::Card, .pad = 14, .gap = 10}, Banner(),
         Bar(summonLevelExpFill, theme::PurpleBar), SummonButtons());
-    const Node listHead = Row({.height = 56, .gap = theme::Gap},
-        Label(Loc("ui_text_artifacts"), theme::Heading),
-        Label(artiAmountText, theme::Value.Colored(theme::color::Muted)), Spacer(),
-        Button(allLevelUpButton, theme::Orange.Small(), Loc("ui_text_arti_level_up_all"),
-            UI_CLICK(OnClick_AllLevelUp))
-            .Size(240, 56)
-            .Children({RedDot()}));
+    const Node listHead =
+        Row({.height = 56, .gap = theme::Gap}, Label(Loc("ui_text_artifacts"), theme::Heading),
+            Label(artiAmountText, theme::Value.Colored(theme::color::Muted)), Spacer(),
+            Button(allLevelUpButton, theme::Orange.Small(), Loc("ui_text_arti_level_up_all"),
+                UI_CLICK(OnClick_AllLevelUp))
+                .Size(240, 56)
+                .Children({RedDot()}));
     return Column({.gap = theme::Gap}, summon, listHead, List(infiniteScroll, {.gap = 8}));
 }
 

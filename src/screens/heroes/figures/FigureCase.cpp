@@ -13,7 +13,12 @@ using Figure::Utility::AcquireState;
 Node FigureCase::Layout()
 {
     return Stack({.width = side, .height = side},
-        Image("UI/glow").Size(side * 1.4f).At(Anchor::Center).Tint(theme::color::Accent).Alpha(0.45f).As(glow),
+        Image("UI/glow")
+            .Size(side * 1.4f)
+            .At(Anchor::Center)
+            .Tint(theme::color::Accent)
+            .Alpha(0.45f)
+            .As(glow),
         Image("Figure/case_back").Fill().As(caseBack), Image(icon).Fill(),
         Image("Figure/case_front").Fill().As(caseFront),
         Image("UI/lock").Size(side * 0.28f).At(Anchor::Center).As(dimmed));

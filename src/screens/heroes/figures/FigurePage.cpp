@@ -28,7 +28,8 @@ Node UIFigureGroupItem::Layout()
 {
     const auto& row = DataManager::Require<FigureListInformation>(figureIndex);
     return Button(theme::Bare,
-        Column({.gap = 4}, Embed(figureCase, CaseSide).Self(Align::Center).Children({RedDot().As(redNoti)}),
+        Column({.gap = 4},
+            Embed(figureCase, CaseSide).Self(Align::Center).Children({RedDot().As(redNoti)}),
             Label(Loc(row.title_locale), theme::Value.Centered()).Height(30), Embed(stars, 26.f),
             Label(effectText, theme::Muted.Centered()).Height(50)),
         UI_CLICK(OnClick_InfoPopupOpen));

@@ -19,14 +19,16 @@ Node UIFigureHoldingEffectPopup::Layout()
         Label(Loc("ui_text_figure_enhance_hint"), theme::Muted.Centered()),
         Label(GetEnhanceRangeLocale(figureIndex), theme::Accent.Centered())
             .Named("HoldingEffectValueText"),
-        Column({.gap = 8}, Each(MaxStar + 1, [this](int star) { return HoldingEffectItem(star); }))
-            .Named("contents"));
+        Column({.gap = 8}, Each(MaxStar + 1, [this](int star) {
+            return HoldingEffectItem(star);
+        })).Named("contents"));
 }
 
 Node UIFigureHoldingEffectPopup::HoldingEffectItem(int starCount) const
 {
-    const Node marks = starCount > 0 ? Each(starCount, [](int) { return Image("UI/star").Size(26); })
-                                     : Image("UI/unlock").Size(40);
+    const Node marks = starCount > 0
+        ? Each(starCount, [](int) { return Image("UI/star").Size(26); })
+        : Image("UI/unlock").Size(40);
     const char* heading =
         starCount > 0 ? "ui_text_figure_star_up_condition" : "ui_text_figure_get_acquire_condition";
     return Row({.style = theme::Well, .gap = theme::Gap},

@@ -54,7 +54,8 @@ Node UIFigureInfoPopup::Layout()
 Node UIFigureInfoPopup::Showcase()
 {
     const auto star = [this](int) {
-        return Stack(Image("UI/star_empty").Size(52), Image("UI/star").Fill().Animated(Motion::Pulse).As(stars))
+        return Stack(Image("UI/star_empty").Size(52),
+            Image("UI/star").Fill().Animated(Motion::Pulse).As(stars))
             .As(starSlots);
     };
     const Node swirl = Image("Fx/swirl").Size(380).Tint(theme::color::Info).Animated(Motion::Spin);
@@ -148,7 +149,8 @@ void UIFigureInfoPopup::RefreshOffer()
         Loc(isOwned ? "ui_text_figure_star_up_condition" : "ui_text_figure_get_acquire_condition"));
     acquireDescText->SetActive(!isOwned);
     starUpDescText->SetActive(isOwned);
-    (isOwned ? starUpDescText : acquireDescText)->SetText(GetUpgradeLocale(figureIndex, offer.star));
+    (isOwned ? starUpDescText : acquireDescText)
+        ->SetText(GetUpgradeLocale(figureIndex, offer.star));
     const int goal = GetUpgradeValue(figureIndex, offer.star);
     const int progress = std::min(GetProgress(figureIndex), goal);
     ShowCount(*conditionBar, progress, goal, Format("{0}/{1}", progress, goal));
@@ -156,7 +158,8 @@ void UIFigureInfoPopup::RefreshOffer()
     acquireButton->SetActive(!isOwned && offer.conditionMet);
     starUpButton->SetActive(offer.step == Step::StarUp);
     enhanceButton->SetActive(offer.step == Step::Enhance);
-    for (UINeedCurrency* price : {&*acquireNeedCoinText, &*starUpNeedCoinText, &*enhanceNeedCoinText}) {
+    for (UINeedCurrency* price :
+        {&*acquireNeedCoinText, &*starUpNeedCoinText, &*enhanceNeedCoinText}) {
         price->Initialize("ui_icon_figure_coin", Format("{0}", offer.cost));
         price->SetAffordable(offer.affordable && offer.conditionMet);
     }

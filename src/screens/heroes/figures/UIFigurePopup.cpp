@@ -21,7 +21,7 @@ Node UIFigurePopup::Layout()
 {
     using Tab = E::FigureTabType;
     using Mark = E::RedNotiType;
-    return Dialog(Loc("ui_text_figure_collection"), {.width = 680, .height = 960},
+    return Dialog(Loc("ui_text_figure_collection"), {.width = 680, .height = 930},
         Row({.gap = theme::Gap}, Label(Loc("ui_text_figure_hint"), theme::Muted).Grow(),
             FigureCoins(figureCoinText)),
         Tabs(tabGroup,

@@ -16,7 +16,8 @@ void UIHeroGradeUpPopup::Open(std::vector<HeroGradeUpItemData> rows)
 
 Node UIHeroGradeUpPopup::Layout()
 {
-    return ResultsFrame(Loc("ui_text_grade_up_done"), List(infiniteScroll, {.gap = theme::Gap}), UI_CLICK(OnClick_Close));
+    return ResultsFrame(Loc("ui_text_grade_up_done"), List(infiniteScroll, {.gap = theme::Gap}),
+        UI_CLICK(OnClick_Close));
 }
 
 void UIHeroGradeUpPopup::Show(std::vector<HeroGradeUpItemData> raised)

@@ -58,7 +58,7 @@ Node UIHeroPopup::Layout()
                 {Loc("ui_text_party"), CardGrid(organizationInfiniteScroll),
                     Node::Many({RedPoint({Mark::CharacterOrganization}),
                         partyPointer.As(partyTabTutorial)})},
-{Loc("ui_text_artifacts"), Embed<UIArtiSummonPage>(), artifactMarks}})));
+                {Loc("ui_text_artifacts"), Embed<UIArtiSummonPage>(), artifactMarks}})));
 }
 
 Node UIHeroPopup::PartyStage()
