@@ -151,18 +151,8 @@ void BackendManager::Sync(OnSaved onComplete, int repeatCount)
     if (!CanSave())
         return;
 
-    PlayerInformation& player = PlayerUtil::GetPlayerInformation();
-    const UTCTimer& clock = UTCTimer::Instance();
-    const auto isNewDay = [&] { return clock.CurUtcTime().Date() > player.lastLogoutTime.Date(); };
-    // The server has to agree, or a clock that runs ahead of it would pass midnight twice.
-    if (isNewDay())
-        SetGoodMorning();
-    if (isNewDay()) {
-        player.lastLogoutTime = clock.CurUtcTime();
-        player.gain_daily_reward = false;
-        DailyReset();
-    }
-    player.lastLogoutTime = clock.CurUtcTime();
+    ServerEvents::Instance().aboutToSave();
+    StampTime();
     RedNotiManager::Instance().CheckHero();
 
     const SaveTransaction transaction = data->RegistUpdateTransactionList();
@@ -175,6 +165,22 @@ void BackendManager::Sync(OnSaved onComplete, int repeatCount)
             OnSyncDone(result, onComplete, repeatCount);
         },
         &Backend::WriteTransaction, transaction);
+}
+
+void BackendManager::StampTime()
+{
+    PlayerInformation& player = PlayerUtil::GetPlayerInformation();
+    const UTCTimer& clock = UTCTimer::Instance();
+    const auto isNewDay = [&] { return clock.CurUtcTime().Date() > player.lastLogoutTime.Date(); };
+    // The server has to agree, or a clock that runs ahead of it would pass midnight twice.
+    if (isNewDay())
+        SetGoodMorning();
+    if (isNewDay()) {
+        player.lastLogoutTime = clock.CurUtcTime();
+        player.gain_daily_reward = false;
+        DailyReset();
+    }
+    player.lastLogoutTime = clock.CurUtcTime();
 }
 
 void BackendManager::OnSyncDone(
@@ -203,6 +209,7 @@ void BackendManager::CoSync(const OnSaved& onComplete)
 {
     if (!CanSave())
         return;
+    ServerEvents::Instance().aboutToSave();
     const SaveTransaction transaction = data->RegistUpdateTransactionList();
     const BackendResult result = services.backend.Call(&Backend::WriteTransaction, transaction);
     data->Settle(transaction, result);

@@ -39,6 +39,9 @@ public:
     /// now. `onComplete` runs once that is stored, or with the failure if it is rejected. A save
     /// that fails for good lifts the loading overlay and raises the alert that leads to the title.
     void Sync(OnSaved onComplete = {}, int repeatCount = SaveAttempts);
+    /// What `Sync` does to the records before it stores them: the daily reset, and the time from
+    /// which an absence counts.
+    void StampTime();
     /// Saves before it returns, after whatever is queued, and with no retry.
     void CoSync(const OnSaved& onComplete = {});
     /// Saves that are queued still happen, but nobody hears of them, and there are no more until

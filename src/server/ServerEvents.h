@@ -17,4 +17,6 @@ struct ServerEvents {
     Signal<> dayChanged;
     /// An advertisement buff's time is up: `ApplyAdsBuffs`.
     Signal<> adsBuffExpired;
+    /// The last moment to change the records so that the change is part of this save.
+    Signal<> aboutToSave;
 };

@@ -50,4 +50,21 @@ TEST_F(OfflinePopup, TheAdvertisementsFactorAppliesOnce)
     EXPECT_EQ(StoredGold(), 1500);
 }
 
+TEST_F(OfflinePopup, ASaveBeforeTheClaimCarriesThePlainRewardAndTheClaimAddsNothing)
+{
+    manager.Sync();
+    Frames(1);
+    EXPECT_EQ(StoredGold(), 1000);
+    Finger::Tap("UIOfflineRewardPopup/getRewardButton");
+    EXPECT_EQ(Wallet().gold, 1000);
+}
+
+TEST_F(OfflinePopup, AnAdvertisementAfterSuchASaveAddsTheRest)
+{
+    manager.Sync();
+    Player().ads_paid = true;
+    Finger::Tap("UIOfflineRewardPopup/adsRewardButton");
+    EXPECT_EQ(StoredGold(), 1500);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "data/Tables.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/OpeningEvent.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/rules/PaidAdsBuffs.h"
 #include "player/rules/QuestUtility.h"
@@ -47,10 +48,8 @@ void ReturnFromDungeon()
 
 void AnnounceEventHero()
 {
-    constexpr int bought = 1;
-    constexpr int over = 2;
-    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state == bought) {
-        state = over;
+    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state == OpeningEvent::Bought) {
+        state = OpeningEvent::Over;
         PlayerEvents::Instance().newHeroObtained.Emit(E::Rarity::legend);
     }
 }
@@ -94,14 +93,19 @@ void InGameScene::ExtendInitialize()
     BackendManager::Instance().Login().isFirstLogin = false;
     UIManager::Instance().OpenNextPopup();
 
-    // Taken, and settled, before the save below stamps a new time.
+    // Taken, and settled, before a new time is stamped below.
     const TimeSpan away = TimeAway::SinceLastSave();
     Quest::Utility::Tracking(E::QuestClearType::good_morning, 1);
     ReturnFromDungeon();
-    if (away.TotalMinutes() >= LeastRewardedMinutes)
+    const bool isRewardDue = away.TotalMinutes() >= LeastRewardedMinutes;
+    if (isRewardDue)
         BattleEvents::Instance().offlineRewardDue.Emit();
     TimeAway::Settle(away);
-    BackendManager::Instance().Sync();
+    // The new time is stored only together with the reward, so a crash leaves the absence owed.
+    if (isRewardDue)
+        BackendManager::Instance().StampTime();
+    else
+        BackendManager::Instance().Sync();
 
     if (auto& since = LocalCache::Instance().idleSituationTime; !since)
         since = Utility::ServerNow();

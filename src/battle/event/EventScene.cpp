@@ -14,13 +14,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Templates.h"
 #include "player/PlayerUtil.h"
+#include "player/records/OpeningEvent.h"
 #include "server/BackendManager.h"
 
 namespace {
 
-// Values of `eventPackagePaid`.
-constexpr int EventEntered = 0;
-constexpr int EventOver = 2;
 
 constexpr Vec2 BossStand{0, 6.2f};
 constexpr float BossWalkSeconds = 2;
@@ -50,14 +48,14 @@ void EventScene::Initialize()
     Cast("Queen").AddComponent<TargetCharacterController>();
     cast->AddComponent<EventController>(OpeningSteps());
 
-    PlayerUtil::GetPlayerInformation().eventPackagePaid = EventEntered;
+    PlayerUtil::GetPlayerInformation().eventPackagePaid = OpeningEvent::Entered;
     BackendManager::Instance().Sync();
 }
 
 void EventScene::ToInGameScene()
 {
-    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state == EventEntered)
-        state = EventOver;
+    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state == OpeningEvent::Entered)
+        state = OpeningEvent::Over;
     UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::InGame); });
 }
 

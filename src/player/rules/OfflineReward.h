@@ -16,5 +16,7 @@ std::vector<S::ItemStruct> Simulate(int minutes);
 /// The share of the plain reward that an advertisement pays.
 int AdsPercent();
 std::vector<S::ItemStruct> WithAdsBonus(std::vector<S::ItemStruct> items);
+/// What `raised` holds beyond `plain`, which lists the same items in the same order.
+std::vector<S::ItemStruct> Surplus(std::vector<S::ItemStruct> raised, const std::vector<S::ItemStruct>& plain);
 
 } // namespace OfflineReward

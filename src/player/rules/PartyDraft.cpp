@@ -3,6 +3,7 @@
 #include "core/system/LocalCache.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/OpeningEvent.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/rules/HeroStats.h"
 #include "player/rules/HeroUtility.h"
@@ -16,7 +17,6 @@ using Quest::Utility::GuideTracking;
 
 constexpr int FifthSlot = 4;
 constexpr int SixthSlot = 5;
-constexpr int EventAhead = -1;
 
 } // namespace
 
@@ -114,7 +114,7 @@ PartyDraft::Storing PartyDraft::Store()
     account.UpdateCurrentPreset(slots);
     if (Contains("1")) {
         GuideTracking(Clear::char_register_1, 1);
-        if (account.eventPackagePaid == EventAhead)
+        if (account.eventPackagePaid == OpeningEvent::Ahead)
             return Storing::StoredAndEventDue;
     }
     if (Contains("2"))

@@ -5,15 +5,13 @@
 #include "engine/base/Format.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/OpeningEvent.h"
 #include "player/rules/Items.h"
 #include "player/rules/ShopCatalogue.h"
 
 namespace Shop::Utility {
 namespace {
 
-// Values of `eventPackagePaid`.
-constexpr int EventBought = 1;
-constexpr int EventOver = 2;
 
 constexpr int SecondsPerMinute = 60;
 
@@ -28,7 +26,7 @@ void SwitchOnPerks(const std::string& productId)
         countdown = std::min(countdown,
             ::Utility::GetGlobalSettingInt("figure_coin_cooltime_bm") * SecondsPerMinute);
     } else if (productId == EventPackage) {
-        player.eventPackagePaid = EventBought;
+        player.eventPackagePaid = OpeningEvent::Bought;
         PlayerUtil::GetPlayerTracking().draco_package_remain_seconds = -1;
     }
 }
@@ -85,8 +83,8 @@ std::vector<S::ItemStruct> GrantPurchase(const ShopInformation& product)
 
 void DeclineEventPackage()
 {
-    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state != EventBought)
-        state = EventOver;
+    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state != OpeningEvent::Bought)
+        state = OpeningEvent::Over;
 }
 
 } // namespace Shop::Utility

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "player/PlayerUtil.h"
+#include "player/records/OpeningEvent.h"
 #include "screens/title/TitleEmbers.h"
 #include "screens/title/UIConnectAccPopup.h"
 #include "server/BackendChart.h"
@@ -307,7 +308,7 @@ void TitleManager::OnClick_GameStart()
         return;
     PlayClickSound();
     Server().StartSaving();
-    const bool isInEvent = PlayerUtil::GetPlayerInformation().eventPackagePaid == 0;
+    const bool isInEvent = PlayerUtil::GetPlayerInformation().eventPackagePaid == OpeningEvent::Entered;
     SceneManager::Instance().LoadSceneStandard(isInEvent ? SceneName::Event
             : Server().Login().isFirstLogin              ? SceneName::Cut
                                                          : SceneName::InGame);

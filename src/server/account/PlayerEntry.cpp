@@ -4,6 +4,7 @@
 #include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 #include "player/PlayerUtil.h"
+#include "player/records/OpeningEvent.h"
 #include "server/BackendManager.h"
 #include "server/account/BackendLogin.h"
 #include "server/mail/BackendPost.h"
@@ -15,9 +16,6 @@
 namespace PlayerEntry {
 namespace {
 
-// Values of `eventPackagePaid`.
-constexpr int NoOpeningEvent = -2;
-constexpr int OpeningEventAhead = -1;
 
 constexpr const char* NewPlayersServer = "3";
 
@@ -30,7 +28,7 @@ void WelcomeNewPlayer(BackendManager& manager, PlayerInformation& player)
     player.firstLoginTime = manager.GetServerDateTime();
     Settings::Current().SetInt("IsAutoBossSpawn", 0);
     player.server_code = NewPlayersServer;
-    player.eventPackagePaid = OpeningEventAhead;
+    player.eventPackagePaid = OpeningEvent::Ahead;
 }
 
 void ReportCountry(BackendClient& backend)
@@ -48,7 +46,7 @@ bool Prepare(BackendManager& manager)
         return false;
     PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     if (player.eventPackagePaid < 0)
-        player.eventPackagePaid = NoOpeningEvent;
+        player.eventPackagePaid = OpeningEvent::None;
     if (ExtensionContainer::IsNullOrEmpty(player.nick_name))
         WelcomeNewPlayer(manager, player);
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/OpeningEvent.h"
 #include "player/rules/Utility.h"
 #include "screens/main/menu/SideButton.h"
 #include "screens/navigation/Routes.h"
@@ -13,9 +14,8 @@ namespace {
 
 bool IsOffered()
 {
-    constexpr int eventAhead = -1;
     return PlayerUtil::IsLoaded() &&
-        PlayerUtil::GetPlayerInformation().eventPackagePaid != eventAhead &&
+        PlayerUtil::GetPlayerInformation().eventPackagePaid != OpeningEvent::Ahead &&
         PlayerUtil::GetPlayerTracking().draco_package_remain_seconds > 0;
 }
 

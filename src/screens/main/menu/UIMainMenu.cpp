@@ -150,6 +150,8 @@ void UIMainMenu::LateUpdate()
         menu = Menu::None;
         ShowOpenMenu(menu);
     }
+    // The bubble would lie on an open window's lowest buttons, so it waits for the battle.
+    heroNotiGO->SetActive(hasNewHero && menu == Menu::None);
 }
 
 void UIMainMenu::Press(Destination window)
@@ -211,12 +213,12 @@ void UIMainMenu::ShowOpenMenu(Menu open)
 
 void UIMainMenu::SetActivateNewHeroNoti(bool enable, E::Rarity rarity)
 {
-    if (rarity < E::Rarity::legend && heroNotiGO->IsActiveSelf())
+    if (rarity < E::Rarity::legend && hasNewHero)
         return;
     if (enable) {
         rarityBG->SetStyle(theme::Rarity(rarity));
         notiText->SetText(Loc(Format("ui_text_new_{0}_hero_tutorial_noti", E::ToString(rarity))));
         notiText->SetColor(Utility::GetRarityColor(rarity));
     }
-    heroNotiGO->SetActive(enable);
+    hasNewHero = enable;
 }

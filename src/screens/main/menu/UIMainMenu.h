@@ -49,6 +49,7 @@ private:
     void ShowOpenMenu(Menu open);
 
     Menu menu = Menu::None;
+    bool hasNewHero = false;
 
     UI_ARRAY(ui::Widget, menuFaces, closeFaces);
     UI_FIELD(ui::Widget, heroNotiGO, rarityBG);

@@ -1,13 +1,13 @@
 #include "screens/main/offline/UIOfflineRewardPopup.h"
 
 #include "core/scene/SceneManager.h"
-#include "core/system/MainSystem.h"
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/Items.h"
 #include "player/rules/OfflineReward.h"
 #include "player/rules/TimeAway.h"
 #include "server/BackendManager.h"
+#include "server/ServerEvents.h"
 #include "server/ads/AdsManager.h"
 #include "widgets/UIDropItem.h"
 #include "widgets/UIRewardPopup.h"
@@ -60,12 +60,11 @@ void UIOfflineRewardPopup::Initialize()
         tile.PopIn(delay += TileSecondsApart);
     }
 
-    const auto grantInPassing = [this] {
-        if (Grant(dropList))
+    ServerEvents::Instance().aboutToSave.Subscribe(this, &UIOfflineRewardPopup::GrantPlain);
+    SceneManager::Instance().sceneUnloading.Subscribe(this, [this] {
+        if (!granted)
             BackendManager::Instance().CoSync();
-    };
-    MainSystem::Instance().quitting.Subscribe(this, grantInPassing);
-    SceneManager::Instance().sceneUnloading.Subscribe(this, grantInPassing);
+    });
 }
 
 void UIOfflineRewardPopup::OnClick_GetReward(bool isAds)
@@ -76,34 +75,32 @@ void UIOfflineRewardPopup::OnClick_GetReward(bool isAds)
         return;
     }
     AdsManager::Instance().ShowRewardAd([popup = Ref<UIOfflineRewardPopup>(this)] {
-        if (!popup)
-            return;
-        popup->GrantAndShow(OfflineReward::WithAdsBonus(popup->dropList));
-        popup->Close();
+        if (popup)
+            popup->Claim(OfflineReward::WithAdsBonus(popup->dropList));
     });
 }
 
 void UIOfflineRewardPopup::Close()
 {
+    Claim(dropList);
+}
+
+void UIOfflineRewardPopup::GrantPlain()
+{
+    if (!std::exchange(granted, true))
+        Utility::GetDrops(dropList);
+}
+
+void UIOfflineRewardPopup::Claim(const std::vector<S::ItemStruct>& items)
+{
     if (IsClosing())
         return;
-    GrantAndShow(dropList);
     BasePopup::Close();
+    if (PlayerUtil::IsLoaded()) {
+        const bool hasPlain = std::exchange(granted, true);
+        Utility::GetDrops(hasPlain ? OfflineReward::Surplus(items, dropList) : items);
+        BackendManager::Instance().Sync();
+        UIManager::Instance().popupStack.emplace([items] { UIRewardPopup::Open(items); });
+    }
     UIManager::Instance().OpenNextPopup();
-}
-
-bool UIOfflineRewardPopup::Grant(const std::vector<S::ItemStruct>& items)
-{
-    if (!PlayerUtil::IsLoaded() || std::exchange(granted, true))
-        return false;
-    Utility::GetDrops(items);
-    return true;
-}
-
-void UIOfflineRewardPopup::GrantAndShow(const std::vector<S::ItemStruct>& items)
-{
-    if (!Grant(items))
-        return;
-    BackendManager::Instance().Sync();
-    UIManager::Instance().popupStack.emplace([items] { UIRewardPopup::Open(items); });
 }

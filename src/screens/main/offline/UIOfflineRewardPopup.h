@@ -4,10 +4,12 @@
 #include "core/ui/BasePopup.h"
 
 /// What the party earned while the player was away. The reward is granted exactly once: raised
-/// after an advertisement, and plain however else the popup ends.
+/// after an advertisement, and plain however else the popup ends. Any save ends the time away, so
+/// one that comes before the claim takes the plain reward with it, and an advertisement then adds
+/// only the rest.
 class UIOfflineRewardPopup : public BasePopup {
 public:
-    /// Call it before the scene's first save, which ends the time away.
+    /// Call it before the scene stamps the time, which ends the time away.
     static void Open();
 
     void Initialize() override;
@@ -18,9 +20,9 @@ protected:
 
 private:
     void OnClick_GetReward(bool isAds);
-    /// False when the reward has been granted already.
-    bool Grant(const std::vector<S::ItemStruct>& items);
-    void GrantAndShow(const std::vector<S::ItemStruct>& items);
+    void GrantPlain();
+    /// Brings what has been granted up to `items`, saves, and closes to show them.
+    void Claim(const std::vector<S::ItemStruct>& items);
 
     std::vector<S::ItemStruct> dropList;
     bool granted = false;
