@@ -12,8 +12,8 @@
 #include "data/Tables.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
-#include "player/records/OpeningEvent.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/OpeningEvent.h"
 #include "player/rules/PaidAdsBuffs.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/TimeAway.h"
@@ -48,7 +48,8 @@ void ReturnFromDungeon()
 
 void AnnounceEventHero()
 {
-    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state == OpeningEvent::Bought) {
+    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid;
+        state == OpeningEvent::Bought) {
         state = OpeningEvent::Over;
         PlayerEvents::Instance().newHeroObtained.Emit(E::Rarity::legend);
     }

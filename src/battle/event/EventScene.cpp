@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr Vec2 BossStand{0, 6.2f};
 constexpr float BossWalkSeconds = 2;
 /// From the start of a swing to its blow.
@@ -54,7 +53,8 @@ void EventScene::Initialize()
 
 void EventScene::ToInGameScene()
 {
-    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state == OpeningEvent::Entered)
+    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid;
+        state == OpeningEvent::Entered)
         state = OpeningEvent::Over;
     UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::InGame); });
 }

@@ -55,7 +55,8 @@ std::vector<S::ItemStruct> WithAdsBonus(std::vector<S::ItemStruct> items)
     return items;
 }
 
-std::vector<S::ItemStruct> Surplus(std::vector<S::ItemStruct> raised, const std::vector<S::ItemStruct>& plain)
+std::vector<S::ItemStruct> Surplus(
+    std::vector<S::ItemStruct> raised, const std::vector<S::ItemStruct>& plain)
 {
     for (std::size_t i = 0; i < raised.size(); ++i)
         raised[i].amount -= plain.at(i).amount;

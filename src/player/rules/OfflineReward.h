@@ -17,6 +17,7 @@ std::vector<S::ItemStruct> Simulate(int minutes);
 int AdsPercent();
 std::vector<S::ItemStruct> WithAdsBonus(std::vector<S::ItemStruct> items);
 /// What `raised` holds beyond `plain`, which lists the same items in the same order.
-std::vector<S::ItemStruct> Surplus(std::vector<S::ItemStruct> raised, const std::vector<S::ItemStruct>& plain);
+std::vector<S::ItemStruct> Surplus(
+    std::vector<S::ItemStruct> raised, const std::vector<S::ItemStruct>& plain);
 
 } // namespace OfflineReward

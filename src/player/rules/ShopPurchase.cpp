@@ -12,7 +12,6 @@
 namespace Shop::Utility {
 namespace {
 
-
 constexpr int SecondsPerMinute = 60;
 
 void SwitchOnPerks(const std::string& productId)
@@ -83,7 +82,8 @@ std::vector<S::ItemStruct> GrantPurchase(const ShopInformation& product)
 
 void DeclineEventPackage()
 {
-    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid; state != OpeningEvent::Bought)
+    if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid;
+        state != OpeningEvent::Bought)
         state = OpeningEvent::Over;
 }
 

@@ -308,7 +308,8 @@ void TitleManager::OnClick_GameStart()
         return;
     PlayClickSound();
     Server().StartSaving();
-    const bool isInEvent = PlayerUtil::GetPlayerInformation().eventPackagePaid == OpeningEvent::Entered;
+    const bool isInEvent =
+        PlayerUtil::GetPlayerInformation().eventPackagePaid == OpeningEvent::Entered;
     SceneManager::Instance().LoadSceneStandard(isInEvent ? SceneName::Event
             : Server().Login().isFirstLogin              ? SceneName::Cut
                                                          : SceneName::InGame);

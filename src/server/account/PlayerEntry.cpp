@@ -16,7 +16,6 @@
 namespace PlayerEntry {
 namespace {
 
-
 constexpr const char* NewPlayersServer = "3";
 
 void WelcomeNewPlayer(BackendManager& manager, PlayerInformation& player)
