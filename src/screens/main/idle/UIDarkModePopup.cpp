@@ -8,6 +8,7 @@
 #include "player/PlayerUtil.h"
 #include "screens/main/idle/LootTally.h"
 #include "screens/main/menu/UIMainMenu.h"
+#include "screens/shop/inventory/UIBoxRewardPopup.h"
 #include "screens/shop/summon/results/UICharacterSummonRewardPopup.h"
 #include "screens/shop/summon/results/UIEquipSummonRewardPopup.h"
 
@@ -30,7 +31,7 @@ bool IsAnyOpen()
 
 void UIDarkModePopup::Open()
 {
-    if (!IsAnyOpen<UICharacterSummonRewardPopup, UIEquipSummonRewardPopup>())
+    if (!IsAnyOpen<UICharacterSummonRewardPopup, UIEquipSummonRewardPopup, UIBoxRewardPopup>())
         UIManager::Open<UIDarkModePopup>();
 }
 

@@ -8,7 +8,7 @@ class LootTally;
 /// behind it without being drawn, until a swipe closes it.
 class UIDarkModePopup : public BasePopup {
 public:
-    /// Does nothing while summoned heroes or equipment are on show.
+    /// Does nothing while summoned heroes or equipment, or opened boxes, are on show.
     static void Open();
 
     void Initialize() override;
