@@ -7,6 +7,7 @@
 #include "player/notices/RedNotiManager.h"
 #include "screens/heroes/figures/FigureCase.h"
 #include "screens/heroes/figures/FigurePage.h"
+#include "screens/main/menu/UIMainMenu.h"
 #include "server/time/UTCTimer.h"
 #include "widgets/RedpointNode.h"
 
@@ -44,6 +45,17 @@ void UIFigurePopup::Initialize()
     std::optional<int>& tabCode = LocalCache::Instance().figureTabCode;
     tabCode = tabCode.value_or(static_cast<int>(E::FigureTabType::Stage));
     tabGroup->Initialize(*tabCode);
+}
+
+void UIFigurePopup::OnEnable()
+{
+    BasePopup::OnEnable();
+    UIMainMenu::SetShown(false);
+}
+
+void UIFigurePopup::OnDisable()
+{
+    UIMainMenu::SetShown(true);
 }
 
 void UIFigurePopup::Close()

@@ -14,6 +14,9 @@ public:
     void Close() override;
     FigurePage& GetCurrentPage() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     ui::Node Layout() override;
 
