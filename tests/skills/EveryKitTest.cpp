@@ -10,6 +10,68 @@ constexpr int HeroCount = 32;
 /// Longer than anything a cast leaves running.
 constexpr double Aftermath = 20;
 
+enum class Unit { Percent, Seconds, Count };
+using Stated = std::multiset<std::pair<Unit, float>>;
+
+Stated NumbersIn(const std::string& text)
+{
+    const std::regex number(R"(([0-9]+(?:\.[0-9]+)?)(?:(%)|( sec|초))?)");
+    Stated stated;
+    for (std::sregex_iterator at(text.begin(), text.end(), number), end; at != end; ++at) {
+        const Unit unit = at->length(2) ? Unit::Percent : at->length(3) ? Unit::Seconds : Unit::Count;
+        stated.emplace(unit, std::stof(at->str(1)));
+    }
+    return stated;
+}
+
+std::vector<float> ValuesOf(const Json& row, const char* keyPattern)
+{
+    const std::regex pattern(keyPattern);
+    std::vector<float> values;
+    for (const auto& [key, value] : row.AsObject())
+        if (std::regex_match(key, pattern))
+            values.push_back(value.AsFloat());
+    return values;
+}
+
+/// The numbers that a row allows its description in that unit.
+std::vector<float> ValuesOf(const Json& row, Unit unit)
+{
+    // The rock spikes' "damage_interval" is the step from one spike's damage to the next.
+    if (unit == Unit::Percent)
+        return ValuesOf(row, ".*(damage|value|_per|probability|chance)|damage_interval");
+    if (unit == Unit::Seconds)
+        return ValuesOf(row, ".*(duration|interval|term|time)");
+
+    // Ticks and forks are not given as such, but follow from two values.
+    std::vector<float> counts = ValuesOf(row, ".*(amount|count|number)");
+    for (const float whole : ValuesOf(row, ".*duration|max_enemy_amount"))
+        for (const float part : ValuesOf(row, ".*(interval|term)|initial_target_amount"))
+            counts.push_back(whole / part);
+    return counts;
+}
+
+/// Both languages state the same numbers, each is the row's, and no damage goes unmentioned.
+void ExpectTrueDescription(const CharacterSkillInformation& skill)
+{
+    const auto textIn = [&](E::Language language) {
+        Localization::Instance().SetGlobalLanguage(language);
+        return Utility::ToText(skill.desc_loc_id);
+    };
+    const std::string english = textIn(E::Language::eng);
+    const std::string korean = textIn(E::Language::kor);
+    SCOPED_TRACE(english + "\n" + korean);
+
+    const Json row = Json::Parse(skill.skill_json);
+    const Stated stated = NumbersIn(english);
+    EXPECT_FALSE(stated.empty());
+    EXPECT_EQ(stated, NumbersIn(korean));
+    for (const auto& [unit, value] : stated)
+        EXPECT_GT(std::ranges::count(ValuesOf(row, unit), value), 0) << value << " is not true";
+    for (const float damage : ValuesOf(row, ".*damage"))
+        EXPECT_TRUE(stated.contains({Unit::Percent, damage})) << damage << "% is not stated";
+}
+
 /// A hero's id, and whether it is the enhance skill.
 using SkillCase = std::tuple<int, bool>;
 
@@ -74,20 +136,7 @@ TEST_P(EveryKit, RowFitsTheKitAndItsDescription)
     EXPECT_EQ(Tested().Parameters().MissingKeys(), std::vector<std::string>());
     EXPECT_EQ(Tested().Parameters().UnreadKeys(), std::vector<std::string>());
 
-    const CharacterSkillInformation& skill = Tested().GetSkillData();
-    const std::regex percentage(R"(([0-9.]+)%)");
-    for (const E::Language language : E::Values<E::Language>()) {
-        Localization::Instance().SetGlobalLanguage(language);
-        const std::string text = Utility::ToText(skill.desc_loc_id);
-        std::sregex_iterator stated(text.begin(), text.end(), percentage);
-        EXPECT_NE(stated, std::sregex_iterator()) << "no numbers in: " << text;
-        for (; stated != std::sregex_iterator(); ++stated) {
-            const auto isStated = [value = std::stof(stated->str(1))](const auto& member) {
-                return member.second.IsNumber() && member.second.AsFloat() == value;
-            };
-            EXPECT_TRUE(std::ranges::any_of(Row(), isStated)) << stated->str() << " in: " << text;
-        }
-    }
+    ExpectTrueDescription(Tested().GetSkillData());
 }
 
 TEST_P(EveryKit, DoesItsWorkEndsAndLeavesNothingBehind)
@@ -189,6 +238,16 @@ TEST_F(HeroTemplates, TagEveryEffectForTheSweep)
         for (const std::string& name : names)
             EXPECT_EQ(Templates::Current().Find(name)->tag, "SkillEffect") << name;
     }
+}
+
+using Passives = SkillBattle;
+
+// The fifth has its number filled in from its row.
+TEST_F(Passives, StateTheirRowsNumbers)
+{
+    Start({"3"});
+    for (const char* id : {"passive_1", "passive_2", "passive_3", "passive_4"})
+        ExpectTrueDescription(DataManager::Require<CharacterSkillInformation>(id));
 }
 
 using NormalShots = SkillBattle;

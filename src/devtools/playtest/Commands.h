@@ -15,6 +15,8 @@ void AddSkillCommands(CommandTable& commands, Session& session);
 void AddWidgetCommands(CommandTable& commands, Session& session);
 /// `set`, `fail` and `mail`, and the records as values.
 void AddBackendCommands(CommandTable& commands, Session& session);
+/// `trial`.
+void AddTrialCommand(CommandTable& commands, Session& session);
 /// `dungeon`.
 void AddDungeonCommand(CommandTable& commands, Session& session);
 /// `open`.
@@ -33,6 +35,7 @@ inline void AddAllCommands(CommandTable& commands, Session& session)
     AddSkillCommands(commands, session);
     AddWidgetCommands(commands, session);
     AddBackendCommands(commands, session);
+    AddTrialCommand(commands, session);
     AddDungeonCommand(commands, session);
     AddPopupCommand(commands, session);
     AddShopCommands(commands, session);
