@@ -161,6 +161,7 @@ TEST_F(Kits25To30, Kit29MoonHoldsTheHeroUntilItBurstsIntoARingThatStartsAlongX)
 
 TEST_F(Kits25To30, Kit29MoonCastEndsWhenItsMoonsAreGone)
 {
+    SetParameters("29", R"({"range": 5, "projectile_amount": 3})");
     BaseCharacter& rabbit = Start({"29"});
     Put({4, 0});
     CastActive(rabbit);
@@ -213,6 +214,7 @@ TEST_F(Kits25To30, Kit30VowStrikesHarderOnlyAfterHeavyDamageThatWasNotHealed)
 
 TEST_F(Kits25To30, Kit30VowHoldsTheFortressAtOneAndSaysSoOnItsBar)
 {
+    SetParameters("enhance_30", R"({"range": 4, "check_damage_time": 3, "buff_duration": 2})");
     BaseCharacter& king = Start({"30"});
     Put({3, 0});
     std::vector<E::FortressState> shown;

@@ -304,6 +304,7 @@ TEST_F(NamedKits, SwartBoltsGoToTheBossAndThenTheFarthestWhichMayBeTheBossAgain)
 
 TEST_F(NamedKits, SwartMarkDoesNotComeBackWithAReusedEnemy)
 {
+    SetParameters("8", R"({"range": 7, "damage": 100, "target_amount": 5})");
     BaseCharacter& owl = Start({"8"});
     Put({4, 0});
     CastActive(owl);
