@@ -64,7 +64,8 @@ inline std::vector<Family> OfBattles()
         if (!threeFaced.contains(name))
             (name.find("_boss") != std::string::npos ? bosses : plain).insert(name);
     return {
-        {{"BG/{0}", "World/fortress_{0}", "World/fortress_front_{0}", "Lobby/banner_{0}"}, dungeons},
+        {{"BG/{0}", "World/fortress_{0}", "World/fortress_front_{0}", "Lobby/banner_{0}"},
+            dungeons},
         {{"BG/{0}", "World/fortress_{0}", "World/fortress_front_{0}", "Lobby/banner_{0}",
              "World/{0}_0", "place_name_{0}"},
             places},

@@ -62,7 +62,8 @@ protected:
             shipped.insert(kind->begin(), kind->end());
         // An atlas is asked for a picture by its bare name.
         for (const std::string& sprite : sprites)
-            if (const std::string bare = sprite.substr(sprite.find('/') + 1); bare.starts_with("ui_"))
+            if (const std::string bare = sprite.substr(sprite.find('/') + 1);
+                bare.starts_with("ui_"))
                 shipped.insert(bare);
         for (const auto& [patterns, values] : ComposedNames::All())
             for (const std::string& pattern : patterns)
@@ -95,8 +96,8 @@ protected:
     NameSet shipped;
     NameSet composed;
 
-    const std::vector<Literal> code = LiteralsBelow(
-        "src", [](const std::string& file) { return file.ends_with(".cpp") || file.ends_with(".h"); });
+    const std::vector<Literal> code = LiteralsBelow("src",
+        [](const std::string& file) { return file.ends_with(".cpp") || file.ends_with(".h"); });
     const std::vector<Literal> data = LiteralsBelow("assets", [](const std::string& file) {
         return file.ends_with(".json") && !Mentions(file, "Locale");
     });
@@ -122,8 +123,8 @@ TEST_F(Names, WhateverBeginsLikeAShippedNameIsOne)
     for (const std::string& name : shipped)
         stems.insert(StemOf(name));
     // Columns, rows and members begin like these too. Such texts come by tables or by a lookup.
-    for (const char* stem : {"", "arti_", "atk_", "common_", "enemy_", "equip_", "figure_", "hero_", "item_",
-             "quest_", "shop_", "skill_", "summon_"})
+    for (const char* stem : {"", "arti_", "atk_", "common_", "enemy_", "equip_", "figure_", "hero_",
+             "item_", "quest_", "shop_", "skill_", "summon_"})
         stems.erase(stem);
 
     for (const auto* literals : {&code, &data}) {
@@ -162,7 +163,8 @@ TEST_F(Names, EveryTemplateCompilesAndHasItsFigures)
     const std::function<void(const Template&)> check = [&](const Template& entry) {
         for (const Template::Part& part : entry.components)
             if (part.data.Has("figure"))
-                EXPECT_TRUE(sprites.contains("Actors/" + part.data["figure"].String())) << entry.name;
+                EXPECT_TRUE(sprites.contains("Actors/" + part.data["figure"].String()))
+                    << entry.name;
         std::ranges::for_each(entry.children, check);
     };
     for (const std::string& name : templates)

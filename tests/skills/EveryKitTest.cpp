@@ -18,7 +18,9 @@ Stated NumbersIn(const std::string& text)
     const std::regex number(R"(([0-9]+(?:\.[0-9]+)?)(?:(%)|( sec|초))?)");
     Stated stated;
     for (std::sregex_iterator at(text.begin(), text.end(), number), end; at != end; ++at) {
-        const Unit unit = at->length(2) ? Unit::Percent : at->length(3) ? Unit::Seconds : Unit::Count;
+        const Unit unit = at->length(2) ? Unit::Percent
+            : at->length(3)             ? Unit::Seconds
+                                        : Unit::Count;
         stated.emplace(unit, std::stof(at->str(1)));
     }
     return stated;
