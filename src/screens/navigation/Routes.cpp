@@ -84,18 +84,7 @@ Route Route::To(Destination destination)
     case Destination::Help:
         return RouteTo<UITutorialDialogPopup>();
     }
-    return {};
-}
-
-void Route::Open() const
-{
-    if (open)
-        open();
-}
-
-BasePopup* Route::Find() const
-{
-    return find ? find() : nullptr;
+    throw std::invalid_argument("unknown destination");
 }
 
 void Route::GotoTab(int tab) const

@@ -25,16 +25,13 @@ enum class Destination {
     Help,
 };
 
-/// How a screen is reached, so that the menus need not know its class. The button of a destination
-/// without a route is not shown.
+/// How a screen is reached, so that the menus need not know its class.
 struct Route {
     static Route To(Destination destination);
 
-    explicit operator bool() const { return open != nullptr; }
-
-    void Open() const;
+    void Open() const { open(); }
     /// Null unless the screen is open and not closing.
-    BasePopup* Find() const;
+    BasePopup* Find() const { return find(); }
     /// Does nothing unless the screen is open.
     void GotoTab(int tab) const;
     /// Whether the screen is open with changes that it asks about before it closes.

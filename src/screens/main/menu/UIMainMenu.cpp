@@ -115,8 +115,7 @@ Node UIMainMenu::MenuButton(Menu entry, ui::Handler onClick, Node extra)
     const Node button = Button(theme::Bare,
         Stack({.align = Align::Center}, menuFace.As(menuFaces), closeFace.As(closeFaces).Hidden()),
         std::move(onClick));
-    return Stack(Locked(about.lock, button.Size(ButtonWidth, 110)), std::move(extra))
-        .Hidden(!Route::To(about.window));
+    return Stack(Locked(about.lock, button.Size(ButtonWidth, 110)), std::move(extra));
 }
 
 Node UIMainMenu::NewHeroNotice()

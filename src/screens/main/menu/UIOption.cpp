@@ -49,8 +49,6 @@ const Shortcut FoldedShortcuts[] = {
 Node ColumnButton(const Shortcut& shortcut)
 {
     const Route route = Route::To(shortcut.destination);
-    if (!route)
-        return {};
     const auto open = [route] {
         PlayClickSound();
         route.Open();
@@ -63,8 +61,6 @@ Node ColumnButton(const Shortcut& shortcut)
 Node PanelButton(const Shortcut& shortcut, UIOption& menu)
 {
     const Route route = Route::To(shortcut.destination);
-    if (!route)
-        return {};
     const auto open = [route, &menu] {
         PlayClickSound();
         // In this order, so that the screen's report still finds the tutorial's pointer.
@@ -84,10 +80,8 @@ Node PanelButton(const Shortcut& shortcut, UIOption& menu)
 std::vector<Dot> FoldedDots()
 {
     std::vector<Dot> dots;
-    for (const Shortcut& shortcut : FoldedShortcuts) {
-        if (Route::To(shortcut.destination))
-            dots.insert(dots.end(), shortcut.dots.begin(), shortcut.dots.end());
-    }
+    for (const Shortcut& shortcut : FoldedShortcuts)
+        dots.insert(dots.end(), shortcut.dots.begin(), shortcut.dots.end());
     return dots;
 }
 
@@ -102,8 +96,8 @@ Node UIOption::Layout()
             .Pad(0)
             .Children({RedPoint(FoldedDots()), TutorialPointer({Step::Menu})}),
         ColumnButton(Mail), ColumnButton(Buffs), ColumnButton(Figures),
-        Route::To(Destination::NewAttendance) ? Embed<UINewAttendance>() : Node{},
-        Route::To(Destination::EventPackage) ? Embed<DracoPackage>() : Node{}, Panel())
+        Embed<UINewAttendance>(),
+        Embed<DracoPackage>(), Panel())
         .Width(SideButtonSide)
         .At(Anchor::TopRight, {-14, theme::PlayerBarHeight});
 }
