@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/rules/EquipLevelUp.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/Utility.h"
 
@@ -30,6 +31,18 @@ int FindBest(const std::string& heroId, E::EquipType type)
     const auto best = std::ranges::max_element(
         wearable, {}, [](int position) { return Piece(position).GetCombarPower(); });
     return best == wearable.end() ? NoPiece : *best;
+}
+
+/// The first slot that a piece of the wanted kind fits.
+template <class Wanted>
+std::optional<E::EquipType> FindSlot(const std::string& heroId, Wanted wanted)
+{
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const auto type = static_cast<E::EquipType>(slot);
+        if (std::ranges::any_of(GetWearable(heroId, type), wanted, Piece))
+            return type;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -127,6 +140,20 @@ bool HasUpgradeNotice(const std::string& heroId, E::EquipType type)
     const int worn = FindWorn(heroId, type);
     return best != NoPiece &&
         (worn == NoPiece || Piece(best).GetCombarPower() > Piece(worn).GetCombarPower());
+}
+
+std::optional<E::EquipType> FindSlotToWear(const std::string& heroId)
+{
+    return FindSlot(heroId, [](const EquipInformation& piece) { return !piece.IsWorn(); });
+}
+
+std::optional<E::EquipType> FindSlotToLevel(const std::string& heroId)
+{
+    const auto canGrow = [top = EquipLevelUp::MaxLevel()](
+                             const EquipInformation& piece) { return piece.level < top; };
+    const auto worn = FindSlot(
+        heroId, [&](const EquipInformation& piece) { return piece.IsWorn() && canGrow(piece); });
+    return worn ? worn : FindSlot(heroId, canGrow);
 }
 
 } // namespace Equip::Utility

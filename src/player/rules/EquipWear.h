@@ -2,6 +2,7 @@
 
 #include "core/types/E.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,10 @@ void WearBest(const std::string& heroId);
 bool CanWearBetter(const std::string& heroId);
 /// A slot's red dot: the hero is in the party, and a stronger piece lies spare.
 bool HasUpgradeNotice(const std::string& heroId, E::EquipType type);
+
+/// Where the guide's hand points: the first slot for which a piece lies spare.
+std::optional<E::EquipType> FindSlotToWear(const std::string& heroId);
+/// The first slot whose piece can gain a level, or else the first for which a spare one can.
+std::optional<E::EquipType> FindSlotToLevel(const std::string& heroId);
 
 } // namespace Equip::Utility

@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/rules/EquipWear.h"
 #include "player/rules/HeroUtility.h"
 
 namespace Hero::Utility {
@@ -72,6 +73,27 @@ std::string GetMostPowerfulHero()
         }
     }
     return best;
+}
+
+std::string GetEquipQuestHero(const Roster& roster, E::QuestClearType quest)
+{
+    using namespace Equip::Utility;
+    std::string withSpareOnly;
+    for (const HeroManagementItemData& hero : roster) {
+        const std::string& id = hero.characterId;
+        if (hero.isLock)
+            continue;
+        if (quest == E::QuestClearType::equip_wear && FindSlotToWear(id))
+            return id;
+        if (const auto slot =
+                quest == E::QuestClearType::equip_lv_up ? FindSlotToLevel(id) : std::nullopt) {
+            if (FindWorn(id, *slot) != NoPiece)
+                return id;
+            if (withSpareOnly.empty())
+                withSpareOnly = id;
+        }
+    }
+    return withSpareOnly;
 }
 
 } // namespace Hero::Utility

@@ -34,5 +34,8 @@ void SortRoster(Roster& roster, const std::vector<std::string>& party, SortingTy
 void ClearNewMarks();
 /// The owned hero whom the guide to the dice points at: the most stars, then the most power.
 std::string GetMostPowerfulHero();
+/// The first owned hero of the list with whom that equipment quest can be done; for a level-up,
+/// one who wears the piece comes first. Empty when there is none, and for any other quest.
+std::string GetEquipQuestHero(const Roster& roster, E::QuestClearType quest);
 
 } // namespace Hero::Utility

@@ -48,20 +48,17 @@ Node UIHeroEquipBlock::SlotButton(int slot)
 void UIHeroEquipBlock::Refresh(const std::string& heroId)
 {
     characterIndex = heroId;
-    // The hand points at the first slot in which its quest can be done.
-    bool wearPointed = false;
-    bool levelUpPointed = false;
+    const std::optional<E::EquipType> slotToWear = FindSlotToWear(heroId);
+    const std::optional<E::EquipType> slotToLevel = FindSlotToLevel(heroId);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const auto type = static_cast<E::EquipType>(slot);
         slots[slot]->Initialize(heroId);
         equipNotis[slot]->SetActive(HasUpgradeNotice(heroId, type));
 
-        const bool isFilled = FindWorn(heroId, type) != NoPiece;
-        const bool hasSpare = std::ssize(GetWearable(heroId, type)) > (isFilled ? 1 : 0);
         UITutorial::Steps steps;
-        if (hasSpare && !std::exchange(wearPointed, true))
+        if (type == slotToWear)
             steps.push_back(Nav::equip_wear);
-        if (isFilled && !std::exchange(levelUpPointed, true))
+        if (type == slotToLevel)
             steps.push_back(Nav::can_equip_level_up);
         equipTutorials[slot]->SetSteps(std::move(steps));
     }

@@ -17,7 +17,7 @@ using Nav = E::TutorialNavigationType;
 enum SelectButton { GrowthButton, PlaceButton, ReleaseButton };
 
 /// The guide quests that lead through this hero's card on the hero tab.
-UITutorial::Quests GrowthQuestsOf(const HeroManagementItemData& hero)
+UITutorial::Quests GrowthQuestsOf(const HeroManagementItemData& hero, const UIHeroPopup& window)
 {
     static constexpr std::pair<Goal, std::string_view> questHeroes[] = {{Goal::char_lv_up_1, "1"},
         {Goal::char_lv_up_2, "2"}, {Goal::char_lv_up_3, "3"}, {Goal::char_lv_up_accum, "4"},
@@ -28,7 +28,7 @@ UITutorial::Quests GrowthQuestsOf(const HeroManagementItemData& hero)
         if (id == hero.characterId)
             quests.push_back(quest);
     }
-    if (hero.index == 0)
+    if (hero.characterId == window.GetEquipQuestHero())
         quests.insert(quests.end(), {Goal::equip_wear, Goal::equip_lv_up});
     if (TutorialManager::Instance().CurrentType().clearType == Goal::char_dice &&
         hero.characterId == Hero::Utility::GetMostPowerfulHero())
@@ -125,7 +125,7 @@ void UIHeroManagementItem::RefreshPointer()
         tutorial->SetSteps(data.characterId == "1" ? UITutorial::Steps{Nav::char_register_1}
                 : data.characterId == "2"          ? UITutorial::Steps{Nav::char_register_2}
                                                    : UITutorial::Steps{});
-    } else if (UITutorial::Quests quests = GrowthQuestsOf(data); quests.empty()) {
+    } else if (UITutorial::Quests quests = GrowthQuestsOf(data, Window()); quests.empty()) {
         tutorial->SetSteps({});
     } else {
         tutorial->SetSteps({Nav::char_lv_up_1, Nav::char_lv_up_2, Nav::char_lv_up_3,

@@ -123,6 +123,11 @@ void UIHeroPopup::Initialize()
     tabCode = tabCode.value_or(HeroTab);
     tabGroup->Initialize(*tabCode, [this](int index) { OnTabChanged(index); });
     ShowTab(*tabCode);
+    // The hero whom a piece fits may be far down the list.
+    const auto guided =
+        std::ranges::find(roster, equipQuestHero, &HeroManagementItemData::characterId);
+    if (guided != roster.end() && *tabCode == HeroTab)
+        managementInfiniteScroll->Item(guided->index);
 
     if (UIMainMenu* menu = UIMainMenu::Find())
         menu->SetActivateNewHeroNoti(false, E::Rarity::legend);
@@ -182,6 +187,8 @@ void UIHeroPopup::CreateHeroManagementItem()
 void UIHeroPopup::Sorting()
 {
     Hero::Utility::SortRoster(roster, party.Slots(), sortingType);
+    equipQuestHero = Hero::Utility::GetEquipQuestHero(
+        roster, TutorialManager::Instance().CurrentType().clearType);
     const bool byRarity = sortingType == SortingType::Rarity;
     for (const Ref<ui::Label>& text : sortingText)
         text->SetText(Loc(byRarity ? "ui_text_sort_rarity" : "ui_text_sort_level"));

@@ -28,6 +28,8 @@ public:
     }
     /// Reads the heroes from the records again.
     void CreateHeroManagementItem();
+    /// Whose card the hand points at during an equipment quest; empty for nobody.
+    const std::string& GetEquipQuestHero() const { return equipQuestHero; }
     bool GetOpenedOrganization() const { return tabGroup->GetCurrentTabIndex() == PartyTab; }
     bool GetIsPartyChanged() const { return party.IsChanged(); }
 
@@ -69,6 +71,7 @@ private:
 
     PartyDraft party;
     Hero::Utility::Roster roster;
+    std::string equipQuestHero;
     Hero::Utility::SortingType sortingType = Hero::Utility::SortingType::Rarity;
     /// The hero whose card has its buttons open on the party tab, or empty.
     std::string selectCharacterId;

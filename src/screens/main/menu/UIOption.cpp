@@ -95,8 +95,7 @@ Node UIOption::Layout()
         toggle.Size(SideButtonSide)
             .Pad(0)
             .Children({RedPoint(FoldedDots()), TutorialPointer({Step::Menu})}),
-        ColumnButton(Mail), ColumnButton(Buffs), ColumnButton(Figures),
-        Embed<UINewAttendance>(),
+        ColumnButton(Mail), ColumnButton(Buffs), ColumnButton(Figures), Embed<UINewAttendance>(),
         Embed<DracoPackage>(), Panel())
         .Width(SideButtonSide)
         .At(Anchor::TopRight, {-14, theme::PlayerBarHeight});
