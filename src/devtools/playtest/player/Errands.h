@@ -35,15 +35,27 @@ void AddGrowthErrands(Errands& errands);
 void AddHeroErrands(Errands& errands);
 void AddSummonErrands(Errands& errands);
 void AddAccountErrands(Errands& errands);
+void AddRewardErrands(Errands& errands);
+void AddDungeonErrands(Errands& errands);
+void AddBagErrands(Errands& errands);
+void AddEquipmentErrands(Errands& errands);
+void AddDiceErrands(Errands& errands);
+void AddCollectionErrands(Errands& errands);
 
 /// Chores run in this order: those that bring something in come before those that spend it.
 inline Errands AllErrands()
 {
     Errands errands;
     AddAccountErrands(errands);
+    AddRewardErrands(errands);
+    AddBagErrands(errands);
     AddSummonErrands(errands);
     AddHeroErrands(errands);
     AddGrowthErrands(errands);
+    AddEquipmentErrands(errands);
+    AddDiceErrands(errands);
+    AddCollectionErrands(errands);
+    AddDungeonErrands(errands);
     AddBattleErrands(errands);
     return errands;
 }

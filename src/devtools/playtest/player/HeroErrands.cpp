@@ -31,10 +31,8 @@ bool IsInParty(const std::string& id)
 /// The heroes whom the automatic party would choose.
 Heroes Strongest()
 {
-    Heroes heroes;
-    for (const auto* row :
-        Hero::Utility::GetFilterListInSort() | std::views::take(Hero::Utility::GetOpenSlotCount()))
-        heroes.push_back(row->index);
+    Heroes heroes = OwnedHeroes();
+    heroes.resize(std::min<std::size_t>(heroes.size(), Hero::Utility::GetOpenSlotCount()));
     return heroes;
 }
 
@@ -57,6 +55,13 @@ std::string CardOf(const std::string& id, std::string_view list)
     Hero::Utility::SortRoster(roster, Party(), Hero::Utility::SortingType::Rarity);
     const auto card = std::ranges::find(roster, id, &HeroManagementItemData::characterId);
     return fmt::format("UIHeroPopup/{}[{}]", list, card - roster.begin());
+}
+
+void OpenHeroTab(Player& player)
+{
+    player.Open(UIMainMenu::Menu::Hero);
+    if (!player.Sees("UIHeroPopup/managementInfiniteScroll"))
+        player.Tap(fmt::format("UIHeroPopup/tabGroup[{}]", +UIHeroPopup::HeroTab));
 }
 
 void OpenPartyTab(Player& player)
@@ -147,14 +152,8 @@ void SpendExperience(Player& player)
     const Clear quest = Quest::Utility::GetCurrentGuideQuest().clear_type;
     if (HeroToLevel.contains(quest))
         return;
-    Heroes heroes = Favourites();
     // Any hero's levels count for this quest, and those of the reserve are cheap.
-    if (quest == Clear::char_lv_up_accum) {
-        heroes.clear();
-        for (const auto* row : Hero::Utility::GetFilterListInSort())
-            heroes.push_back(row->index);
-    }
-    SpendExperienceOn(player, heroes);
+    SpendExperienceOn(player, quest == Clear::char_lv_up_accum ? OwnedHeroes() : Favourites());
 }
 
 void BreakLevelCaps(Player& player)
@@ -181,7 +180,7 @@ void StarEveryone(Player& player)
     if (std::ranges::none_of(Hero::Utility::GetFilterListInSort(),
             [](const auto* row) { return Hero::Utility::GradeUpOffer(row->index).allowed; }))
         return;
-    player.Open(UIMainMenu::Menu::Hero);
+    OpenHeroTab(player);
     player.Tap("UIHeroPopup/allGradeUpButton");
 }
 
@@ -194,10 +193,25 @@ void LookAtSkill(Player& player)
 
 } // namespace
 
+Heroes PartyMembers()
+{
+    Heroes heroes = Party();
+    std::erase(heroes, "");
+    return heroes;
+}
+
+Heroes OwnedHeroes()
+{
+    Heroes heroes;
+    for (const auto* row : Hero::Utility::GetFilterListInSort())
+        heroes.push_back(row->index);
+    return heroes;
+}
+
 void OpenHero(Player& player, const std::string& id)
 {
     player.ReturnToWindow();
-    player.Open(UIMainMenu::Menu::Hero);
+    OpenHeroTab(player);
     player.Tap(CardOf(id, "managementInfiniteScroll") + "/ShowSelectButtons");
 }
 

@@ -17,6 +17,7 @@ constexpr double GlanceSeconds = 0.25;
 constexpr double LongestHoldSeconds = 15;
 /// A boss's entrance or a victory stops play for less than this.
 constexpr double LongestPauseSeconds = 60;
+constexpr Vec2 WakingSwipe{200, 0};
 
 /// In the order of `UIMainMenu::Menu`.
 constexpr std::array MenuButtons{"UIMainMenu/CommonGrowth", "UIMainMenu/Hero", "UIMainMenu/Dungeon",
@@ -100,6 +101,12 @@ void Player::Tap(std::string_view path)
     Touch::Press(session, Reach(path));
 }
 
+void Player::TapWhenShown(std::string_view path)
+{
+    WaitUntil([&] { return Sees(path); }, path, LongestPauseSeconds);
+    Tap(path);
+}
+
 void Player::Hold(std::string_view path, const std::function<bool()>& isDone)
 {
     Touch::PressUntil(session, Reach(path), isDone, LongestHoldSeconds);
@@ -118,6 +125,14 @@ void Player::Open(UIMainMenu::Menu menu)
         Tap(ButtonOf(menu));
 }
 
+void Player::OpenShortcut(std::string_view name)
+{
+    const std::string button = fmt::format("UIOption/{}", name);
+    if (!Sees(button))
+        Tap("UIOption/menuButton");
+    Tap(button);
+}
+
 void Player::FollowGuide()
 {
     Tap("UIQuest/bg");
@@ -125,12 +140,27 @@ void Player::FollowGuide()
 
 void Player::ReturnToWindow()
 {
+    ClosePopupsAbove(nullptr);
+}
+
+void Player::ReturnTo(std::string_view path)
+{
+    const ui::Widget* widget = ui::FindWidget(path);
+    ClosePopupsAbove(widget ? widget->GetObject().GetComponentInParent<BasePopup>() : nullptr);
+}
+
+void Player::ClosePopupsAbove(const BasePopup* kept)
+{
     const double deadline = SecondsPlayed() + LongestPauseSeconds;
     Touch::WayOutFinder wayOut;
     while (BasePopup* popup = PopupOverWindow()) {
+        if (popup == kept)
+            return;
         if (SecondsPlayed() >= deadline)
             throw CommandError(ui::ClassName(*popup) + " will not close");
-        if (!wayOut.TapNext(session, *popup))
+        if (const ui::Widget* nightScreen = Touch::Visible("UIDarkModePopup/swipeArea"))
+            Touch::Drag(session, nightScreen->CanvasRect().Center(), WakingSwipe);
+        else if (!wayOut.TapNext(session, *popup))
             Wait(GlanceSeconds);
     }
 }

@@ -1,74 +1,109 @@
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
+#include "data/Tables.h"
+#include "player/rules/SummonPulls.h"
+#include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"
 
 namespace {
 
-/// The pull buttons, from left to right.
-constexpr std::array PullSizes{1, 10, 30};
-constexpr int TenPull = 1;
-constexpr double RevealSeconds = 30;
+using namespace Summon::Utility;
 
-void OpenHeroPage(Player& player)
+constexpr int SinglePull = 0;
+constexpr int TenPull = 1;
+
+/// Where a kind of summon is found, and where its results are closed.
+struct Counter {
+    int tab;
+    const char* page;
+    const char* buttons;
+    const char* results;
+};
+
+constexpr Counter Banner{0, "UISummonPickUpPage", "Summon", "UIPickupCharacterSummonRewardPopup"};
+constexpr Counter Heroes{1, "UISummonHeroPage", "Summon", "UICharacterSummonRewardPopup"};
+constexpr Counter Equipment{2, "UISummonEquipmentPage", "Normal_Summon", "UIEquipSummonRewardPopup"};
+constexpr Counter RareEquipment{Equipment.tab, Equipment.page, "RareSummon", Equipment.results};
+
+void Open(Player& player, const Counter& counter)
 {
     player.ReturnToWindow();
     player.Open(UIMainMenu::Menu::Summon);
-    if (!player.Sees("UISummonHeroPage"))
-        player.Tap("UISummonPopup/tabGroup[1]");
+    if (!player.Sees(counter.page))
+        player.Tap(fmt::format("UISummonPopup/tabGroup[{}]", counter.tab));
 }
 
-/// The largest pull that can be paid, from that button on; tickets go before diamonds.
-std::optional<int> BestPull(int smallestButton)
+/// Takes the largest pull that can be paid, from that button on. False when there is none.
+bool Pull(Player& player, const Counter& counter, int smallestButton,
+    const std::function<bool(int)>& canPay)
 {
-    for (const auto canPay :
-        {Summon::Utility::CheckUseCharacterTicket, Summon::Utility::CheckCanCharacterSummon}) {
-        for (int button = std::ssize(PullSizes) - 1; button >= smallestButton; --button) {
-            if (canPay(PullSizes.at(static_cast<std::size_t>(button))))
-                return button;
+    for (int button = std::ssize(SummonAmounts) - 1; button >= smallestButton; --button) {
+        if (!canPay(GetSummonAmount(button)))
+            continue;
+        Open(player, counter);
+        player.Tap(fmt::format("{}/{}[{}]", counter.page, counter.buttons, button));
+        player.TapWhenShown(fmt::format("{}/touchCloseButton", counter.results));
+        return true;
+    }
+    return false;
+}
+
+/// Tickets go first. Diamonds go to the banner once that is open.
+void SummonHeroes(Player& player, int smallestButton)
+{
+    if (!Pull(player, Heroes, smallestButton, CheckUseCharacterTicket))
+        Pull(player, IsPickupOpen() ? Banner : Heroes, smallestButton, CheckUseDia);
+}
+
+void SummonHeroesForQuest(Player& player)
+{
+    if (!CheckCanCharacterSummon(1))
+        return;
+    player.FollowGuide();
+    SummonHeroes(player, SinglePull);
+}
+
+void SummonEquipment(Player& player, int smallestButton)
+{
+    Pull(player, Equipment, smallestButton,
+        [](int count) { return CheckCanEquipSummon(count, true); });
+    Pull(player, RareEquipment, smallestButton,
+        [](int count) { return CheckCanEquipSummon(count, false); });
+}
+
+void ClaimSummonRewards(Player& player)
+{
+    if (CanClaimLevelReward()) {
+        Open(player, Heroes);
+        player.Tap("UISummonHeroPage/RewardGet");
+    }
+    const std::vector<CeilingReward> points = GetCeilingRewards(GetCurrentPickups().front()->index);
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        if (points[point].state == CeilingReward::State::Reward) {
+            Open(player, Banner);
+            player.Tap(fmt::format("UISummonPickUpPage/GetReward[{}]", point));
         }
     }
-    return std::nullopt;
-}
-
-void Pull(Player& player, int button)
-{
-    OpenHeroPage(player);
-    player.Tap(fmt::format("UISummonHeroPage/Summon[{}]", button));
-    player.WaitUntil([&] { return player.Sees("UICharacterSummonRewardPopup/touchCloseButton"); },
-        "the summoned heroes", RevealSeconds);
-    player.Tap("UICharacterSummonRewardPopup/touchCloseButton");
-}
-
-void SummonForQuest(Player& player)
-{
-    if (const std::optional<int> button = BestPull(0)) {
-        player.FollowGuide();
-        Pull(player, *button);
+    for (const bool isNormal : {true, false}) {
+        if (CanClaimMileageReward(isNormal)) {
+            Open(player, Equipment);
+            player.Tap(fmt::format("UISummonEquipmentPage/RewardGet[{}]", isNormal ? 0 : 1));
+        }
     }
-}
-
-void SummonHeroes(Player& player)
-{
-    if (const std::optional<int> button = BestPull(TenPull))
-        Pull(player, *button);
-}
-
-void ClaimSummonLevelReward(Player& player)
-{
-    const PlayerSummonInformation& summon = PlayerUtil::GetPlayerSummon();
-    if (summon.hero_summon_reward_level >= summon.hero_summon_level)
-        return;
-    OpenHeroPage(player);
-    player.Tap("UISummonHeroPage/RewardGet");
 }
 
 } // namespace
 
 void AddSummonErrands(Errands& errands)
 {
-    errands.quests[E::QuestClearType::gacha_char] = SummonForQuest;
-    errands.chores.push_back(
-        {"summon level rewards", 60, ClaimSummonLevelReward, E::LockType::gacha});
-    errands.chores.push_back({"summoning heroes", 20, SummonHeroes, E::LockType::gacha});
+    errands.quests[E::QuestClearType::gacha_char] = SummonHeroesForQuest;
+    errands.quests[E::QuestClearType::gacha_equip] = [](Player& player) {
+        SummonEquipment(player, SinglePull);
+    };
+    errands.chores.push_back({"summon rewards", 60, ClaimSummonRewards, E::LockType::gacha});
+    errands.chores.push_back({"summoning heroes", 20,
+        [](Player& player) { SummonHeroes(player, TenPull); }, E::LockType::gacha});
+    errands.chores.push_back({"summoning equipment", 60,
+        [](Player& player) { SummonEquipment(player, TenPull); }, E::LockType::gacha_equip});
 }
