@@ -33,7 +33,7 @@ ENEMY = Build(health=40, attack=4)
 BOSS = Build(health=400, attack=20)
 GROWTH_PER_LEVEL = 0.1  # Every delta in Enemy_list.
 
-WAVE_LOAD = 0.5  # The share of the party's damage that keeps up with the waves.
+WAVE_LOAD = 0.35  # The share of the party's damage that keeps up with the waves.
 ENEMY_HITS_TO_FALL = 200
 BOSS_HITS_TO_FALL = 18
 BOSS_TIME = 30
@@ -41,7 +41,7 @@ BOSS_TIME = 30
 
 def seconds_to_kill_boss(stage):
     """The first bosses are gentle, and a chapter's last one is a wall."""
-    return min(6 + 1.5 * stage, 20) * (1.15 if stage % 10 == 0 else 1)
+    return min(7 + stage, 20) * (1.15 if stage % 10 == 0 else 1)
 
 
 def level_against(player):
@@ -65,9 +65,9 @@ def stage(number):
     player = player_at(number)
 
     # Enemies come from above and below at first, then from every side.
-    areas = (2, 5, 1, 4, 3, 6)[:min(2 + number // 3, 6)]
-    per_area = 1 if number < 25 else 2
-    term = 3.5 if number < 25 else 5
+    areas = (2, 5, 1, 4, 3, 6)[:min(2 + number // 2, 6)]
+    per_area = 1 if number < 21 else 2
+    term = 3.5 if number < 11 else 3 if number < 21 else 4.5
     kinds = place.enemies[:1 + number]
     waves = {
         f"wave_{area}_enemy_id":
@@ -79,7 +79,7 @@ def stage(number):
     return dict(
         index=number, **waves, boss_id=str(place.bosses[(number - 1) % 2]),
         boss_lv=level_against(player), enemy_lv=level_against(player),
-        regen_time=per_area, regen_term=term, clear_value=min(15 + 5 * number, 100),
+        regen_time=per_area, regen_term=term, clear_value=min(15 + 5 * number, 150),
         boss_time=BOSS_TIME,
         difficulty_balance_boss=balance(
             BOSS, player, seconds_to_kill_boss(number), BOSS_HITS_TO_FALL),
@@ -103,12 +103,12 @@ class Dungeon(NamedTuple):
 
 
 DUNGEONS = {
-    "gold": Dungeon(1000, 3000, 6, lambda level, stage: {
+    "gold": Dungeon(1000, 3000, 11, lambda level, stage: {
         "gold": (200 + 50 * level) * gold_per_kill(stage)}),
-    "exp": Dungeon(2000, 3001, 11, lambda level, stage: {
+    "exp": Dungeon(2000, 3001, 21, lambda level, stage: {
         "char_exp": (200 + 50 * level) * hero_exp_per_kill(stage),
         "char_break_exp": 40 + 60 * level}),
-    "arti": Dungeon(3000, 3002, 22, lambda level, stage: {
+    "arti": Dungeon(3000, 3002, 42, lambda level, stage: {
         "gacha_arti_ticket": 10 + level / 2, "dice": 20 + 4 * level}),
 }
 

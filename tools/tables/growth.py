@@ -14,7 +14,7 @@ def tidy(number):
 
 
 def gold_per_kill(stage):
-    return round(10 * (0.9 + 0.1 * stage) ** 2)
+    return round(10 * (0.9 + 0.1 * stage) ** 3)
 
 
 def hero_exp_per_kill(stage):
@@ -32,16 +32,16 @@ def stage_reward(stage):
         char_exp=hero_exp_per_kill(stage), char_exp_prob=100,
         box_1_id=f"box_item_{(stage - 1) * 5 // STAGES}", box_1_amount=1, box_1_prob=since(5, 0.8),
         box_2_id="box_equip" if stage <= 150 else "box_equip_rare",
-        box_2_amount=1, box_2_prob=since(20, 0.03),
-        gacha_arti_ticket_amount=1, gacha_arti_ticket_prob=since(25, 0.15),
-        dice_amount=1 + stage // 100, dice_prob=since(30, 1),
-        acc_exp_amount=1 + stage // 5, acc_exp_prob=100,
-        equip_exp_amount=1 + stage // 10, equip_exp_prob=since(20, 10))
+        box_2_amount=1, box_2_prob=since(38, 0.1),
+        gacha_arti_ticket_amount=1, gacha_arti_ticket_prob=since(45, 0.1),
+        dice_amount=1 + stage // 200, dice_prob=since(52, 1),
+        acc_exp_amount=1 + stage // 60, acc_exp_prob=100,
+        equip_exp_amount=1 + stage // 10, equip_exp_prob=since(38, 10))
 
 
 class CommonStat(NamedTuple):
     """A level is worth `gain` and costs `price + slope × level`. Gain and slope step up at each
-    segment, by `gain_rise` and `slope_rise` for every level below it."""
+    segment, by `gain_rise` for every level below it and by `slope_rise` for a power of them."""
     top_level: int
     gain: float
     gain_rise: float
@@ -51,7 +51,7 @@ class CommonStat(NamedTuple):
 
     @cache
     def segments(self):
-        starts = [*range(0, 100, 20), *range(100, 1000, 50), *range(1000, self.top_level, 200)]
+        starts = [*range(0, 200, 10), *range(200, 1000, 25), *range(1000, self.top_level, 100)]
         return [start for start in starts if start < self.top_level]
 
     def segment_of(self, level):
@@ -62,7 +62,7 @@ class CommonStat(NamedTuple):
         return round(self.gain + self.gain_rise * self.segment_of(level), 4)
 
     def slope_at(self, level):
-        return round(self.slope + self.slope_rise * self.segment_of(level))
+        return round(self.slope + self.slope_rise * self.segment_of(level) ** 1.55)
 
     def value(self, level):
         return self.gain_at(level) * level
@@ -104,6 +104,12 @@ COPIES_PER_STAR = {
 
 def hero_level_cost(level):
     return 10 + 3 * level + 0.9 * level ** 2
+
+
+def account_level_cost(level):
+    """One grant prices all its levels like the first, so a steep start would let a single offline
+    reward leap far ahead."""
+    return tidy(400 * level + 2 * level ** 2)
 
 
 def by_rarity(cost, prefix=""):
@@ -155,7 +161,7 @@ def tables():
     return {
         "Stage_reward": [stage_reward(stage) for stage in up_to(STAGES)],
         "Common_stat": [common_stat(name, stat) for name, stat in COMMON_STATS.items()],
-        "Acc_lv_up": [dict(index=level, exp_acc_delta=tidy(60 * level ** 1.7 + level ** 3 / 2))
+        "Acc_lv_up": [dict(index=level, exp_acc_delta=account_level_cost(level))
                       for level in up_to(150)],
         "Char_lv_up": [dict(index=level, **by_rarity(hero_level_cost(level)))
                        for level in up_to(HERO_LEVELS)],

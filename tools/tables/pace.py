@@ -4,22 +4,33 @@ Enemies and guide quests are sized against this player, so `kills_before` sets t
 whole game: raise it and every stage asks for more growth. It is a model; playtest measures.
 """
 from functools import cache
+from itertools import pairwise
+from math import log
 
 import growth
 
-KILLS_PER_DAY = 45000  # An hour of play, the offline reward, boxes and dungeons.
+KILLS_PER_DAY = 70000  # An hour of play, the offline reward, boxes and dungeons.
 
 # How the player spreads gold over the common stats.
 GOLD_SHARES = {"atk": 0.36, "hp": 0.17, "def": 0.17, "atk_speed": 0.09, "atk_range": 0.02,
                "crit_chance": 0.09, "crit_dmg": 0.10}
 
 # The stages from which the guide quests have filled each party slot.
-SLOT_STAGES = (1, 2, 3, 6, 17, 32)
+SLOT_STAGES = (1, 2, 3, 8, 35, 58)
+
+
+def along(points, stage):
+    """Reads a curve that is given at some stages. Between two of them it is a power law."""
+    (start, first), (end, last) = next(pair for pair in pairwise(points.items())
+                                       if stage <= pair[1][0])
+    return first * (last / first) ** (log(stage / start) / log(end / start))
 
 
 def kills_before(stage):
-    """All kills, offline ones included, by the time the player beats this stage's boss."""
-    return 30 * stage ** 1.86
+    """All kills by the time the player beats this stage's boss, with what was earned offline, from
+    quests and in dungeons counted as kills. Up to stage 60 the player need never leave."""
+    return along({1: 30, 7: 600, 15: 2400, 28: 7500, 60: 26000, 100: 130000, 200: 650000,
+                  growth.STAGES: 1700000}, stage) if stage else 0
 
 
 def days_before(stage):
@@ -37,9 +48,9 @@ def affordable_level(cost, level, top_level, budget):
     return level
 
 
-def over_the_game(stage, first, last, since=1):
-    """Goes evenly from `first` at stage `since` to `last` at the last stage."""
-    return first + (last - first) * max(stage - since, 0) / (growth.STAGES - since)
+def over_the_game(stage, first, last):
+    """Goes evenly from `first` at the first stage to `last` at the last."""
+    return first + (last - first) * (stage - 1) / (growth.STAGES - 1)
 
 
 class Player:
@@ -59,13 +70,13 @@ class Player:
         # A hero of Char_list, ever rarer and more starred; health and defence keep in proportion.
         own = over_the_game(stage, 30, 400) + over_the_game(stage, 3, 7) * (self.hero_level - 1)
         # Equipment, artifacts, dice, figures and passives together.
-        bonus = over_the_game(stage, 1, 6, since=20)
+        bonus = along({1: 1, 39: 1, 60: 1.4, 100: 2.2, growth.STAGES: 6}, stage)
         self.attack = (own + common["atk"]) * bonus
         self.fortress_health = (own * 10 + common["hp"]) * bonus ** 0.8 * self.heroes
         self.fortress_defence = (own / 3 + common["def"]) * bonus ** 0.8 * self.heroes
 
         critical = 1 + 2 * (5 + common["crit_chance"]) / 100 * 2 * (50 + common["crit_dmg"]) / 100
-        skills = over_the_game(stage, 1.4, 2.2)
+        skills = along({1: 1.2, 8: 1.2, 30: 1.4, growth.STAGES: 2.2}, stage)
         self.damage_per_second = (
             self.heroes * self.attack * (1 + common["atk_speed"]) * critical * skills)
 

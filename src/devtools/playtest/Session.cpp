@@ -1,6 +1,9 @@
 #include "devtools/playtest/Session.h"
 
+#include "battle/BattleEvents.h"
+#include "battle/enemies/BaseEnemy.h"
 #include "battle/managers/EnemyManager.h"
+#include "battle/managers/InGameManager.h"
 #include "devtools/playtest/Arguments.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Display.h"
@@ -16,6 +19,20 @@ std::int64_t FramesIn(double seconds)
     if (seconds < 0 || seconds > LongestRun)
         throw CommandError(fmt::format("cannot run for {} seconds", seconds));
     return std::llround(seconds * Clock::FramesPerSecond);
+}
+
+void CountOutcomes(PlayStats& stats, EnemyManager& enemies)
+{
+    enemies.EnemyDeathEvent.Subscribe([&stats] { ++stats.kills; });
+    if (InGameManager::Instance().IsDungeon)
+        return;
+    BattleEvents& events = BattleEvents::Instance();
+    events.bossSpawned.Subscribe(&enemies, [&stats](BaseEnemy&) { ++stats.bossFights; });
+    events.bossDefeated.Subscribe(&enemies, [&stats] { ++stats.bossWins; });
+    enemies.enemyLeft.Subscribe([&stats](const BaseEnemy& enemy) {
+        if (!enemy.IsBoss && enemy.Hp() <= 0 && enemy.EnemyState == BaseEnemy::State::Attack)
+            ++stats.killsAtWall;
+    });
 }
 
 } // namespace
@@ -117,7 +134,7 @@ void Session::CountEnemies()
         return;
     EnemyManager& enemies = EnemyManager::Instance();
     if (std::exchange(countedEnemies, Ref(enemies)) != Ref(enemies))
-        enemies.EnemyDeathEvent.Subscribe([this] { ++stats.kills; });
+        CountOutcomes(stats, enemies);
     stats.maxEnemies =
         std::max(stats.maxEnemies, static_cast<int>(enemies.GetFieldEnemys().size()));
 }

@@ -18,6 +18,9 @@ class EnemyManager;
 struct PlayStats {
     std::int64_t frames = 0;
     std::int64_t kills = 0;
+    std::int64_t killsAtWall = 0; ///< Of enemies that had come close enough to strike.
+    int bossFights = 0;           ///< On stages, not in dungeons.
+    int bossWins = 0;
     int maxEnemies = 0;
     int maxDrawCalls = 0;
     double cpuSecondsAtStart = 0;

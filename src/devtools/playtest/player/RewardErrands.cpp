@@ -7,7 +7,7 @@
 #include "player/rules/DailyQuests.h"
 #include "player/rules/ShopCatalogue.h"
 #include "server/BackendManager.h"
-#include "server/BackendPost.h"
+#include "server/mail/BackendPost.h"
 
 namespace {
 
