@@ -158,7 +158,7 @@ void Player::ClosePopupsAbove(const BasePopup* kept)
             return;
         if (SecondsPlayed() >= deadline)
             throw CommandError(ui::ClassName(*popup) + " will not close");
-        if (const ui::Widget* nightScreen = Touch::Visible("UIDarkModePopup/swipeArea"))
+        if (ui::Widget* nightScreen = Touch::Visible("UIDarkModePopup/swipeArea"))
             Touch::Drag(session, nightScreen->CanvasRect().Center(), WakingSwipe);
         else if (!wayOut.TapNext(session, *popup))
             Wait(GlanceSeconds);

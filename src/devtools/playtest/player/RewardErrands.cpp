@@ -34,11 +34,11 @@ void ClaimNewcomerCalendar(Player& player)
 void ClaimDailyQuests(Player& player)
 {
     const auto hasQuest = [] { return DailyQuests::CountIn(E::QuestState::Reward) > 0; };
-    const auto hasChest = [] {
-        return std::ranges::any_of(DailyQuests::GetSteps(),
-            [](int step) { return DailyQuests::GetStepState(step) == E::QuestState::Reward; });
+    const auto isDue = [](int chest) {
+        return DailyQuests::GetStepState(chest) == E::QuestState::Reward;
     };
-    if (!hasQuest() && !hasChest())
+    const auto chests = std::views::iota(0, static_cast<int>(DailyQuests::GetSteps().size()));
+    if (!hasQuest() && std::ranges::none_of(chests, isDue))
         return;
     player.OpenShortcut("Quest");
     player.Tap("UIQuestPopup/tabGroup[0]");
@@ -46,11 +46,9 @@ void ClaimDailyQuests(Player& player)
         player.Tap("UIQuestPopup/allRewardButton");
         player.ReturnTo("UIQuestPopup");
     }
-    const std::vector<int> steps = DailyQuests::GetSteps();
-    for (std::size_t chest = 0; chest < steps.size(); ++chest) {
-        if (DailyQuests::GetStepState(steps[chest]) == E::QuestState::Reward)
-            player.Tap(fmt::format("UIQuestPopup/completeItems[{}]/Action", chest));
-    }
+    // Any chest that is due opens them all.
+    if (const auto chest = std::ranges::find_if(chests, isDue); chest != chests.end())
+        player.Tap(fmt::format("UIQuestPopup/completeItems[{}]/Action", *chest));
 }
 
 void ReadMail(Player& player)
