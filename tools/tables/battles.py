@@ -3,7 +3,7 @@ from math import sqrt
 from typing import NamedTuple
 
 from growth import STAGES, gold_per_kill, hero_exp_per_kill, tidy, up_to
-from pace import player_at
+from pace import along, player_at
 
 
 class Place(NamedTuple):
@@ -40,8 +40,11 @@ BOSS_TIME = 30
 
 
 def seconds_to_kill_boss(stage):
-    """The first bosses are gentle, and a chapter's last one is a wall."""
-    return min(7 + stage, 20) * (1.15 if stage % 10 == 0 else 1)
+    """The first bosses are gentle. The one before the first summon teaches that growth matters,
+    and from then on a chapter's last one is a wall."""
+    seconds = along({1: 8, 5: 14, 7: 23.5, 8: 15, 14: 20, 20: 18.5, 26: 21, 35: 21, 55: 17.5, 75: 20,
+                     STAGES: 20}, stage)
+    return seconds * (1.15 if stage % 10 == 0 else 1)
 
 
 def level_against(player):
@@ -105,10 +108,10 @@ class Dungeon(NamedTuple):
 DUNGEONS = {
     "gold": Dungeon(1000, 3000, 11, lambda level, stage: {
         "gold": (200 + 50 * level) * gold_per_kill(stage)}),
-    "exp": Dungeon(2000, 3001, 21, lambda level, stage: {
+    "exp": Dungeon(2000, 3001, 26, lambda level, stage: {
         "char_exp": (200 + 50 * level) * hero_exp_per_kill(stage),
-        "char_break_exp": 40 + 60 * level}),
-    "arti": Dungeon(3000, 3002, 42, lambda level, stage: {
+        "char_break_exp": 60 + 30 * level}),
+    "arti": Dungeon(3000, 3002, 48, lambda level, stage: {
         "gacha_arti_ticket": 10 + level / 2, "dice": 20 + 4 * level}),
 }
 
@@ -121,7 +124,7 @@ def dungeon_level(dungeon, level):
         index=dungeon.key_base + level, dungeon_boss_id=str(dungeon.boss),
         reward_type=list(rewards), reward_value=[tidy(amount) for amount in rewards.values()],
         ads_cooltime=0, enter_cooltime=0, ads_enter=2, boss_lv=level_against(player),
-        difficulty_balance_boss=balance(BOSS, player, 22, BOSS_HITS_TO_FALL + 6))
+        difficulty_balance_boss=balance(BOSS, player, 28, BOSS_HITS_TO_FALL + 6))
 
 
 def tables():

@@ -32,11 +32,11 @@ def stage_reward(stage):
         char_exp=hero_exp_per_kill(stage), char_exp_prob=100,
         box_1_id=f"box_item_{(stage - 1) * 5 // STAGES}", box_1_amount=1, box_1_prob=since(5, 0.8),
         box_2_id="box_equip" if stage <= 150 else "box_equip_rare",
-        box_2_amount=1, box_2_prob=since(38, 0.1),
-        gacha_arti_ticket_amount=1, gacha_arti_ticket_prob=since(45, 0.1),
-        dice_amount=1 + stage // 200, dice_prob=since(52, 1),
+        box_2_amount=1, box_2_prob=since(46, 0.1),
+        gacha_arti_ticket_amount=1, gacha_arti_ticket_prob=since(53, 0.1),
+        dice_amount=1 + stage // 200, dice_prob=since(60, 0.5),
         acc_exp_amount=1 + stage // 60, acc_exp_prob=100,
-        equip_exp_amount=1 + stage // 10, equip_exp_prob=since(38, 10))
+        equip_exp_amount=1 + stage // 10, equip_exp_prob=since(46, 10))
 
 
 class CommonStat(NamedTuple):
@@ -74,12 +74,12 @@ class CommonStat(NamedTuple):
 
 COMMON_STATS = {
     "atk": CommonStat(5000, 2, 0.001, 10, 5, 0.15),
-    "atk_speed": CommonStat(400, 0.002, 0, 100, 120, 20),
+    "atk_speed": CommonStat(400, 0.002, 0, 100, 120, 60),
     "atk_range": CommonStat(100, 0.02, 0, 200, 400, 150),
     "hp": CommonStat(5000, 20, 0.01, 10, 4, 0.08),
     "def": CommonStat(5000, 1, 0.0005, 10, 4, 0.08),
-    "crit_chance": CommonStat(400, 0.05, 0, 100, 120, 20),
-    "crit_dmg": CommonStat(600, 0.25, 0, 100, 60, 7),
+    "crit_chance": CommonStat(400, 0.05, 0, 100, 120, 45),
+    "crit_dmg": CommonStat(600, 0.25, 0, 100, 60, 12),
 }
 
 
@@ -103,7 +103,7 @@ COPIES_PER_STAR = {
 
 
 def hero_level_cost(level):
-    return 10 + 3 * level + 0.9 * level ** 2
+    return 10 + 3 * level + 0.9 * level ** 2 + level ** 4 / 150000
 
 
 def account_level_cost(level):

@@ -44,53 +44,53 @@ OPENING = [Quest(*fields) for fields in (
     (STAGE, 7, "gacha_char_ticket", 10),
     ("gacha_char", 10, "dia", 100, "gacha shop"),  # 20
     ("use_auto_register", 1, "char_exp", 500, "char_slot_4"),
-    ("char_lv_up_accum", 20, "dia", 50),
-    ("deal_graph", 1, "gold", 1200, "deal_graph"),
-    ("common_stat_def_up", 20, "gold", 2000),
-    (STAGE, 11, "dia", 200),
+    (STAGE, 10, "dia", 50),
+    ("deal_graph", 1, "gold", 2000, "deal_graph"),
+    ("common_stat_def_up", 20, "char_exp", 800),
+    (STAGE, 13, "dia", 200),
     ("change_nick", 1, "dia", 100, "profile"),
     ("check_daily_attendance", 1, "dia", 50, "daily_attendance new_attendance"),
-    (STAGE, 15, "dungeon_gold_key", 1),
+    (STAGE, 16, "dungeon_gold_key", 1),
     ("dungeon_gold_clear_stage", 1, "dia", 100, "dungeon"),
-    ("common_stat_atk_up", 45, "dia", 50),  # 30
-    (STAGE, 19, "box_item_0", 5),
+    ("monster_kill", 350, "gold", 15000),  # 30
+    (STAGE, 22, "box_item_0", 5),
     ("open_box", 5, "gold", 25000, "inventory"),
-    (STAGE, 23, "gacha_char_ticket", 10),
+    (STAGE, 25, "gacha_char_ticket", 10),
     ("check_quest_daily", 1, "dia", 50, "quest"),
-    ("monster_kill", 300, "char_exp", 2500),
+    ("monster_kill", 500, "char_exp", 4000),
     ("ads_buff_active", 1, "dia", 100, "ads_buff"),
-    (STAGE, 27, "dungeon_exp_key", 1),
+    (STAGE, 32, "dungeon_exp_key", 1),
     ("dungeon_exp_clear_stage", 1, "char_break_exp", 50, "dungeon_exp"),
-    ("char_lv_up_accum", 80, "dia", 100),
+    (STAGE, 35, "dia", 100),
     ("check_ranking", 1, "dia", 50, "ranking"),  # 40
-    (STAGE, 30, "character_6", 2),
-    ("char_star_up_accum", 3, "gold", 100000),
-    (STAGE, 32, "dia", 100),
-    (STAGE, 34, "character_9", 1),
+    (STAGE, 38, "character_6", 2),
+    ("char_lv_up_accum", 120, "gold", 100000),
+    (STAGE, 40, "dia", 100),
+    (STAGE, 42, "character_9", 1),
     ("fill_slot_5", 1, "char_exp", 5000, "char_slot_5"),
-    ("common_stat_accum", 260, "dungeon_gold_key", 1),
+    ("common_stat_accum", 350, "dungeon_gold_key", 1),
     ("dungeon_gold_clear", 1, "dia", 100),
-    (STAGE, 37, "gold", 200000),
-    (STAGE, 39, "gacha_equip_normal_ticket", 10),
+    (STAGE, 45, "gold", 200000),
+    (STAGE, 47, "gacha_equip_normal_ticket", 10),
     ("gacha_equip", 10, "dia", 100, "gacha_equip"),  # 50
     ("equip_wear", 1, "equip_exp", 300, "equip_wear"),
     ("equip_lv_up", 2, "dia", 100),
-    (STAGE, 42, "box_char_epic", 1),
-    (STAGE, 44, "dungeon_exp_key", 1),
+    (STAGE, 50, "box_char_epic", 1),
+    (STAGE, 52, "dungeon_exp_key", 1),
     ("dungeon_exp_clear", 1, "dia", 100),
-    (STAGE, 46, "gold", 300000),
-    (STAGE, 48, "dungeon_arti_key", 1),
+    (STAGE, 54, "gold", 300000),
+    (STAGE, 56, "dungeon_arti_key", 1),
     ("dungeon_arti_clear_stage", 1, "gacha_arti_ticket", 10, "dungeon_arti"),
     ("gacha_arti", 10, "dia", 100, "gacha_arti"),
-    (STAGE, 51, "gacha_char_ticket", 10),  # 60
+    (STAGE, 58, "gacha_char_ticket", 10),  # 60
     ("gacha_char", 10, "char_exp", 8000),
-    (STAGE, 53, "dungeon_arti_key", 1),
+    (STAGE, 60, "dungeon_arti_key", 1),
     ("dungeon_arti_clear", 1, "dia", 100),
-    (STAGE, 55, "dice", 50),
+    (STAGE, 62, "dice", 50),
     ("char_dice", 1, "dia", 100, "dice"),
-    (STAGE, 57, "character_10", 1),
+    (STAGE, 64, "character_10", 1),
     ("fill_slot_6", 1, "dia", 300, "char_slot_6"),
-    (STAGE, 59, "figure_coin", 20),
+    (STAGE, 66, "figure_coin", 20),
     ("monster_kill", 300, "dia", 100, "figure"),
 )]
 
@@ -136,7 +136,7 @@ def errands(stage):
 
 def quests():
     yield from OPENING
-    first = 62
+    first = 69
     for turn in range(ROUNDS):
         stage = round(first + (LAST_STAGE_GOAL - first) * (turn / (ROUNDS - 1)) ** 1.15)
         yield Quest(STAGE, stage, "dia", 200)

@@ -9,14 +9,14 @@ from math import log
 
 import growth
 
-KILLS_PER_DAY = 70000  # An hour of play, the offline reward, boxes and dungeons.
+KILLS_PER_DAY = 105000  # An hour of play, the offline reward, boxes and dungeons.
 
 # How the player spreads gold over the common stats.
 GOLD_SHARES = {"atk": 0.36, "hp": 0.17, "def": 0.17, "atk_speed": 0.09, "atk_range": 0.02,
                "crit_chance": 0.09, "crit_dmg": 0.10}
 
 # The stages from which the guide quests have filled each party slot.
-SLOT_STAGES = (1, 2, 3, 8, 35, 58)
+SLOT_STAGES = (1, 2, 3, 8, 43, 65)
 
 
 def along(points, stage):
@@ -28,9 +28,9 @@ def along(points, stage):
 
 def kills_before(stage):
     """All kills by the time the player beats this stage's boss, with what was earned offline, from
-    quests and in dungeons counted as kills. Up to stage 60 the player need never leave."""
-    return along({1: 30, 7: 600, 15: 2400, 28: 7500, 60: 26000, 100: 130000, 200: 650000,
-                  growth.STAGES: 1700000}, stage) if stage else 0
+    quests and in dungeons counted as kills. Up to stage 70 the player need never leave."""
+    return along({1: 30, 7: 600, 15: 2400, 28: 7500, 60: 23000, 70: 32000, 100: 160000,
+                  150: 520000, 200: 1050000, growth.STAGES: 2400000}, stage) if stage else 0
 
 
 def days_before(stage):
@@ -70,13 +70,13 @@ class Player:
         # A hero of Char_list, ever rarer and more starred; health and defence keep in proportion.
         own = over_the_game(stage, 30, 400) + over_the_game(stage, 3, 7) * (self.hero_level - 1)
         # Equipment, artifacts, dice, figures and passives together.
-        bonus = along({1: 1, 39: 1, 60: 1.4, 100: 2.2, growth.STAGES: 6}, stage)
+        bonus = along({1: 1, 48: 1, 66: 1.35, 110: 2.7, 160: 4.3, growth.STAGES: 6}, stage)
         self.attack = (own + common["atk"]) * bonus
         self.fortress_health = (own * 10 + common["hp"]) * bonus ** 0.8 * self.heroes
         self.fortress_defence = (own / 3 + common["def"]) * bonus ** 0.8 * self.heroes
 
         critical = 1 + 2 * (5 + common["crit_chance"]) / 100 * 2 * (50 + common["crit_dmg"]) / 100
-        skills = along({1: 1.2, 8: 1.2, 30: 1.4, growth.STAGES: 2.2}, stage)
+        skills = along({1: 1.2, 8: 1.2, 30: 1.4, 160: 1.9, growth.STAGES: 2.1}, stage)
         self.damage_per_second = (
             self.heroes * self.attack * (1 + common["atk_speed"]) * critical * skills)
 
