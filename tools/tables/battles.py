@@ -44,7 +44,7 @@ def seconds_to_kill_boss(stage):
     and from then on a chapter's last one is a wall."""
     seconds = along({1: 8, 5: 14, 7: 23.5, 8: 15, 14: 20, 20: 18.5, 26: 21, 35: 21, 55: 17.5, 75: 20,
                      STAGES: 20}, stage)
-    return seconds * (1.15 if stage % 10 == 0 else 1)
+    return seconds * (1.12 if stage % 10 == 0 else 1)
 
 
 def level_against(player):

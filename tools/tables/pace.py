@@ -30,7 +30,7 @@ def kills_before(stage):
     """All kills by the time the player beats this stage's boss, with what was earned offline, from
     quests and in dungeons counted as kills. Up to stage 70 the player need never leave."""
     return along({1: 30, 7: 600, 15: 2400, 28: 7500, 60: 23000, 70: 32000, 100: 160000,
-                  150: 520000, 200: 1050000, growth.STAGES: 2400000}, stage) if stage else 0
+                  150: 520000, 200: 1050000, growth.STAGES: 2600000}, stage) if stage else 0
 
 
 def days_before(stage):
@@ -76,7 +76,7 @@ class Player:
         self.fortress_defence = (own / 3 + common["def"]) * bonus ** 0.8 * self.heroes
 
         critical = 1 + 2 * (5 + common["crit_chance"]) / 100 * 2 * (50 + common["crit_dmg"]) / 100
-        skills = along({1: 1.2, 8: 1.2, 30: 1.4, 160: 1.9, growth.STAGES: 2.1}, stage)
+        skills = along({1: 1.2, 8: 1.2, 30: 1.4, 110: 1.65, 160: 1.9, 200: 2.3, growth.STAGES: 3.1}, stage)
         self.damage_per_second = (
             self.heroes * self.attack * (1 + common["atk_speed"]) * critical * skills)
 

@@ -1,7 +1,7 @@
+#include "core/scene/SceneManager.h"
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
-#include "core/scene/SceneManager.h"
 #include "player/rules/DungeonRun.h"
 #include "player/rules/DungeonUtility.h"
 
@@ -54,8 +54,8 @@ private:
             return;
         player.ReturnToWindow();
         player.Open(UIMainMenu::Menu::Dungeon);
-        player.Tap(fmt::format(
-            "UIDungeonPopup/bannerItems[{}]/OpenDungeonEnter", static_cast<int>(type)));
+        player.Tap(
+            fmt::format("UIDungeonPopup/bannerItems[{}]/OpenDungeonEnter", static_cast<int>(type)));
     }
 
     /// True after a win.

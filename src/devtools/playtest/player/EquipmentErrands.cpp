@@ -1,7 +1,7 @@
 #include "devtools/playtest/player/Errands.h"
+#include "devtools/playtest/player/HeroErrands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
-#include "devtools/playtest/player/HeroErrands.h"
 #include "player/rules/EquipLevelUp.h"
 #include "player/rules/EquipUtility.h"
 #include "player/rules/EquipWear.h"

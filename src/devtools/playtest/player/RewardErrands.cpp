@@ -1,7 +1,7 @@
+#include "data/Tables.h"
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
-#include "data/Tables.h"
 #include "player/notices/RedNotify.h"
 #include "player/rules/Attendance.h"
 #include "player/rules/DailyQuests.h"
@@ -121,7 +121,8 @@ void AddRewardErrands(Errands& errands)
     errands.quests[Clear::check_ranking] = Visit("Ranking");
     errands.quests[Clear::ads_buff_active] = StartBuff;
 
-    errands.chores.push_back({"the daily calendar", 60, ClaimDailyCalendar, Lock::daily_attendance});
+    errands.chores.push_back(
+        {"the daily calendar", 60, ClaimDailyCalendar, Lock::daily_attendance});
     errands.chores.push_back(
         {"the newcomer's calendar", 60, ClaimNewcomerCalendar, Lock::new_attendance});
     errands.chores.push_back({"daily quests", 60, ClaimDailyQuests, Lock::quest});

@@ -1,7 +1,7 @@
+#include "data/Tables.h"
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
-#include "data/Tables.h"
 #include "player/rules/SummonPulls.h"
 #include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"
@@ -23,7 +23,8 @@ struct Counter {
 
 constexpr Counter Banner{0, "UISummonPickUpPage", "Summon", "UIPickupCharacterSummonRewardPopup"};
 constexpr Counter Heroes{1, "UISummonHeroPage", "Summon", "UICharacterSummonRewardPopup"};
-constexpr Counter Equipment{2, "UISummonEquipmentPage", "Normal_Summon", "UIEquipSummonRewardPopup"};
+constexpr Counter Equipment{
+    2, "UISummonEquipmentPage", "Normal_Summon", "UIEquipSummonRewardPopup"};
 constexpr Counter RareEquipment{Equipment.tab, Equipment.page, "RareSummon", Equipment.results};
 
 void Open(Player& player, const Counter& counter)
