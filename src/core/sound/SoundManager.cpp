@@ -40,7 +40,7 @@ void SoundManager::PlayBGM(std::string_view clipName)
     if (!MayPlay(MusicSwitchKey, clipName) || clipName == bgm)
         return;
     bgm = clipName;
-    SetBGMVolume(MasterVolume() * musicLoudness);
+    RefreshBGMVolume();
     SetBGMPlaying(true);
 }
 
@@ -52,9 +52,9 @@ void SoundManager::SetBGMPlaying(bool playing)
         Audio::Current().StopMusic();
 }
 
-void SoundManager::SetBGMVolume(float volume)
+void SoundManager::RefreshBGMVolume()
 {
-    Audio::Current().SetMusicVolume(volume);
+    Audio::Current().SetMusicVolume(MasterVolume() * musicLoudness);
 }
 
 int SoundManager::PlayingEffectCount() const

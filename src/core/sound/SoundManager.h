@@ -24,8 +24,8 @@ public:
     const std::string& CurrentBGM() const { return bgm; }
     /// Stops the chosen track, or plays it again from its start.
     void SetBGMPlaying(bool playing);
-    /// Sets the loudness of the chosen track, from 0 to 1, until another one starts.
-    void SetBGMVolume(float volume);
+    /// Brings the music's loudness in line with the volume setting.
+    void RefreshBGMVolume();
 
     int PlayingEffectCount() const;
     void StopEffects();

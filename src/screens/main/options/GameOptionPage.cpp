@@ -16,8 +16,6 @@ using namespace ui::nodes;
 namespace {
 
 constexpr int ShakeLevels = 4;
-/// How loud the playing track is at the slider's right end.
-constexpr float SliderMusicLoudness = 0.8f;
 
 Node Option(std::string_view icon, const char* captionKey, Node control)
 {
@@ -97,9 +95,8 @@ void GameOptionPage::ShowShakePower()
 
 void GameOptionPage::OnSlide_Volume()
 {
-    const float volume = volumeSlider->GetValue();
-    Settings::Current().SetFloat(SoundManager::VolumeKey, volume);
-    SoundManager::Instance().SetBGMVolume(volume * SliderMusicLoudness);
+    Settings::Current().SetFloat(SoundManager::VolumeKey, volumeSlider->GetValue());
+    SoundManager::Instance().RefreshBGMVolume();
 }
 
 void GameOptionPage::OnClick_BGM()
