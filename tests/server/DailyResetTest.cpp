@@ -118,6 +118,8 @@ TEST_F(ServerClockTest, TicksByItselfAndCountsLabelsDown)
     world.Run(31.5);
     EXPECT_EQ(timer.CurUtcTime(), start.AddSeconds(31));
     EXPECT_EQ(label.GetText(), "00:00:59");
+    timer.SetDirect(label, start);
+    EXPECT_EQ(label.GetText(), "00:00:00");
     label.GetObject().Destroy();
 
     local.backend.FailNext(BackendFailure::Server, 1, LocalBackend::Target::AnyRequest);

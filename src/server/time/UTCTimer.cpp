@@ -112,8 +112,8 @@ void UTCTimer::ReleaseTimer(const ui::Label* text)
 
 void UTCTimer::SetDirect(ui::Label& text, DateTime endUtcTime, bool isDot) const
 {
-    if (endUtcTime > curUtcTime)
-        text.SetText(GetTimeText((endUtcTime - curUtcTime).TotalMilliseconds() / 1000, isDot));
+    const TimeSpan left = std::max(endUtcTime - curUtcTime, TimeSpan());
+    text.SetText(GetTimeText(left.TotalMilliseconds() / 1000, isDot));
 }
 
 DateTime UTCTimer::EndOfTerm(E::ContentsResetTerm term, DateTime now)

@@ -26,7 +26,7 @@ public:
     void SetTimer(ui::Label* text, DateTime endUtcTime, bool isDot = true);
     void SetTimer(ui::Label* text, E::ContentsResetTerm term, bool isDot = true);
     void ReleaseTimer(const ui::Label* text);
-    /// Writes the time left once; a time that is up leaves the label as it is.
+    /// Writes the time left once; a time that is up reads as zero.
     void SetDirect(ui::Label& text, DateTime endUtcTime, bool isDot = true) const;
 
     /// When the period that holds `now` ends.
