@@ -46,6 +46,8 @@ void UIRewardPopup::Open(const std::vector<S::ItemStruct>& items)
 {
     if (!IsShowing())
         Show(items);
+    else
+        UIManager::Instance().popupStack.emplace([items] { Open(items); });
 }
 
 void UIRewardPopup::OpenByGroup(const std::vector<S::ItemStruct>& items)

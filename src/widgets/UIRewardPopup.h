@@ -6,7 +6,7 @@
 /// Celebrates items that have already been granted. Closing it opens the next queued popup.
 class UIRewardPopup : public BasePopup {
 public:
-    /// Shows nothing while another reward popup is open.
+    /// While another reward popup is open, the list waits in the popup queue.
     static void Open(const std::vector<S::ItemStruct>& items);
     /// Shows heroes first, then artifacts, equipment and goods, each in a popup of its own. What
     /// cannot be shown at once waits in the popup queue.

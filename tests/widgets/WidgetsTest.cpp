@@ -109,6 +109,9 @@ TEST_F(Widgets, RewardsShowOneListAtATimeWithDiamondsInFull)
     UIRewardPopup::Open({GetItemStruct("dia", 12345), GetItemStruct("gold", 12345)});
     UIRewardPopup::Open({GetItemStruct("dice", 1)});
     EXPECT_EQ(RewardAmounts(), (Texts{"12345", "12.34A"}));
+    UIManager::Instance().OpenNextPopup(); // As when a calendar closes over the first list.
+    Opened<UIRewardPopup>()->Close();
+    ASSERT_EQ(RewardAmounts(), Texts{"1"});
 
     Texts run;
     for (const char* name : {"first", "last"})
