@@ -6,6 +6,7 @@
 #include "player/PlayerEvents.h"
 #include "screens/main/account/UIReviewPopup.h"
 #include "screens/main/buffs/BuffCard.h"
+#include "screens/main/idle/UIDarkModePopup.h"
 #include "screens/main/idle/UIIdleSituationPopup.h"
 #include "screens/main/items/UIItemDetailPopup.h"
 #include "screens/main/items/UISimpleDetailPopup.h"
@@ -59,7 +60,8 @@ void ConnectBattle(BattleEvents& events)
     events.combatPowerChanged.Subscribe(UICombatPowerPopup::Open);
     events.offlineRewardDue.Subscribe(UIOfflineRewardPopup::Open);
     events.isPowerSaving = [] {
-        return UIManager::Instance().FindPopup<UIIdleSituationPopup>() != nullptr;
+        UIManager& screens = UIManager::Instance();
+        return screens.FindPopup<UIIdleSituationPopup>() || screens.FindPopup<UIDarkModePopup>();
     };
     events.heroJoined.Subscribe([](BaseCharacter& hero) {
         if (auto* talk = hero.GetComponent<TalkObserver>())

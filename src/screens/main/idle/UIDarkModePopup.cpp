@@ -71,12 +71,15 @@ void UIDarkModePopup::Initialize()
 void UIDarkModePopup::OnEnable()
 {
     BasePopup::OnEnable();
+    const UIMainMenu* menu = UIMainMenu::Find();
+    menuWasShown = menu && menu->IsActiveSelf();
     UIMainMenu::SetShown(false);
 }
 
 void UIDarkModePopup::OnDisable()
 {
-    UIMainMenu::SetShown(true);
+    if (menuWasShown)
+        UIMainMenu::SetShown(true);
 }
 
 void UIDarkModePopup::Reset()
