@@ -18,7 +18,7 @@ TEST_F(ShopPurchase, GrantsTheRewardsAndCountsAgainstTheLimit)
 {
     tables
         .Set(E::Chart::Shop, "week_1",
-            R"({"reward_ids": ["dia", "dice"], "amount": [30, 2], "cost_w": 4400, "mileage": 100,
+            R"({"reward_ids": ["dia", "dice"], "amount": [30, 2], "cost_w": 4400.9, "mileage": 100,
                 "vip_point": 5, "limit": 2})")
         .Load();
     const ShopInformation& product = Product("week_1");

@@ -42,7 +42,7 @@ std::vector<S::ItemStruct> GetRewards(const ShopInformation& product)
 
 std::string GetPriceText(const ShopInformation& product)
 {
-    return Format("₩{0:N0}", product.cost_w);
+    return Format("₩{0:N0}", ExtensionContainer::Truncate(product.cost_w));
 }
 
 int GetPurchasesLeft(const ShopInformation& product)

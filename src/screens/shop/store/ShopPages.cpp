@@ -6,6 +6,7 @@
 #include "screens/shop/store/ProductItems.h"
 #include "screens/shop/store/ProductShelf.h"
 #include "server/BackendManager.h"
+#include "server/ServerEvents.h"
 #include "server/time/UTCTimer.h"
 
 using namespace ui::nodes;
@@ -46,6 +47,7 @@ Node DailyWeekPage::Layout()
 void DailyWeekPage::Initialize()
 {
     UTCTimer::Instance().onSecondsAction.SubscribeOnce(this, &DailyWeekPage::RefreshTime);
+    ServerEvents::Instance().dayChanged.SubscribeOnce(this, &DailyWeekPage::Initialize);
     RefreshTime();
     freeProduct->Refresh();
     dailyProductContents->Stock<UIDailyWeekProductItem>(GetDailyWeekProducts(Term::Daily));
@@ -69,6 +71,7 @@ Node CurrencyPage::Layout()
 void CurrencyPage::Initialize()
 {
     if (!std::exchange(isInit, true)) {
+        ServerEvents::Instance().dayChanged.Subscribe(this, &CurrencyPage::Initialize);
         for (const ShopInformation* product : GetCurrencyProducts())
             contents->Add<UICurrencyProductItem>().Initialize(product->index);
     }
