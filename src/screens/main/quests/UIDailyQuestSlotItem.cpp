@@ -48,7 +48,7 @@ void UIDailyQuestSlotItem::Awake()
     if (quest.clear_type == E::QuestClearType::monster_kill)
         EnemyManager::Instance().EnemyDeathEvent.Subscribe(this, &UIDailyQuestSlotItem::Refresh);
     else if (quest.clear_type == E::QuestClearType::play_min)
-        UTCTimer::Instance().onSecondsAction.Subscribe(this, &UIDailyQuestSlotItem::Refresh);
+        UTCTimer::Instance().onSecondsAction.Subscribe(this, [this] { page->Refresh(); });
 }
 
 UIDailyQuestSlotItem::Standing UIDailyQuestSlotItem::GetStanding() const
