@@ -5,15 +5,20 @@
 #include "engine/graphics/WorldView.h"
 #include "player/rules/BoxOdds.h"
 #include "player/rules/Items.h"
+#include "player/rules/Utility.h"
 #include "screens/main/idle/UIDarkModePopup.h"
 #include "screens/main/idle/UIIdleSituationPopup.h"
 #include "screens/main/items/UIItemDetailPopup.h"
 #include "screens/main/options/UIOptionPopup.h"
 #include "screens/main/ranking/UIRankingPopup.h"
 #include "screens/main/ranking/UIStageRankItem.h"
+#include "screens/shop/inventory/UIBoxRewardPopup.h"
+#include "screens/shop/store/UIShopPopup.h"
 #include "server/time/UTCTimer.h"
 #include "support/SignedInPlayer.h"
 #include "support/UiTest.h"
+
+#include <SDL2/SDL_mixer.h>
 
 namespace {
 
@@ -99,6 +104,65 @@ TEST_F(SideScreens, AFailedRankingSaysSoAndKeepsNoRows)
     EXPECT_EQ(Read("UIRankingPopup/emptyText"), "The ranking could not be loaded.");
     EXPECT_EQ(Read("UIRankingPopup/myRankItem/rankText"), "Unranked");
     EXPECT_NE(TakeErrors(), "");
+}
+
+TEST_F(SideScreens, TheRankingListsThreeAccountsByTheirStage)
+{
+    for (const auto& [id, stage] : {std::pair{"leader", 40}, std::pair{"chaser", 12}}) {
+        manager.Login().CustomSignUp(id, "a long password");
+        Reenter();
+        Player().playable_stage = stage;
+        manager.CoSync();
+        Reenter();
+    }
+    UIRankingPopup::Open();
+    ASSERT_EQ(Find<ui::List>("UIRankingPopup/rankList").Count(), 3);
+    int row = 0;
+    for (const int stage : {40, 12, 1})
+        EXPECT_EQ(Read(Format("UIRankingPopup/rankList[{0}]/stageText", row++)),
+            Utility::ToText("ui_text_rank_stage_format", stage));
+    EXPECT_EQ(
+        Read("UIRankingPopup/myRankItem/nickName"), Read("UIRankingPopup/rankList[1]/nickName"));
+}
+
+TEST_F(SideScreens, HalfTheVolumeHalvesThePlayingMusic)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::Current().Open());
+    SoundManager::Instance().PlayBGM("BGM_Title");
+    const int full = Mix_VolumeMusic(-1);
+    UIOptionPopup::Open();
+    Tap("GameOptionPage/volumeSlider");
+    EXPECT_NEAR(Mix_VolumeMusic(-1), full / 2.0, 2);
+}
+
+TEST_F(SideScreens, TheOpenShopIsRestockedByANewDay)
+{
+    const char* gifts[] = {"DailyWeekPage/freeButton", "CurrencyPage/freeButton"};
+    UIManager::Open<UIShopPopup>();
+    for (int tab = 1; const char* gift : gifts) {
+        Tap(Format("UIShopPopup/tabGroup[{0}]", tab++));
+        Tap(gift);
+        Tap("UIRewardPopup/Close");
+        ASSERT_FALSE(Sees(gift));
+        world.clock.SkipWallTime(86400);
+        manager.SetGoodMorning();
+        manager.Sync();
+        EXPECT_TRUE(Sees(gift));
+    }
+}
+
+TEST_F(SideScreens, ARefusedBoxIsKeptAndItsPopupStaysClearOfPowerSaving)
+{
+    tables.Set(E::Chart::Reward_box_char, "box_char_epic", R"({"include_char": []})").Load();
+    Wallet().boxDict["box_char_epic"] = 2;
+    UIBoxRewardPopup::Open("box_char_epic", 2, {});
+    EXPECT_EQ(Read("UINotiPopup/noti"), Utility::ToText("ui_text_box_unavailable"));
+    EXPECT_EQ(Wallet().boxDict["box_char_epic"], 2);
+    UIDarkModePopup::Open();
+    EXPECT_FALSE(Sees("UIDarkModePopup"));
+    Tap("UIBoxRewardPopup/touchCloseButton");
+    EXPECT_FALSE(Sees("UIBoxRewardPopup"));
 }
 
 TEST_F(SideScreens, TheOptionsChangeSoundLanguageAndShake)
