@@ -93,20 +93,24 @@ double CostOfCrowd(const BenchmarkOptions& options, int count)
     return tally.Average();
 }
 
-/// The highest of some figure, and the screen that the script was on its way to.
-struct Worst {
-    double milliseconds = 0;
+/// One command of the gallery, and the highest costs among its frames.
+struct Step {
+    std::string command;
+    FrameCost worst;
+    /// The next shot's name.
     std::string screen;
 };
 
-std::string DescribeWorst(std::vector<Worst> screens, std::string_view what)
+/// Lists the steps where that cost was highest, and gives the first of them.
+Step ListWorst(std::vector<Step> steps, double FrameCost::* cost, std::string_view what)
 {
-    constexpr std::size_t Listed = 5;
-    std::ranges::sort(screens, std::greater(), &Worst::milliseconds);
-    for (const Worst& worst : screens | std::views::take(Listed))
-        Report::Detail(
-            fmt::format("{} {:.1f} ms before {}", what, worst.milliseconds, worst.screen));
-    return screens.front().screen;
+    constexpr std::size_t Listed = 25;
+    std::ranges::sort(steps, std::greater(), [&](const Step& step) { return step.worst.*cost; });
+    for (const Step& step : steps | std::views::take(Listed)) {
+        Report::Detail(fmt::format(
+            "{} {:.1f} ms in \"{}\", before {}", what, step.worst.*cost, step.command, step.screen));
+    }
+    return steps.front();
 }
 
 } // namespace
@@ -160,34 +164,38 @@ void MeasureCrowds(const BenchmarkOptions& options)
 void MeasureScreens(const BenchmarkOptions& options)
 {
     constexpr double MostMilliseconds = 22;
-    constexpr std::size_t QuickScreens = 3;
+    constexpr int QuickScreens = 3;
     ScriptedGame game;
     FrameTimer timer(game.session);
-    std::vector<Worst> frames, art;
-    FrameCost worst;
+    std::vector<Step> steps;
     timer.timed.Subscribe([&](const FrameCost& cost) {
+        FrameCost& worst = steps.back().worst;
         worst.milliseconds = std::max(worst.milliseconds, cost.milliseconds);
         worst.artMilliseconds = std::max(worst.artMilliseconds, cost.artMilliseconds);
     });
+    int screens = 0;
     game.commands.Add("shot", [&](Arguments& arguments) {
         const std::string screen = arguments.Word();
-        frames.push_back({worst.milliseconds, screen});
-        art.push_back({std::exchange(worst, {}).artMilliseconds, screen});
+        for (auto step = steps.rbegin(); step != steps.rend() && step->screen.empty(); ++step)
+            step->screen = screen;
+        ++screens;
     });
 
     for (const std::string& line : ScriptedGame::ReadScript(options.gallery)) {
+        steps.push_back({line});
         game.Run(line);
         if (line.starts_with("set ")) // No player can do that.
             timer.Restart();
-        if (options.quick && frames.size() == QuickScreens)
+        if (options.quick && screens == QuickScreens)
             break;
     }
-    if (frames.empty())
+    if (screens == 0)
         throw std::runtime_error("the gallery takes no shots");
 
-    const double longest = std::ranges::max(frames, {}, &Worst::milliseconds).milliseconds;
-    DescribeWorst(art, "art took");
-    Report::Row(fmt::format("opening any screen ({} views)", frames.size()),
-        fmt::format("{:.1f} ms at worst ({})", longest, DescribeWorst(frames, "a frame took")),
-        fmt::format("no frame above {} ms", MostMilliseconds), longest <= MostMilliseconds);
+    ListWorst(steps, &FrameCost::artMilliseconds, "art took");
+    const Step slowest = ListWorst(steps, &FrameCost::milliseconds, "a frame took");
+    Report::Row(fmt::format("opening any screen ({} views)", screens),
+        fmt::format("{:.1f} ms at worst ({})", slowest.worst.milliseconds, slowest.screen),
+        fmt::format("no frame above {} ms", MostMilliseconds),
+        slowest.worst.milliseconds <= MostMilliseconds);
 }
