@@ -20,6 +20,7 @@ FrameTimer::FrameTimer(Session& session) : session(session)
 
 void FrameTimer::Restart()
 {
+    if (getenv("SLOW")) fmt::print(stderr, "R {}\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count()); // DEBUG
     start = Usage::ThreadSeconds();
 }
 
@@ -35,6 +36,7 @@ void FrameTimer::DrawAndTime()
     cost.artMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
 
+    if (getenv("SLOW") && cost.milliseconds > 9) fmt::print(stderr, "SLOW {} {}\n", std::chrono::duration<double>(asked.time_since_epoch()).count(), cost.milliseconds); // DEBUG
     display.Present();
     timed.Emit(cost);
     Restart();

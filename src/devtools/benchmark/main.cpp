@@ -33,6 +33,7 @@ try {
     parser.add_option("MEASURE", chosen, "Default: all")->check(CLI::IsMember(Measures));
     parser.add_flag("--quick", options.quick, "Only see that the measures work");
     parser.add_flag("--retune", retune, "Fit the saved battle to changed balance tables");
+    parser.add_option("--screens", options.gallery, "A script to time in place of the gallery");
     parser.add_option(FirstPictureOption, firstPictureData)->group("");
     CLI11_PARSE(parser, argc, argv);
 
