@@ -5,6 +5,7 @@
 #include "app/ServerBoot.h"
 #include "core/scene/SceneManager.h"
 #include "core/system/MainSystem.h"
+#include "engine/scene/Templates.h"
 #include "screens/shop/store/PurchaseFlow.h"
 
 void Boot(const ApplicationOptions& options)
@@ -15,5 +16,6 @@ void Boot(const ApplicationOptions& options)
 
     PurchaseFlow::Connect();
     RegisterScenes();
+    Templates::Current().LoadFiles();
     SceneManager::Instance().LoadSceneStandard(SceneName::Title);
 }

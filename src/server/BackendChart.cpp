@@ -8,15 +8,22 @@
 #include "server/BackendManager.h"
 #include "services/backend/BackendClient.h"
 
-void BackendChart::Initialize()
+Routine BackendChart::Initialize()
 {
     if (MainSystem::Instance().IsLocal())
-        return;
+        co_return;
     chartInfoDict.clear();
-    const auto list = manager.services.backend.Call(&Backend::GetChartList);
+    // Queued, because a backend that has no charts yet takes a while to make them.
+    using List = BackendAnswer<std::vector<ChartListing>>;
+    const auto answer = std::make_shared<std::optional<List>>();
+    manager.services.backend.Send(
+        [answer](const List& list) { *answer = list; }, &Backend::GetChartList);
+    co_await WaitUntil([&answer] { return answer->has_value(); });
+
+    const List& list = **answer;
     if (!list.IsSuccess()) {
         manager.Error().Fail("Listing the charts", list);
-        return;
+        co_return;
     }
     for (const ChartListing& chart : list.value)
         chartInfoDict[chart.chartName] = chart.selectedChartFileId;
@@ -34,21 +41,31 @@ Json BackendChart::ChartGet(const std::string& chartName)
     return Json::Parse(contents.value);
 }
 
-bool BackendChart::LoadTables()
+Routine BackendChart::LoadCharts()
+{
+    constexpr std::size_t ChartsAFrame = 8;
+    std::map<std::string, Json> charts;
+    for (const E::Chart chart : E::Values<E::Chart>()) {
+        const std::string name = E::ToString(chart);
+        charts[name] = ChartGet(name);
+        if (manager.Error().errorState == BackendError::State::Error)
+            co_return;
+        if (charts.size() % ChartsAFrame == 0)
+            co_await NextFrame();
+    }
+    DataManager::Instance().InitializeFromCharts(
+        [&charts](const std::string& name) { return std::move(charts.at(name)); });
+}
+
+Routine BackendChart::LoadTables()
 {
     try {
         if (MainSystem::Instance().IsLocal())
             DataManager::Instance().InitializeLocal();
         else
-            DataManager::Instance().InitializeFromCharts(
-                [this](const std::string& name) { return ChartGet(name); });
-        return true;
+            co_await LoadCharts();
     } catch (const std::exception& failure) {
-        // A chart that did not arrive has been reported, and says more than its empty rows do.
-        if (manager.Error().errorState == BackendError::State::Normal) {
-            Log::Error("The tables cannot be loaded: {}", failure.what());
-            manager.Error().SetError(ErrorKey::BadTables);
-        }
-        return false;
+        Log::Error("The tables cannot be loaded: {}", failure.what());
+        manager.Error().SetError(ErrorKey::BadTables);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
+
 #include <map>
 #include <string>
 
@@ -12,14 +14,17 @@ public:
     explicit BackendChart(BackendManager& manager) : manager(manager) {}
 
     /// Fetches the list of charts, except in local mode.
-    void Initialize();
+    Routine Initialize();
     /// The chart's rows, or after a failure the empty text.
     Json ChartGet(const std::string& chartName);
-    /// Fills the table registry, from the charts or in local mode from the shipped files. False,
-    /// with the error raised, when that fails.
-    bool LoadTables();
+    /// Fills the table registry, from the charts or in local mode from the shipped files. The
+    /// error is raised when that fails.
+    Routine LoadTables();
 
 private:
+    /// A few in each frame, so that the title stays in motion.
+    Routine LoadCharts();
+
     BackendManager& manager;
     std::map<std::string, std::string> chartInfoDict; ///< Chart name to file id.
 };

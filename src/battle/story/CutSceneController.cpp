@@ -3,6 +3,7 @@
 #include "core/scene/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Kit.h"
+#include "engine/graphics/Painter.h"
 #include "server/BackendManager.h"
 #include "server/reports/BackendGameLog.h"
 
@@ -19,6 +20,11 @@ constexpr int FirstLatePage = 5;
 constexpr float DriftScale = 1.05f;
 constexpr float DriftSeconds = 6;
 constexpr float UnreadDotAlpha = 0.25f;
+
+std::string PictureOf(int page)
+{
+    return Format("Story/page_{0}", page);
+}
 
 void GoToBattle()
 {
@@ -50,7 +56,7 @@ Node CutSceneController::Layout()
 Node CutSceneController::PageNode(int page)
 {
     return Stack({.style = theme::Card, .width = 680, .height = 1060, .pad = 0},
-        Stack(Image(pictures, Format("Story/page_{0}", page), Fit::Cover).Fill())
+        Stack(Image(pictures, PictureOf(page), Fit::Cover).Fill())
             .Fill()
             .Margin(8)
             .Clipped(),
@@ -60,6 +66,18 @@ Node CutSceneController::PageNode(int page)
         .At(Anchor::Top, {0, 24})
         .As(images)
         .Hidden();
+}
+
+void CutSceneController::Paint(Painter& painter) const
+{
+    BaseUI::Paint(painter);
+    // Drawn unseen, so that the next picture is ready by the time the page is turned.
+    if (const int next = currentImageIndex + 1; next < PageCount && nextButton->IsActive()) {
+        const Sprite picture(PictureOf(next));
+        const Vec2 room = pictures[currentImageIndex]->LocalRect().Size();
+        const float cover = std::max(room.x / picture.Size().x, room.y / picture.Size().y);
+        painter.DrawSprite(picture, Rect::FromCorners({}, picture.Size() * cover), {.tint = Color::Clear});
+    }
 }
 
 void CutSceneController::OnEnable()

@@ -15,6 +15,7 @@ public:
 
 protected:
     ui::Node Layout() override;
+    void Paint(Painter& painter) const override;
 
 private:
     ui::Node PageNode(int page);

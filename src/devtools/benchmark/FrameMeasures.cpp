@@ -104,7 +104,7 @@ struct Step {
 /// Lists the steps where that cost was highest, and gives the first of them.
 Step ListWorst(std::vector<Step> steps, double FrameCost::* cost, std::string_view what)
 {
-    constexpr std::size_t Listed = 25;
+    constexpr std::size_t Listed = 5;
     std::ranges::sort(steps, std::greater(), [&](const Step& step) { return step.worst.*cost; });
     for (const Step& step : steps | std::views::take(Listed)) {
         Report::Detail(fmt::format(

@@ -1,8 +1,10 @@
 #include "devtools/benchmark/FrameTimer.h"
 
+#include "app/ServerBoot.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Usage.h"
 #include "engine/graphics/Display.h"
+#include "services/LocalServices.h"
 
 #include <cstdlib>
 
@@ -20,7 +22,6 @@ FrameTimer::FrameTimer(Session& session) : session(session)
 
 void FrameTimer::Restart()
 {
-    if (getenv("SLOW")) fmt::print(stderr, "R {}\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count()); // DEBUG
     start = Usage::ThreadSeconds();
 }
 
@@ -36,8 +37,9 @@ void FrameTimer::DrawAndTime()
     cost.artMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
 
-    if (getenv("SLOW") && cost.milliseconds > 9) fmt::print(stderr, "SLOW {} {}\n", std::chrono::duration<double>(asked.time_since_epoch()).count(), cost.milliseconds); // DEBUG
     display.Present();
+    // In the players' program these requests have a thread of their own.
+    CurrentServices().client.Queue().Flush();
     timed.Emit(cost);
     Restart();
 }

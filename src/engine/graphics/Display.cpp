@@ -6,8 +6,12 @@
 
 void Display::Show(const Scene& scene)
 {
+    constexpr float HoleShare = 0.02f;
+    constexpr int MostFramesHeld = 8;
     Paint(scene);
-    Present();
+    framesWithHole = renderer.MissingShare() > HoleShare ? framesWithHole + 1 : 0;
+    if (framesWithHole == 0 || framesWithHole > MostFramesHeld)
+        Present();
 }
 
 void Display::ShowComplete(const Scene& scene)
@@ -43,8 +47,9 @@ bool Display::WaitForArt()
 
 void Display::PaintComplete(const Scene& scene)
 {
-    // A picture shown at several sizes gets one of them in each round.
-    constexpr int MostRounds = 16;
+    // A picture shown at several sizes gets one of them in each round, and on a busy machine a
+    // round may upload just one picture.
+    constexpr int MostRounds = 1000;
     Paint(scene);
     for (int round = 0; round < MostRounds && WaitForArt(); ++round)
         Paint(scene);

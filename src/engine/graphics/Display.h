@@ -15,7 +15,8 @@ public:
     /// Throws when there is no display or no OpenGL.
     explicit Display(const WindowOptions& options) : window(options), renderer(window) {}
 
-    /// Shows a frame with whatever art is ready.
+    /// Shows a frame with whatever art is ready. While a large picture is not, the frame before
+    /// stays on the screen for a moment, which is far less noticed than a hole.
     void Show(const Scene& scene);
     /// Shows a frame once all its art is ready.
     void ShowComplete(const Scene& scene);
@@ -39,4 +40,5 @@ private:
     Window window;
     Renderer renderer;
     std::int64_t framesShown = 0;
+    int framesWithHole = 0; ///< in a row
 };

@@ -16,6 +16,8 @@ constexpr int PreferredAtlasSize = 4096;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
 constexpr auto LetterBudget = 4ms;
+/// What a frame does not upload in this long waits for the next.
+constexpr auto UploadBudget = 5ms;
 
 int AtlasSizeFor(SDL_Renderer* renderer)
 {
@@ -75,9 +77,12 @@ void ImageCache::BeginFrame()
     ++frame;
     spentOnLetters = {};
     packer.Touch(0, frame); // The white block lives in the first cell.
-    for (const RasterJob& job : workers.TakeFinished()) {
+    const auto deadline = std::chrono::steady_clock::now() + UploadBudget;
+    while (const std::optional<RasterJob> job = workers.TakeFinished()) {
         --pendingCount;
-        Store(job);
+        Store(*job);
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
     }
     if (ownBytes > OwnTextureBudget)
         DropStaleTextures();

@@ -24,7 +24,7 @@ public:
     explicit ImageCache(SDL_Renderer* renderer);
     ~ImageCache();
 
-    /// Uploads what the workers have finished.
+    /// Uploads what the workers have finished, or as much of it as a frame has time for.
     void BeginFrame();
 
     /// The image at `scale`. While that is being made, the nearest scale there is, or none.

@@ -63,6 +63,13 @@ Color Painter::Premultiplied(Color color, bool additive) const
     return {color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha};
 }
 
+void Painter::NoteMissing(const Rect& area, float alpha)
+{
+    const Rect pixels = clips.back().Intersection(transforms.back().BoundsOf(area));
+    if (!pixels.IsEmpty())
+        renderer.AddMissingPixels(pixels.w * pixels.h * alpha);
+}
+
 void Painter::Blit(
     const AtlasImage& image, const Rect& area, const Rect& source, Color top, Color bottom)
 {

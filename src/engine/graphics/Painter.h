@@ -103,6 +103,8 @@ private:
     /// Draws the part `source` (fractions) of an image over `area`; colours are premultiplied.
     void Blit(
         const AtlasImage& image, const Rect& area, const Rect& source, Color top, Color bottom);
+    /// Tells the renderer that the picture for `area` is not ready.
+    void NoteMissing(const Rect& area, float alpha);
     /// A picture, and the light that its flash adds.
     struct Layers;
     /// `scale` is in local units to a unit of the drawing.

@@ -60,7 +60,7 @@ std::array<Span, 3> SliceAxis(float start, float length, float natural, float be
 
 struct Painter::Layers {
     std::optional<AtlasImage> picture;
-    Color tint;
+    Color tint = Color::Clear;
     std::optional<AtlasImage> flash;
     Color light;
 };
@@ -91,8 +91,10 @@ Painter::Layers Painter::LayersOver(Sprite sprite, const Rect& area, const Sprit
 
 void Painter::Blit(const Layers& layers, const Rect& area, const Rect& source, bool flipX)
 {
-    if (!layers.picture)
+    if (!layers.picture) {
+        NoteMissing(area, layers.tint.a);
         return;
+    }
     const Rect from = flipX ? Rect{1 - source.x, source.y, -source.w, source.h} : source;
     Blit(*layers.picture, area, from, layers.tint, layers.tint);
     if (layers.flash)
@@ -218,8 +220,10 @@ void Painter::DrawFigure(
                 : LayersOf({&drawing, &part.id}, size, part.isShadow ? shadowStyle : style));
         isComplete &= part.isMarker || layers.back().picture;
     }
-    if (!isComplete)
+    if (!isComplete) {
+        NoteMissing(placement.BoundsOf(drawing.viewBox), Premultiplied(style.tint).a);
         return;
+    }
 
     player.Pose(pose);
     for (std::size_t i = 0; i < layers.size(); ++i) {

@@ -60,10 +60,14 @@ void RasterWorkers::Add(RasterJob job)
     changed.notify_all();
 }
 
-std::vector<RasterJob> RasterWorkers::TakeFinished()
+std::optional<RasterJob> RasterWorkers::TakeFinished()
 {
     const std::scoped_lock lock(mutex);
-    return std::exchange(finished, {});
+    if (finished.empty())
+        return std::nullopt;
+    RasterJob job = std::move(finished.front());
+    finished.pop_front();
+    return job;
 }
 
 void RasterWorkers::WaitUntilIdle()

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,7 +44,8 @@ public:
     ~RasterWorkers();
 
     void Add(RasterJob job);
-    std::vector<RasterJob> TakeFinished();
+    /// The job that finished longest ago, if any has.
+    std::optional<RasterJob> TakeFinished();
     void WaitUntilIdle();
 
 private:
@@ -52,7 +54,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<RasterJob> waiting;
-    std::vector<RasterJob> finished;
+    std::deque<RasterJob> finished;
     int unfinished = 0;
     bool stopping = false;
     std::vector<std::thread> threads;

@@ -53,6 +53,7 @@ void Renderer::BeginFrame()
 {
     images->BeginFrame();
     drawCalls = 0;
+    missingPixels = 0;
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
@@ -84,6 +85,11 @@ void Renderer::EndFrame()
 void Renderer::Present()
 {
     SDL_RenderPresent(device.get());
+}
+
+float Renderer::MissingShare() const
+{
+    return missingPixels / (CanvasSize::Width * CanvasSize::Height * pixelScale * pixelScale);
 }
 
 Bitmap Renderer::ReadPixels()
@@ -125,8 +131,8 @@ void Renderer::AddTriangle(int a, int b, int c)
 
 void Renderer::AddQuad(int a, int b, int c, int d)
 {
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    for (const int corner : {a, b, c, a, c, d})
+        indices.push_back(firstVertex + corner);
 }
 
 void Renderer::Flush()

@@ -52,6 +52,9 @@ public:
     float PixelScale() const { return pixelScale; }
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
+    /// The share of the canvas where the last frame lacks pictures that are still being made.
+    float MissingShare() const;
+    void AddMissingPixels(float count) { missingPixels += count; }
     ImageCache& Images() { return *images; }
 
     void SetClip(const Rect& pixels);
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<ImageCache> images;
     float pixelScale = 1;
     int drawCalls = 0;
+    float missingPixels = 0;
 
     SDL_Texture* batchTexture = nullptr;
     std::vector<Vertex> vertices;

@@ -62,6 +62,8 @@ public:
 
     /// A template written in code: `build` fills an object that is still inactive.
     void Register(std::string name, std::function<void(Object&)> build);
+    /// Reads the files now, to spare the frame that first needs one of them.
+    void LoadFiles();
     /// Adds every entry of a document, as if it were one of the files.
     void Add(const DataReader& document);
 
@@ -73,7 +75,6 @@ public:
     std::vector<std::string> Names();
 
 private:
-    void LoadFiles();
     Json Flatten(const DataReader& entry, int depth) const;
     Template Compile(std::string name, const DataReader& entry) const;
 

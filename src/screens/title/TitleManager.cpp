@@ -8,6 +8,8 @@
 #include "core/text/Localization.h"
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
+#include "data/Tables.h"
+#include "engine/animation/FigureModel.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
@@ -56,6 +58,17 @@ void ChooseDefaultLanguage()
     if (ExtensionContainer::IsNullOrEmpty(Settings::Current().GetString(Localization::SettingKey)))
         Localization::Instance().SetGlobalLanguage(
             Platform::SystemLanguage() == "ko" ? E::Language::kor : E::Language::eng);
+}
+
+/// Reads and measures the party's figures, one a frame, to spare the frame that opens the battle.
+Routine CoLoadPartyFigures(PlayerInformation::Preset party)
+{
+    for (const std::string& hero : party) {
+        co_await NextFrame();
+        const auto* row = DataManager::GetData<CharacterListInformation>(hero);
+        if (const FigureModel* figure = row ? FigureModel::Find(row->prefab_name) : nullptr)
+            figure->Bounds();
+    }
 }
 
 } // namespace
@@ -157,8 +170,10 @@ Routine TitleManager::CoGameStart()
     customIdInputField->SetActive(false);
     customIdButton->SetActive(false);
     loadingGO->SetActive(true);
-    Server().Chart().Initialize();
-    if (HasFailed() || !Server().Chart().LoadTables())
+    co_await Server().Chart().Initialize();
+    if (!HasFailed())
+        co_await Server().Chart().LoadTables();
+    if (HasFailed())
         co_return;
     Settings::Current().SetString(CustomIdKey, customIdInputField->GetText());
     infoText->SetText("Setting Project...");
@@ -174,6 +189,7 @@ Routine TitleManager::CoGameStart()
         progress.Kill();
         co_return;
     }
+    StartRoutine(CoLoadPartyFigures(PlayerUtil::GetPlayerInformation().GetCurrentPreset()));
     serverCodeGO->SetActive(true);
     serverCodeText->SetText(
         Loc("ui_text_server_code", PlayerUtil::GetPlayerInformation().server_code));

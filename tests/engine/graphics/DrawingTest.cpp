@@ -181,3 +181,16 @@ TEST_F(Drawing, TrailsAndLeftBehindParticlesStayWhereTheObjectWas)
     EXPECT_EQ(InWorld({0, 4}), Page);
     EXPECT_EQ(InWorld({0, 0}), White);
 }
+
+TEST_F(Drawing, AFrameIsHeldBackForALargePictureButNotForACornerOfOne)
+{
+    const auto isShown = [&](const Rect& area, const SpriteStyle& style = {}) {
+        const std::int64_t before = display.FramesShown();
+        display.Show([&](Painter& painter) { painter.DrawSprite(Sprite("Test/frame"), area, style); });
+        return display.FramesShown() > before;
+    };
+    EXPECT_FALSE(isShown({0, 0, 600, 600}));
+    display.WaitForArt();
+    EXPECT_TRUE(isShown({0, 0, 600, 600}));
+    EXPECT_TRUE(isShown({-560, -560, 600, 600}, {.grey = true}));
+}
