@@ -56,10 +56,7 @@ Node CutSceneController::Layout()
 Node CutSceneController::PageNode(int page)
 {
     return Stack({.style = theme::Card, .width = 680, .height = 1060, .pad = 0},
-        Stack(Image(pictures, PictureOf(page), Fit::Cover).Fill())
-            .Fill()
-            .Margin(8)
-            .Clipped(),
+        Stack(Image(pictures, PictureOf(page), Fit::Cover).Fill()).Fill().Margin(8).Clipped(),
         Label(Loc(Format("ui_cutscene_page_{0}", page)), theme::Heading.Centered().Wrapped())
             .Size(600, 160)
             .At(Anchor::Bottom, {0, -24}))
@@ -74,9 +71,10 @@ void CutSceneController::Paint(Painter& painter) const
     // Drawn unseen, so that the next picture is ready by the time the page is turned.
     if (const int next = currentImageIndex + 1; next < PageCount && nextButton->IsActive()) {
         const Sprite picture(PictureOf(next));
-        const Vec2 room = pictures[currentImageIndex]->LocalRect().Size();
+        const Vec2 room = pictures[currentImageIndex]->Frame().Size();
         const float cover = std::max(room.x / picture.Size().x, room.y / picture.Size().y);
-        painter.DrawSprite(picture, Rect::FromCorners({}, picture.Size() * cover), {.tint = Color::Clear});
+        painter.DrawSprite(
+            picture, Rect::FromCorners({}, picture.Size() * cover), {.tint = Color::Clear});
     }
 }
 

@@ -107,8 +107,8 @@ Step ListWorst(std::vector<Step> steps, double FrameCost::* cost, std::string_vi
     constexpr std::size_t Listed = 5;
     std::ranges::sort(steps, std::greater(), [&](const Step& step) { return step.worst.*cost; });
     for (const Step& step : steps | std::views::take(Listed)) {
-        Report::Detail(fmt::format(
-            "{} {:.1f} ms in \"{}\", before {}", what, step.worst.*cost, step.command, step.screen));
+        Report::Detail(fmt::format("{} {:.1f} ms in \"{}\", before {}", what, step.worst.*cost,
+            step.command, step.screen));
     }
     return steps.front();
 }

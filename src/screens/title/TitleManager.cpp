@@ -61,8 +61,9 @@ void ChooseDefaultLanguage()
 }
 
 /// Reads and measures the party's figures, one a frame, to spare the frame that opens the battle.
-Routine CoLoadPartyFigures(PlayerInformation::Preset party)
+Routine CoLoadPartyFigures()
 {
+    const PlayerInformation::Preset party = PlayerUtil::GetPlayerInformation().GetCurrentPreset();
     for (const std::string& hero : party) {
         co_await NextFrame();
         const auto* row = DataManager::GetData<CharacterListInformation>(hero);
@@ -189,7 +190,7 @@ Routine TitleManager::CoGameStart()
         progress.Kill();
         co_return;
     }
-    StartRoutine(CoLoadPartyFigures(PlayerUtil::GetPlayerInformation().GetCurrentPreset()));
+    StartRoutine(CoLoadPartyFigures());
     serverCodeGO->SetActive(true);
     serverCodeText->SetText(
         Loc("ui_text_server_code", PlayerUtil::GetPlayerInformation().server_code));

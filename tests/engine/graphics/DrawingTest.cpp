@@ -186,7 +186,8 @@ TEST_F(Drawing, AFrameIsHeldBackForALargePictureButNotForACornerOfOne)
 {
     const auto isShown = [&](const Rect& area, const SpriteStyle& style = {}) {
         const std::int64_t before = display.FramesShown();
-        display.Show([&](Painter& painter) { painter.DrawSprite(Sprite("Test/frame"), area, style); });
+        display.Show(
+            [&](Painter& painter) { painter.DrawSprite(Sprite("Test/frame"), area, style); });
         return display.FramesShown() > before;
     };
     EXPECT_FALSE(isShown({0, 0, 600, 600}));
