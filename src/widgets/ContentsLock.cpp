@@ -9,11 +9,23 @@
 
 using namespace ui::nodes;
 
+namespace {
+
+ui::Text Reason(E::LockType lockType)
+{
+    return Loc("ui_text_goto_guide_lock", Utility::GetContentsOpenLevel(lockType));
+}
+
+} // namespace
+
 Node ContentsLock::Layout()
 {
     // With no entry of its own it lies over a tab, whose caption has to stay legible.
-    const Node lock =
-        Image("UI/lock").Size(36).At(entry ? Anchor::Center : Anchor::Left, {entry ? 0.f : 8.f, 0});
+    const Node padlock = Image("UI/lock").Size(36);
+    const Node lock = look == Look::Captioned
+        ? Row({.style = theme::Pill, .gap = 8}, padlock, Label(Reason(lockType), theme::Value))
+              .At(Anchor::Center).Untouchable()
+        : padlock.At(entry ? Anchor::Center : Anchor::Left, {entry ? 0.f : 8.f, 0});
     return Stack(Stack(std::exchange(entry, {})).As(guarded),
         Button(theme::Bare, lock, UI_CLICK(OnClick_OpenNoti)).Fill().As(lockButton));
 }
@@ -27,20 +39,19 @@ void ContentsLock::Awake()
 
 void ContentsLock::RefreshLockState()
 {
-    constexpr float dimmedAlpha = 0.5f;
+    const float dimmedAlpha = look == Look::Captioned ? 0.3f : 0.5f;
     const bool locked = Utility::ContentsLockCheck(lockType);
     guarded->alpha = locked ? dimmedAlpha : 1;
     guarded->touchable = !locked;
     lockButton->SetActive(locked);
-    if (isParentDeactive)
+    if (look == Look::Hidden)
         SetActive(!locked);
 }
 
 void ContentsLock::OpenNoti(E::LockType lockType)
 {
     SoundManager::Instance().PlayOneShot("UI_button_ClickBack");
-    UINotiPopup::Open(
-        Utility::ToText("ui_text_goto_guide_lock", Utility::GetContentsOpenLevel(lockType)));
+    UINotiPopup::Open(Reason(lockType).source());
 }
 
 Node ui::nodes::Locked(E::LockType lockType, Node entry)
@@ -48,7 +59,12 @@ Node ui::nodes::Locked(E::LockType lockType, Node entry)
     return Embed<ContentsLock>(lockType, std::move(entry));
 }
 
+Node ui::nodes::LockedWithCaption(E::LockType lockType, Node entry)
+{
+    return Embed<ContentsLock>(lockType, std::move(entry), ContentsLock::Look::Captioned);
+}
+
 Node ui::nodes::ShownOnceOpen(E::LockType lockType, Node entry)
 {
-    return Embed<ContentsLock>(lockType, std::move(entry), true);
+    return Embed<ContentsLock>(lockType, std::move(entry), ContentsLock::Look::Hidden);
 }

@@ -4,11 +4,17 @@
 #include "engine/ui/View.h"
 
 /// Wraps an entry whose content the guide quests open. Until then the entry is dimmed under a lock
-/// that says when it opens, or with `isParentDeactive` is not shown at all.
+/// that says when it opens, or is not shown at all.
 class ContentsLock : public ui::View {
 public:
-    ContentsLock(E::LockType lockType, ui::Node entry, bool isParentDeactive = false)
-        : lockType(lockType), entry(std::move(entry)), isParentDeactive(isParentDeactive)
+    enum class Look {
+        Padlock,
+        Captioned, ///< for a wide entry: the reason stands beside the padlock
+        Hidden,
+    };
+
+    ContentsLock(E::LockType lockType, ui::Node entry, Look look = Look::Padlock)
+        : lockType(lockType), entry(std::move(entry)), look(look)
     {
     }
 
@@ -27,7 +33,7 @@ protected:
 private:
     E::LockType lockType;
     ui::Node entry;
-    bool isParentDeactive;
+    Look look;
 
     UI_FIELD(ui::Widget, guarded, lockButton);
 };
@@ -35,6 +41,7 @@ private:
 namespace ui::nodes {
 
 Node Locked(E::LockType lockType, Node entry);
+Node LockedWithCaption(E::LockType lockType, Node entry);
 Node ShownOnceOpen(E::LockType lockType, Node entry);
 
 } // namespace ui::nodes

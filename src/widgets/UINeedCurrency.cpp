@@ -8,7 +8,7 @@ using namespace ui::nodes;
 Node UINeedCurrency::Layout()
 {
     return Row({.gap = 4, .justify = Justify::Center}, Image(icon).Size(28),
-        Label(amountText, theme::Small.Sized(22)));
+        Label(amountText, theme::Value));
 }
 
 void UINeedCurrency::Initialize(E::CurrencyType currency, int amount)
@@ -47,7 +47,7 @@ void UINeedCurrency::SetAffordable(bool affordable)
 Node ui::nodes::CostButton(
     const Slot<UINeedCurrency>& cost, const ButtonStyle& style, Text caption, Handler onClick)
 {
-    const Node content = Column({.align = Align::Center, .justify = Justify::Center},
-        Label(std::move(caption), style.text.Sized(24)), Embed<UINeedCurrency>().Do(cost.bind));
+    const Node content = Column({.pad = {0, 4, 0, 0}, .gap = -2, .align = Align::Center, .justify = Justify::Center},
+        Label(std::move(caption), theme::Value), Embed<UINeedCurrency>().Do(cost.bind));
     return Button(style, content, std::move(onClick)).MinSize(180, 84);
 }

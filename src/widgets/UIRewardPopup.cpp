@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "core/ui/Kit.h"
+#include "widgets/ResultsFrame.h"
 #include "widgets/UIDropItem.h"
 
 using namespace ui::nodes;
@@ -65,12 +66,7 @@ void UIRewardPopup::OpenByGroup(const std::vector<S::ItemStruct>& items)
 Node UIRewardPopup::Layout()
 {
     const Node tiles = Wrap({.pad = 8, .gap = 16, .justify = Justify::Center}).As(contents);
-    return Modal(Column({.width = 660, .gap = 24}, Rays(960),
-        Label(Loc("ui_text_rewards_received"), theme::Display.Centered()),
-        Column({.style = theme::Panel, .pad = {20, 24}}, Scroll({}, tiles).MaxHeight(600)),
-        Button(theme::Yellow, Loc("ui_text_accept"), UI_CLICK(OnClick_Close))
-            .Width(260)
-            .Self(Align::Center)));
+    return ResultsFrame(Loc("ui_text_rewards_received"), Scroll({}, tiles), UI_CLICK(OnClick_Close));
 }
 
 void UIRewardPopup::Initialize(const std::vector<S::ItemStruct>& items)

@@ -15,6 +15,7 @@
 void BaseCharacter::Awake()
 {
     animator = GetObject().GetComponentInChildren<Animator>();
+    animator->layer = SortingLayer::Overlay; // no pile of effects may hide a hero
     animator->onEvent.Subscribe(this, [this](const std::string& event) {
         if (event == "atk")
             OnAtkEvent();

@@ -1,5 +1,6 @@
 #include "battle/hud/DamageText.h"
 
+#include "battle/hud/PartyArea.h"
 #include "core/resources/PoolManager.h"
 #include "core/ui/UIManager.h"
 #include "core/util/ExtensionContainer.h"
@@ -79,7 +80,9 @@ void DamageText::Paint(Painter& painter) const
     }
 
     painter.PushTransform(Affine::From({0, -height}, 0, {scale, scale}));
-    painter.PushAlpha(1 - progress(Ease::InCubic, FadeSeconds));
+    // A number that comes to rest on the heroes gets out of their way at once.
+    const bool coversParty = PartyArea.Contains(GetObject().Position() + Vec2{0, Rise});
+    painter.PushAlpha(1 - progress(coversParty ? Ease::OutExpo : Ease::InQuad, FadeSeconds));
     painter.DrawText(*layout, -layout->size / 2, paint);
     painter.PopAlpha();
     painter.PopTransform();

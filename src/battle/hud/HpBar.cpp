@@ -2,6 +2,7 @@
 
 #include "battle/enemies/BaseEnemy.h"
 #include "battle/hud/Gauge.h"
+#include "battle/hud/PartyArea.h"
 #include "core/resources/PoolManager.h"
 #include "core/system/Fixed.h"
 #include "core/ui/Theme.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr float Border = 2.5f;
+constexpr float AlphaOverParty = 0.3f;
 
 } // namespace
 
@@ -69,8 +71,10 @@ void HpBar::Paint(Painter& painter) const
 {
     const Rect area = LocalRect();
     const Rect inside = area.Expanded(-Border);
+    painter.PushAlpha(PartyArea.Contains(GetObject().Position()) ? AlphaOverParty : 1);
     painter.DrawBox(area, {.color = theme::color::Ink, .radius = area.h / 2});
     if (hitFill > hpFill)
         painter.DrawBoxFilled(inside, inside.h / 2, Color::White, FillMode::FromLeft, hitFill);
     painter.DrawBoxFilled(inside, inside.h / 2, theme::color::Short, FillMode::FromLeft, hpFill);
+    painter.PopAlpha();
 }

@@ -34,7 +34,7 @@ Node UIDealChart::Layout()
                     .Children({TutorialPointer({E::TutorialNavigationType::deal_graph})})
                     .As(onoffButton)),
             Column({.style = theme::Glass, .width = 216, .pad = 8},
-                Button(resetButton, theme::Blue.Small(), Loc("ui_text_deal_reset"),
+                Button(resetButton, theme::CardButton, Loc("ui_text_deal_reset"),
                     UI_CLICK(OnClick_Reset))
                     .Margin({0, 4, 0, 0}))
                 .As(slotParent)

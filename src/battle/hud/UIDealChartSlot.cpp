@@ -24,18 +24,21 @@ UIDealChartSlot::UIDealChartSlot(BaseCharacter& owner, int rank) : owner(owner),
 
 Node UIDealChartSlot::Layout()
 {
-    return Row({.height = 52, .gap = 4}, Label(rankText, theme::Value.Centered()).Width(18),
-        Image(icon).Size(44),
-        Column({.grow = 1, .gap = 2}, Label(dealText, theme::Small),
-            Bar(dealFillImage, theme::YellowBar).Height(12)),
-        Button(theme::Bare, Image(AttackRangeButton).Size(36), UI_CLICK(OnClick_AttackRange)));
+    ui::Style tile = theme::Rarity(owner->GetCharacterData().rarity);
+    tile.radius = 12;
+    tile.outline = 2;
+    const Node portrait = Stack({.style = tile, .width = 46, .height = 46, .pad = 2}, Image(icon)).Clipped();
+    return Row({.height = 52, .gap = 3}, Label(rankText, theme::Value.Centered()).Width(16), portrait,
+        Column({.grow = 1}, Label(dealText, theme::Small).Margin({4, 0, 0, 0}),
+            Bar(dealFillImage, theme::YellowBar).Height(18)),
+        Button(theme::Bare, Image(AttackRangeButton).Size(40), UI_CLICK(OnClick_AttackRange)));
 }
 
 void UIDealChartSlot::Awake()
 {
     View::Awake();
     icon->SetSprite(
-        Utility::GetSprite(E::AtlasType::UnitCard, owner->GetCharacterData().inven_card_name));
+        Utility::GetSprite(E::AtlasType::UnitCard, owner->GetCharacterData().face_card_name));
     ShowAttackZone(false);
     ShowDeal(0);
 }

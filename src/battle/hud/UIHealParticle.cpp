@@ -12,11 +12,11 @@ struct Mark {
     float delay;
 };
 
-constexpr Mark Crosses[] = {
-    {{0.25f, 0.7f}, 0}, {{0.75f, 0.85f}, 0.08f}, {{0.5f, 0.55f}, 0.16f}, {{0.35f, 0.9f}, 0.24f}};
+/// They rise along the edges, clear of the face.
+constexpr Mark Crosses[] = {{{0.14f, 0.8f}, 0}, {{0.86f, 0.9f}, 0.12f}, {{0.2f, 1}, 0.24f}};
 constexpr float CrossSeconds = 0.55f;
 constexpr float Seconds = 0.8f;
-constexpr float Side = 28;
+constexpr float Side = 22;
 constexpr float Rise = 48;
 
 } // namespace

@@ -11,8 +11,10 @@ namespace {
 
 constexpr float Round = 1000;
 constexpr float Lip = 8;
-/// Of the type size.
+/// Of the type size. Small type needs a bolder one to stand out on a bright bar or button.
 constexpr float TextOutline = 0.1f;
+constexpr float SmallTextOutline = 0.13f;
+constexpr float LargestSmallText = 24;
 
 constexpr Color Edge = Color::Hex(0x6572ad);
 
@@ -86,7 +88,8 @@ constexpr Style Face(Hue hue)
 
 constexpr TextStyle Line(float size, Color color = color::Text)
 {
-    return {.size = size, .color = color, .outline = TextOutline};
+    const float outline = size <= LargestSmallText ? SmallTextOutline : TextOutline;
+    return {.size = size, .color = color, .outline = outline};
 }
 
 constexpr TextStyle Prose(float size, Color color)
@@ -102,7 +105,7 @@ constexpr ButtonStyle Raised(Hue hue)
 constexpr BarStyle Gauge(Hue hue)
 {
     return {Flat(0x171a30, Round, 4), Glossy(Surface(hue, Round, 0), 0.3f), Color::Hex(0xfff3d6),
-        28, Line(20)};
+        28, Line(22)};
 }
 
 constexpr Style CardSurface = Surface({0x434e80, 0x353e6a}, 18, 3, 12);
@@ -130,7 +133,7 @@ constinit const Style Tag = Surface(RedHue, Round, 3, {12, 3});
 constinit const Style Ribbon = Glossy(Surface({0xffe07a, 0xf08a24}, 20, 4, {40, 10}));
 constinit const Style Bubble = Flat(0xffffff, 20, 4, {18, 12});
 constinit const Style Cover{.top = color::Shade, .radius = 18};
-constinit const Style Dim{.top = Color::Hex(0x0d0a1c, 0.72f)};
+constinit const Style Dim{.top = Color::Hex(0x1b1546, 0.68f)};
 constinit const Style Night{.top = Color::Hex(0x0b0916)};
 constinit const Style Rule{.top = Edge.WithAlpha(0.45f), .radius = 2};
 

@@ -64,9 +64,10 @@ void WorldView::Draw(Painter& painter)
     for (const Drawable* drawable : drawables) {
         const Drawable::Placement placement = drawable->Place();
         const float y = placement.toWorld.origin.y;
+        const bool stands =
+            drawable->layer == SortingLayer::Actors || drawable->layer == SortingLayer::Overlay;
         if (placement.tint.a > 0 && std::isfinite(y))
-            items.push_back({drawable, placement,
-                drawable->layer == SortingLayer::Actors ? -(y + drawable->sortY) : 0});
+            items.push_back({drawable, placement, stands ? -(y + drawable->sortY) : 0});
     }
     std::ranges::sort(items, {}, [](const Item& item) {
         return std::tuple(

@@ -105,6 +105,7 @@ ButtonStyle ButtonStyle::Small() const
     ButtonStyle small = *this;
     small.minSize = {64, 58};
     small.text.size = 24;
+    small.text.outline = text.outline * text.size / small.text.size;
     small.face.pad = {14, 4, 14, 4 + face.lipHeight};
     return small;
 }

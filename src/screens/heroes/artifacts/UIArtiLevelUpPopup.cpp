@@ -4,7 +4,7 @@
 #include "core/resources/AtlasContainer.h"
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
-#include "screens/heroes/ResultsFrame.h"
+#include "widgets/ResultsFrame.h"
 #include "widgets/UIDropItem.h"
 
 using namespace ui::nodes;

@@ -25,7 +25,6 @@ constexpr float ButtonHeight = 76;
 
 Node UIHeroEquipBlock::Layout()
 {
-    constexpr auto lock = E::LockType::equip_wear;
     const Node autoButtons = Grid(2, {.gap = 8},
         Button(equipementAutoReleaseButton, theme::Red.Small(), Loc("ui_text_equip_release_all"),
             UI_CLICK(OnClick_EquipeAutoRelease))
@@ -33,9 +32,8 @@ Node UIHeroEquipBlock::Layout()
         Button(equipementAutoEquipeButton, theme::Orange.Small(), Loc("ui_text_equip_auto"),
             UI_CLICK(OnClick_EquipementAutoEquipe))
             .Height(ButtonHeight));
-    return Row({.gap = 8},
-        Each(SlotCount, [this](int slot) { return Locked(lock, SlotButton(slot)); }),
-        Locked(lock, autoButtons).Grow());
+    return LockedWithCaption(E::LockType::equip_wear, Row({.gap = 8},
+        Each(SlotCount, [this](int slot) { return SlotButton(slot); }), autoButtons.Grow()));
 }
 
 Node UIHeroEquipBlock::SlotButton(int slot)

@@ -21,7 +21,7 @@ Node UIHeroShowcase::Layout()
     return Column({.gap = 4, .justify = Justify::Center},
         Stack({.height = StageHeight},
             Image(rarityShineImage, "UI/glow").Size(560).At(Anchor::Center).Alpha(0.55f),
-            Rays(460).Alpha(0.45f).As(rays), Rays(680).Hidden().As(gradeUpEffect),
+            Rays(560).Alpha(0.6f).As(rays), Rays(680).Hidden().As(gradeUpEffect),
             HeroOnPlinth(figure, plinth, FigureScale), Stack().Fill().As(sparkles),
             Row({.style = theme::Pill, .gap = 8}, Image("UI/lock").Size(32),
                 Label(Loc("ui_text_hero_not_owned"), theme::Value))

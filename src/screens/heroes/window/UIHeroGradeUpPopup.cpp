@@ -3,7 +3,7 @@
 #include "battle/managers/InGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Kit.h"
-#include "screens/heroes/ResultsFrame.h"
+#include "widgets/ResultsFrame.h"
 #include "screens/heroes/window/UIHeroGradeUpItem.h"
 
 using namespace ui::nodes;

@@ -40,7 +40,7 @@ Node UIDungeonBannerItem::Layout()
         DungeonParts::Banner(dungeonType, BannerHeight, caption),
         Row({.height = 58, .pad = {18, 0, 12, 0}, .gap = 8},
             Label(about, theme::Muted.Sized(22)).Grow(), Image("UI/arrow_right").Size(28)));
-    return Locked(marks.lock,
+    return LockedWithCaption(marks.lock,
         Button(theme::Bare, card, UI_CLICK(OnClick_OpenDungeonEnter))
             .Aligned(Align::Stretch)
             .Children({RedPoint({marks.dot})}));

@@ -13,14 +13,16 @@ namespace {
 constexpr int MedalCount = 3;
 constexpr float PortraitSide = 80;
 
-/// A card, framed in gold, silver or bronze for the first three.
+/// A card, of gold, silver or bronze for the first three. Only the player's own row is outlined.
 ui::Style FrameOf(int rank)
 {
-    const std::array<Color, MedalCount> metals{
-        theme::color::Accent, theme::color::Muted, theme::Rarity(E::Rarity::legend).bottom};
+    constexpr std::array<Color, MedalCount> metals{
+        Color::Hex(0xc07f22), Color::Hex(0x7482ad), Color::Hex(0x9c5a40)};
     ui::Style frame = theme::Card;
-    if (rank >= 1 && rank <= MedalCount)
-        frame.ink = metals.at(static_cast<std::size_t>(rank - 1));
+    if (rank >= 1 && rank <= MedalCount) {
+        frame.top = metals.at(static_cast<std::size_t>(rank - 1));
+        frame.bottom = Lerp(frame.top, theme::color::Ink, 0.45f);
+    }
     return frame;
 }
 

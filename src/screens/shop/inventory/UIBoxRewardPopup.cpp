@@ -25,8 +25,8 @@ constexpr float BatchPauseSeconds = 1.3f;
 constexpr float RevealSeconds = 0.1f;
 constexpr float DotSeconds = 0.2f; ///< in game time
 
-// Up to six rewards are shown large.
-constexpr std::size_t FewRewards = 6;
+// Up to nine rewards are shown large.
+constexpr std::size_t FewRewards = 9;
 constexpr float LargeSide = 180;
 constexpr float SmallSide = 120;
 

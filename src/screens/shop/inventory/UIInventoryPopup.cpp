@@ -13,15 +13,15 @@ using namespace ui::nodes;
 Node UIInventoryPopup::Layout()
 {
     using enum E::RedNotiType;
-    return Sheet(860,
+    return FullPage(PageHead(
         Row({.gap = theme::Gap}, Image("Lobby/ui_icon_inventory").Size(56),
-            Label(Loc("ui_text_menu_inventory"), theme::Title)),
-        Tabs(tabGroup,
+            Label(Loc("ui_text_menu_inventory"), theme::Title))),
+        PageBody(Tabs(tabGroup,
             {{Loc("ui_text_inventory_tab_box"), Embed<SpoilPage>(), RedPoint({Inventory_Spoil})},
                 {Loc("ui_text_inventory_tab_equip"), Embed<EquipementPage>()},
                 {Loc("ui_text_inventory_tab_piece"), Embed<HeroPiecePage>(),
                     RedPoint({Inventory_Hero_Piece})}},
-            BarAt::Top));
+            BarAt::Bottom)));
 }
 
 void UIInventoryPopup::Initialize()

@@ -26,7 +26,7 @@ Node SummonCard::Layout()
     const float height = width * Height;
     const ui::Style plate{.top = theme::color::Shade, .radius = 10};
     const Node frontSide = Stack(
-        Stack(Image(halo, "UI/rays").Size(width * 2.3f).At(Anchor::Center).Animated(Motion::Turn))
+        Stack(Rays(width * 2.3f).As(halo))
             .As(shine),
         Column({.style = theme::Rarity(E::Rarity::normal),
                    .pad = FrameWidth,

@@ -89,7 +89,7 @@ void SummonCircle::Burst()
 Node LegendSpotlight::Layout()
 {
     const Color gold = theme::RarityColor(E::Rarity::legend);
-    const Node show = Stack({.style = theme::Night},
+    const Node show = Stack(Image("Summon/night", Fit::Cover).Fill(),
         Glowing(Image("Fx/glow").Size(1300).Tint(theme::Rarity(E::Rarity::legend).bottom)),
         Rays(1400, gold),
         Glowing(Image("Fx/sigil").Size(620).Tint(gold).Alpha(0.5f).Animated(Motion::Turn)),

@@ -18,7 +18,11 @@ namespace {
 
 constexpr int AutoSummonAmount = Summon::Utility::SummonAmounts.back();
 constexpr std::size_t CardsPerLine = 6;
-constexpr float LoneCardWidth = 260;
+constexpr float LoneCardWidth = 320;
+// Two lines have the room to zigzag, which lets their cards be half as large again.
+constexpr float ZigzagCardWidth = 152;
+constexpr float ZigzagHeight = 400;
+constexpr float ZigzagOverlap = 48;
 
 constexpr float AutoPauseSeconds = 0.2f;
 constexpr float AutoShowSeconds = 0.8f; ///< for which an automatic batch can be looked at
@@ -159,12 +163,15 @@ std::vector<Ref<SummonCard>> SummonRewardPopup::Deal(const Pulls& pulls)
 {
     contents->Clear();
     std::vector<Ref<SummonCard>> cards;
+    const bool zigzags = pulls.size() > CardsPerLine && pulls.size() <= 2 * CardsPerLine;
+    const float width = pulls.size() == 1 ? LoneCardWidth : zigzags ? ZigzagCardWidth : SummonCard::DefaultWidth;
     ui::Widget* line = nullptr;
     for (const Pull& pull : pulls) {
         if (cards.size() % CardsPerLine == 0)
-            line = &contents->Add(Row({.gap = 10, .justify = Justify::Center}));
-        SummonCard& card =
-            AddCard(*line, pull, pulls.size() == 1 ? LoneCardWidth : SummonCard::DefaultWidth);
+            line = &contents->Add(zigzags ? Row({.height = ZigzagHeight, .gap = -ZigzagOverlap, .justify = Justify::Center}) : Row({.gap = 10, .justify = Justify::Center}));
+        SummonCard& card = AddCard(*line, pull, width);
+        if (zigzags)
+            card.EditBox().alignSelf = cards.size() % 2 == 0 ? Align::Start : Align::End;
         card.LayFaceDown();
         cards.emplace_back(&card);
     }
