@@ -24,7 +24,8 @@ Node ContentsLock::Layout()
     const Node padlock = Image("UI/lock").Size(36);
     const Node lock = look == Look::Captioned
         ? Row({.style = theme::Pill, .gap = 8}, padlock, Label(Reason(lockType), theme::Value))
-              .At(Anchor::Center).Untouchable()
+              .At(Anchor::Center)
+              .Untouchable()
         : padlock.At(entry ? Anchor::Center : Anchor::Left, {entry ? 0.f : 8.f, 0});
     return Stack(Stack(std::exchange(entry, {})).As(guarded),
         Button(theme::Bare, lock, UI_CLICK(OnClick_OpenNoti)).Fill().As(lockButton));

@@ -47,7 +47,8 @@ void UINeedCurrency::SetAffordable(bool affordable)
 Node ui::nodes::CostButton(
     const Slot<UINeedCurrency>& cost, const ButtonStyle& style, Text caption, Handler onClick)
 {
-    const Node content = Column({.pad = {0, 4, 0, 0}, .gap = -2, .align = Align::Center, .justify = Justify::Center},
-        Label(std::move(caption), theme::Value), Embed<UINeedCurrency>().Do(cost.bind));
+    const Node content =
+        Column({.pad = {0, 4, 0, 0}, .gap = -2, .align = Align::Center, .justify = Justify::Center},
+            Label(std::move(caption), theme::Value), Embed<UINeedCurrency>().Do(cost.bind));
     return Button(style, content, std::move(onClick)).MinSize(180, 84);
 }

@@ -66,7 +66,8 @@ void UIRewardPopup::OpenByGroup(const std::vector<S::ItemStruct>& items)
 Node UIRewardPopup::Layout()
 {
     const Node tiles = Wrap({.pad = 8, .gap = 16, .justify = Justify::Center}).As(contents);
-    return ResultsFrame(Loc("ui_text_rewards_received"), Scroll({}, tiles), UI_CLICK(OnClick_Close));
+    return ResultsFrame(
+        Loc("ui_text_rewards_received"), Scroll({}, tiles), UI_CLICK(OnClick_Close));
 }
 
 void UIRewardPopup::Initialize(const std::vector<S::ItemStruct>& items)

@@ -27,8 +27,10 @@ Node UIDealChartSlot::Layout()
     ui::Style tile = theme::Rarity(owner->GetCharacterData().rarity);
     tile.radius = 12;
     tile.outline = 2;
-    const Node portrait = Stack({.style = tile, .width = 46, .height = 46, .pad = 2}, Image(icon)).Clipped();
-    return Row({.height = 52, .gap = 3}, Label(rankText, theme::Value.Centered()).Width(16), portrait,
+    const Node portrait =
+        Stack({.style = tile, .width = 46, .height = 46, .pad = 2}, Image(icon)).Clipped();
+    return Row({.height = 52, .gap = 3}, Label(rankText, theme::Value.Centered()).Width(16),
+        portrait,
         Column({.grow = 1}, Label(dealText, theme::Small).Margin({4, 0, 0, 0}),
             Bar(dealFillImage, theme::YellowBar).Height(18)),
         Button(theme::Bare, Image(AttackRangeButton).Size(40), UI_CLICK(OnClick_AttackRange)));

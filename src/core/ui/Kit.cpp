@@ -88,13 +88,19 @@ Node EmptyNotice(Text text)
 Node Rays(float side, Color color)
 {
     // Added as light, and reddening toward the tips: thin yellow over blue would turn olive.
-    return Image("UI/rays").Size(side).At(Anchor::Center).Tint(color).Animated(Motion::Turn)
+    return Image("UI/rays")
+        .Size(side)
+        .At(Anchor::Center)
+        .Tint(color)
+        .Animated(Motion::Turn)
         .With<ui::Image>([](ui::Image& rays) { rays.look.additive = true; });
 }
 
 Node Cooldown(const Slot<Wipe>& field, FillMode mode)
 {
-    return Node::Of<Wipe>(theme::Dim.top.WithAlpha(0.45f), theme::Radius, mode).Fill().Do(field.bind);
+    return Node::Of<Wipe>(theme::Dim.top.WithAlpha(0.45f), theme::Radius, mode)
+        .Fill()
+        .Do(field.bind);
 }
 
 Node Tabs(const Slot<UITabGroup>& field, std::vector<UITabGroup::Entry> entries, BarAt barAt)

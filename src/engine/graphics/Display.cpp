@@ -47,10 +47,11 @@ bool Display::WaitForArt()
 
 void Display::PaintComplete(const Scene& scene)
 {
-    // A picture shown at several sizes gets one of them in each round, and on a busy machine a
-    // round may upload just one picture.
-    constexpr int MostRounds = 1000;
+    // A picture shown at several sizes gets one of them in each round.
+    constexpr int MostRounds = 16;
     Paint(scene);
-    for (int round = 0; round < MostRounds && WaitForArt(); ++round)
+    for (int round = 0; round < MostRounds && WaitForArt(); ++round) {
+        renderer.Images().UploadFinished(std::chrono::steady_clock::time_point::max());
         Paint(scene);
+    }
 }

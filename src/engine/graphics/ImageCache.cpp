@@ -77,15 +77,19 @@ void ImageCache::BeginFrame()
     ++frame;
     spentOnLetters = {};
     packer.Touch(0, frame); // The white block lives in the first cell.
-    const auto deadline = std::chrono::steady_clock::now() + UploadBudget;
+    UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
+    if (ownBytes > OwnTextureBudget)
+        DropStaleTextures();
+}
+
+void ImageCache::UploadFinished(std::chrono::steady_clock::time_point deadline)
+{
     while (const std::optional<RasterJob> job = workers.TakeFinished()) {
         --pendingCount;
         Store(*job);
         if (std::chrono::steady_clock::now() > deadline)
             break;
     }
-    if (ownBytes > OwnTextureBudget)
-        DropStaleTextures();
 }
 
 std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)

@@ -26,6 +26,7 @@ public:
 
     /// Uploads what the workers have finished, or as much of it as a frame has time for.
     void BeginFrame();
+    void UploadFinished(std::chrono::steady_clock::time_point deadline);
 
     /// The image at `scale`. While that is being made, the nearest scale there is, or none.
     std::optional<AtlasImage> Find(const ImageKey& key, float scale);

@@ -32,8 +32,9 @@ Node UIHeroEquipBlock::Layout()
         Button(equipementAutoEquipeButton, theme::Orange.Small(), Loc("ui_text_equip_auto"),
             UI_CLICK(OnClick_EquipementAutoEquipe))
             .Height(ButtonHeight));
-    return LockedWithCaption(E::LockType::equip_wear, Row({.gap = 8},
-        Each(SlotCount, [this](int slot) { return SlotButton(slot); }), autoButtons.Grow()));
+    return LockedWithCaption(E::LockType::equip_wear,
+        Row({.gap = 8}, Each(SlotCount, [this](int slot) { return SlotButton(slot); }),
+            autoButtons.Grow()));
 }
 
 Node UIHeroEquipBlock::SlotButton(int slot)

@@ -3,8 +3,8 @@
 #include "battle/managers/InGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/Kit.h"
-#include "widgets/ResultsFrame.h"
 #include "screens/heroes/window/UIHeroGradeUpItem.h"
+#include "widgets/ResultsFrame.h"
 
 using namespace ui::nodes;
 

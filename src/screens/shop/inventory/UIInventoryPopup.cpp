@@ -13,9 +13,8 @@ using namespace ui::nodes;
 Node UIInventoryPopup::Layout()
 {
     using enum E::RedNotiType;
-    return FullPage(PageHead(
-        Row({.gap = theme::Gap}, Image("Lobby/ui_icon_inventory").Size(56),
-            Label(Loc("ui_text_menu_inventory"), theme::Title))),
+    return FullPage(PageHead(Row({.gap = theme::Gap}, Image("Lobby/ui_icon_inventory").Size(56),
+                        Label(Loc("ui_text_menu_inventory"), theme::Title))),
         PageBody(Tabs(tabGroup,
             {{Loc("ui_text_inventory_tab_box"), Embed<SpoilPage>(), RedPoint({Inventory_Spoil})},
                 {Loc("ui_text_inventory_tab_equip"), Embed<EquipementPage>()},

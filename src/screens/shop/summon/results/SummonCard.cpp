@@ -25,9 +25,7 @@ Node SummonCard::Layout()
 {
     const float height = width * Height;
     const ui::Style plate{.top = theme::color::Shade, .radius = 10};
-    const Node frontSide = Stack(
-        Stack(Rays(width * 2.3f).As(halo))
-            .As(shine),
+    const Node frontSide = Stack(Stack(Rays(width * 2.3f).As(halo)).As(shine),
         Column({.style = theme::Rarity(E::Rarity::normal),
                    .pad = FrameWidth,
                    .justify = Justify::Center},

@@ -164,11 +164,16 @@ std::vector<Ref<SummonCard>> SummonRewardPopup::Deal(const Pulls& pulls)
     contents->Clear();
     std::vector<Ref<SummonCard>> cards;
     const bool zigzags = pulls.size() > CardsPerLine && pulls.size() <= 2 * CardsPerLine;
-    const float width = pulls.size() == 1 ? LoneCardWidth : zigzags ? ZigzagCardWidth : SummonCard::DefaultWidth;
+    const float width = pulls.size() == 1 ? LoneCardWidth
+        : zigzags                         ? ZigzagCardWidth
+                                          : SummonCard::DefaultWidth;
     ui::Widget* line = nullptr;
     for (const Pull& pull : pulls) {
         if (cards.size() % CardsPerLine == 0)
-            line = &contents->Add(zigzags ? Row({.height = ZigzagHeight, .gap = -ZigzagOverlap, .justify = Justify::Center}) : Row({.gap = 10, .justify = Justify::Center}));
+            line = &contents->Add(zigzags ? Row({.height = ZigzagHeight,
+                                                .gap = -ZigzagOverlap,
+                                                .justify = Justify::Center})
+                                          : Row({.gap = 10, .justify = Justify::Center}));
         SummonCard& card = AddCard(*line, pull, width);
         if (zigzags)
             card.EditBox().alignSelf = cards.size() % 2 == 0 ? Align::Start : Align::End;
