@@ -4,10 +4,13 @@
 """
 
 import configparser
+import contextlib
 import ctypes
+import json
 import os
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -17,6 +20,7 @@ from pathlib import Path
 
 CMAKE, BUILD_DIR = sys.argv[1:3]
 PATIENCE_SECONDS = 90
+CANVAS_WIDTH, CANVAS_HEIGHT = 720, 1280
 
 
 def xdotool(*arguments):
@@ -47,6 +51,26 @@ def ask_to_close(window):
     event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
     x11.XSendEvent(display, long(window), 0, long(0), ctypes.byref(event))
     x11.XCloseDisplay(display)
+
+
+def buttons_to_the_battle():
+    """The middle of each button on a newcomer's way, on the canvas, as playtest finds it."""
+    way = ["TitleManager/loginStartButton", "UIConnectAccPopup/GuestLogin",
+           "TitleManager/gameStartButton", "CutSceneController/skipButton"]
+    script = "".join(f"until {button}\nwait 2\ntree\ntap {button}\n" for button in way)
+    tree = subprocess.run([Path(BUILD_DIR) / "playtest"], input=script, stdout=subprocess.PIPE,
+                          text=True, check=True).stdout
+    boxes = {path: box for path, *box, _ in (line.split("\t") for line in tree.splitlines())}
+    return [(x + width / 2, y + height / 2)
+            for x, y, width, height in (map(int, boxes[button]) for button in way)]
+
+
+def click(window, size, point):
+    """The canvas is as large as fits, in the middle of the window."""
+    scale = min(size[0] / CANVAS_WIDTH, size[1] / CANVAS_HEIGHT)
+    x = size[0] / 2 + (point[0] - CANVAS_WIDTH / 2) * scale
+    y = size[1] / 2 + (point[1] - CANVAS_HEIGHT / 2) * scale
+    xdotool("mousemove", "--window", window, round(x), round(y), "click", 1, "sleep", 0.5)
 
 
 def as_a_background_job():
@@ -93,6 +117,47 @@ class InstalledGame(unittest.TestCase):
         if status == 0:
             self.assertNotRegex(log, r"\d error: ")
         return log
+
+    def stored(self, query):
+        """The backend's first answer, or None, also while it has no tables yet."""
+        with contextlib.closing(sqlite3.connect(self.data / "lanternhold/backend.db")) as db:
+            with contextlib.suppress(sqlite3.OperationalError):
+                return (db.execute(query).fetchone() or [None])[0]
+
+    def stored_kills(self):
+        record = self.stored(
+            "SELECT value FROM cells WHERE table_name = 'PlayerTrackingInformation'")
+        return json.loads(record)["guideQuestDict"].get("monster_kill", 0)
+
+    def repeat(self, action, until, failure):
+        """Nothing but the disk tells how far the game is, so a step is tried until it shows."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not until():
+            self.assertLess(time.monotonic(), deadline, failure)
+            action()
+
+    def test_the_mouse_leads_from_the_title_to_the_first_kill(self):
+        log_in, guest, start, skip = buttons_to_the_battle()
+        for shape, size in {"small": (216, 384), "tall": (240, 590), "wide": (1000, 480)}.items():
+            with self.subTest(shape):
+                game = self.start(LANG="C", LC_ALL="C", LANGUAGE="en")
+                window = self.window_of(game)
+                xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, *size)
+                self.repeat(lambda: [click(window, size, at) for at in (log_in, guest)],
+                            lambda: self.stored("SELECT 1 FROM accounts"), "nobody signs in")
+                self.repeat(lambda: [click(window, size, at) for at in (start, skip)],
+                            lambda: self.stored("SELECT 1 FROM game_logs WHERE type = 'GuideClear'"),
+                            "the battle does not open")
+                # Putting the window away saves.
+                self.repeat(lambda: xdotool("sleep", 2, "windowunmap", "--sync", window,
+                                            "sleep", 0.5, "windowmap", "--sync", window),
+                            self.stored_kills, "no enemy falls")
+                before = self.stored("SELECT group_concat(value) FROM cells")
+                time.sleep(2)
+                ask_to_close(window)
+                self.ends(game, 0)
+                self.assertNotEqual(self.stored("SELECT group_concat(value) FROM cells"), before,
+                                    "closing the window does not save")
 
     def test_the_desktop_entry_names_the_program_and_the_icon(self):
         file = configparser.ConfigParser()

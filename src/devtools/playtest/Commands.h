@@ -11,8 +11,10 @@ void AddRunCommands(CommandTable& commands, Session& session);
 void AddPictureCommands(CommandTable& commands, Session& session);
 /// `cast`.
 void AddSkillCommands(CommandTable& commands, Session& session);
-/// `until`, `gone`, the touches, the keyboard, `dismiss`, `monkey`, `tree` and `audit`.
+/// `until`, `gone`, the touches, the keyboard, `dismiss`, `tree` and `audit`.
 void AddWidgetCommands(CommandTable& commands, Session& session);
+/// `monkey` and `recover`.
+void AddMonkeyCommands(CommandTable& commands, Session& session);
 /// `set`, `fail` and `mail`, and the records as values.
 void AddBackendCommands(CommandTable& commands, Session& session);
 /// `trial`.
@@ -34,6 +36,7 @@ inline void AddAllCommands(CommandTable& commands, Session& session)
     AddPictureCommands(commands, session);
     AddSkillCommands(commands, session);
     AddWidgetCommands(commands, session);
+    AddMonkeyCommands(commands, session);
     AddBackendCommands(commands, session);
     AddTrialCommand(commands, session);
     AddDungeonCommand(commands, session);

@@ -11,15 +11,6 @@
 
 namespace {
 
-void RequireNoErrors(Session& session)
-{
-    const std::vector<std::string> logged = session.TakeErrors();
-    if (!logged.empty()) {
-        throw CommandError(
-            fmt::format("the game logged {} error(s), the first: {}", logged.size(), logged[0]));
-    }
-}
-
 void DescribeScreen(const Session& session, std::ostream& errors)
 {
     if (!World::Exists())
@@ -41,7 +32,7 @@ bool RunScript(const ApplicationOptions& options, const std::filesystem::path& o
     std::string place = "while starting";
     try {
         session.Start();
-        RequireNoErrors(session);
+        session.RequireNoErrors();
         int number = 0;
         for (std::string text; std::getline(script, text);) {
             ++number;
@@ -50,11 +41,11 @@ bool RunScript(const ApplicationOptions& options, const std::filesystem::path& o
                 continue;
             place = fmt::format("line {}: {}", number, line);
             commands.Run(line);
-            RequireNoErrors(session);
+            session.RequireNoErrors();
         }
         place = "while quitting";
         session.Game().Quit();
-        RequireNoErrors(session);
+        session.RequireNoErrors();
         return true;
     } catch (const std::exception& failure) {
         errors << "playtest: " << place << "\n  " << failure.what() << '\n';

@@ -128,6 +128,14 @@ std::vector<std::string> Session::TakeErrors()
     return taken;
 }
 
+void Session::RequireNoErrors()
+{
+    if (const std::vector<std::string> logged = TakeErrors(); !logged.empty()) {
+        throw CommandError(
+            fmt::format("the game logged {} error(s), the first: {}", logged.size(), logged[0]));
+    }
+}
+
 void Session::CountEnemies()
 {
     if (!EnemyManager::HasInstance())

@@ -51,6 +51,8 @@ public:
     Json ValueAt(const std::string& path) const;
     /// The errors logged since this was last asked that nothing excuses.
     std::vector<std::string> TakeErrors();
+    /// Takes them, and throws `CommandError` if there are any.
+    void RequireNoErrors();
 
     /// After each boot: the place to subscribe to the new game's signals.
     Signal<> onStart;

@@ -3,8 +3,6 @@
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Touch.h"
-#include "engine/base/Random.h"
-#include "engine/graphics/CanvasSize.h"
 #include "engine/ui/Audit.h"
 #include "engine/ui/WidgetPath.h"
 
@@ -50,42 +48,13 @@ std::string TreeLine(const ui::ListedWidget& entry)
         std::lround(area.y), std::lround(area.w), std::lround(area.h), text);
 }
 
-/// The widgets that a touch can reach now, with the point for each.
-std::vector<std::pair<std::string, Vec2>> Touchable()
-{
-    std::vector<std::pair<std::string, Vec2>> found;
-    for (const auto& [path, widget] : ui::ListWidgets())
-        if (const auto point = widget->TakesTouch() ? ui::TouchPoint(*widget) : std::nullopt)
-            found.emplace_back(path, *point);
-    return found;
-}
-
 std::string DescribeScreen()
 {
     std::vector<std::string> paths;
-    for (const auto& [path, point] : Touchable())
+    for (const auto& [path, point] : Touch::Touchable())
         paths.push_back(path);
     return fmt::format(
         "popups: {}\nwithin reach: {}", fmt::join(PopupNames(), ", "), fmt::join(paths, " "));
-}
-
-void MonkeyTouch(Session& session, Random& random)
-{
-    const auto targets = Touchable();
-    Vec2 point{random.Range(0.f, CanvasSize::Width), random.Range(0.f, CanvasSize::Height)};
-    if (!targets.empty() && random.Value() < 0.9f)
-        point = random.Pick(targets).second;
-
-    const float gesture = random.Value();
-    if (gesture < 0.08f)
-        return Touch::Drag(session, point, random.InsideUnitCircle() * 400);
-
-    // Often the next touch comes while things are still opening or closing.
-    const float held = gesture < 0.16f ? random.Range(0.3f, 1.2f) : 0.02f;
-    session.Game().HandleInput({.type = InputEvent::Type::PointerDown, .position = point});
-    session.Run(static_cast<double>(held));
-    session.Game().HandleInput({.type = InputEvent::Type::PointerUp, .position = point});
-    session.Run(static_cast<double>(random.Range(0.f, random.Value() < 0.3f ? 0.12f : 0.7f)));
 }
 
 void AddTouchCommands(CommandTable& commands, Session& session)
@@ -104,12 +73,6 @@ void AddTouchCommands(CommandTable& commands, Session& session)
         Touch::Drag(session, point, ReadPoint(arguments));
     });
     commands.Add("dismiss", [&](Arguments&) { Touch::Dismiss(session); });
-    commands.Add("monkey", [&, random = std::optional<Random>()](Arguments& arguments) mutable {
-        if (!random)
-            random.emplace(~session.Game().Options().seed);
-        for (int left = arguments.Integer(); left > 0; --left)
-            MonkeyTouch(session, *random);
-    });
 }
 
 void AddKeyboardCommands(CommandTable& commands, Session& session)

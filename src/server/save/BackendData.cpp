@@ -150,6 +150,7 @@ SaveTransaction BackendData::RegistUpdateTransactionList()
     AddTransactionElement<PlayerEquipInformation>(transaction);
     AddTransactionElement<PlayerArtiInformation>(transaction);
     AddTransactionElement<PlayerTrackingInformation>(transaction);
+    onSaveBegun(transaction);
     return transaction;
 }
 
@@ -165,6 +166,7 @@ void BackendData::Settle(const SaveTransaction& transaction, const BackendResult
     if (result.IsSuccess()) {
         manager.Post().OnReceiptsSaved(transaction.receivedPosts);
         manager.Purchase().OnPaymentsSaved(transaction.redeemedPurchases);
+        onSaveStored(transaction);
     }
 }
 

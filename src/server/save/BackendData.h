@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "services/backend/BackendResult.h"
 #include "services/backend/BackendTypes.h"
 
@@ -39,6 +40,11 @@ public:
     void Settle(const SaveTransaction& transaction, const BackendResult& result);
     bool HasLastSaveFailed() const { return lastSaveFailed; }
     void ForgetSnapshots() { snapshots.clear(); }
+
+    /// A save has taken the records as they are now.
+    Signal<const SaveTransaction&> onSaveBegun;
+    /// The backend has reported that save as stored.
+    Signal<const SaveTransaction&> onSaveStored;
 
 private:
     /// A record as it was when it was last put into a transaction.

@@ -1,0 +1,100 @@
+#include "SoakGame.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
+#include "engine/base/TemporaryFolder.h"
+#include "player/PlayerUtil.h"
+#include "player/rules/OfflineReward.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Day = 24 * 60 * 60;
+constexpr int Year = 365 * Day;
+
+/// Neither waiting nor claiming may lower any of these.
+void ExpectNothingLost(const Records& before, const Records& after)
+{
+    const auto expectKept = [&](const std::string& record, const std::string& field) {
+        const auto amount = [&](const Records& records) {
+            const Json value = Json::Parse(records.at(record)).At(field);
+            return value.IsString() ? BigInt::Parse(value.AsString()) : value.AsBigInt();
+        };
+        EXPECT_GE(amount(after), amount(before)) << field;
+    };
+    const Json wallet = Json::Parse(before.at("PlayerWalletInformation"));
+    for (const auto& [field, value] : wallet.AsObject()) {
+        if (value.IsString() || value.IsInteger())
+            expectKept("PlayerWalletInformation", field);
+    }
+    for (const char* field : {"playable_stage", "account_level", "guide_quest_level"})
+        expectKept("PlayerInformation", field);
+    for (const char* record : {"PlayerCharacterInformation", "PlayerCommonStatLevelInformation"})
+        EXPECT_EQ(after.at(record), before.at(record));
+}
+
+class MovedClock : public testing::Test {
+protected:
+    MovedClock()
+    {
+        game.Run({"enter", "guide 5", "set PlayerInformation/guide_quest_level 100",
+            "set PlayerInformation/eventPackagePaid 2",
+            "set PlayerTrackingInformation/draco_package_remain_seconds 500000", "restart", "recover"});
+        Settings::Current().SetInt("IsAutoBossSpawn", 0);
+    }
+
+    /// Moves the clock under the running game or between two runs, and plays on to the next save.
+    void Move(int seconds, bool whileRunning)
+    {
+        SCOPED_TRACE(fmt::format("{} s, {}", seconds, whileRunning ? "running" : "closed"));
+        const Records before = LiveRecords();
+        const int offerLeft = PlayerUtil::GetPlayerTracking().draco_package_remain_seconds;
+        if (whileRunning) {
+            Clock::Current().SkipWallTime(seconds);
+            game.Run({"wait 3", "restart"});
+        } else {
+            game.Run({fmt::format("restart {}", seconds)});
+        }
+        game.Run({"enter"});
+        if (seconds < 0)
+            game.Run({"gone UIOfflineRewardPopup 0"});
+        else if (seconds >= Day && !whileRunning)
+            game.Run({"until UIOfflineRewardPopup 1"});
+        game.Run({"recover", "restart", "recover"});
+        ExpectNothingLost(before, StoredRecords(folder.Path()));
+        EXPECT_LE(PlayerUtil::GetPlayerTracking().draco_package_remain_seconds, std::max(offerLeft, 0));
+    }
+
+    TemporaryFolder folder;
+    SoakGame game{folder.Path(), 1, UsualStart()};
+};
+
+TEST_F(MovedClock, ADayBackOrAYearAheadLosesNothing)
+{
+    const std::array moves{-Day, Year, -Year};
+    const int rounds = Rounds(2 * moves.size());
+    Random random;
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        // After the plain cases, at any time of day.
+        const int offset = round < 2 * std::ssize(moves) ? 0 : random.Range(0, Day);
+        const int move = moves.at(round % moves.size());
+        Move(move + (move < 0 ? -offset : 2 * offset), round % 2 == 1);
+    }
+    fmt::print("{} moves of the clock\n", rounds);
+}
+
+TEST_F(MovedClock, AYearAwayPaysNoMoreThanTheLongestAbsence)
+{
+    const auto goldFor = [&](int seconds) {
+        const BigInt before = PlayerUtil::GetPlayerWallet().gold;
+        game.Run({fmt::format("restart {}", seconds), "enter", "dismiss"});
+        return PlayerUtil::GetPlayerWallet().gold - before;
+    };
+    const BigInt longest = goldFor(OfflineReward::MaxMinutes * 60);
+    const BigInt year = goldFor(Year);
+    // The drops are rolled, so the two only come close.
+    EXPECT_GT(year * 11, longest * 10);
+    EXPECT_LT(year * 10, longest * 11);
+}
+
+} // namespace

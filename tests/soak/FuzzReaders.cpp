@@ -1,0 +1,270 @@
+// libFuzzer on everything that reads what the game did not just write itself:
+//
+//     fuzz_readers --reader=NAME [libFuzzer's options] [CORPUS or INPUT...]
+//
+// An input either loads or is refused with the reader's own error. Anything else is a fault.
+#include "data/DataManager.h"
+#include "data/loading/Charts.h"
+#include "devtools/converter/Workbook.h"
+#include "devtools/converter/ZipArchive.h"
+#include "engine/base/Log.h"
+#include "engine/base/Parse.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLayout.h"
+#include "player/PlayerData.h"
+#include "player/records/RecordStorage.h"
+#include "server/rank/BackendRank.h"
+#include "services/ServiceSettings.h"
+
+#include <zip.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Seeds = std::vector<std::string>;
+
+void Require(bool holds, std::string_view what)
+{
+    if (!holds) {
+        fmt::print(stderr, "It does not hold that {}.\n", what);
+        std::abort();
+    }
+}
+
+const TemporaryFolder& Scratch()
+{
+    static const TemporaryFolder folder;
+    return folder;
+}
+
+fs::path WriteScratch(const std::string& name, std::string_view bytes)
+{
+    fs::path file = Scratch().Path() / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+/// The input's first line names what the rest is read as.
+std::pair<std::string_view, std::string_view> SplitHeading(std::string_view input)
+{
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    return {input.substr(0, end), input.substr(end)};
+}
+
+template <class Record>
+void ReadRecord(std::string_view text)
+{
+    using Storage = RecordStorage<Record>;
+    Json stored;
+    try {
+        stored = Json::Parse(text);
+    } catch (const JsonError&) {
+        return;
+    }
+    std::string saved;
+    try {
+        saved = Storage::ToJson(Storage::FromJson(stored)).Dump();
+    } catch (const JsonError& refusal) {
+        return Require(std::string_view(refusal.what()).starts_with(Storage::Name()),
+            "a refusal names the record");
+    }
+    Require(Storage::ToJson(Storage::FromJson(Json::Parse(saved))).Dump() == saved,
+        "a record that loaded can be saved and loaded again");
+}
+
+void ReadRecords(std::string_view input)
+{
+    const auto [name, text] = SplitHeading(input);
+    PlayerData::ForEachRecordType([&]<class Record>(std::type_identity<Record>) {
+        if (name == RecordStorage<Record>::Name())
+            ReadRecord<Record>(text);
+    });
+}
+
+Seeds RecordSeeds()
+{
+    Seeds seeds;
+    const Json records = Json::Parse(ReadFile("tests/fixtures/player/stored_records.json"));
+    for (const auto& [name, record] : records.AsObject())
+        seeds.push_back(name + '\n' + record.Dump());
+    return seeds;
+}
+
+void ReadCharts(std::string_view input)
+{
+    const auto [name, text] = SplitHeading(input);
+    const std::optional<E::Chart> chart = E::TryParse<E::Chart>(name);
+    Json rows;
+    try {
+        rows = Json::Parse(text);
+    } catch (const JsonError&) {
+        return;
+    }
+    if (!chart)
+        return;
+    try {
+        Charts::TableFromChart(*chart, rows);
+    } catch (const DataError&) {
+    }
+    try {
+        Charts::TableFromJson(*chart, rows);
+        Charts::JsonToChart(*chart, rows).Dump();
+    } catch (const DataError&) {
+    }
+}
+
+Seeds ChartSeeds()
+{
+    Seeds seeds;
+    for (const E::Chart chart : E::Values<E::Chart>()) {
+        Json rows = Charts::ReadShipped(chart);
+        rows.AsArray().resize(std::min<std::size_t>(rows.AsArray().size(), 2));
+        for (const Json& form : {rows, Charts::JsonToChart(chart, rows)})
+            seeds.push_back(E::ToString(chart) + '\n' + form.Dump());
+    }
+    return seeds;
+}
+
+void ReadRanking(std::string_view input)
+{
+    if (const auto row = BackendRank::ParseRow(1, input)) {
+        const std::size_t slots = row->preset_character_index_array.size();
+        Require(row->preset_character_grade_array.size() == slots &&
+                row->preset_character_level_array.size() == slots,
+            "each hero has a grade and a level");
+    }
+}
+
+Seeds RankingSeeds()
+{
+    return {"등불|12|27|3|14|12,,3,,,|1,0,2,0,0,0|9,0,21,0,0,0", "a|3|2147483647|-1|0|3|0|1"};
+}
+
+void ReadText(std::string_view input)
+{
+    StripMarkup(input);
+    for (const bool literal : {false, true}) {
+        const TextLayout layout = LayoutText(
+            input, {.minSize = 18, .align = TextAlign::Center, .wrap = true, .literal = literal}, {120, 90});
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            Require(std::isfinite(glyph.position.x + glyph.position.y), "each glyph has a place");
+    }
+}
+
+Seeds TextSeeds()
+{
+    return {"Deals <color=#ffcc00>120%</color> damage.<br>Twice <color=red>a <color=#11223344>day",
+        "등불 요새를\n<color=#ff0000>지켜</color> 주세요 × 3"};
+}
+
+void ReadSettings(std::string_view input)
+{
+    const Settings settings(WriteScratch("services.json", input));
+    Require(std::isfinite(settings.GetFloat("Volume")), "a number is finite");
+    ServiceSettings::Load(Scratch().Path());
+}
+
+Seeds SettingsSeeds()
+{
+    return {R"({"GlobalLanguage": "kor", "AutoLogin": 1, "Volume": 0.35e0})",
+        R"({"webhookUrl": "", "testDiviceIds": ["a"], "stageLeaderboards": ["a", "b", "c"]})"};
+}
+
+constexpr std::array WorkbookParts{"_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+    "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"};
+constexpr char PartSeparator = '\f';
+
+/// A changed byte in a packed file only fails its checksum, so the parts are also fuzzed unpacked.
+std::string Pack(const std::vector<std::string>& parts)
+{
+    const fs::path file = Scratch().Path() / "book.xlsx";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (std::size_t at = 0; at < std::min(parts.size(), WorkbookParts.size()); ++at) {
+        zip_file_add(archive, WorkbookParts.at(at),
+            zip_source_buffer(archive, parts[at].data(), parts[at].size(), 0), 0);
+        zip_set_file_compression(archive, at, ZIP_CM_STORE, 0);
+    }
+    Require(zip_close(archive) == 0, "the parts can be packed");
+    return ReadFile(file);
+}
+
+void ReadWorkbooks(std::string_view input)
+try {
+    ReadWorkbook(input.starts_with('<') ? Pack(Split(input, PartSeparator)) : input);
+} catch (const WorkbookError&) {
+}
+
+Seeds WorkbookSeeds()
+{
+    const std::string packed = ReadFile("tests/fixtures/converter/Dungeon.xlsx");
+    ZipArchive archive(packed);
+    std::string unpacked;
+    for (const char* part : WorkbookParts)
+        unpacked += archive.Read(part) + PartSeparator;
+    Require(!ReadWorkbook(Pack(Split(unpacked, PartSeparator))).empty(), "the seed is a workbook");
+    return {packed, unpacked};
+}
+
+struct Reader {
+    std::string_view name;
+    void (*read)(std::string_view input);
+    Seeds (*seeds)();
+};
+
+constexpr std::array Readers{Reader{"records", ReadRecords, RecordSeeds},
+    Reader{"charts", ReadCharts, ChartSeeds}, Reader{"ranking", ReadRanking, RankingSeeds},
+    Reader{"text", ReadText, TextSeeds}, Reader{"settings", ReadSettings, SettingsSeeds},
+    Reader{"workbooks", ReadWorkbooks, WorkbookSeeds}};
+
+const Reader* chosen = nullptr;
+
+/// A record's defaults come from the tables and from the records before it.
+void StartWorld()
+{
+    static World world;
+    Log::SetConsoleLevel(Log::Level::Off);
+    DataManager::Instance().InitializeLocal();
+    PlayerData::Instance().Initialize("fuzzer");
+    PlayerData::ForEachRecordType([]<class Record>(std::type_identity<Record>) {
+        PlayerData::Instance().RegisterData(RecordStorage<Record>::New());
+    });
+}
+
+} // namespace
+
+/// Turns `--reader=NAME` into the option that hands libFuzzer that reader's seeds.
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
+{
+    const std::string_view first = *count > 1 ? (*arguments)[1] : "";
+    for (const Reader& reader : Readers)
+        if (first == fmt::format("--reader={}", reader.name))
+            chosen = &reader;
+    Require(chosen != nullptr, "the first argument is --reader=NAME");
+    Log::ErrorCount(); // The log has to outlive the world, and so to be made first.
+    StartWorld();
+
+    static std::string option = "-seed_inputs=";
+    int number = 0;
+    for (const std::string& seed : chosen->seeds())
+        option += WriteScratch(std::to_string(++number), seed).string() + ',';
+    option.pop_back();
+    (*arguments)[1] = option.data();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    chosen->read({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
