@@ -39,7 +39,8 @@ protected:
     {
         game.Run({"enter", "guide 5", "set PlayerInformation/guide_quest_level 100",
             "set PlayerInformation/eventPackagePaid 2",
-            "set PlayerTrackingInformation/draco_package_remain_seconds 500000", "restart", "recover"});
+            "set PlayerTrackingInformation/draco_package_remain_seconds 500000", "restart",
+            "recover"});
         Settings::Current().SetInt("IsAutoBossSpawn", 0);
     }
 
@@ -62,7 +63,8 @@ protected:
             game.Run({"until UIOfflineRewardPopup 1"});
         game.Run({"recover", "restart", "recover"});
         ExpectNothingLost(before, StoredRecords(folder.Path()));
-        EXPECT_LE(PlayerUtil::GetPlayerTracking().draco_package_remain_seconds, std::max(offerLeft, 0));
+        EXPECT_LE(
+            PlayerUtil::GetPlayerTracking().draco_package_remain_seconds, std::max(offerLeft, 0));
     }
 
     TemporaryFolder folder;

@@ -44,7 +44,9 @@ private:
 void PlayUntilStopped(SoakGame& game)
 {
     BackendManager& backend = BackendManager::Instance();
-    const auto hasStopped = [&] { return backend.Error().errorState == BackendError::State::Error; };
+    const auto hasStopped = [&] {
+        return backend.Error().errorState == BackendError::State::Error;
+    };
     try {
         Touch::EnterBattle(game.session);
     } catch (const CommandError&) {
@@ -81,7 +83,7 @@ TEST(Disk, WhenFullStopsTheGameWithAnAlertAndKeepsTheLastSave)
         Records begun;
         const auto start = [&] {
             game.emplace(folder.Path(), round, UsualStart());
-BackendData& data = BackendManager::Instance().Data();
+            BackendData& data = BackendManager::Instance().Data();
             data.onSaveBegun.Subscribe([&](const SaveTransaction&) { begun = LiveRecords(); });
             data.onSaveStored.Subscribe([&](const SaveTransaction&) { saved = begun; });
         };

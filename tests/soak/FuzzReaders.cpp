@@ -155,8 +155,9 @@ void ReadText(std::string_view input)
 {
     StripMarkup(input);
     for (const bool literal : {false, true}) {
-        const TextLayout layout = LayoutText(
-            input, {.minSize = 18, .align = TextAlign::Center, .wrap = true, .literal = literal}, {120, 90});
+        const TextLayout layout = LayoutText(input,
+            {.minSize = 18, .align = TextAlign::Center, .wrap = true, .literal = literal},
+            {120, 90});
         for (const PlacedGlyph& glyph : layout.glyphs)
             Require(std::isfinite(glyph.position.x + glyph.position.y), "each glyph has a place");
     }

@@ -129,7 +129,8 @@ std::vector<std::size_t> AllowedStates(std::size_t before, const std::vector<Rep
     for (const Report& report : reports) {
         if (!report.isStored)
             saves.push_back(report);
-        else if (const auto done = std::ranges::find(saves, report.save, &Report::save); done != saves.end())
+        else if (const auto done = std::ranges::find(saves, report.save, &Report::save);
+            done != saves.end())
             saves.erase(saves.begin(), done);
     }
     std::vector<std::size_t> states;
@@ -170,10 +171,13 @@ TEST(Kill, LeavesOneWholeSaveNoOlderThanTheLastReportedDone)
         ASSERT_EQ(StatusOf(Fork([&] {
             SoakGame(started.Path(), round, std::nullopt).Run({"enter"});
             StoredRecords(started.Path());
-        })), 0) << "the game does not start";
+        })),
+            0)
+            << "the game does not start";
     }
     EXPECT_GT(saves, 0);
-    fmt::print("{} kills: {} with a save under way, {} before the run's first save; {} saves done\n",
+    fmt::print(
+        "{} kills: {} with a save under way, {} before the run's first save; {} saves done\n",
         kills, whileSaving, whileStarting, saves);
 }
 

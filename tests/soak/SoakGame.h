@@ -73,7 +73,8 @@ inline Records LiveRecords()
 /// fails its integrity check, or when the guest has been given a second account.
 inline Records StoredRecords(const std::filesystem::path& folder)
 {
-    SQLite::Database db((folder / "backend.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database db(
+        (folder / "backend.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     if (const std::string verdict = db.execAndGet("PRAGMA integrity_check"); verdict != "ok")
         throw std::runtime_error("the database is damaged: " + verdict);
     Records records;
@@ -81,7 +82,8 @@ inline Records StoredRecords(const std::filesystem::path& folder)
         return records;
     if (db.execAndGet("SELECT count(*) FROM accounts").getInt() > 1)
         throw std::runtime_error("the guest has a second account");
-    SQLite::Statement rows(db, "SELECT table_name, value FROM cells WHERE column_name = table_name || 'Data'");
+    SQLite::Statement rows(
+        db, "SELECT table_name, value FROM cells WHERE column_name = table_name || 'Data'");
     while (rows.executeStep())
         records[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
     return records;
