@@ -11,6 +11,8 @@ constexpr float ShellScatter = 0.25f;
 /// Traps keep this far from the middle of the field, however short the range.
 constexpr float NearestTrap = 3;
 constexpr float BossMarkingScale = 3;
+/// Traps that lie where no enemy walks would otherwise pile up for as long as a stage is farmed.
+constexpr std::size_t MostTraps = 60;
 
 /// Evenly over the area of the ring between `NearestTrap` and the range.
 Vec2 RandomTrapPoint(float range)
@@ -71,7 +73,12 @@ void Enhance_18_Skill::Cast()
 
 void Enhance_18_Skill::Plant(Vec2 point)
 {
+    std::erase_if(traps, [](const Ref<Object>& trap) { return !trap || !trap->IsActive(); });
+    if (traps.size() >= MostTraps)
+        Despawn(traps.front());
+
     Object& trap = SpawnEffect("Enhance_18_Effect", point);
+    traps.emplace_back(trap);
     OnTouch(trap, [this, point, &trap](BaseEnemy&) {
         Spring(point);
         Despawn(trap);

@@ -31,4 +31,6 @@ class Enhance_18_Skill final : public BaseEnhanceSkill {
     float dot_interval = 0;
     float dot_damage = 0;
     float recovery_value = 0;
+
+    std::vector<Ref<Object>> traps; ///< Oldest first.
 };

@@ -174,6 +174,15 @@ TEST_F(Kits7To24, Kit18TrapsKeepOffTheFortressEvenAtAShortRange)
             std::abs(trap->Position().Length() - 3) < 0.01f);
 }
 
+TEST_F(Kits7To24, Kit18UntouchedTrapsDoNotPileUp)
+{
+    SetParameters("enhance_18", R"({"range": 6, "mushroom_amount": 500})");
+    BaseCharacter& hero = Start({"18"});
+    Put({4, 0});
+    CastEnhance(hero);
+    EXPECT_EQ(Live("Enhance_18_Effect").size(), 60u);
+}
+
 TEST_F(Kits7To24, Kit19OnlyTheFirstArrowOfEachCastDoesFullDamage)
 {
     SetParameters("19", R"({"range": 7, "damage": 100, "second_damage": 10, "shot_amount": 3,
