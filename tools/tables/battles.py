@@ -82,7 +82,7 @@ def stage(number):
     return dict(
         index=number, **waves, boss_id=str(place.bosses[(number - 1) % 2]),
         boss_lv=level_against(player), enemy_lv=level_against(player),
-        regen_time=per_area, regen_term=term, clear_value=min(15 + 5 * number, 150),
+        regen_time=per_area, regen_term=term, clear_value=min(13 + 7 * number, 150),
         boss_time=BOSS_TIME,
         difficulty_balance_boss=balance(
             BOSS, player, seconds_to_kill_boss(number), BOSS_HITS_TO_FALL),

@@ -52,12 +52,12 @@ OPENING = [Quest(*fields) for fields in (
     ("check_daily_attendance", 1, "dia", 50, "daily_attendance new_attendance"),
     (STAGE, 16, "dungeon_gold_key", 1),
     ("dungeon_gold_clear_stage", 1, "dia", 100, "dungeon"),
-    ("monster_kill", 350, "gold", 15000),  # 30
-    (STAGE, 22, "box_item_0", 5),
+    ("monster_kill", 200, "gold", 15000),  # 30
+    (STAGE, 20, "box_item_0", 5),
     ("open_box", 5, "gold", 25000, "inventory"),
-    (STAGE, 25, "gacha_char_ticket", 10),
+    (STAGE, 24, "gacha_char_ticket", 10),
     ("check_quest_daily", 1, "dia", 50, "quest"),
-    ("monster_kill", 500, "char_exp", 4000),
+    ("monster_kill", 700, "char_exp", 4000),
     ("ads_buff_active", 1, "dia", 100, "ads_buff"),
     (STAGE, 32, "dungeon_exp_key", 1),
     ("dungeon_exp_clear_stage", 1, "char_break_exp", 50, "dungeon_exp"),

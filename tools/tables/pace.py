@@ -29,7 +29,7 @@ def along(points, stage):
 def kills_before(stage):
     """All kills by the time the player beats this stage's boss, with what was earned offline, from
     quests and in dungeons counted as kills. Up to stage 70 the player need never leave."""
-    return along({1: 30, 7: 600, 15: 2400, 28: 7500, 60: 23000, 70: 32000, 100: 160000,
+    return along({1: 30, 7: 700, 15: 3000, 28: 9000, 60: 26000, 70: 35000, 100: 160000,
                   150: 520000, 200: 1050000, growth.STAGES: 2600000}, stage) if stage else 0
 
 

@@ -9,11 +9,19 @@ import json
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
+from itertools import pairwise
 from pathlib import Path
 from typing import NamedTuple
 
-ROOT = Path(__file__).resolve().parents[1]
-LAST_QUEST = len(json.loads((ROOT / "assets/Json/Quest_guide.json").read_text()))
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def table(name):
+    return json.loads((ROOT / f"assets/Json/{name}.json").read_text(encoding="utf-8"))
+
+
+LAST_QUEST = len(table("Quest_guide"))
+OPENING_LEVELS = {row["guide_quest_lv"] for row in table("Content_open")}
 SITTING_QUESTS = 60
 MOST_DAYS = 42
 SECONDS_AWAY = 23 * 3600
@@ -55,7 +63,7 @@ class Run:
         return next((step for step in self.steps if step.level >= level), None)
 
     def longest_quest(self, key):
-        before, after = max(zip(self.steps, self.steps[1:]), key=lambda pair: key(*pair))
+        before, after = max(pairwise(self.steps), key=lambda pair: key(*pair))
         return key(before, after), before.level
 
 
@@ -82,10 +90,14 @@ def one_sitting(playtest, seed):
     milestones = {"first boss beaten": 7, "three heroes": 11, "first ten-pull": 21,
                   "guide level 40": 40, "guide level 60": 60}
     minutes, quest = run.longest_quest(lambda before, after: after.minutes - before.minutes)
+    openings = [step.minutes for step in run.steps
+                if step.level in OPENING_LEVELS and step.level <= 40]
+    wait = max(after - before for before, after in pairwise(openings))
     return run, {
         "first kill": f"{first_kill:.1f} s",
         **{name: f"{run.reaching(level).minutes:.1f} min" for name, level in milestones.items()},
-        "longest quest": f"{minutes:.1f} min (no. {quest})", **battle_figures(stats)}
+        "longest quest": f"{minutes:.1f} min (no. {quest})",
+        "longest wait for a new content, to level 40": f"{wait:.1f} min", **battle_figures(stats)}
 
 
 def hour_a_day(playtest, seed):
