@@ -33,7 +33,6 @@ ENEMY = Build(health=40, attack=4)
 BOSS = Build(health=400, attack=20)
 GROWTH_PER_LEVEL = 0.1  # Every delta in Enemy_list.
 
-WAVE_LOAD = 0.35  # The share of the party's damage that keeps up with the waves.
 ENEMY_HITS_TO_FALL = 200
 BOSS_HITS_TO_FALL = 18
 BOSS_TIME = 30
@@ -45,6 +44,12 @@ def seconds_to_kill_boss(stage):
     seconds = along({1: 8, 5: 14, 7: 23.5, 8: 15, 14: 20, 20: 18.5, 26: 21, 35: 21, 55: 17.5, 75: 20,
                      STAGES: 20}, stage)
     return seconds * (1.12 if stage % 10 == 0 else 1)
+
+
+def wave_load(stage):
+    """The share of the party's damage that keeps up with the waves. It is meant to let enemies walk
+    well into view and fall short of the wall, so it rises as area skills take over."""
+    return along({1: 0.35, 14: 0.35, 30: 0.4, 70: 0.5, STAGES: 0.7}, stage)
 
 
 def level_against(player):
@@ -87,7 +92,7 @@ def stage(number):
         difficulty_balance_boss=balance(
             BOSS, player, seconds_to_kill_boss(number), BOSS_HITS_TO_FALL),
         difficulty_balance_enemy=balance(
-            ENEMY, player, seconds_per_enemy * WAVE_LOAD, ENEMY_HITS_TO_FALL),
+            ENEMY, player, seconds_per_enemy * wave_load(number), ENEMY_HITS_TO_FALL),
         bg_name=place.background, bgm=place.music)
 
 

@@ -75,7 +75,7 @@ class CommonStat(NamedTuple):
 COMMON_STATS = {
     "atk": CommonStat(5000, 2, 0.001, 10, 5, 0.15),
     "atk_speed": CommonStat(400, 0.002, 0, 100, 120, 100),
-    "atk_range": CommonStat(100, 0.02, 0, 200, 400, 150),
+    "atk_range": CommonStat(100, 0.01, 0, 200, 400, 150),
     "hp": CommonStat(5000, 20, 0.01, 10, 4, 0.08),
     "def": CommonStat(5000, 1, 0.0005, 10, 4, 0.08),
     "crit_chance": CommonStat(400, 0.05, 0, 100, 120, 75),

@@ -76,7 +76,7 @@ class Player:
         self.fortress_defence = (own / 3 + common["def"]) * bonus ** 0.8 * self.heroes
 
         critical = 1 + 2 * (5 + common["crit_chance"]) / 100 * 2 * (50 + common["crit_dmg"]) / 100
-        skills = along({1: 1.2, 8: 1.2, 30: 1.4, 110: 1.65, 160: 1.9, 200: 2.3, growth.STAGES: 3.1}, stage)
+        skills = along({1: 1.2, 8: 1.2, 30: 1.4, 110: 1.65, 160: 1.9, 200: 2.2, growth.STAGES: 2.7}, stage)
         self.damage_per_second = (
             self.heroes * self.attack * (1 + common["atk_speed"]) * critical * skills)
 
