@@ -62,4 +62,14 @@ PlayerTrackingInformation& GetPlayerTracking()
     return Loaded<PlayerTrackingInformation>();
 }
 
+bool OwnsHero(const std::string& heroId)
+{
+    return GetPlayerCharacter().characterDict.contains(heroId);
+}
+
+bool IsInParty(const std::string& heroId)
+{
+    return std::ranges::count(GetPlayerInformation().GetCurrentPreset(), heroId) > 0;
+}
+
 } // namespace PlayerUtil

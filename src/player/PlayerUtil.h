@@ -16,4 +16,8 @@ PlayerEquipInformation& GetPlayerEquip();
 PlayerArtiInformation& GetPlayerArti();
 PlayerTrackingInformation& GetPlayerTracking();
 
+bool OwnsHero(const std::string& heroId);
+/// Whether the hero is in the current preset.
+bool IsInParty(const std::string& heroId);
+
 } // namespace PlayerUtil

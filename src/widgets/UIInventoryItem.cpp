@@ -32,6 +32,12 @@ void UIInventoryItem::InitializeReward(const S::ItemStruct& item)
     SetText("x" + amountText->GetText());
 }
 
+void UIInventoryItem::InitializeInFull(const S::ItemStruct& item)
+{
+    Initialize(item);
+    SetText(item.amount.ToString());
+}
+
 void UIInventoryItem::InitializeCounted(const S::ItemStruct& item)
 {
     Initialize(item);

@@ -18,7 +18,9 @@ public:
     void Initialize(const S::ItemStruct& item);
     /// The same with the amount as "x5", for a reward on offer.
     void InitializeReward(const S::ItemStruct& item);
-    /// The same with the amount never shortened, for goods on sale.
+    /// The same with a bare amount that is never shortened.
+    void InitializeInFull(const S::ItemStruct& item);
+    /// "x5", never shortened, for goods on sale.
     void InitializeCounted(const S::ItemStruct& item);
     void RefreshText(const std::string& text) { SetText(text); }
 

@@ -15,6 +15,8 @@ public:
     /// With a hero's card.
     void Initialize(
         E::Rarity rarity, std::string_view iconName, const std::string& nameId, float percent);
+    void ShowHero(const std::string& heroId, float percent);
+    void ShowEquipment(const std::string& equipId, float percent);
     void Refresh(float percent);
     /// Marks it as a banner's own hero.
     void SetPickup(bool isPickup);

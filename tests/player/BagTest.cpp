@@ -1,5 +1,6 @@
+#include "player/rules/BagOrder.h"
+#include "player/rules/BoxDraws.h"
 #include "player/rules/BoxOpening.h"
-#include "player/rules/InventoryUtility.h"
 #include "player/rules/PieceExchange.h"
 #include "support/FreshPlayer.h"
 

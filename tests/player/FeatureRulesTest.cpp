@@ -4,7 +4,7 @@
 #include "player/rules/DungeonUtility.h"
 #include "player/rules/FigureUtility.h"
 #include "player/rules/RankUtility.h"
-#include "player/rules/ShopUtility.h"
+#include "player/rules/ShopLabels.h"
 #include "support/FreshPlayer.h"
 
 namespace {

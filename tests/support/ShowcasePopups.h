@@ -158,6 +158,7 @@ public:
     UI_FIELD(ui::CheckBox, repeat);
     UI_FIELD(UIDropDown, language);
     UI_FIELD(ui::TextInput, nickname);
+    UI_FIELD(ui::Button, oddsButton);
 
 protected:
     Node Layout() override
@@ -171,7 +172,7 @@ protected:
             Row({.gap = 12}, CheckBox(repeat, "Repeat", UI_CLICK(Note, "repeat")), Spacer(),
                 Badge("NEW"), IconButton(theme::Blue, "UI/plus", {}),
                 IconButton(theme::GlassButton, "UI/info", {})),
-            Accordion(Label("Odds", theme::Heading),
+            Accordion(oddsButton, Label("Odds", theme::Heading),
                 Label("A <color=#ffd83a>legend</color> answers one call in a hundred, and more "
                       "often as the lantern grows brighter.",
                     theme::Body)

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/system/LocalCache.h"
 #include "data/DataError.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Object.h"
 #include "player/rules/DungeonUtility.h"
 
@@ -35,4 +36,10 @@ const DungeonInformation& DungeonManager::GetCurrentDungeonData() const
 DungeonController& DungeonManager::GetDungeonController() const
 {
     return GetObject().GetOrAddComponent<DungeonController>();
+}
+
+std::string DungeonManager::GetTitle() const
+{
+    return Format("{0} <color=orange>{1}</color>", Dungeon::Utility::GetDungeonName(dungeonType),
+        dungeonLevel);
 }

@@ -17,6 +17,8 @@ public:
     DungeonController& GetDungeonController() const;
     E::DungeonType GetDungeonType() const { return dungeonType; }
     int GetDungeonLevel() const { return dungeonLevel; }
+    /// The dungeon's name and level, as rich text.
+    std::string GetTitle() const;
 
     /// After a win, go on to the next level while keys last.
     bool isSequence = false;

@@ -45,7 +45,6 @@ public:
     /// Strikes a second.
     float GetAttackSpeed() const { return attack_speed; }
     Animator& GetAnimator() const { return *animator; }
-    EnemyMovement& GetMovement() const { return *enemyMovement; }
 
     /// Keys: "boss" (false).
     void Read(const DataReader& reader);

@@ -13,7 +13,6 @@
 #include "core/ui/UIFade.h"
 #include "data/Tables.h"
 #include "engine/scene/Clock.h"
-#include "player/rules/DungeonUtility.h"
 #include "server/BackendManager.h"
 
 using namespace ui::nodes;
@@ -70,8 +69,7 @@ void UIDungeonScene::Initialize()
 void UIDungeonScene::OnSpawnBoss(BaseEnemy& boss)
 {
     const DungeonManager& dungeon = DungeonManager::Instance();
-    dungeonLevelText->SetText(Format("{0}  <color=orange>{1}</color>",
-        Dungeon::Utility::GetDungeonName(dungeon.GetDungeonType()), dungeon.GetDungeonLevel()));
+    dungeonLevelText->SetText(dungeon.GetTitle());
     bossRoot->SetActive(true);
     bossRoot->PopIn();
     gauges->Begin(boss.MaxHp(), Utility::GetGlobalSettingFloat("dungeon_time"), [] {

@@ -7,7 +7,6 @@
 #include "data/Tables.h"
 #include "engine/graphics/CanvasSize.h"
 #include "player/PlayerUtil.h"
-#include "player/rules/DungeonUtility.h"
 
 using namespace ui::nodes;
 
@@ -74,8 +73,7 @@ void UIBossAppearPopup::ShowStageBoss()
 void UIBossAppearPopup::ShowDungeonBoss()
 {
     const DungeonManager& dungeon = DungeonManager::Instance();
-    stageText->SetText(Format("{0} <color=orange>{1}</color>",
-        Dungeon::Utility::GetDungeonName(dungeon.GetDungeonType()), dungeon.GetDungeonLevel()));
+    stageText->SetText(dungeon.GetTitle());
     ShowBoss(dungeon.GetCurrentDungeonData().dungeon_boss_id);
 }
 

@@ -4,8 +4,6 @@
 #include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
 
-#include <any>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +47,4 @@ struct LocalCache {
 
     /// The cheat panel's attack range switch.
     bool testAttackRange = false;
-
-    /// Each record as it was last saved, under its class's name followed by "Data".
-    std::map<std::string, std::any, std::less<>> recordSnapshots;
 };

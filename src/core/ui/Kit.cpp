@@ -46,6 +46,16 @@ Node IconButton(const ButtonStyle& style, std::string_view spriteId, Handler onC
         .Pad({12, 11, 12, 11 + style.face.lipHeight});
 }
 
+Node SortButton(const Slot<ui::Label>& order, Handler onClick)
+{
+    const ButtonStyle style = theme::Blue.Small();
+    return Button(style,
+        Row({.gap = 6, .justify = Justify::Center}, Image("UI/sort").Size(28),
+            Label(order, style.text)),
+        std::move(onClick))
+        .Width(168);
+}
+
 Node IconTile(const Slot<ui::Image>& icon, float side)
 {
     return OnTile(Image(icon), side);
@@ -154,9 +164,9 @@ Node DropDown(
         .Do(field.bind);
 }
 
-Node Accordion(Node heading, Node content)
+Node Accordion(const Slot<ui::Button>& toggle, Node heading, Node content)
 {
-    return Embed<UIAccordion>(std::move(heading), std::move(content));
+    return Embed<UIAccordion>(toggle, std::move(heading), std::move(content));
 }
 
 Node TextInput(const Slot<ui::TextInput>& field, Text placeholder, Handler onEndEdit)

@@ -12,8 +12,6 @@ class UIAccordion;
 class UIDropDown;
 class UISlideButton;
 
-using UIButton = ui::Button;
-
 /// The click that most buttons' handlers begin with.
 void PlayClickSound();
 
@@ -96,6 +94,8 @@ Node PageBody(Nodes... children)
 /// Runs `OnClick_Close` of the popup it is in.
 Node CloseButton();
 Node IconButton(const ButtonStyle& style, std::string_view spriteId, Handler onClick);
+/// Steps through the orders of a list; `order` names the current one.
+Node SortButton(const Slot<ui::Label>& order, Handler onClick);
 /// A sprite on a square tile.
 Node IconTile(const Slot<ui::Image>& icon, float side = 78);
 Node IconTile(std::string_view spriteId, float side = 78);
@@ -126,7 +126,7 @@ Node Slider(const Slot<ui::Slider>& field, Handler onChange);
 Node CheckBox(const Slot<ui::CheckBox>& field, Text caption, Handler onClick = {});
 Node DropDown(
     const Slot<UIDropDown>& field, std::vector<Text> options, std::function<void(int)> onSelect);
-Node Accordion(Node heading, Node content);
+Node Accordion(const Slot<ui::Button>& toggle, Node heading, Node content);
 Node TextInput(const Slot<ui::TextInput>& field, Text placeholder, Handler onEndEdit = {});
 
 } // namespace ui::nodes

@@ -9,7 +9,7 @@ Node UIAccordion::Layout()
     const Node head =
         Row({.gap = theme::Gap}, heading.Grow(), Image(arrow, "UI/arrow_down").Size(32));
     return Column({.style = theme::Well, .pad = 0},
-        Button(theme::CardButton, head, UI_CLICK(OnClick_Toggle)).Pad({18, 14}),
+        Button(toggle, theme::CardButton, head, UI_CLICK(OnClick_OpenClose)).Pad({18, 14}),
         Column({.pad = 16, .gap = 8}, content).As(details).Hidden());
 }
 
@@ -19,11 +19,10 @@ void UIAccordion::SetOpen(bool open)
     arrow->SetSprite(open ? "UI/arrow_up" : "UI/arrow_down");
 }
 
-void UIAccordion::OnClick_Toggle()
+void UIAccordion::OnClick_OpenClose()
 {
     PlayClickSound();
     SetOpen(!IsOpen());
     if (IsOpen())
         Reveal();
-    onToggle.Emit(IsOpen());
 }

@@ -1,28 +1,25 @@
 #pragma once
 
-#include "engine/base/Signal.h"
 #include "engine/ui/View.h"
 
 /// A heading that unfolds its details when pressed.
 class UIAccordion : public ui::View {
 public:
-    UIAccordion(ui::Node heading, ui::Node content)
-        : heading(std::move(heading)), content(std::move(content))
+    UIAccordion(ui::Slot<ui::Button> toggle, ui::Node heading, ui::Node content)
+        : toggle(std::move(toggle)), heading(std::move(heading)), content(std::move(content))
     {
     }
 
     bool IsOpen() const { return details->IsActiveSelf(); }
-    /// Raises no event.
     void SetOpen(bool open);
-
-    Signal<bool> onToggle;
 
 protected:
     ui::Node Layout() override;
 
 private:
-    void OnClick_Toggle();
+    void OnClick_OpenClose();
 
+    ui::Slot<ui::Button> toggle;
     ui::Node heading;
     ui::Node content;
     UI_FIELD(ui::Widget, details);

@@ -37,6 +37,15 @@ public:
         return open ? *open : Instance().CreatePopup<T>(overlay);
     }
 
+    /// A new `T`, made from `args`; null while one is open already.
+    template <std::derived_from<BasePopup> T, class... Args>
+    static T* OpenNew(Args&&... args)
+    {
+        if (Instance().FindOpenPopup<T>())
+            return nullptr;
+        return &Instance().CreatePopup<T>(true, std::forward<Args>(args)...);
+    }
+
     /// Makes a `T` from `args`, puts it on top and runs its `Initialize()`.
     template <std::derived_from<BasePopup> T, class... Args>
     T& CreatePopup(bool overlay = true, Args&&... args)

@@ -64,12 +64,6 @@ std::string_view FigurePlayer::ClipName() const
     return clip ? std::string_view(clip->name) : std::string_view();
 }
 
-float FigurePlayer::ClipLength(std::string_view name) const
-{
-    const RigClip* found = figure ? figure->FindClip(name) : nullptr;
-    return found ? found->length : 0;
-}
-
 bool FigurePlayer::IsFinished() const
 {
     return !clip || time >= clip->length;

@@ -39,8 +39,6 @@ public:
     /// The same, except that a clip which is already playing goes on.
     bool Continue(std::string_view name);
     std::string_view ClipName() const;
-    /// In seconds; 0 when there is no such clip.
-    float ClipLength(std::string_view name) const;
     float Time() const { return time; }
     /// True while a clip that neither loops nor leads on holds its last pose.
     bool IsFinished() const;

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+inline constexpr int SecondsPerMinute = 60;
+inline constexpr int MinutesPerHour = 60;
+
 /// A signed length of time, exact to the millisecond.
 class TimeSpan {
 public:
@@ -23,8 +26,6 @@ public:
     std::int64_t TotalMilliseconds() const { return length.count(); }
     double TotalSeconds() const { return static_cast<double>(length.count()) / 1000; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
 
     // The parts a clock would show, each with the sign of the span.
     int Days() const { return static_cast<int>(length / std::chrono::days(1)); }

@@ -85,14 +85,6 @@ int Json::AsInt() const
     return integer.ToInt();
 }
 
-std::int64_t Json::AsInt64() const
-{
-    const BigInt integer = AsBigInt();
-    if (!integer.FitsInt64())
-        Refuse("a 64-bit whole number");
-    return integer.ToInt64();
-}
-
 BigInt Json::AsBigInt() const
 {
     if (const auto* real = std::get_if<double>(&value); real && *real == std::trunc(*real))

@@ -62,7 +62,6 @@ public:
     // Each throws JsonError for a value of another kind, or one out of the type's range.
     bool AsBool() const;
     int AsInt() const;
-    std::int64_t AsInt64() const;
     BigInt AsBigInt() const;
     float AsFloat() const;
     double AsDouble() const;

@@ -34,13 +34,6 @@ public:
         return list[Index(std::size(list))];
     }
 
-    template <class List>
-    void Shuffle(List& list)
-    {
-        for (std::size_t left = std::size(list); left > 1; --left)
-            std::swap(list[left - 1], list[Index(left)]);
-    }
-
 private:
     std::uint64_t state;
 };

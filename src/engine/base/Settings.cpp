@@ -85,11 +85,6 @@ const T* Settings::Find(std::string_view key) const
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-bool Settings::HasKey(std::string_view key) const
-{
-    return values.contains(key);
-}
-
 int Settings::GetInt(std::string_view key, int fallback) const
 {
     const int* value = Find<int>(key);
@@ -131,15 +126,4 @@ void Settings::SetFloat(std::string_view key, float value)
 void Settings::SetString(std::string_view key, std::string_view value)
 {
     Set(key, std::string(value));
-}
-
-void Settings::DeleteKey(std::string_view key)
-{
-    changed |= values.erase(std::string(key)) > 0;
-}
-
-void Settings::DeleteAll()
-{
-    changed |= !values.empty();
-    values.clear();
 }

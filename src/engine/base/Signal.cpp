@@ -61,11 +61,6 @@ void SignalBase::Clear()
         slots->Remove([](const Slots::Slot&) { return true; });
 }
 
-bool SignalBase::HasSubscribers() const
-{
-    return slots && std::ranges::any_of(slots->list, &Slots::Slot::IsLive);
-}
-
 void SignalBase::Dispatch(void (*call)(void*, void*), void* arguments) const
 {
     // A handler may destroy the signal itself.

@@ -22,7 +22,6 @@ public:
     void Unsubscribe(const Tracked* owner);
     void Unsubscribe(SubscriptionId id);
     void Clear();
-    bool HasSubscribers() const;
 
 protected:
     ~SignalBase() = default;

@@ -27,11 +27,6 @@ Affine Camera::View()
         Affine::From(-eye);
 }
 
-Rect Camera::VisibleArea()
-{
-    return View().Inverse().BoundsOf({0, 0, CanvasSize::Width, CanvasSize::Height});
-}
-
 void Camera::Read(const DataReader& data)
 {
     size = data["size"].Float(size);

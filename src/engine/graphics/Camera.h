@@ -21,9 +21,6 @@ public:
     /// From world units to canvas units.
     static Affine View();
     static Vec2 WorldToCanvas(Vec2 point) { return View().Apply(point); }
-    static Vec2 CanvasToWorld(Vec2 point) { return View().Inverse().Apply(point); }
-    /// What can be seen, in world units.
-    static Rect VisibleArea();
 
     void Read(const DataReader& data);
     void OnEnable() override;

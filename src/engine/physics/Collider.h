@@ -43,7 +43,6 @@ public:
     float Radius() const { return radius; }
     Vec2 Size() const { return size; }
     Vec2 Offset() const { return offset; }
-    bool IsTrigger() const { return isTrigger; }
     bool CompareTag(std::string_view tag) const { return GetObject().CompareTag(tag); }
     Shape WorldShape() const;
 

@@ -56,12 +56,6 @@ void Platform::PretendSystemLanguage(std::string code)
     World::Shared<PretendedLanguage>().code = std::move(code);
 }
 
-void Platform::SetClipboardText(const std::string& text)
-{
-    if (Window::Visible())
-        SDL_SetClipboardText(text.c_str());
-}
-
 void Platform::StartTextInput(const Rect& field)
 {
     if (!Window::Visible())

@@ -24,8 +24,6 @@ std::string SystemLanguage();
 /// Makes `SystemLanguage` answer with this for the rest of the current world.
 void PretendSystemLanguage(std::string code);
 
-void SetClipboardText(const std::string& text);
-
 /// Switches the input method on, with its candidates beside `field` (canvas units).
 void StartTextInput(const Rect& field);
 void StopTextInput();

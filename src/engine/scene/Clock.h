@@ -26,7 +26,6 @@ public:
     double Time() const { return time; }
     /// Unscaled time since the world began.
     double RealTime() const { return realTime; }
-    double PhysicsTime() const { return static_cast<double>(stepCount) * stepSeconds; }
     /// Seconds since 1970-01-01T00:00:00Z.
     double WallTime() const;
 

@@ -321,11 +321,6 @@ bool Tween::IsActive() const
     return state && state->IsLive();
 }
 
-bool Tween::IsPlaying() const
-{
-    return IsActive() && !state->paused;
-}
-
 WaitUntil Tween::operator co_await() const
 {
     return WaitUntil([tween = *this] { return !tween.IsActive(); });

@@ -81,9 +81,8 @@ public:
     /// Jumps to the end and runs its completion action.
     void Complete() const;
 
-    /// Whether it has not ended; a paused tween is active but not playing.
+    /// Whether it has not ended; a paused tween is still active.
     bool IsActive() const;
-    bool IsPlaying() const;
 
     /// Waits until it has ended, one way or another.
     WaitUntil operator co_await() const;

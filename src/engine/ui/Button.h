@@ -18,7 +18,6 @@ public:
     /// Sets its first label.
     void SetText(Text text);
 
-    bool IsPressed() const { return isPressed; }
     /// See `Node::OnHold`.
     void SetHold(std::function<bool()> step, const HoldRule& rule);
 

@@ -79,10 +79,23 @@ struct Handler {
     std::function<void()> action;
 };
 
+/// What a held button repeats until it gives false. Make a named one with `UI_HOLD`.
+struct HoldStep {
+    HoldStep(const char* name, std::function<bool()> step) : name(name), step(std::move(step)) {}
+    template <std::invocable Step>
+    HoldStep(Step step) : step(std::move(step))
+    {
+    }
+
+    const char* name = "";
+    std::function<bool()> step;
+};
+
 } // namespace ui
 
 /// `UI_CLICK(OnClick_Skill, index)` calls that method of this view with copies of the arguments.
 #define UI_CLICK(method, ...) ::ui::Handler(#method, [=, this] { this->method(__VA_ARGS__); })
+#define UI_HOLD(method) ::ui::HoldStep(#method, [this] { return this->method(); })
 
 /// `UI_FIELD(ui::Label, nameText, levelText);` declares up to twelve fields of one type.
 #define UI_FIELD(Type, ...) ::ui::Field<Type> UI_NAMES_12(__VA_ARGS__)

@@ -8,12 +8,6 @@ void Image::SetSprite(Sprite value)
         Invalidate();
 }
 
-void Image::SetFill(float amount, FillMode mode)
-{
-    fillAmount = amount > 0 ? Clamp01(amount) : 0;
-    fillMode = mode;
-}
-
 void Image::FindFaults(std::vector<std::string>& faults) const
 {
     if (!sprite.IsEmpty() && !sprite.Exists())
@@ -49,10 +43,8 @@ void Image::Paint(Painter& painter) const
 
     if (fit == Fit::Cover)
         painter.PushClip(area);
-    if (fillAmount < 1)
-        painter.DrawFilled(sprite, picture, fillMode, fillAmount, look);
-    else
-        painter.DrawSliced(sprite, picture, look);
+
+    painter.DrawSliced(sprite, picture, look);
     if (fit == Fit::Cover)
         painter.PopClip();
 }

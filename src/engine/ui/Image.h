@@ -22,8 +22,6 @@ public:
     /// "Folder/name".
     void SetSprite(std::string_view id) { SetSprite(Sprite(id)); }
     void SetColor(Color color) override { look.tint = color; }
-    /// Shows only a fraction of it.
-    void SetFill(float amount, FillMode mode = FillMode::FromLeft);
 
     void FindFaults(std::vector<std::string>& faults) const override;
 
@@ -36,8 +34,6 @@ protected:
 private:
     Sprite sprite;
     Fit fit;
-    float fillAmount = 1;
-    FillMode fillMode = FillMode::FromLeft;
 };
 
 /// A plain shade over a fraction of its area, such as a cool-down's.

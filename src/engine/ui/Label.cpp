@@ -37,21 +37,9 @@ void Label::SetText(Text value)
     text = std::move(value);
 }
 
-void Label::SetTextStyle(const TextStyle& value)
-{
-    style = value;
-    Invalidate();
-}
-
 void Label::SetColor(Color color)
 {
     style = style.Colored(color);
-}
-
-void Label::SetGradient(Color top, Color bottom)
-{
-    style.color = top;
-    style.bottomColor = bottom;
 }
 
 std::string Label::ShownText() const

@@ -19,9 +19,7 @@ public:
     std::string GetText() const { return text.Get(); }
 
     const TextStyle& GetTextStyle() const { return style; }
-    void SetTextStyle(const TextStyle& value);
     void SetColor(Color color) override;
-    void SetGradient(Color top, Color bottom);
 
     std::string ShownText() const override;
     void FindFaults(std::vector<std::string>& faults) const override;

@@ -14,15 +14,19 @@ struct Node::Data {
 
 namespace {
 
+void NameAfterHandler(Button& button, std::string_view name)
+{
+    constexpr std::string_view prefix = "OnClick_";
+    if (button.handlerName.empty())
+        button.handlerName = name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+}
+
 Node Listen(const Node& node, Signal<> Button::* event, Handler handler)
 {
     if (!handler.action)
         return node;
     return node.With<Button>([event, handler](Button& button) {
-        constexpr std::string_view prefix = "OnClick_";
-        const std::string_view name = handler.name;
-        if (button.handlerName.empty())
-            button.handlerName = name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+        NameAfterHandler(button, handler.name);
         (button.*event).Subscribe(&button, handler.action);
     });
 }
@@ -249,10 +253,12 @@ Node Node::OnRelease(Handler handler) const
     return Listen(*this, &Button::onRelease, std::move(handler));
 }
 
-Node Node::OnHold(std::function<bool()> step, const HoldRule& rule) const
+Node Node::OnHold(HoldStep hold, const HoldRule& rule) const
 {
-    return With<Button>(
-        [step = std::move(step), rule](Button& button) { button.SetHold(step, rule); });
+    return With<Button>([hold = std::move(hold), rule](Button& button) {
+        NameAfterHandler(button, hold.name);
+        button.SetHold(hold.step, rule);
+    });
 }
 
 } // namespace ui

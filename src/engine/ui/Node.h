@@ -87,9 +87,9 @@ public:
     Node OnClick(Handler handler) const;
     Node OnPress(Handler handler) const;
     Node OnRelease(Handler handler) const;
-    /// Runs `step` at the press and then at the rule's pace, until it returns false or the
+    /// Runs the step at the press and then at the rule's pace, until it returns false or the
     /// button is let go.
-    Node OnHold(std::function<bool()> step, const HoldRule& rule = {}) const;
+    Node OnHold(HoldStep hold, const HoldRule& rule = {}) const;
 
     /// Anything else: runs on the widget once its children exist, before any of them wakes.
     Node Do(Step step) const;

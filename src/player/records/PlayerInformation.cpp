@@ -49,7 +49,7 @@ BigInt PresetPower(const PlayerInformation::Preset& preset)
 {
     BigInt sum;
     for (const std::string& id : preset) {
-        if (PlayerUtil::GetPlayerCharacter().characterDict.contains(id))
+        if (PlayerUtil::OwnsHero(id))
             sum += HeroStats::Of(id).CombatPower();
     }
     return sum;

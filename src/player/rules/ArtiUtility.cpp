@@ -132,11 +132,7 @@ std::vector<S::ItemStruct> SummonArtifacts(bool isMultiple)
     std::vector<S::ItemStruct> drawn;
     for (int pull = 0; pull < pulls; ++pull) {
         const std::string& id = Random::Game().Pick(pool);
-        const auto earlier = std::ranges::find(drawn, id, &S::ItemStruct::value);
-        if (earlier == drawn.end())
-            drawn.push_back({E::ItemType::artifact, id, 1, offer.row.arti_rarity});
-        else
-            earlier->amount += 1;
+        ::Utility::MergeItem(drawn, {E::ItemType::artifact, id, 1, offer.row.arti_rarity});
         Quest::Utility::Tracking(E::QuestClearType::gacha_arti, 1);
     }
     PlayerUtil::GetPlayerWallet().gacha_arti_ticket -= pulls * offer.row.need_ticket;

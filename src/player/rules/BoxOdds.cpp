@@ -1,7 +1,7 @@
 #include "player/rules/BoxOdds.h"
 
 #include "data/Tables.h"
-#include "player/rules/InventoryUtility.h"
+#include "player/rules/BoxDraws.h"
 #include "player/rules/Utility.h"
 
 namespace ItemDetail::Utility {
@@ -62,8 +62,7 @@ std::vector<BoxChance> GetEquipBoxOdds(const std::string& boxIndex)
         return {};
     std::vector<BoxChance> odds;
     for (const E::Rarity rarity : Inventory::Utility::GetEqiupBoxRewardRarity(*box)) {
-        const int weight =
-            ByRarity(rarity, box->normal_prob, box->rare_prob, box->epic_prob, box->legend_prob);
+        const int weight = Inventory::Utility::GetEquipBoxWeight(*box, rarity);
         const auto candidates = Inventory::Utility::GetEquipBoxCandidates(*box, rarity);
         for (const EquipListInformation* piece : candidates)
             odds.push_back({piece->index, ShareOf(weight, candidates.size())});

@@ -3,7 +3,7 @@
 #include "data/Tables.h"
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
-#include "player/rules/InventoryUtility.h"
+#include "player/rules/BoxDraws.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestUtility.h"
 
@@ -14,7 +14,6 @@ using Items = std::vector<S::ItemStruct>;
 
 constexpr int MostCardsPerBatch = 30;
 constexpr int MostGoodsPerBatch = 50;
-constexpr int MinutesPerHour = 60;
 
 bool Contains(std::string_view id, std::string_view word)
 {

@@ -20,15 +20,6 @@ bool& IsStepTaken(int step)
         static_cast<std::size_t>(step));
 }
 
-void Merge(Items& items, S::ItemStruct item)
-{
-    const auto known = std::ranges::find(items, item.value, &S::ItemStruct::value);
-    if (known == items.end())
-        items.push_back(std::move(item));
-    else
-        known->amount += item.amount;
-}
-
 } // namespace
 
 E::QuestState GetState(const QuestDailyInformation& quest)
@@ -120,8 +111,8 @@ Items ClaimSteps()
         if (GetStepState(step) != E::QuestState::Reward)
             continue;
         const auto& box = DataManager::Require<RewardBoxInformation>(GetStepChest(step).value);
-        for (std::size_t i = 0; i < box.item_ids.size(); ++i)
-            Merge(granted, Utility::GetItemStruct(box.item_ids[i], box.amounts.at(i)));
+        for (const S::ItemStruct& item : Utility::GetItemStructs(box.item_ids, box.amounts))
+            Utility::MergeItem(granted, item);
         IsStepTaken(step) = true;
     }
     Utility::GetDrops(granted);

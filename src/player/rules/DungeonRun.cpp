@@ -1,10 +1,9 @@
 #include "player/rules/DungeonRun.h"
 
 #include "data/Tables.h"
-#include "player/Counting.h"
 #include "player/PlayerUtil.h"
-#include "player/notices/RedNotiManager.h"
 #include "player/rules/DungeonUtility.h"
+#include "player/rules/FigureUtility.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestUtility.h"
 
@@ -68,8 +67,7 @@ void Dungeon::Utility::WinRun(E::DungeonType type, int level)
     Quest::Utility::Tracking(counters.clears, 1);
     Quest::Utility::GuideTracking(counters.clears, 1);
     Quest::Utility::GuideTracking(counters.levels, 1);
-    AddToCount(PlayerUtil::GetPlayerTracking().figure_condition_dict[counters.figure], 1);
-    RedNotiManager::Instance().CheckFigure();
+    Figure::Utility::Tracking(counters.figure, 1);
 
     ::Utility::GetDrops(GetRewards(type, level));
 }
@@ -101,7 +99,5 @@ void Dungeon::Utility::ChargeKeyByAd(E::DungeonType type)
     const int charges = PlayerUtil::GetPlayerInformation().ads_paid ? remain : 1;
     SetPlayerRemainAdsAmount(type, remain - charges);
     AddPlayerKey(type, charges);
-    AddToCount(
-        PlayerUtil::GetPlayerTracking().figure_condition_dict[AdsConditionOf(type)], charges);
-    RedNotiManager::Instance().CheckFigure();
+    Figure::Utility::Tracking(AdsConditionOf(type), charges);
 }

@@ -19,11 +19,6 @@ EquipInformation& Piece(int position)
     return PlayerUtil::GetPlayerEquip().GetEquipementInformation(position);
 }
 
-bool IsOwned(const std::string& heroId)
-{
-    return PlayerUtil::GetPlayerCharacter().characterDict.contains(heroId);
-}
-
 /// Of equally strong pieces, the earliest.
 int FindBest(const std::string& heroId, E::EquipType type)
 {
@@ -113,7 +108,7 @@ void ReleaseAll(const std::string& heroId)
 void WearBest(const std::string& heroId)
 {
     ReleaseAll(heroId);
-    if (!IsOwned(heroId))
+    if (!PlayerUtil::OwnsHero(heroId))
         return;
     for (const auto type : E::Values<E::EquipType>()) {
         if (const int best = FindBest(heroId, type); best != NoPiece)
@@ -123,7 +118,7 @@ void WearBest(const std::string& heroId)
 
 bool CanWearBetter(const std::string& heroId)
 {
-    return IsOwned(heroId) &&
+    return PlayerUtil::OwnsHero(heroId) &&
         std::ranges::any_of(E::Values<E::EquipType>(), [&](E::EquipType type) {
             const int best = FindBest(heroId, type);
             const int worn = FindWorn(heroId, type);
@@ -133,8 +128,7 @@ bool CanWearBetter(const std::string& heroId)
 
 bool HasUpgradeNotice(const std::string& heroId, E::EquipType type)
 {
-    if (::Utility::ContentsLockCheck(E::LockType::equip_wear) ||
-        std::ranges::count(PlayerUtil::GetPlayerInformation().GetCurrentPreset(), heroId) == 0)
+    if (::Utility::ContentsLockCheck(E::LockType::equip_wear) || !PlayerUtil::IsInParty(heroId))
         return false;
     const int best = FindBest(heroId, type);
     const int worn = FindWorn(heroId, type);

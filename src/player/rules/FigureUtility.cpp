@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/notices/RedNotiManager.h"
 
 namespace Figure::Utility {
 namespace {
@@ -100,6 +101,20 @@ int GetCoinMax()
     return ::Utility::GetGlobalSettingInt(PlayerUtil::GetPlayerInformation().paid_figure_ads
             ? "figure_coin_max_charge_bm"
             : "figure_coin_max_charge_free");
+}
+
+int GetCoinSeconds()
+{
+    const int minutes = ::Utility::GetGlobalSettingInt(
+        PlayerUtil::GetPlayerInformation().paid_figure_ads ? "figure_coin_cooltime_bm"
+                                                           : "figure_coin_cooltime");
+    return (BigInt(minutes) * SecondsPerMinute).ToInt();
+}
+
+void Tracking(E::FigureOpenType condition, int amount)
+{
+    AddToCount(PlayerUtil::GetPlayerTracking().figure_condition_dict[condition], amount);
+    RedNotiManager::Instance().CheckFigure();
 }
 
 void RefreshDerivedConditions()

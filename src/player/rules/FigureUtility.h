@@ -31,6 +31,11 @@ std::string GetHoldingEffectLocale(const std::string& index, int star);
 
 /// How many figure coins charging fills up to.
 int GetCoinMax();
+/// The seconds that one coin takes to charge.
+int GetCoinSeconds();
+
+/// Counts toward a condition, and recounts the figures' red dots.
+void Tracking(E::FigureOpenType condition, int amount);
 /// Recounts the conditions that follow from other records, such as hero levels.
 void RefreshDerivedConditions();
 

@@ -44,9 +44,8 @@ std::vector<const CharacterListInformation*> GetSortingByCombatPower()
 std::vector<const CharacterListInformation*> GetFilterListInSort()
 {
     auto rows = GetSortingByCombatPower();
-    std::erase_if(rows, [](const CharacterListInformation* row) {
-        return !PlayerUtil::GetPlayerCharacter().characterDict.contains(row->index);
-    });
+    std::erase_if(rows,
+        [](const CharacterListInformation* row) { return !PlayerUtil::OwnsHero(row->index); });
     return rows;
 }
 

@@ -11,7 +11,6 @@
 namespace {
 
 using Wallet = PlayerWalletInformation;
-constexpr int MinutesPerHour = 60;
 
 struct BalanceField {
     std::string_view key;
@@ -179,6 +178,24 @@ S::ItemStruct GetItemStruct(const ItemInformation& item, BigInt amount)
 S::ItemStruct GetItemStruct(std::string_view itemId, BigInt amount)
 {
     return GetItemStruct(DataManager::Require<ItemInformation>(itemId), std::move(amount));
+}
+
+std::vector<S::ItemStruct> GetItemStructs(
+    const std::vector<std::string>& itemIds, const std::vector<int>& amounts)
+{
+    std::vector<S::ItemStruct> items;
+    for (std::size_t i = 0; i < itemIds.size(); ++i)
+        items.push_back(GetItemStruct(itemIds[i], amounts.at(i)));
+    return items;
+}
+
+void MergeItem(std::vector<S::ItemStruct>& items, S::ItemStruct item)
+{
+    const auto known = std::ranges::find(items, item.value, &S::ItemStruct::value);
+    if (known == items.end())
+        items.push_back(std::move(item));
+    else
+        known->amount += item.amount;
 }
 
 std::string GetHeroId(std::string itemId)

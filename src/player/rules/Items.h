@@ -22,6 +22,12 @@ S::ItemStruct GetItemStruct(E::ItemType type, std::string value, BigInt amount);
 S::ItemStruct GetItemStruct(const ItemInformation& item, BigInt amount);
 S::ItemStruct GetItemStruct(std::string_view itemId, BigInt amount);
 
+/// The items of a row's two parallel lists.
+std::vector<S::ItemStruct> GetItemStructs(
+    const std::vector<std::string>& itemIds, const std::vector<int>& amounts);
+/// Appends the item, or adds its amount to that of the entry with the same key.
+void MergeItem(std::vector<S::ItemStruct>& items, S::ItemStruct item);
+
 /// The hero id in a hero's item id: "12" for "character_12".
 std::string GetHeroId(std::string itemId);
 /// The item's picture, from the atlas that its type uses.

@@ -50,14 +50,14 @@ bool PartyDraft::IsFree(int slot) const
 
 bool PartyDraft::CanJoin(const std::string& id) const
 {
-    return PlayerUtil::GetPlayerCharacter().characterDict.contains(id) && !Contains(id);
+    return PlayerUtil::OwnsHero(id) && !Contains(id);
 }
 
 BigInt PartyDraft::CombatPower() const
 {
     BigInt sum;
     for (const std::string& id : slots) {
-        if (PlayerUtil::GetPlayerCharacter().characterDict.contains(id))
+        if (PlayerUtil::OwnsHero(id))
             sum += HeroStats::InParty(id, slots).CombatPower();
     }
     return sum;

@@ -30,11 +30,6 @@ bool IsForbidden(const std::string& nickname)
     return Assets::Read("Text/ForbiddenWords.txt").find(nickname) != std::string::npos;
 }
 
-bool IsOwned(const std::string& heroId)
-{
-    return PlayerUtil::GetPlayerCharacter().characterDict.contains(heroId);
-}
-
 } // namespace
 
 std::string ToNickname(std::string typed)
@@ -89,7 +84,7 @@ std::vector<std::string> PortraitChoices()
         if (hero.show == 1)
             ids.push_back(hero.index);
     }
-    std::ranges::stable_partition(ids, IsOwned);
+    std::ranges::stable_partition(ids, PlayerUtil::OwnsHero);
     return ids;
 }
 

@@ -6,13 +6,12 @@
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
 #include "player/records/OpeningEvent.h"
+#include "player/rules/FigureUtility.h"
 #include "player/rules/Items.h"
 #include "player/rules/ShopCatalogue.h"
 
 namespace Shop::Utility {
 namespace {
-
-constexpr int SecondsPerMinute = 60;
 
 void SwitchOnPerks(const std::string& productId)
 {
@@ -22,8 +21,7 @@ void SwitchOnPerks(const std::string& productId)
     } else if (productId == FigurePackage) {
         player.paid_figure_ads = true;
         int& countdown = player.get_figure_coin_remain_total_seconds;
-        countdown = std::min(countdown,
-            ::Utility::GetGlobalSettingInt("figure_coin_cooltime_bm") * SecondsPerMinute);
+        countdown = std::min(countdown, Figure::Utility::GetCoinSeconds());
     } else if (productId == EventPackage) {
         player.eventPackagePaid = OpeningEvent::Bought;
         PlayerUtil::GetPlayerTracking().draco_package_remain_seconds = -1;
@@ -34,10 +32,7 @@ void SwitchOnPerks(const std::string& productId)
 
 std::vector<S::ItemStruct> GetRewards(const ShopInformation& product)
 {
-    std::vector<S::ItemStruct> rewards;
-    for (std::size_t i = 0; i < product.reward_ids.size(); ++i)
-        rewards.push_back(::Utility::GetItemStruct(product.reward_ids[i], product.amount.at(i)));
-    return rewards;
+    return ::Utility::GetItemStructs(product.reward_ids, product.amount);
 }
 
 std::string GetPriceText(const ShopInformation& product)

@@ -4,6 +4,7 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/rules/FigureUtility.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"
@@ -90,10 +91,7 @@ std::vector<Pull> SummonHeroes(int summonCount)
     if (pulls.empty())
         return pulls;
     GrantHeroes(pulls);
-    AddToCount(
-        PlayerUtil::GetPlayerTracking().figure_condition_dict[E::FigureOpenType::summon_char],
-        summonCount);
-    RedNotiManager::Instance().CheckFigure();
+    Figure::Utility::Tracking(E::FigureOpenType::summon_char, summonCount);
     return pulls;
 }
 

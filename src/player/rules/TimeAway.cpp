@@ -15,9 +15,7 @@ constexpr std::int64_t LongestChargeSeconds = 12 * 60 * 60;
 void ChargeFigureCoins(int seconds)
 {
     PlayerInformation& player = PlayerUtil::GetPlayerInformation();
-    const int secondsEach = 60 *
-        Utility::GetGlobalSettingInt(
-            player.paid_figure_ads ? "figure_coin_cooltime_bm" : "figure_coin_cooltime");
+    const int secondsEach = Figure::Utility::GetCoinSeconds();
 
     int& coins = PlayerUtil::GetPlayerWallet().figure_coin;
     AddToCount(coins, seconds / secondsEach);

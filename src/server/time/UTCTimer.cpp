@@ -7,11 +7,11 @@
 #include "engine/ui/Label.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/rules/FigureUtility.h"
 #include "server/ServerEvents.h"
 
 namespace {
 
-constexpr int SecondsPerMinute = 60;
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerDay = 86400;
 
@@ -34,14 +34,9 @@ void ChargeFigureCoin()
         --secondsLeft;
         return;
     }
-    const bool paid = player.paid_figure_ads;
-    const std::int64_t minutes =
-        Utility::GetGlobalSettingInt(paid ? "figure_coin_cooltime_bm" : "figure_coin_cooltime");
-    secondsLeft = 0;
-    AddToCount(secondsLeft, minutes * SecondsPerMinute);
+    secondsLeft = Figure::Utility::GetCoinSeconds();
     int& coins = PlayerUtil::GetPlayerWallet().figure_coin;
-    if (coins < Utility::GetGlobalSettingInt(
-                    paid ? "figure_coin_max_charge_bm" : "figure_coin_max_charge_free"))
+    if (coins < Figure::Utility::GetCoinMax())
         ++coins;
 }
 

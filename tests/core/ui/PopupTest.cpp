@@ -198,7 +198,7 @@ TEST_F(PopupTest, TheShowcaseDrawsWithoutFaults)
     hint.Close();
 
     auto& controls = UIManager::Open<ControlsDialog>();
-    Tap("ControlsDialog/Toggle");
+    Tap("ControlsDialog/OpenClose");
     Tap("ControlsDialog/repeat");
     controls.language->SetOpen(true);
     shoot(controls);

@@ -17,6 +17,7 @@
 #include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/rates/UISummonProbabilityPopup.h"
 #include "server/BackendManager.h"
+#include "widgets/Counters.h"
 #include "widgets/RarityItem.h"
 #include "widgets/RedpointNode.h"
 #include "widgets/UINeedCurrency.h"
@@ -121,7 +122,7 @@ void UIArtiSummonPage::RefreshBySlot()
     const SummonOffer offer = GetSummonOffer();
     const int goal = offer.row.gacha_lvup_value;
     artiSummonLevelText->SetText(Loc("ui_text_player_arti_summon_level", offer.level));
-    ShowCount(*summonLevelExpFill, offer.levelSum, goal, Format("{0}/{1}", offer.levelSum, goal));
+    ShowCount(*summonLevelExpFill, offer.levelSum, goal);
     artiAmountText->SetText(Format(
         "{0}/{1}", offer.ownedCount, DataManager::GetDataEnumerable<ArtiListInformation>().size()));
     allLevelUpButton->SetActive(RedNotiManager::Instance().GetLevelUpArtiCount() > 0);

@@ -20,7 +20,9 @@ Node AbilityLine(const DiceAddStatInformation& row, float percent)
             theme::Value.Colored(DiceLook::TextColor(row.rarity))));
 }
 
-Node RarityBlock(E::DiceRarity rarity)
+} // namespace
+
+Node UIDiceProbabilityItem::Layout()
 {
     const float percent = Dice::Utility::GetWeight(rarity) / 100;
     const auto rows = Dice::Utility::GetRows(rarity);
@@ -29,13 +31,12 @@ Node RarityBlock(E::DiceRarity rarity)
         lines.push_back(AbilityLine(*row, percent / static_cast<float>(rows.size())));
 
     const std::string share = Format(percent == std::round(percent) ? "{0:N0}" : "{0:N2}", percent);
-    return Accordion(
+    return Accordion(openCloseButton,
         Row(Image(DiceLook::Icon(rarity)).Size(52), Spacer(),
             Label(Loc("ui_text_per", share), theme::Heading.Colored(DiceLook::TextColor(rarity)))),
-        Node::Many(std::move(lines)));
+        Node::Many(std::move(lines)))
+        .With<UIAccordion>([](UIAccordion& block) { block.SetOpen(true); });
 }
-
-} // namespace
 
 void UIDiceProbabilityDetailPopup::Open()
 {
@@ -45,15 +46,9 @@ void UIDiceProbabilityDetailPopup::Open()
 Node UIDiceProbabilityDetailPopup::Layout()
 {
     constexpr int best = static_cast<int>(E::DiceRarity::SS);
-    const auto block = [this](int index) {
-        return RarityBlock(static_cast<E::DiceRarity>(best - index)).As(blocks);
+    const auto block = [](int index) {
+        return Embed<UIDiceProbabilityItem>(static_cast<E::DiceRarity>(best - index));
     };
     return Dialog(Loc("ui_text_dice_odds_title"), {.height = 1040},
         Scroll({.gap = theme::Gap}, Each(best + 1, block)).Named("contents"));
-}
-
-void UIDiceProbabilityDetailPopup::Initialize()
-{
-    for (const Ref<UIAccordion>& block : blocks)
-        block->SetOpen(true);
 }

@@ -24,8 +24,7 @@ int MostStats()
 
 void UIDiceSelectAbilityPopup::Open(const std::string& heroId)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIDiceSelectAbilityPopup>())
-        UIManager::Instance().CreatePopup<UIDiceSelectAbilityPopup>(true, heroId);
+    UIManager::OpenNew<UIDiceSelectAbilityPopup>(heroId);
 }
 
 Node UIDiceSelectAbilityPopup::Layout()

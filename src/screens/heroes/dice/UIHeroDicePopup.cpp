@@ -16,6 +16,7 @@
 #include "screens/heroes/growth/UIHeroGrowthPopup.h"
 #include "screens/heroes/window/UIHeroLevelInformationItem.h"
 #include "server/BackendManager.h"
+#include "widgets/Counters.h"
 #include "widgets/UINeedCurrency.h"
 #include "widgets/UINotiPopup.h"
 #include "widgets/tutorial/TutorialManager.h"
@@ -32,8 +33,7 @@ constexpr float AutoRollInterval = 0.1f;
 
 void UIHeroDicePopup::Open(const std::string& heroId)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIHeroDicePopup>())
-        UIManager::Instance().CreatePopup<UIHeroDicePopup>(true, heroId);
+    UIManager::OpenNew<UIHeroDicePopup>(heroId);
 }
 
 Node UIHeroDicePopup::Layout()
@@ -64,8 +64,7 @@ Node UIHeroDicePopup::Heading()
 {
     return Row({.gap = 16}, Embed(heroInformation, 140.f),
         Column({.grow = 1, .gap = theme::Gap, .align = Align::Start}, Label(nameText, theme::Title),
-            Row({.style = theme::Pill, .gap = 8}, Image("Goods/ui_icon_dice").Size(40),
-                Label(currencyAmountText, theme::Value))),
+            Balance(E::CurrencyType::dice, currencyAmountText)),
         Button(theme::Blue.Small(), Loc("ui_text_dice_odds"), UI_CLICK(OnClick_Detail)).Width(120));
 }
 

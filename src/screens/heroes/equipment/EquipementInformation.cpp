@@ -8,6 +8,7 @@
 #include "player/rules/EquipUtility.h"
 #include "player/rules/EquipWear.h"
 #include "screens/heroes/equipment/UIEquipementItem.h"
+#include "widgets/Counters.h"
 #include "widgets/RarityItem.h"
 #include "widgets/tutorial/UITutorial.h"
 
@@ -32,9 +33,7 @@ void EquipementPanel::ShowPiece(
         fillImage->SetValue(1);
         fillImage->SetText("Max");
     } else {
-        const int cost = GetEquipLevelUpValue(progress.level, row.rarity);
-        fillImage->SetValue(static_cast<float>(progress.exp) / static_cast<float>(cost));
-        fillImage->SetText(Format("{0}/{1}", progress.exp, cost));
+        ShowCount(*fillImage, progress.exp, GetEquipLevelUpValue(progress.level, row.rarity));
     }
 
     const E::StatType stat = DataManager::Require<EquipTypeInfoInformation>(row.type).stat;

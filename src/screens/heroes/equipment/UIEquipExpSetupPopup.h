@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class AmountPicker;
+
 /// Picks how much of the wallet's equipment experience goes into a level-up.
 class UIEquipExpSetupPopup : public BasePopup {
 public:
@@ -13,8 +15,8 @@ public:
 
     static void Open(int initialAmount, E::Rarity rarity, OnClosed onClosed);
 
-    UIEquipExpSetupPopup(int amount, E::Rarity rarity, OnClosed onClosed)
-        : amount(amount), rarity(rarity), onClosed(std::move(onClosed))
+    UIEquipExpSetupPopup(int initialAmount, E::Rarity rarity, OnClosed onClosed)
+        : initialAmount(initialAmount), rarity(rarity), onClosed(std::move(onClosed))
     {
     }
 
@@ -25,16 +27,13 @@ protected:
     ui::Node Layout() override;
 
 private:
-    void SetAmount(int value);
-    void OnClick_MinMax(bool isMin);
-    void OnClick_PlusMinus(bool isMinus);
     void OnClick_Decision();
 
-    int amount;
+    int initialAmount;
     E::Rarity rarity;
     OnClosed onClosed;
     std::optional<int> decision;
 
     UI_FIELD(ui::Label, equip_expAmountText, amountText);
-    UI_FIELD(ui::Button, minButton, maxButton, minusButton, plusButton);
+    UI_FIELD(AmountPicker, picker);
 };

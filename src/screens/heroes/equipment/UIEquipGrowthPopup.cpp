@@ -37,19 +37,17 @@ Routine WaitInSteps(float seconds)
 
 void UIEquipGrowthPopup::Open(const std::string& heroId, E::EquipType equipType)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIEquipGrowthPopup>())
-        UIManager::Instance().CreatePopup<UIEquipGrowthPopup>(true, heroId, equipType);
+    UIManager::OpenNew<UIEquipGrowthPopup>(heroId, equipType);
 }
 
 Node UIEquipGrowthPopup::Layout()
 {
-    const Node sortCaption = Row({.gap = 6, .justify = Justify::Center}, Image("UI/sort").Size(28),
-        Label(sortButtonText, theme::Small));
+
     return FullScreen(
         PageHead(Row({.gap = theme::Gap}, Label(titleText, theme::Title).Grow(), CloseButton()),
             EquipHead(), LevelUpHead()),
         PageBody(Row({.gap = theme::Gap}, Label(listTitleText, theme::Heading).Grow(),
-                     Button(theme::Blue.Small(), sortCaption, UI_CLICK(OnClick_Sort)).Width(168)),
+                     SortButton(sortButtonText, UI_CLICK(OnClick_Sort))),
             Embed(equipmentExpItem, UI_CLICK(OnClick_OpenSelectPopup)),
             List(contents, {.style = theme::Well, .pad = 16, .gap = 16},
                 Column({.pad = 40, .justify = Justify::Center},
@@ -92,7 +90,7 @@ Node UIEquipGrowthPopup::LevelUpButtons()
 {
     return Grid(2, {.gap = theme::Gap},
         Button(autoSelectButton, theme::Blue, Loc("ui_text_equip_auto_select"))
-            .OnHold([this] { return AutoSelect(); }, {.delay = 0.2f, .wait = WaitInSteps})
+            .OnHold(UI_HOLD(OnClick_AutoSelectPress), {.delay = 0.2f, .wait = WaitInSteps})
             .Height(88),
         Button(
             levelUpButton, theme::Green, Loc("ui_text_equip_level_up"), UI_CLICK(OnClick_LevelUp))
@@ -117,7 +115,7 @@ void UIEquipGrowthPopup::Close()
     if (levelUp) {
         levelUp->SetAmount(0);
         levelUp.reset();
-        ShowPage();
+        ChangePage();
         return;
     }
     BasePopup::Close();
@@ -128,10 +126,10 @@ void UIEquipGrowthPopup::ChangeEquipType(E::EquipType type)
 {
     currentEqiupType = type;
     currentSelectEquipIndex = FindWorn(characterIndex, type);
-    ShowPage();
+    ChangePage();
 }
 
-void UIEquipGrowthPopup::ShowPage()
+void UIEquipGrowthPopup::ChangePage()
 {
     equipInformationGO->SetActive(!levelUp);
     levelUpInformation->SetActive(levelUp.has_value());
@@ -235,7 +233,7 @@ void UIEquipGrowthPopup::OnClick_OpenLevelUp()
 {
     PlayClickSound();
     levelUp.emplace(currentSelectEquipIndex);
-    ShowPage();
+    ChangePage();
 }
 
 void UIEquipGrowthPopup::OnClick_OpenSelectPopup()
@@ -253,7 +251,7 @@ void UIEquipGrowthPopup::OnClick_OpenSelectPopup()
         });
 }
 
-bool UIEquipGrowthPopup::AutoSelect()
+bool UIEquipGrowthPopup::OnClick_AutoSelectPress()
 {
     PlayClickSound();
     autoSelectButton->Punch(0.05f);
@@ -270,7 +268,7 @@ void UIEquipGrowthPopup::OnClick_LevelUp()
         return;
     SoundManager::Instance().PlayOneShot("UI_button_Growth");
     currentSelectEquipIndex = levelUp->Position();
-    ShowPage();
+    ChangePage();
     if (levelUp->Piece().level > levelBefore) {
         preLevelUpInformation->Punch(0.12f);
         levelUpEffect->alpha = 1;

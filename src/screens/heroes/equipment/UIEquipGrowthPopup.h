@@ -37,7 +37,7 @@ private:
 
     void ChangeEquipType(E::EquipType type);
     /// Lists the pieces anew for the page on show.
-    void ShowPage();
+    void ChangePage();
     void Sort(Equip::Utility::SortType sortType);
     void Refresh();
     void RefreshLevelUpInformation();
@@ -48,7 +48,7 @@ private:
     void OnClick_EquipOrRelease();
     void OnClick_OpenLevelUp();
     void OnClick_OpenSelectPopup();
-    bool AutoSelect();
+    bool OnClick_AutoSelectPress();
     void OnClick_LevelUp();
     void OnDeveloperKey(const InputEvent& event);
 

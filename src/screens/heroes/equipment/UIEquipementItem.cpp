@@ -5,6 +5,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "widgets/ClaimedMark.h"
 
 using namespace ui::nodes;
 
@@ -24,10 +25,7 @@ Node UIEquipementItem::Card()
 {
     return Face().Children(
         {Image("UI/check").Size(34).At(Anchor::TopRight, {-4, 4}).Hidden().As(equipImageGO),
-            Stack({.style = theme::Cover}, Image("UI/check").Size(56).At(Anchor::Center))
-                .Fill()
-                .Hidden()
-                .As(checkImageGO),
+            ClaimedMark(56).Hidden().As(checkImageGO),
             Stack({.style = theme::Selection}).Fill().Hidden().As(selectImageGO)});
 }
 

@@ -54,16 +54,7 @@ void UIFigureGroupItem::OnClick_InfoPopupOpen()
     UIFigureInfoPopup::Open(figureIndex);
 }
 
-Node FigurePage::Layout()
-{
-    const std::vector<std::string> ids = Figure::Utility::GetFiguresOf(tabType);
-    std::vector<Node> shelves;
-    for (std::size_t first = 0; first < ids.size(); first += ShelfWidth)
-        shelves.push_back(Shelf(std::span(ids).subspan(first)));
-    return Scroll({.gap = theme::Gap}, Node::Many(shelves));
-}
-
-Node FigurePage::Shelf(std::span<const std::string> ids)
+Node UIFigureGroup::Layout()
 {
     return Grid(ShelfWidth, {.style = theme::Well, .pad = {10, 16, 10, 10}, .gap = 6},
         Each(ShelfWidth, [&](int place) {
@@ -72,8 +63,26 @@ Node FigurePage::Shelf(std::span<const std::string> ids)
         }));
 }
 
-void FigurePage::Initialize()
+void UIFigureGroup::Refresh()
 {
     for (const Ref<UIFigureGroupItem>& cell : figureGroupItems)
         cell->Refresh();
+}
+
+Node FigurePage::Layout()
+{
+    const std::vector<std::string> ids = Figure::Utility::GetFiguresOf(tabType);
+    std::vector<Node> shelves;
+    for (auto first = ids.begin(); first != ids.end();) {
+        const auto last = std::ranges::next(first, ShelfWidth, ids.end());
+        shelves.push_back(Embed(figureGroup, std::vector(first, last)));
+        first = last;
+    }
+    return Scroll({.gap = theme::Gap}, Node::Many(shelves));
+}
+
+void FigurePage::Initialize()
+{
+    for (const Ref<UIFigureGroup>& shelf : figureGroup)
+        shelf->Refresh();
 }

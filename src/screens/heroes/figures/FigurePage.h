@@ -3,8 +3,6 @@
 #include "core/types/E.h"
 #include "core/ui/UITabGroup.h"
 
-#include <span>
-
 class FigureCase;
 class UIGradeStars;
 
@@ -29,6 +27,22 @@ private:
     UI_FIELD(ui::Widget, redNoti);
 };
 
+/// A shelf of up to three figures.
+class UIFigureGroup : public ui::View {
+public:
+    explicit UIFigureGroup(std::vector<std::string> ids) : ids(std::move(ids)) {}
+
+    void Refresh();
+
+protected:
+    ui::Node Layout() override;
+
+private:
+    std::vector<std::string> ids;
+
+    UI_ARRAY(UIFigureGroupItem, figureGroupItems);
+};
+
 /// One tab of the figure window: its figures on shelves of three.
 class FigurePage : public Page {
 public:
@@ -40,9 +54,7 @@ protected:
     ui::Node Layout() override;
 
 private:
-    ui::Node Shelf(std::span<const std::string> ids);
-
     E::FigureTabType tabType;
 
-    UI_ARRAY(UIFigureGroupItem, figureGroupItems);
+    UI_ARRAY(UIFigureGroup, figureGroup);
 };

@@ -9,8 +9,7 @@ using namespace Figure::Utility;
 
 void UIFigureHoldingEffectPopup::Open(const std::string& index)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIFigureHoldingEffectPopup>())
-        UIManager::Instance().CreatePopup<UIFigureHoldingEffectPopup>(true, index);
+    UIManager::OpenNew<UIFigureHoldingEffectPopup>(index);
 }
 
 Node UIFigureHoldingEffectPopup::Layout()

@@ -12,10 +12,10 @@
 #include "screens/heroes/figures/FigurePage.h"
 #include "screens/heroes/figures/UIFigureHoldingEffectPopup.h"
 #include "screens/heroes/figures/UIFigurePopup.h"
-#include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/results/SummonEffects.h"
 #include "server/BackendManager.h"
 #include "server/time/UTCTimer.h"
+#include "widgets/Counters.h"
 #include "widgets/UINeedCurrency.h"
 #include "widgets/UINotiPopup.h"
 
@@ -37,8 +37,7 @@ void RefreshCabinet()
 
 void UIFigureInfoPopup::Open(const std::string& index)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIFigureInfoPopup>())
-        UIManager::Instance().CreatePopup<UIFigureInfoPopup>(true, index);
+    UIManager::OpenNew<UIFigureInfoPopup>(index);
 }
 
 Node UIFigureInfoPopup::Layout()
@@ -153,7 +152,7 @@ void UIFigureInfoPopup::RefreshOffer()
         ->SetText(GetUpgradeLocale(figureIndex, offer.star));
     const int goal = GetUpgradeValue(figureIndex, offer.star);
     const int progress = std::min(GetProgress(figureIndex), goal);
-    ShowCount(*conditionBar, progress, goal, Format("{0}/{1}", progress, goal));
+    ShowCount(*conditionBar, progress, goal);
 
     acquireButton->SetActive(!isOwned && offer.conditionMet);
     starUpButton->SetActive(offer.step == Step::StarUp);

@@ -7,7 +7,6 @@
 #include "player/notices/RedNotiManager.h"
 #include "screens/heroes/figures/FigureCase.h"
 #include "screens/heroes/figures/FigurePage.h"
-#include "screens/main/menu/UIMainMenu.h"
 #include "server/time/UTCTimer.h"
 #include "widgets/RedpointNode.h"
 
@@ -47,22 +46,11 @@ void UIFigurePopup::Initialize()
     tabGroup->Initialize(*tabCode);
 }
 
-void UIFigurePopup::OnEnable()
-{
-    BasePopup::OnEnable();
-    UIMainMenu::SetShown(false);
-}
-
-void UIFigurePopup::OnDisable()
-{
-    UIMainMenu::SetShown(true);
-}
-
 void UIFigurePopup::Close()
 {
     if (IsClosing())
         return;
-    BasePopup::Close();
+    MenuHidingPopup::Close();
     CharacterManager::Instance().AllCharacterStatRefresh();
 }
 

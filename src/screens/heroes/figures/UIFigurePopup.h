@@ -1,21 +1,18 @@
 #pragma once
 
-#include "core/ui/BasePopup.h"
+#include "screens/main/menu/MenuHidingPopup.h"
 
 class FigurePage;
 class UITabGroup;
 
 /// The cabinet of collectible figures. Their effects reach the heroes when it closes.
-class UIFigurePopup : public BasePopup {
+class UIFigurePopup : public MenuHidingPopup {
 public:
     static void Open();
 
     void Initialize() override;
     void Close() override;
     FigurePage& GetCurrentPage() const;
-
-    void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     ui::Node Layout() override;

@@ -77,8 +77,7 @@ void PlayGrowthSound()
 
 void UIHeroGrowthPopup::Open(std::vector<std::string> heroIds, const std::string& heroId)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIHeroGrowthPopup>())
-        UIManager::Instance().CreatePopup<UIHeroGrowthPopup>(true, std::move(heroIds), heroId);
+    UIManager::OpenNew<UIHeroGrowthPopup>(std::move(heroIds), heroId);
 }
 
 Node UIHeroGrowthPopup::Layout()
@@ -143,7 +142,7 @@ Node UIHeroGrowthPopup::Actions()
             MaxMark(Label(Loc("ui_text_grade_max"), theme::Muted)).As(gradeMaxButton)),
         Stack({.height = ActionHeight},
             CostButton(levelNeedCurrency, theme::Green, Loc("ui_text_hero_level_up"))
-                .OnHold([this] { return LevelUp(); }, {.wait = WaitInGameTime})
+                .OnHold(UI_HOLD(OnClick_LevelUpPress), {.wait = WaitInGameTime})
                 .As(levelUpButton)
                 .Children({TutorialPointer({Nav::char_lv_up}).Named("levelTutorial")}),
             CostButton(breakNeedCurrency, theme::Purple, Loc("ui_text_level_break"),
@@ -200,8 +199,7 @@ void UIHeroGrowthPopup::ShowHero()
     jobIcon->SetSprite(Summon::Utility::GetJobIcon(row.job));
     jobText->SetText(Loc(Format("ui_text_job_{0}", row.job)));
     nameText->SetText(Loc(row.name_loc_id));
-    organizationGO->SetActive(
-        std::ranges::count(PlayerUtil::GetPlayerInformation().GetCurrentPreset(), row.index) > 0);
+    organizationGO->SetActive(PlayerUtil::IsInParty(row.index));
     showcase->ShowHero(characterIndex, owned != nullptr);
     preChracterArrayButton->SetActive(Neighbour(-1) != nullptr);
     nextChracterArrayButton->SetActive(Neighbour(+1) != nullptr);
@@ -279,7 +277,7 @@ void UIHeroGrowthPopup::RefreshActions()
         Hero::Utility::LevelBreakOffer(characterIndex));
 }
 
-bool UIHeroGrowthPopup::LevelUp()
+bool UIHeroGrowthPopup::OnClick_LevelUpPress()
 {
     if (!Hero::Utility::LevelUp(characterIndex))
         return false;

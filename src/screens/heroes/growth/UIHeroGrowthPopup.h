@@ -48,7 +48,7 @@ private:
     void RefreshDice();
     void RefreshActions();
 
-    bool LevelUp();
+    bool OnClick_LevelUpPress();
     void OnClick_LevelBreak();
     void OnClick_Dice();
     void OnClick_UpGrade();

@@ -10,8 +10,8 @@ using namespace ui::nodes;
 
 void UIHeroGradeUpPopup::Open(std::vector<HeroGradeUpItemData> rows)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIHeroGradeUpPopup>())
-        UIManager::Instance().CreatePopup<UIHeroGradeUpPopup>().Show(std::move(rows));
+    if (auto* popup = UIManager::OpenNew<UIHeroGradeUpPopup>())
+        popup->Show(std::move(rows));
 }
 
 Node UIHeroGradeUpPopup::Layout()

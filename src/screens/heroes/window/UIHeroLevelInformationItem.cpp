@@ -16,6 +16,5 @@ void UIHeroLevelInformationItem::Initialize(
     ShowHero(heroId);
     SetLevel(information.level);
     SetGrade(information.grade);
-    equipeIcon->SetActive(marksParty &&
-        std::ranges::count(PlayerUtil::GetPlayerInformation().GetCurrentPreset(), heroId) > 0);
+    equipeIcon->SetActive(marksParty && PlayerUtil::IsInParty(heroId));
 }

@@ -5,6 +5,7 @@
 #include "data/Tables.h"
 #include "player/notices/RedNotiManager.h"
 #include "screens/heroes/window/UIHeroPopup.h"
+#include "widgets/Counters.h"
 #include "widgets/tutorial/UITutorial.h"
 
 using namespace ui::nodes;
@@ -103,12 +104,11 @@ void UIHeroManagementItem::UpdateData(const HeroManagementItemData& row)
 
 void UIHeroManagementItem::RefreshCopies()
 {
-    const int have = data.userHaveCharacterAmount;
-    const int need = data.maxCardAmount;
-    const bool isTopGrade = data.grade >= CharacterStarUpData::GetMaxGrade(data.rarity);
-    amountFillImage->SetValue(isTopGrade ? 0 : static_cast<float>(have) / static_cast<float>(need));
-    amountFillImage->SetText(isTopGrade ? "Max" : Format("{0}/{1}", have, need));
-    amountFillImage->SetBarStyle(have >= need ? theme::GreenBar : theme::BlueBar);
+    ShowProgress(*amountFillImage, data.userHaveCharacterAmount, data.maxCardAmount);
+    if (data.grade >= CharacterStarUpData::GetMaxGrade(data.rarity)) {
+        amountFillImage->SetValue(0);
+        amountFillImage->SetText("Max");
+    }
 }
 
 void UIHeroManagementItem::RefreshRedDot()

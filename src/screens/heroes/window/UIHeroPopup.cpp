@@ -76,7 +76,9 @@ Node UIHeroPopup::PartyStage()
 
 Node UIHeroPopup::ManagementBar()
 {
-    return Row({.height = ButtonRowHeight, .gap = theme::Gap}, SortButton(), HeroCount(), Spacer(),
+    return Row({.height = ButtonRowHeight, .gap = theme::Gap},
+        SortButton(sortingText, UI_CLICK(OnClick_Sorting)).Height(ButtonRowHeight), HeroCount(),
+        Spacer(),
         Button(allGradeUpButton, theme::Orange.Small(), Loc("ui_text_grade_up_all"),
             UI_CLICK(OnClick_AllGradeUp))
             .Size(240, ButtonRowHeight)
@@ -86,7 +88,9 @@ Node UIHeroPopup::ManagementBar()
 
 Node UIHeroPopup::OrganizationBar()
 {
-    return Row({.height = ButtonRowHeight, .gap = theme::Gap}, SortButton(), HeroCount(), Spacer(),
+    return Row({.height = ButtonRowHeight, .gap = theme::Gap},
+        SortButton(sortingText, UI_CLICK(OnClick_Sorting)).Height(ButtonRowHeight), HeroCount(),
+        Spacer(),
         Button(theme::Green.Small(), Loc("ui_text_party_auto"), UI_CLICK(OnClick_AutoOrganization))
             .Size(156, ButtonRowHeight)
             .Children({TutorialPointer({Nav::auto_register})}),
@@ -100,15 +104,6 @@ Node UIHeroPopup::HeroCount()
 {
     return Row({.gap = 6}, Image("Lobby/ui_icon_hero").Size(40),
         Label(characterAmountTexts, theme::Value));
-}
-
-Node UIHeroPopup::SortButton()
-{
-    return Button(theme::Blue.Small(),
-        Row({.gap = 6, .justify = Justify::Center}, Image("UI/sort").Size(30),
-            Label(sortingText, theme::Value)),
-        UI_CLICK(OnClick_Sorting))
-        .Size(168, ButtonRowHeight);
 }
 
 void UIHeroPopup::Initialize()

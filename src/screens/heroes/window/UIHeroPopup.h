@@ -51,7 +51,6 @@ private:
     ui::Node ManagementBar();
     ui::Node OrganizationBar();
     ui::Node HeroCount();
-    ui::Node SortButton();
 
     void OnTabChanged(int index);
     void ShowTab(int index);

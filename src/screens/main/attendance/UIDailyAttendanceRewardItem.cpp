@@ -3,7 +3,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/records/PlayerInformation.h"
-#include "widgets/RewardMarks.h"
+#include "widgets/ClaimedMark.h"
 #include "widgets/UIInventoryItem.h"
 
 using namespace ui::nodes;

@@ -4,6 +4,7 @@
 #include "core/ui/Kit.h"
 #include "player/notices/RedNotiManager.h"
 #include "screens/main/menu/UIPlayerInformation.h"
+#include "widgets/Counters.h"
 
 using namespace ui::nodes;
 
@@ -30,8 +31,9 @@ void BuffCard::ShowWorking(bool working)
 
 void BuffCard::ShowProgress(int progress, int needed, bool isMax)
 {
-    fill->SetValue(isMax ? 1 : static_cast<float>(progress) / static_cast<float>(needed));
-    fill->SetText(isMax ? std::string("MAX") : Format("{0}/{1}", progress, needed));
+    ShowCount(*fill, progress, isMax ? 0 : needed);
+    if (isMax)
+        fill->SetText("MAX");
 }
 
 void BuffCard::Celebrate()

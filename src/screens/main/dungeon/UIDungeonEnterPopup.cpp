@@ -21,8 +21,7 @@ using namespace ui::nodes;
 
 void UIDungeonEnterPopup::Open(E::DungeonType type)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIDungeonEnterPopup>())
-        UIManager::Instance().CreatePopup<UIDungeonEnterPopup>(true, type);
+    UIManager::OpenNew<UIDungeonEnterPopup>(type);
 }
 
 Node UIDungeonEnterPopup::Layout()

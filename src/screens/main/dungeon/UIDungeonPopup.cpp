@@ -5,7 +5,7 @@
 #include "screens/main/dungeon/UIDungeonEnterPopup.h"
 #include "server/ServerEvents.h"
 #include "server/time/UTCTimer.h"
-#include "widgets/RewardMarks.h"
+#include "widgets/Counters.h"
 
 using namespace ui::nodes;
 

@@ -3,6 +3,8 @@
 #include "core/types/E.h"
 #include "core/ui/BasePopup.h"
 
+class AmountPicker;
+
 /// Spends several keys at once on the highest cleared level, without a battle. Closing it leads
 /// back to the dungeon's entry.
 class UIDungeonSweepPopup : public BasePopup {
@@ -18,18 +20,14 @@ protected:
     ui::Node Layout() override;
 
 private:
-    ui::Node AmountPicker();
-    /// Keeps it within the keys held.
-    void SelectAmount(int amount);
+    void ShowAmount(int amount);
 
-    void OnClick_MinusPlus(bool isMinus);
-    void OnClick_MinMax(bool isMin);
     void OnClick_Sweep();
 
     E::DungeonType dungeonType;
-    int currentSelectAmount = 0;
 
     UI_FIELD(ui::Label, stageIndexText, currentAmountText);
-    UI_FIELD(ui::Button, minButton, minusButton, plusButton, maxButton, sweepButton);
+    UI_FIELD(ui::Button, sweepButton);
     UI_FIELD(ui::Widget, rewardContents);
+    UI_FIELD(AmountPicker, picker);
 };

@@ -7,7 +7,6 @@
 #include "engine/platform/Platform.h"
 #include "player/PlayerUtil.h"
 #include "screens/main/idle/LootTally.h"
-#include "screens/main/menu/UIMainMenu.h"
 #include "screens/shop/inventory/UIBoxRewardPopup.h"
 #include "screens/shop/summon/results/UICharacterSummonRewardPopup.h"
 #include "screens/shop/summon/results/UIEquipSummonRewardPopup.h"
@@ -66,20 +65,6 @@ void UIDarkModePopup::Initialize()
     WorldView::Current().CoverWith(*this);
     Reset();
     StartRoutine(CoRefresh());
-}
-
-void UIDarkModePopup::OnEnable()
-{
-    BasePopup::OnEnable();
-    const UIMainMenu* menu = UIMainMenu::Find();
-    menuWasShown = menu && menu->IsActiveSelf();
-    UIMainMenu::SetShown(false);
-}
-
-void UIDarkModePopup::OnDisable()
-{
-    if (menuWasShown)
-        UIMainMenu::SetShown(true);
 }
 
 void UIDarkModePopup::Reset()

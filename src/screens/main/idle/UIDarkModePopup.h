@@ -1,19 +1,17 @@
 #pragma once
 
-#include "core/ui/BasePopup.h"
+#include "screens/main/menu/MenuHidingPopup.h"
 
 class LootTally;
 
 /// The power-saving screen: a clock and what the battle has won since it opened. The battle goes on
 /// behind it without being drawn, until a swipe closes it.
-class UIDarkModePopup : public BasePopup {
+class UIDarkModePopup : public MenuHidingPopup {
 public:
     /// Does nothing while summoned heroes or equipment, or opened boxes, are on show.
     static void Open();
 
     void Initialize() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     ui::Node Layout() override;

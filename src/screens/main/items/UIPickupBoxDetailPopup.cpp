@@ -26,8 +26,8 @@ void UIPickupBoxDetailItem::Initialize(const S::ItemStruct& content)
 
 void UIPickupBoxDetailPopup::Open(const S::ItemStruct& box)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIPickupBoxDetailPopup>())
-        UIManager::Instance().CreatePopup<UIPickupBoxDetailPopup>().Initialize(box);
+    if (auto* popup = UIManager::OpenNew<UIPickupBoxDetailPopup>())
+        popup->Initialize(box);
 }
 
 Node UIPickupBoxDetailPopup::Layout()
@@ -41,7 +41,6 @@ void UIPickupBoxDetailPopup::Initialize(const S::ItemStruct& box)
     summary->Show(Utility::GetItemStruct(box.value, 0));
     const auto& row = DataManager::Require<RewardBoxInformation>(box.value);
     contents->Clear();
-    for (std::size_t i = 0; i < row.item_ids.size(); ++i)
-        contents->Add<UIPickupBoxDetailItem>().Initialize(
-            Utility::GetItemStruct(row.item_ids[i], row.amounts.at(i)));
+    for (const S::ItemStruct& content : Utility::GetItemStructs(row.item_ids, row.amounts))
+        contents->Add<UIPickupBoxDetailItem>().Initialize(content);
 }

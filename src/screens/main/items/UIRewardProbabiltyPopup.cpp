@@ -11,16 +11,16 @@ using namespace ui::nodes;
 void UIRewardProbabiltyPopup::Open(
     E::Rarity rarity, E::RewardProbabilityType type, const std::string& dataIndex)
 {
-    if (UIManager::Instance().FindOpenPopup<UIRewardProbabiltyPopup>())
+    auto* popup = UIManager::OpenNew<UIRewardProbabiltyPopup>();
+    if (!popup)
         return;
-    auto& popup = UIManager::Instance().CreatePopup<UIRewardProbabiltyPopup>();
     switch (type) {
     case E::RewardProbabilityType::Character:
-        return popup.ListHeroes(rarity);
+        return popup->ListHeroes(rarity);
     case E::RewardProbabilityType::BoxAdv:
-        return popup.ListSupplies(dataIndex);
+        return popup->ListSupplies(dataIndex);
     case E::RewardProbabilityType::BoxEquip:
-        return popup.ListEquipment(dataIndex);
+        return popup->ListEquipment(dataIndex);
     }
 }
 
@@ -32,11 +32,8 @@ Node UIRewardProbabiltyPopup::Layout()
 
 void UIRewardProbabiltyPopup::ListHeroes(E::Rarity rarity)
 {
-    for (const auto& chance : ItemDetail::Utility::GetHeroBoxOdds(rarity)) {
-        const auto& hero = DataManager::Require<CharacterListInformation>(chance.id);
-        contents->Add<UIProbabilityItem>().Initialize(
-            rarity, hero.inven_card_name, hero.name_loc_id, chance.percent);
-    }
+    for (const auto& chance : ItemDetail::Utility::GetHeroBoxOdds(rarity))
+        contents->Add<UIProbabilityItem>().ShowHero(chance.id, chance.percent);
 }
 
 void UIRewardProbabiltyPopup::ListSupplies(const std::string& boxIndex)
@@ -51,10 +48,6 @@ void UIRewardProbabiltyPopup::ListSupplies(const std::string& boxIndex)
 
 void UIRewardProbabiltyPopup::ListEquipment(const std::string& boxIndex)
 {
-    for (const auto& chance : ItemDetail::Utility::GetEquipBoxOdds(boxIndex)) {
-        const auto& piece = DataManager::Require<EquipListInformation>(chance.id);
-        contents->Add<UIProbabilityItem>().Initialize(piece.rarity,
-            Utility::GetSprite(E::AtlasType::Equip, piece.icon_name), piece.name_text_id,
-            chance.percent);
-    }
+    for (const auto& chance : ItemDetail::Utility::GetEquipBoxOdds(boxIndex))
+        contents->Add<UIProbabilityItem>().ShowEquipment(chance.id, chance.percent);
 }

@@ -57,8 +57,7 @@ void UIPostItem::Initialize(int postIndex)
     letter->SetActive(attached.empty());
     if (attached.empty())
         return;
-    item->Initialize(attached.front());
-    item->RefreshText(attached.front().amount.ToString());
+    item->InitializeInFull(attached.front());
 }
 
 void UIPostItem::OnClick_OpenRecievePopup()

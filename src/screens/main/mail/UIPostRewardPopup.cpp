@@ -11,8 +11,8 @@ using namespace ui::nodes;
 
 void UIPostRewardPopup::Open(int index)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIPostRewardPopup>())
-        UIManager::Instance().CreatePopup<UIPostRewardPopup>().Initialize(index);
+    if (auto* popup = UIManager::OpenNew<UIPostRewardPopup>())
+        popup->Initialize(index);
 }
 
 Node UIPostRewardPopup::Layout()
@@ -48,8 +48,7 @@ void UIPostRewardPopup::Initialize(int postIndex)
     for (const S::ItemStruct& item : attached) {
         auto& tile = contents->Add<UIInventoryItem>(
             ItemTile::DefaultSide, UIInventoryItem::Tap::SimpleDetail);
-        tile.Initialize(item);
-        tile.RefreshText(item.amount.ToString());
+        tile.InitializeInFull(item);
     }
     if (attached.empty())
         receiveButton->SetText(Loc("ui_text_mail_discard"));

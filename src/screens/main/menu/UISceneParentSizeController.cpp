@@ -18,13 +18,25 @@ ui::Insets ViewInsets(float covered)
     return {0, 0, margin, theme::MenuHeight + covered + margin};
 }
 
+/// An unseen button that closes every popup.
+class UIMainMenuClose : public ui::View {
+protected:
+    Node Layout() override { return Button(theme::Bare, Node{}, {"Close", Close}).Fill(); }
+
+private:
+    static void Close()
+    {
+        if (UIMainMenu* menu = UIMainMenu::Find())
+            menu->AllPopupClose(false);
+    }
+};
+
 } // namespace
 
 Node UISceneParentSizeController::Layout()
 {
     return Column({.pad = ViewInsets(PartyHeight), .align = Align::End, .justify = Justify::End},
-        Button(theme::Bare, Node{}, UI_CLICK(OnClick_Close)).Fill().Hidden().As(closeArea),
-        Embed<UIQuest>())
+        Embed<UIMainMenuClose>().Fill().Hidden().As(closeArea), Embed<UIQuest>())
         .Fill()
         .As(sceneParentRT);
 }
@@ -38,10 +50,4 @@ void UISceneParentSizeController::Activate(bool isPopupOpen, float sheetHeight)
     slide = Tween::To(this, from, to, SlideSeconds, [this](float bottom) {
         sceneParentRT->EditBox().pad.bottom = bottom;
     }).SetUnscaled();
-}
-
-void UISceneParentSizeController::OnClick_Close()
-{
-    if (UIMainMenu* menu = UIMainMenu::Find())
-        menu->AllPopupClose(false);
 }

@@ -18,8 +18,6 @@ protected:
     ui::Node Layout() override;
 
 private:
-    void OnClick_Close();
-
     Tween slide;
 
     UI_FIELD(ui::Widget, sceneParentRT, closeArea);

@@ -6,8 +6,8 @@ using namespace ui::nodes;
 
 void UIGuideQuestClearPopup::Open(const std::string& targetText)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIGuideQuestClearPopup>())
-        UIManager::Open<UIGuideQuestClearPopup>().targetFormatText->SetText(targetText);
+    if (auto* popup = UIManager::OpenNew<UIGuideQuestClearPopup>())
+        popup->targetFormatText->SetText(targetText);
 }
 
 Node UIGuideQuestClearPopup::Layout()

@@ -10,7 +10,7 @@
 #include "server/BackendManager.h"
 #include "server/ServerEvents.h"
 #include "server/time/UTCTimer.h"
-#include "widgets/RewardMarks.h"
+#include "widgets/Counters.h"
 
 using namespace ui::nodes;
 
@@ -92,4 +92,10 @@ void QuestDailyPage::OnClick_GetAllReward()
     QuestParts::FinishClaim(DailyQuests::ClaimAll());
     Refresh();
     Sort();
+}
+
+void QuestDailyPage::OnClick_GetAllCompleteReward()
+{
+    QuestParts::FinishClaim(DailyQuests::ClaimSteps());
+    Refresh();
 }

@@ -13,6 +13,8 @@ public:
     void Refresh();
     /// Puts first the rows that have something to give.
     void Sort();
+    /// Opens every chest that is due.
+    void OnClick_GetAllCompleteReward();
 
     void Awake() override;
 

@@ -16,13 +16,6 @@ Node Goal(ui::Field<ui::Label>& descText, ui::Field<ui::Bar>& fill)
     return Column({.grow = 1, .gap = 8}, Label(descText, theme::Value), Bar(fill, theme::BlueBar));
 }
 
-void ShowProgress(ui::Bar& fill, int progress, int target)
-{
-    fill.SetBarStyle(progress >= target ? theme::GreenBar : theme::BlueBar);
-    fill.SetValue(static_cast<float>(progress) / static_cast<float>(std::max(target, 1)));
-    fill.SetText(Format("{0}/{1}", progress, target));
-}
-
 void PlayClaimSounds()
 {
     PlayClickSound();

@@ -13,7 +13,6 @@ inline constexpr ui::Insets ListPad{0, 4};
 
 /// A quest's goal over its progress.
 ui::Node Goal(ui::Field<ui::Label>& descText, ui::Field<ui::Bar>& fill);
-void ShowProgress(ui::Bar& fill, int progress, int target);
 
 void PlayClaimSounds();
 /// Shows what a claim granted, brings the red dots and the quest banner up to date, and saves.

@@ -4,7 +4,7 @@
 #include "player/rules/DailyQuests.h"
 #include "screens/main/quests/QuestDailyPage.h"
 #include "screens/main/quests/QuestParts.h"
-#include "widgets/RewardMarks.h"
+#include "widgets/ClaimedMark.h"
 #include "widgets/WidgetEvents.h"
 
 using namespace ui::nodes;
@@ -39,8 +39,7 @@ void UIDailyCompleteItem::OnClick_Action()
     QuestParts::PlayClaimSounds();
     const E::QuestState state = DailyQuests::GetStepState(index);
     if (state == E::QuestState::Reward) {
-        QuestParts::FinishClaim(DailyQuests::ClaimSteps());
-        page->Refresh();
+        page->OnClick_GetAllCompleteReward();
     } else if (state == E::QuestState::UnComplete) {
         WidgetEvents::Instance().itemDetailRequested.Emit(itemStruct);
     }

@@ -10,7 +10,8 @@
 #include "screens/navigation/Goto.h"
 #include "server/ads/AdsManager.h"
 #include "server/time/UTCTimer.h"
-#include "widgets/RewardMarks.h"
+#include "widgets/ClaimedMark.h"
+#include "widgets/Counters.h"
 #include "widgets/UIInventoryItem.h"
 
 using namespace ui::nodes;
@@ -69,7 +70,7 @@ void UIDailyQuestSlotItem::Refresh()
     const Standing standing = GetStanding();
     const int counter = Quest::Utility::GetAmount(E::QuestType::Daily, quest.clear_type);
     const bool isClaimed = counter < 0;
-    QuestParts::ShowProgress(*fill, isClaimed ? quest.clear_value : counter, quest.clear_value);
+    ShowProgress(*fill, isClaimed ? quest.clear_value : counter, quest.clear_value);
     goal->alpha = isClaimed ? faded : 1;
     dimmed->SetActive(isClaimed);
     rewardItemCheck->SetActive(isClaimed);

@@ -12,10 +12,8 @@ using namespace ui::nodes;
 
 void UIQuestPopup::Open()
 {
-    if (UIManager::Instance().FindOpenPopup<UIQuestPopup>())
-        return;
-    UIManager::Instance().CreatePopup<UIQuestPopup>();
-    Quest::Utility::GuideTracking(E::QuestClearType::check_quest_daily, 1);
+    if (UIManager::OpenNew<UIQuestPopup>())
+        Quest::Utility::GuideTracking(E::QuestClearType::check_quest_daily, 1);
 }
 
 Node UIQuestPopup::Layout()

@@ -6,6 +6,7 @@
 #include "player/rules/QuestRewards.h"
 #include "player/rules/QuestUtility.h"
 #include "screens/main/quests/QuestParts.h"
+#include "widgets/Counters.h"
 #include "widgets/UIInventoryItem.h"
 
 using namespace ui::nodes;
@@ -40,7 +41,7 @@ void UIRepeatQuestSlotItem::Refresh()
 {
     const int progress = Quest::Utility::GetAmount(E::QuestType::Repeat, quest.clear_type);
     const int times = quest.clear_value > 0 ? progress / quest.clear_value : 0;
-    QuestParts::ShowProgress(*fill, progress, quest.clear_value);
+    ShowProgress(*fill, progress, quest.clear_value);
     cumulativeGO->SetActive(times > 1);
     cumulativeText->SetText(Loc("ui_text_cumulative_format", times));
 

@@ -24,8 +24,8 @@ Node EmptySlot()
 
 void UIRankingDetailPopup::Open(const S::RankingStruct& information)
 {
-    if (!UIManager::Instance().FindOpenPopup<UIRankingDetailPopup>())
-        UIManager::Instance().CreatePopup<UIRankingDetailPopup>().Initialize(information);
+    if (auto* popup = UIManager::OpenNew<UIRankingDetailPopup>())
+        popup->Initialize(information);
 }
 
 Node UIRankingDetailPopup::Layout()

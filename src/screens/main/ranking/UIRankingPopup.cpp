@@ -4,7 +4,6 @@
 #include "player/PlayerUtil.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/RankUtility.h"
-#include "screens/main/menu/UIMainMenu.h"
 #include "screens/main/ranking/RankingPodium.h"
 #include "screens/main/ranking/StageRankingRewardPage.h"
 #include "screens/main/ranking/UIStageRankItem.h"
@@ -55,17 +54,6 @@ void UIRankingPopup::Initialize()
     RefreshTime();
     CreateAllRankItem();
     RefreshMyRank();
-}
-
-void UIRankingPopup::OnEnable()
-{
-    BasePopup::OnEnable();
-    UIMainMenu::SetShown(false);
-}
-
-void UIRankingPopup::OnDisable()
-{
-    UIMainMenu::SetShown(true);
 }
 
 void UIRankingPopup::CreateAllRankItem()

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "core/types/S.h"
-#include "core/ui/BasePopup.h"
+#include "screens/main/menu/MenuHidingPopup.h"
 
 class RankingPodium;
 class UIStageRankItem;
 class UITabGroup;
 
 /// The stage leaderboard with the player's own place, and the daily reward on a second tab.
-class UIRankingPopup : public BasePopup {
+class UIRankingPopup : public MenuHidingPopup {
 public:
     static void Open();
 
     void Initialize() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     ui::Node Layout() override;

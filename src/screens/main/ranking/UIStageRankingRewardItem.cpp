@@ -37,8 +37,7 @@ void UIStageRankingRewardItem::ShowBand(const StageRankingRewardInformation& ban
     stageInformationText->SetText(
         Loc("ui_format_stage_rankning_reward", band.stage_min, band.stage_max));
     const S::ItemStruct reward = Rank::Utility::GetRewardItem(band.index).item;
-    item->Initialize(reward);
-    item->RefreshText(reward.amount.ToString());
+    item->InitializeInFull(reward);
 }
 
 Node UIMyStageRankingRewardItem::Layout()

@@ -5,7 +5,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
-#include "player/rules/InventoryUtility.h"
+#include "player/rules/BagOrder.h"
 #include "widgets/UIInventoryItem.h"
 
 using namespace ui::nodes;
@@ -50,12 +50,7 @@ Node EquipementPage::Layout()
 {
     return Column({.gap = theme::Gap},
         Row({.gap = theme::Gap}, Image("Equip/equip_tanker_armor_rare").Size(44),
-            Label(amountText, theme::Heading).Grow(),
-            Button(theme::Blue.Small(),
-                Row({.gap = 8}, Image("UI/sort").Size(28),
-                    Label(sortText, theme::Blue.Small().text)),
-                UI_CLICK(OnClick_Sort))
-                .Width(190)),
+            Label(amountText, theme::Heading).Grow(), SortButton(sortText, UI_CLICK(OnClick_Sort))),
         List(contents, {.style = theme::Well, .pad = 12, .gap = 10},
             EmptyNotice(Loc("ui_text_inventory_no_equip")))
             .Columns(5));

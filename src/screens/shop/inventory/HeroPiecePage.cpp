@@ -5,6 +5,7 @@
 #include "player/rules/Items.h"
 #include "player/rules/PieceExchange.h"
 #include "screens/shop/inventory/UICharacterPieceUpgradePopup.h"
+#include "widgets/Counters.h"
 
 using namespace ui::nodes;
 using namespace Inventory::Utility;
@@ -23,9 +24,7 @@ void UIInventoryCharacterPieceItem::Initialize(const std::string& pieceId)
     UIInventoryItem::Initialize(::Utility::GetItemStruct(pieceId, GetPieceCount(pieceId)));
     SetText("");
     const int needed = GetPiecesPerHero();
-    fillImage->SetBarStyle(amount >= needed ? theme::GreenBar : theme::BlueBar);
-    fillImage->SetValue(static_cast<float>(amount) / static_cast<float>(needed));
-    fillImage->SetText(Format("{0}/{1}", amount, needed));
+    ShowProgress(*fillImage, amount, needed);
     redNoti->SetActive(isButton && amount >= needed);
 }
 

@@ -1,7 +1,6 @@
 #include "screens/shop/inventory/SpoilPage.h"
 
 #include "core/ui/Kit.h"
-#include "core/util/ExtensionContainer.h"
 #include "data/Tables.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/rules/BoxOpening.h"
@@ -19,9 +18,7 @@ constexpr float TileSide = 120;
 
 void ShowBox(UIInventoryItem& tile, const std::string& boxIndex)
 {
-    const int count = GetBoxCount(boxIndex);
-    tile.Initialize(::Utility::GetItemStruct(boxIndex, count));
-    tile.RefreshText("x" + ExtensionContainer::ToShortString(count));
+    tile.InitializeReward(::Utility::GetItemStruct(boxIndex, GetBoxCount(boxIndex)));
 }
 
 } // namespace

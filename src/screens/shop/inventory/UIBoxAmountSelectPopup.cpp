@@ -18,9 +18,8 @@ constexpr std::string_view UseSequenceKey = "BoxAmountSelect_UseSequence";
 
 void UIBoxAmountSelectPopup::Open(const std::string& boxId, std::function<void()> closeAction)
 {
-    UIManager& screens = UIManager::Instance();
-    if (!screens.FindOpenPopup<UIBoxAmountSelectPopup>())
-        screens.CreatePopup<UIBoxAmountSelectPopup>().Initialize(boxId, std::move(closeAction));
+    if (auto* popup = UIManager::OpenNew<UIBoxAmountSelectPopup>())
+        popup->Initialize(boxId, std::move(closeAction));
 }
 
 Node UIBoxAmountSelectPopup::Layout()

@@ -34,8 +34,8 @@ constexpr float SmallSide = 120;
 
 void UIBoxRewardPopup::Open(const std::string& boxId, int count, std::function<void()> closeAction)
 {
-    if (UIManager& screens = UIManager::Instance(); !screens.FindOpenPopup<UIBoxRewardPopup>())
-        screens.CreatePopup<UIBoxRewardPopup>().Initialize(boxId, count, std::move(closeAction));
+    if (auto* popup = UIManager::OpenNew<UIBoxRewardPopup>())
+        popup->Initialize(boxId, count, std::move(closeAction));
 }
 
 bool UIBoxRewardPopup::OpensInSequence()

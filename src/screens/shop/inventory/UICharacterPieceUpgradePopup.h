@@ -6,6 +6,7 @@
 
 class UIInventoryCharacterPieceItem;
 
+class AmountPicker;
 /// The copies of a hero that pieces would buy.
 class UIInventoryCharacterCardItem : public UIInventoryItem {
 public:
@@ -34,17 +35,14 @@ protected:
     ui::Node Layout() override;
 
 private:
-    void Select(int wanted);
-    void OnClick_MinMax(bool isMin);
-    void OnClick_MinusPlus(bool isMinus);
+    void ShowCopies(int copies);
     void OnClick_Decision();
 
     std::string itemIndex;
-    int copies = 0;
-    int maxCopies = 0;
 
     UI_FIELD(UIInventoryCharacterPieceItem, pieceitem);
     UI_FIELD(UIInventoryCharacterCardItem, cardItem);
-    UI_FIELD(ui::Button, minButton, maxButton, minusButton, plusButton, decisionButton);
+    UI_FIELD(ui::Button, decisionButton);
     UI_FIELD(ui::Label, nameText, descText, amountText);
+    UI_FIELD(AmountPicker, picker);
 };

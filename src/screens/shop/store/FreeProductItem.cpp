@@ -6,6 +6,7 @@
 #include "player/rules/ShopPurchase.h"
 #include "screens/shop/store/ProductPopup.h"
 #include "server/BackendManager.h"
+#include "widgets/ClaimedMark.h"
 #include "widgets/UIInventoryItem.h"
 #include "widgets/UIRewardPopup.h"
 
@@ -14,14 +15,12 @@ using namespace Shop::Utility;
 
 Node FreeProductItem::Layout()
 {
-    const Node cover = Stack({.style = theme::Cover}, Image("UI/check").Size(52).At(Anchor::Center))
-                           .Fill()
-                           .Untouchable()
-                           .As(itemDimmedImage);
+
     return Row({.style = theme::Selected, .pad = 12, .gap = 14}, Image(freeItemBg).Size(140),
         Column({.grow = 1, .gap = 10}, Label(nameText, theme::Heading),
             Row({.gap = theme::Gap},
-                Stack(Embed(freeItem, 88.f, UIInventoryItem::Tap::SimpleDetail), cover),
+                Stack(Embed(freeItem, 88.f, UIInventoryItem::Tap::SimpleDetail),
+                    ClaimedMark(52).As(itemDimmedImage)),
                 Label(descText, theme::Small.Wrapped()).Grow())),
         Column({.width = 176},
             Button(freeButton, theme::Green, Loc("ui_text_shop_free"), UI_CLICK(OnClick_FreeItem))

@@ -4,8 +4,8 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/rules/ShopCatalogue.h"
+#include "player/rules/ShopLabels.h"
 #include "player/rules/ShopPurchase.h"
-#include "player/rules/ShopUtility.h"
 #include "screens/shop/store/UIAdsPackagePopup.h"
 #include "screens/shop/store/UIFigurePackagePopup.h"
 #include "screens/shop/store/UIPackagePopup.h"
@@ -20,9 +20,9 @@ const ShopInformation& ProductItem::Product() const
     return DataManager::Require<ShopInformation>(shopIndex);
 }
 
-Node ProductItem::PriceButton()
+Node ProductItem::PriceButton(ui::Handler onClick)
 {
-    return Button(theme::Yellow, Label(costText, theme::Yellow.text), UI_CLICK(OnClick_Purchase));
+    return Button(theme::Yellow, Label(costText, theme::Yellow.text), std::move(onClick));
 }
 
 Node ProductItem::Tag()
@@ -38,9 +38,8 @@ Node ProductItem::ValueBadge(float side)
         .Children({Label(valuableText, theme::Small.Centered()).At(Anchor::Center)});
 }
 
-void ProductItem::Initialize(const std::string& productId)
+void ProductItem::Initialize()
 {
-    shopIndex = productId;
     const ShopInformation& product = Product();
     bg->SetSprite(::Utility::GetSprite(E::AtlasType::Shop, product.bg_name));
     nameText->SetText(ProductPopup::NameOf(product));
@@ -69,8 +68,9 @@ Node UICurrencyProductItem::Layout()
         Stack({.style = theme::Rarity(E::Rarity::rare), .grow = 1},
             Image(bg).Size(160).At(Anchor::Center, {0, -10}),
             Label(amountText, theme::Heading.Centered()).Dock(Anchor::Bottom).Margin(8)),
-        Label(nameText, theme::Small.Centered()).Height(36), PriceButton(),
-        Tag().At(Anchor::TopLeft, {2, 2}), ValueBadge(84).At(Anchor::TopRight));
+        Label(nameText, theme::Small.Centered()).Height(36),
+        PriceButton(UI_CLICK(OnClick_Purchase)), Tag().At(Anchor::TopLeft, {2, 2}),
+        ValueBadge(84).At(Anchor::TopRight));
 }
 
 void UICurrencyProductItem::Refresh()
@@ -124,7 +124,8 @@ Node UIDailyWeekProductItem::Layout()
     return Row({.style = theme::Card, .pad = 12, .gap = 14},
         Stack({.style = theme::Tile, .width = 140, .height = 140}, Image(bg).Fill().Margin(6)),
         Column({.grow = 1, .gap = 10}, Label(nameText, theme::Heading), RewardTiles(3, 88)),
-        Column({.width = 176, .gap = 6}, Label(limitText, theme::Small.Centered()), PriceButton()),
+        Column({.width = 176, .gap = 6}, Label(limitText, theme::Small.Centered()),
+            PriceButton(UI_CLICK(OnClick_Purchase))),
         Tag().At(Anchor::TopLeft, {2, 2}), ValueBadge(76).At(Anchor::BottomLeft, {86, -2}));
 }
 
@@ -150,17 +151,33 @@ Node UIPackageProductItem::Layout()
     return Stack({.height = 255}, Image(bg).Fill(),
         Column({.pad = {24, 18}, .gap = 8, .align = Align::Start, .justify = Justify::Center},
             Row({.gap = 10}, Label(nameText, theme::Heading.Sized(32)), Tag()), RewardTiles(4, 84),
-            PriceButton().Size(200, 68)),
+            PriceButton(Purchase()).Size(200, 68)),
         ValueBadge(100).At(Anchor::TopRight, {-10, 10}));
 }
 
-void UIPackageProductItem::OnClick_Purchase()
+ui::Handler UIPackageProductItem::Purchase()
+{
+    if (shopIndex == AdsPackage)
+        return UI_CLICK(OnClick_AdsRemovePurchase);
+    if (shopIndex == FigurePackage)
+        return UI_CLICK(OnClick_FigurePurchase);
+    return UI_CLICK(OnClick_PackagePurchase);
+}
+
+void UIPackageProductItem::OnClick_PackagePurchase()
 {
     PlayClickSound();
-    if (shopIndex == AdsPackage)
-        UIAdsPackagePopup::Open(shopIndex, StateRefresh());
-    else if (shopIndex == FigurePackage)
-        UIFigurePackagePopup::Open(shopIndex, StateRefresh());
-    else
-        UIPackagePopup::Open(shopIndex, StateRefresh());
+    UIPackagePopup::Open(shopIndex, StateRefresh());
+}
+
+void UIPackageProductItem::OnClick_AdsRemovePurchase()
+{
+    PlayClickSound();
+    UIAdsPackagePopup::Open(shopIndex, StateRefresh());
+}
+
+void UIPackageProductItem::OnClick_FigurePurchase()
+{
+    PlayClickSound();
+    UIFigurePackagePopup::Open(shopIndex, StateRefresh());
 }

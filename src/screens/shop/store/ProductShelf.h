@@ -12,8 +12,8 @@ public:
     {
         for (std::size_t i = 0; i < products.size(); ++i) {
             if (i == items.size())
-                Adopt(contents->Add<Row>());
-            items[i]->Initialize(products[i]->index);
+                Adopt(contents->Add<Row>(products[i]->index));
+            items[i]->Initialize();
         }
         RefreshNotice();
     }

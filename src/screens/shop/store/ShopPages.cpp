@@ -73,7 +73,7 @@ void CurrencyPage::Initialize()
     if (!std::exchange(isInit, true)) {
         ServerEvents::Instance().dayChanged.Subscribe(this, &CurrencyPage::Initialize);
         for (const ShopInformation* product : GetCurrencyProducts())
-            contents->Add<UICurrencyProductItem>().Initialize(product->index);
+            contents->Add<UICurrencyProductItem>(product->index).Initialize();
     }
     freeProduct->Refresh();
 }

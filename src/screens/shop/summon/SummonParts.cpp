@@ -4,6 +4,7 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/SummonPulls.h"
+#include "widgets/Counters.h"
 #include "widgets/UIItem.h"
 #include "widgets/UINeedCurrency.h"
 
@@ -45,7 +46,9 @@ void HeroSummonGauge::Refresh()
     const int need =
         DataManager::Require<GachaCharInformation>(summons.hero_summon_level).gacha_char_lvup_value;
     heroSummonLevelText->SetText(Loc("ui_text_hero_summon_level", summons.hero_summon_level));
-    ShowCount(*heroSummonLevelFill, exp, need, need > 0 ? Format("{0}/{1}", exp, need) : "Max");
+    ShowCount(*heroSummonLevelFill, exp, need);
+    if (need <= 0)
+        heroSummonLevelFill->SetText("Max");
 }
 
 Node ClaimableReward::Layout()
@@ -65,19 +68,6 @@ void ClaimableReward::Show(const S::ItemStruct& item, bool canClaim)
     glow->SetActive(canClaim);
     rewardGetIcon->SetActive(canClaim);
     rewardDimmed->SetActive(!canClaim);
-}
-
-void ShowCount(ui::Bar& bar, int count, int goal, ui::Text text)
-{
-    bar.SetValue(goal > 0 ? static_cast<float>(count) / static_cast<float>(goal) : 1);
-    bar.SetText(std::move(text));
-}
-
-Node ui::nodes::Balance(E::CurrencyType currency, const Slot<ui::Label>& amount)
-{
-    return Row({.style = theme::Pill, .pad = {8, 4, 18, 4}, .gap = 8},
-        Image(Format("Goods/ui_icon_{0}", currency)).Size(40),
-        Label(amount, theme::Value.Right()).MinSize(56, 0));
 }
 
 Node ui::nodes::RatesButton(Handler onClick)

@@ -70,13 +70,8 @@ private:
     UI_FIELD(ui::Widget, glow, rewardDimmed, rewardGetIcon);
 };
 
-/// Fills a bar with `count` out of `goal`; without a goal it is full.
-void ShowCount(ui::Bar& bar, int count, int goal, ui::Text text);
-
 namespace ui::nodes {
 
-/// How much of a currency the player has.
-Node Balance(E::CurrencyType currency, const Slot<ui::Label>& amount);
 /// Opens a rate table.
 Node RatesButton(Handler onClick);
 

@@ -21,7 +21,7 @@ Node UIPickupTab::Layout()
                 Label(remainTimeText, theme::Small.Sized(18)))
                 .At(Anchor::Left, {14, 0}),
             Stack({.style = theme::Selection}).Fill().As(select), RedDot().As(redNoti));
-    return Button(theme::Bare, face, UI_CLICK(OnClick_Select));
+    return Button(theme::Bare, face, onClickAction);
 }
 
 void UIPickupTab::OnBuilt()
@@ -49,10 +49,4 @@ void UIPickupTab::RefreshRemainTime()
         static_cast<int>(std::min<double>(left, std::numeric_limits<int>::max())));
     remainTimeText->SetText(
         days > 0 ? Format("{0}D {1}H", days, hours) : Format("{0}H {1}M", hours, minutes));
-}
-
-void UIPickupTab::OnClick_Select()
-{
-    PlayClickSound();
-    onClickAction();
 }

@@ -5,7 +5,7 @@
 /// The tab of one banner: its hero, and how long it still runs.
 class UIPickupTab : public ui::View {
 public:
-    UIPickupTab(std::string banner, std::function<void()> onClickAction)
+    UIPickupTab(std::string banner, ui::Handler onClickAction)
         : pickupGachaListIndex(std::move(banner)), onClickAction(std::move(onClickAction))
     {
     }
@@ -20,10 +20,9 @@ protected:
 
 private:
     void RefreshRemainTime();
-    void OnClick_Select();
 
     std::string pickupGachaListIndex;
-    std::function<void()> onClickAction;
+    ui::Handler onClickAction;
 
     UI_FIELD(ui::Label, remainTimeText);
     UI_FIELD(ui::Widget, select, redNoti);

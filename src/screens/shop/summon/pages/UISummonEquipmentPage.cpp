@@ -10,6 +10,7 @@
 #include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/rates/UISummonProbabilityPopup.h"
 #include "screens/shop/summon/results/UIEquipSummonRewardPopup.h"
+#include "widgets/Counters.h"
 #include "widgets/RedpointNode.h"
 #include "widgets/UIRewardPopup.h"
 #include "widgets/tutorial/UITutorial.h"
@@ -67,7 +68,7 @@ void UISummonEquipmentPage::RefreshHalf(bool isNormal, int tickets)
     const int mileage = GetMileage(isNormal);
     const int goal = GetEquipSummon(isNormal).mileage_max;
     ticketText[half]->SetText(ExtensionContainer::ToShortString(tickets));
-    ShowCount(*mileageFill[half], mileage, goal, Format("{0}/{1}", mileage, goal));
+    ShowCount(*mileageFill[half], mileage, goal);
     mileageReward[half]->Show(GetMileageReward(isNormal), CanClaimMileageReward(isNormal));
     summonButtons[half]->ShowPrices(GetEquipSummonType(isNormal));
 }

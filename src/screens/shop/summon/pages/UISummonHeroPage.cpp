@@ -11,6 +11,7 @@
 #include "player/rules/SummonUtility.h"
 #include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/results/UICharacterSummonRewardPopup.h"
+#include "widgets/Counters.h"
 #include "widgets/RedpointNode.h"
 #include "widgets/tutorial/UITutorial.h"
 

@@ -14,6 +14,7 @@
 #include "screens/shop/summon/results/UIPickupCharacterSummonRewardPopup.h"
 #include "server/BackendManager.h"
 #include "server/ServerEvents.h"
+#include "widgets/Counters.h"
 
 using namespace ui::nodes;
 
@@ -60,14 +61,15 @@ void UISummonPickUpPage::OnBuilt()
 void UISummonPickUpPage::Initialize()
 {
     tabGroup->Clear();
-    tabButtons.clear();
-    for (const PickupGachaListInformation* row : Summon::Utility::GetCurrentPickups())
-        tabButtons.emplace_back(&tabGroup->Add<UIPickupTab>(
-            row->index, [this, index = tabButtons.size()] { SelectTab(index); }));
-    SelectTab(std::min(currenctTabIndex, tabButtons.size() - 1));
+    int count = 0;
+    for (const PickupGachaListInformation* row : Summon::Utility::GetCurrentPickups()) {
+        const int index = count++;
+        tabGroup->Add(Embed(tabButtons, row->index, UI_CLICK(OnClick_ChangeCharacter, index)));
+    }
+    SelectTab(std::min(currenctTabIndex, count - 1));
 }
 
-void UISummonPickUpPage::SelectTab(std::size_t index)
+void UISummonPickUpPage::SelectTab(int index)
 {
     currenctTabIndex = index;
     currentPickupGachaListIndex = tabButtons[index]->GetBanner();
@@ -122,6 +124,12 @@ void UISummonPickUpPage::CurrencyRefresh()
 {
     playerDiaAmountText->SetText(PlayerUtil::GetPlayerWallet().dia.ToString());
     buttonGroup->ShowPrices(E::SummonType::Pickup);
+}
+
+void UISummonPickUpPage::OnClick_ChangeCharacter(int index)
+{
+    PlayClickSound();
+    SelectTab(index);
 }
 
 void UISummonPickUpPage::OnClick_Summon(int index)

@@ -21,19 +21,19 @@ protected:
 private:
     ui::Node Banner();
     ui::Node CeilingPanel();
-    void SelectTab(std::size_t index);
+    void SelectTab(int index);
     void CurrencyRefresh();
     void RefreshSubTitle();
     void RefreshPickupSummonReward();
 
+    void OnClick_ChangeCharacter(int index);
     void OnClick_Summon(int index);
     void OnClick_PercentPopupOpen();
     void OnClick_RewardGet() override;
 
     std::string currentPickupCharacterIndex;
     std::string currentPickupGachaListIndex;
-    std::vector<Ref<UIPickupTab>> tabButtons;
-    std::size_t currenctTabIndex = 0;
+    int currenctTabIndex = 0;
 
     UI_FIELD(ui::Label, playerDiaAmountText, subTitleText);
     UI_FIELD(ui::Image, banner);
@@ -41,4 +41,5 @@ private:
     UI_FIELD(ui::Widget, tabGroup, summonRewardPointItems, notOpen);
     UI_FIELD(ui::Bar, summonRewardFill);
     UI_FIELD(SummonButtons, buttonGroup);
+    UI_ARRAY(UIPickupTab, tabButtons);
 };

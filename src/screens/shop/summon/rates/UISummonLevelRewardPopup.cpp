@@ -10,11 +10,29 @@ using namespace ui::nodes;
 
 namespace {
 
-Node RewardRow(const GachaCharInformation& level, int nextLevel)
+/// One summon level and its reward, ticked once it has been claimed.
+class UISummonStepRewardItem : public ui::View {
+public:
+    UISummonStepRewardItem(const GachaCharInformation& level, int nextLevel)
+        : level(level), nextLevel(nextLevel)
+    {
+    }
+
+protected:
+    Node Layout() override;
+
+private:
+    const GachaCharInformation& level;
+    int nextLevel;
+
+    UI_FIELD(UIInventoryItem, rewardItem);
+};
+
+Node UISummonStepRewardItem::Layout()
 {
     constexpr float tileSide = 84;
     const S::ItemStruct reward = Summon::Utility::GetLevelReward(level);
-    const Node tile = Embed<UIInventoryItem>(tileSide, UIInventoryItem::Tap::Detail)
+    const Node tile = Embed(rewardItem, tileSide, UIInventoryItem::Tap::Detail)
                           .With<UIInventoryItem>([reward](UIInventoryItem& item) {
                               item.Initialize(reward);
                               item.SetItemStruct({reward.type, reward.value, 1, reward.rarity});
@@ -41,5 +59,5 @@ void UISummonLevelRewardPopup::Initialize()
 {
     const int nextLevel = PlayerUtil::GetPlayerSummon().hero_summon_reward_level;
     for (const auto& level : DataManager::GetDataEnumerable<GachaCharInformation>())
-        contents->Add(RewardRow(level, nextLevel));
+        contents->Add<UISummonStepRewardItem>(level, nextLevel);
 }

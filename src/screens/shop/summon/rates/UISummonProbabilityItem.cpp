@@ -16,7 +16,7 @@ Node UISummonProbabilityItem::Layout()
                                  theme::Heading.Colored(theme::RarityColor(rarity)))
                                  .Grow(),
         Label(probabilityText, theme::Heading));
-    return Accordion(heading, Column({.gap = 8}).As(contents))
+    return Accordion(openButton, heading, Column({.gap = 8}).As(contents))
         .With<UIAccordion>([](UIAccordion& row) { row.SetOpen(true); });
 }
 
@@ -39,14 +39,11 @@ void UISummonProbabilityItem::AddEntry(E::SummonType summonType, const std::stri
     auto& entry = contents->Add<UIProbabilityItem>();
     items.emplace_back(&entry);
     if (summonType == E::SummonType::Hero || summonType == E::SummonType::Pickup) {
-        const auto& hero = DataManager::Require<CharacterListInformation>(id);
-        entry.Initialize(rarity, hero.inven_card_name, hero.name_loc_id, 0);
+        entry.ShowHero(id, 0);
     } else if (summonType == E::SummonType::Arti) {
         entry.Initialize(rarity, Utility::GetSprite(E::AtlasType::Artifact, id),
             DataManager::Require<ArtiListInformation>(id).name_text_loc, 0);
     } else {
-        const auto& piece = DataManager::Require<EquipListInformation>(id);
-        entry.Initialize(rarity, Utility::GetSprite(E::AtlasType::Equip, piece.icon_name),
-            piece.name_text_id, 0);
+        entry.ShowEquipment(id, 0);
     }
 }

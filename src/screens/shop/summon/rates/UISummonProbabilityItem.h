@@ -29,4 +29,5 @@ private:
 
     UI_FIELD(ui::Label, probabilityText);
     UI_FIELD(ui::Widget, contents);
+    UI_FIELD(ui::Button, openButton);
 };

@@ -9,14 +9,14 @@ using namespace ui::nodes;
 void UISummonProbabilityPopup::Open(E::SummonType summonType, int summonLevel, int maxLevel,
     const std::string& pickupCharacterIndex)
 {
-    if (UIManager::Instance().FindOpenPopup<UISummonProbabilityPopup>())
+    auto* popup = UIManager::OpenNew<UISummonProbabilityPopup>();
+    if (!popup)
         return;
-    auto& popup = UIManager::Instance().CreatePopup<UISummonProbabilityPopup>();
-    popup.summonType = summonType;
-    popup.currentLevel = summonLevel;
-    popup.maxLevel = maxLevel;
-    popup.pickupCharacterIndex = pickupCharacterIndex;
-    popup.Refresh();
+    popup->summonType = summonType;
+    popup->currentLevel = summonLevel;
+    popup->maxLevel = maxLevel;
+    popup->pickupCharacterIndex = pickupCharacterIndex;
+    popup->Refresh();
 }
 
 Node UISummonProbabilityPopup::Layout()
@@ -26,10 +26,10 @@ Node UISummonProbabilityPopup::Layout()
         Stack({.style = theme::Trough, .height = 84}, Label(summonLevelText, theme::Heading),
             IconButton(theme::Blue, "UI/arrow_left", UI_CLICK(OnClick_LevelControll, true))
                 .At(Anchor::Left, {10, 0})
-                .As(preLevelButton),
+                .As(preLevelButtons),
             IconButton(theme::Blue, "UI/arrow_right", UI_CLICK(OnClick_LevelControll, false))
                 .At(Anchor::Right, {-10, 0})
-                .As(nextLevelButton))
+                .As(nextLevelButtons))
             .As(stepper),
         Scroll({.gap = theme::Gap}, Embed(rows, legend), Embed(rows, epic), Embed(rows, rare),
             Embed(rows, normal)));
@@ -39,8 +39,8 @@ void UISummonProbabilityPopup::Refresh()
 {
     stepper->SetActive(maxLevel > 1);
     summonLevelText->SetText(Loc("ui_text_summont_level", currentLevel));
-    preLevelButton->SetActive(currentLevel > 1);
-    nextLevelButton->SetActive(currentLevel < maxLevel);
+    preLevelButtons->SetActive(currentLevel > 1);
+    nextLevelButtons->SetActive(currentLevel < maxLevel);
 
     const auto odds = Summon::Utility::GetOdds(summonType, currentLevel, pickupCharacterIndex);
     for (const Ref<UISummonProbabilityItem>& row : rows)

@@ -24,7 +24,7 @@ private:
     int maxLevel = 1;
     std::string pickupCharacterIndex;
 
-    UI_FIELD(ui::Widget, stepper, preLevelButton, nextLevelButton);
+    UI_FIELD(ui::Widget, stepper, preLevelButtons, nextLevelButtons);
     UI_FIELD(ui::Label, summonLevelText);
     UI_ARRAY(UISummonProbabilityItem, rows);
 };

@@ -6,6 +6,7 @@
 #include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/results/SummonCard.h"
 #include "server/BackendManager.h"
+#include "widgets/Counters.h"
 
 using namespace ui::nodes;
 

@@ -7,12 +7,12 @@
 #include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/shop/summon/pages/UISummonHeroPage.h"
+#include "widgets/Counters.h"
 
 void UICharacterSummonRewardPopup::Open(int initialSummonCount)
 {
-    if (UIManager& screens = UIManager::Instance();
-        !screens.FindOpenPopup<UICharacterSummonRewardPopup>())
-        screens.CreatePopup<UICharacterSummonRewardPopup>().StartSummon(initialSummonCount);
+    if (auto* popup = UIManager::OpenNew<UICharacterSummonRewardPopup>())
+        popup->StartSummon(initialSummonCount);
 }
 
 ui::Node UICharacterSummonRewardPopup::Head()

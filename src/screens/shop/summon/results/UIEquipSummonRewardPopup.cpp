@@ -11,15 +11,14 @@
 #include "screens/shop/summon/pages/UISummonEquipmentPage.h"
 #include "screens/shop/summon/results/SummonCard.h"
 #include "server/BackendManager.h"
+#include "widgets/Counters.h"
 
 using namespace ui::nodes;
 
 void UIEquipSummonRewardPopup::Open(int initialSummonCount, bool isNormal)
 {
-    if (UIManager& screens = UIManager::Instance();
-        !screens.FindOpenPopup<UIEquipSummonRewardPopup>())
-        screens.CreatePopup<UIEquipSummonRewardPopup>(true, isNormal)
-            .StartSummon(initialSummonCount);
+    if (auto* popup = UIManager::OpenNew<UIEquipSummonRewardPopup>(isNormal))
+        popup->StartSummon(initialSummonCount);
 }
 
 UIEquipSummonRewardPopup::UIEquipSummonRewardPopup(bool isNormal)
@@ -45,7 +44,8 @@ void UIEquipSummonRewardPopup::RefreshHead()
     playerRareTicketAmountText->SetText(std::to_string(wallet.gacha_equip_rare_ticket));
     const int mileage = Summon::Utility::GetMileage(isNormal);
     const int goal = Summon::Utility::GetEquipSummon(isNormal).mileage_max;
-    ShowCount(*mileageLevelFill, mileage, goal, Format("{0} / {1}", mileage, goal));
+    ShowCount(*mileageLevelFill, mileage, goal);
+    mileageLevelFill->SetText(Format("{0} / {1}", mileage, goal));
 }
 
 SummonRewardPopup::Pulls UIEquipSummonRewardPopup::Draw(int summonCount)

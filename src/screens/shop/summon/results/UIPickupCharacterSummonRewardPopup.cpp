@@ -8,13 +8,9 @@
 void UIPickupCharacterSummonRewardPopup::Open(int initialSummonCount,
     const std::string& pickupCharacterIndex, const std::string& pickupGachaIndex)
 {
-    UIManager& screens = UIManager::Instance();
-    if (screens.FindOpenPopup<UIPickupCharacterSummonRewardPopup>())
-        return;
-    screens
-        .CreatePopup<UIPickupCharacterSummonRewardPopup>(
-            true, pickupCharacterIndex, pickupGachaIndex)
-        .StartSummon(initialSummonCount);
+    if (auto* popup = UIManager::OpenNew<UIPickupCharacterSummonRewardPopup>(
+            pickupCharacterIndex, pickupGachaIndex))
+        popup->StartSummon(initialSummonCount);
 }
 
 SummonRewardPopup::Pulls UIPickupCharacterSummonRewardPopup::Draw(int summonCount)

@@ -3,7 +3,7 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 
-/// Draws what a reward box yields, without granting it, and orders the bag's equipment.
+/// Draws what a reward box yields, without granting it.
 namespace Inventory::Utility {
 
 struct AdvBoxReward {
@@ -17,16 +17,13 @@ AdvBoxReward GetAdvBoxReward(const std::string& boxIndex);
 int GetAdvBoxRewardProbability(const std::string& boxIndex, E::AdvBoxRewardType type);
 int GetAdvBoxRewardAmount(const std::string& boxIndex, E::AdvBoxRewardType type);
 
+/// In parts of 10000.
+int GetEquipBoxWeight(const RewardBoxEquipInformation& box, E::Rarity rarity);
 /// The rarities that the box can give, from normal up.
 std::vector<E::Rarity> GetEqiupBoxRewardRarity(const RewardBoxEquipInformation& box);
 std::vector<const EquipListInformation*> GetEquipBoxCandidates(
     const RewardBoxEquipInformation& box, E::Rarity rarity);
 /// Null when the draw falls in a gap of the weights.
 const EquipListInformation* GetEqiupBoxReward(const RewardBoxEquipInformation& box);
-
-enum class SortType { Rarity, Level, Parts };
-/// The positions of the player's equipment: worn pieces first, then from the highest down, and
-/// equal ones as they were obtained.
-std::vector<int> GetSortedEquipment(SortType sortType);
 
 } // namespace Inventory::Utility

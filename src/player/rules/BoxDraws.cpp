@@ -1,11 +1,8 @@
-#include "player/rules/InventoryUtility.h"
+#include "player/rules/BoxDraws.h"
 
 #include "data/Tables.h"
 #include "engine/base/Random.h"
-#include "player/PlayerUtil.h"
 #include "player/rules/Utility.h"
-
-#include <numeric>
 
 namespace Inventory::Utility {
 namespace {
@@ -56,19 +53,6 @@ int Cell(const std::string& boxIndex, Kind kind, int Box::* RewardColumns::* col
     return reward == std::end(Rewards) ? 0 : DataManager::Require<Box>(boxIndex).*(reward->*column);
 }
 
-int Weight(const RewardBoxEquipInformation& box, E::Rarity rarity)
-{
-    return ByRarity(rarity, box.normal_prob, box.rare_prob, box.epic_prob, box.legend_prob);
-}
-
-int SortKey(const EquipInformation& piece, SortType sortType)
-{
-    if (sortType == SortType::Level)
-        return piece.level;
-    return sortType == SortType::Parts ? static_cast<int>(piece.GetEquipType())
-                                       : static_cast<int>(piece.GetRarity());
-}
-
 } // namespace
 
 AdvBoxReward GetAdvBoxReward(const std::string& boxIndex)
@@ -92,10 +76,15 @@ int GetAdvBoxRewardAmount(const std::string& boxIndex, E::AdvBoxRewardType type)
     return Cell(boxIndex, type, &RewardColumns::amount);
 }
 
+int GetEquipBoxWeight(const RewardBoxEquipInformation& box, E::Rarity rarity)
+{
+    return ByRarity(rarity, box.normal_prob, box.rare_prob, box.epic_prob, box.legend_prob);
+}
+
 std::vector<E::Rarity> GetEqiupBoxRewardRarity(const RewardBoxEquipInformation& box)
 {
     std::vector<E::Rarity> rarities = E::Values<E::Rarity>();
-    std::erase_if(rarities, [&](E::Rarity rarity) { return Weight(box, rarity) <= 0; });
+    std::erase_if(rarities, [&](E::Rarity rarity) { return GetEquipBoxWeight(box, rarity) <= 0; });
     return rarities;
 }
 
@@ -114,24 +103,12 @@ const EquipListInformation* GetEqiupBoxReward(const RewardBoxEquipInformation& b
 {
     SequentialDraw draw;
     for (const E::Rarity rarity : GetEqiupBoxRewardRarity(box)) {
-        if (draw.Wins(Weight(box, rarity))) {
+        if (draw.Wins(GetEquipBoxWeight(box, rarity))) {
             const auto candidates = GetEquipBoxCandidates(box, rarity);
             return candidates.empty() ? nullptr : Random::Game().Pick(candidates);
         }
     }
     return nullptr;
-}
-
-std::vector<int> GetSortedEquipment(SortType sortType)
-{
-    PlayerEquipInformation& equipment = PlayerUtil::GetPlayerEquip();
-    std::vector<int> positions(equipment.equipementList.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    std::ranges::stable_sort(positions, std::greater{}, [&](int position) {
-        const EquipInformation& piece = equipment.GetEquipementInformation(position);
-        return std::pair(piece.IsWorn(), SortKey(piece, sortType));
-    });
-    return positions;
 }
 
 } // namespace Inventory::Utility

@@ -1,4 +1,4 @@
-#include "player/rules/ShopUtility.h"
+#include "player/rules/ShopLabels.h"
 
 #include "core/resources/AtlasContainer.h"
 #include "engine/base/Format.h"

@@ -1,0 +1,14 @@
+#include "screens/main/menu/MenuHidingPopup.h"
+
+#include "screens/main/menu/UIMainMenu.h"
+
+void MenuHidingPopup::OnEnable()
+{
+    BasePopup::OnEnable();
+    UIMainMenu::SetShown(false);
+}
+
+void MenuHidingPopup::OnDisable()
+{
+    UIMainMenu::SetShown(true);
+}

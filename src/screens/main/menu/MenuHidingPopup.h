@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/ui/BasePopup.h"
+
+/// A popup that takes the bottom menu away for as long as it shows.
+class MenuHidingPopup : public BasePopup {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
