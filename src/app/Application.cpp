@@ -4,6 +4,7 @@
 #include "app/Components.h"
 #include "app/Wiring.h"
 #include "core/system/MainSystem.h"
+#include "core/text/Localization.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -40,7 +41,7 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
     if (options.systemLanguage)
         Platform::PretendSystemLanguage(*options.systemLanguage);
     if (options.language)
-        world->settings.SetString("GlobalLanguage", *options.language);
+        world->settings.SetString(Localization::SettingKey, *options.language);
 
     RegisterComponents();
     if (!options.headless)

@@ -1,4 +1,4 @@
-#include "app/ScreenWiring.h"
+#include "app/Wiring.h"
 #include "player/rules/AdsBuffUtility.h"
 #include "skills/SkillComponents.h"
 #include "support/BattleField.h"
@@ -12,7 +12,7 @@ TEST_F(AdsBuffExpiry, TheHeroesLoseTheBuffWithNoPopupOpen)
     constexpr auto type = E::AdsBuffType::BossDamage;
     RegisterSkillComponents();
     Begin();
-    ConnectMainScreens();
+    ConnectSignals();
     const float plain = HeroAt().Stat().boss_additive_damage;
     AdsBuff::Utility::Activate(type);
     CharacterManager::Instance().AllCharacterStatRefresh();

@@ -43,7 +43,6 @@ void Image::Paint(Painter& painter) const
 
     if (fit == Fit::Cover)
         painter.PushClip(area);
-
     painter.DrawSliced(sprite, picture, look);
     if (fit == Fit::Cover)
         painter.PopClip();

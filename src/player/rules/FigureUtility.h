@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/types/E.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -38,9 +38,14 @@ std::string ToNickname(std::string typed)
     return typed;
 }
 
+std::string DefaultNickname()
+{
+    return "Guest_" + PlayerData::Instance().UId();
+}
+
 bool HasDefaultNickname()
 {
-    return PlayerUtil::GetPlayerInformation().nick_name == "Guest_" + PlayerData::Instance().UId();
+    return PlayerUtil::GetPlayerInformation().nick_name == DefaultNickname();
 }
 
 int NickChangeDia()

@@ -19,7 +19,8 @@ inline constexpr std::string_view NotAnswered = "ui_text_nickname_change_error_s
 
 /// The nickname that a typed text stands for: the text without its spaces.
 std::string ToNickname(std::string typed);
-/// Whether the player still bears the name given to guests.
+/// The name that a new player is given.
+std::string DefaultNickname();
 bool HasDefaultNickname();
 /// Diamonds; the first change is free.
 int NickChangeDia();

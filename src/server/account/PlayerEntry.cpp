@@ -5,6 +5,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerUtil.h"
 #include "player/records/OpeningEvent.h"
+#include "player/rules/Profile.h"
 #include "server/BackendManager.h"
 #include "server/account/BackendLogin.h"
 #include "server/mail/BackendPost.h"
@@ -20,7 +21,7 @@ constexpr const char* NewPlayersServer = "3";
 
 void WelcomeNewPlayer(BackendManager& manager, PlayerInformation& player)
 {
-    player.nick_name = "Guest_" + PlayerData::Instance().UId();
+    player.nick_name = Profile::DefaultNickname();
     manager.Login().UpdateNickname(player.nick_name);
     manager.GameLog().GameLogInsert(E::LogType::StageClear, {{"StageClear", "00"}});
     manager.Login().isFirstLogin = true;

@@ -36,7 +36,7 @@ std::optional<std::vector<S::ItemStruct>> ToDrops(const std::vector<MailItem>& i
         const auto* row = DataManager::GetData<ItemInformation>(item.index);
         if (item.chartName != MailItem::ItemChart || !row || item.itemCount <= 0)
             return std::nullopt;
-        drops.push_back({row->item_type, row->index, item.itemCount, row->item_rarity});
+        drops.push_back(Utility::GetItemStruct(*row, item.itemCount));
         if (!Utility::CanGetDrop(drops.back()))
             return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "server/rank/BackendRank.h"
 
+#include "core/util/ExtensionContainer.h"
 #include "engine/base/Parse.h"
 #include "player/PlayerUtil.h"
 #include "server/BackendError.h"
@@ -33,14 +34,6 @@ std::string ProfileOfPlayer()
     return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", player.nick_name, player.portrait_character_index,
         player.playable_stage, starUps, player.account_level, fmt::join(party, ","),
         fmt::join(grades, ","), fmt::join(levels, ","));
-}
-
-std::vector<int> ParseInts(std::string_view list)
-{
-    std::vector<int> numbers;
-    for (const std::string& piece : Split(list, ','))
-        numbers.push_back(ParseInt(piece));
-    return numbers;
 }
 
 std::optional<S::RankingStruct> ParseEntry(RankEntry entry)
@@ -123,7 +116,8 @@ std::optional<S::RankingStruct> BackendRank::ParseRow(int rank, std::string_view
     try {
         S::RankingStruct row{rank, fields[Nickname], fields[Portrait], ParseInt(fields[Stage]),
             ParseInt(fields[StarUps]), ParseInt(fields[Level]), Split(fields[Heroes], ','),
-            ParseInts(fields[Grades]), ParseInts(fields[Levels])};
+            ExtensionContainer::ParseArrayInt(fields[Grades]),
+            ExtensionContainer::ParseArrayInt(fields[Levels])};
         const std::size_t slots = row.preset_character_index_array.size();
         if (row.preset_character_grade_array.size() != slots ||
             row.preset_character_level_array.size() != slots)

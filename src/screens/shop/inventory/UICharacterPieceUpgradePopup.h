@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "widgets/UIInventoryItem.h"
 
+class AmountPicker;
 class UIInventoryCharacterPieceItem;
 
-class AmountPicker;
 /// The copies of a hero that pieces would buy.
 class UIInventoryCharacterCardItem : public UIInventoryItem {
 public:
