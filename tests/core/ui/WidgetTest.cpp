@@ -132,7 +132,7 @@ TEST_F(WidgetTest, TheControlsAnswerToTouches)
 {
     auto& dialog = UIManager::Open<ControlsDialog>();
     dialog.volume->SetRange(0, 30);
-    for (const char* name : {"music", "volume", "repeat", "Dropdown", "language[1]", "Toggle"})
+    for (const char* name : {"music", "volume", "repeat", "Dropdown", "language[1]", "OpenClose"})
         Tap(Format("ControlsDialog/{0}", name));
     EXPECT_EQ(dialog.events, (std::vector<std::string>{"volume", "repeat", "language 1"}));
     EXPECT_EQ(dialog.music->GetTabCode(), 0);

@@ -24,8 +24,6 @@ private:
     void PressUp();
 
     Vec2 touchPosition;
-    /// False when it opened over a screen that keeps the menu hidden itself.
-    bool menuWasShown = false;
 
     UI_FIELD(ui::Label, batteryText, timeText, dayText, stageText);
     UI_FIELD(ui::Image, stageIcon);

@@ -5,10 +5,13 @@
 void MenuHidingPopup::OnEnable()
 {
     BasePopup::OnEnable();
+    const UIMainMenu* menu = UIMainMenu::Find();
+    menuWasShown = menu && menu->IsActiveSelf();
     UIMainMenu::SetShown(false);
 }
 
 void MenuHidingPopup::OnDisable()
 {
-    UIMainMenu::SetShown(true);
+    if (menuWasShown)
+        UIMainMenu::SetShown(true);
 }

@@ -7,4 +7,8 @@ class MenuHidingPopup : public BasePopup {
 public:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Over another popup that hides the menu, it leaves the menu hidden.
+    bool menuWasShown = false;
 };
