@@ -3,10 +3,10 @@
 #include "core/resources/AtlasContainer.h"
 #include "core/text/Localization.h"
 #include "core/ui/Kit.h"
+#include "core/ui/Scatter.h"
 #include "data/Tables.h"
 #include "player/rules/ArtiUtility.h"
 #include "screens/heroes/artifacts/UIArtiSummonPage.h"
-#include "screens/shop/summon/results/SummonEffects.h"
 
 using namespace ui::nodes;
 using Utility::ToText;

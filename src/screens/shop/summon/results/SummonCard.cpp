@@ -2,10 +2,10 @@
 
 #include "core/resources/AtlasContainer.h"
 #include "core/ui/Kit.h"
+#include "core/ui/Scatter.h"
 #include "data/Tables.h"
 #include "player/rules/SummonPulls.h"
 #include "player/rules/SummonUtility.h"
-#include "screens/shop/summon/results/SummonEffects.h"
 
 using namespace ui::nodes;
 

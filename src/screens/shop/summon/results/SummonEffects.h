@@ -6,9 +6,6 @@
 
 // The fireworks of a summon. They change nothing but the picture.
 
-/// Throws `count` copies of a sprite out from the middle of `parent`, as far as `reach`.
-void Scatter(ui::Widget& parent, std::string_view spriteId, Color color, int count, float reach);
-
 /// The circle that gathers light before a summon is revealed. Its colour climbs through the
 /// rarities to the best one drawn, so the player can hope.
 class SummonCircle : public ui::View {
