@@ -13,7 +13,9 @@
 namespace {
 
 constexpr float FlashSeconds = 0.05f;
-constexpr Color FlashRed{1, 0, 0, 1};
+/// A figure this tall is a boss, which is hit so often that a full flash would hide it for good.
+constexpr float BossHeight = 2;
+constexpr float BossFlashStrength = 0.3f;
 
 } // namespace
 
@@ -58,9 +60,10 @@ BigInt CombatObject::AfterDamageBuffs(BigInt damage) const
 
 Routine CombatObject::CoHit()
 {
-    renderer->flash = Color::White;
+    const float strength = topHeight > BossHeight ? BossFlashStrength : 1;
+    renderer->flash = {strength, strength, strength, 1};
     co_await Fixed::WaitForSeconds(FlashSeconds);
-    renderer->flash = FlashRed;
+    renderer->flash = {strength, 0, 0, 1};
     co_await Fixed::WaitForSeconds(FlashSeconds);
     renderer->flash = Color::Black;
 }

@@ -68,7 +68,9 @@ Node UIStageInformation::BossPanel()
                   .Animated(Motion::Blink)
                   .Hidden(),
             BossGauges::Layout(bossHpFillImage, bossTimeFillImage)),
-        Button(giveUpButton, theme::Gray.Small(), Loc("ui_text_give_up"), UI_CLICK(GiveUp)))
+        // To one side, since the boss and its damage numbers come down the middle.
+        Button(giveUpButton, theme::Gray.Small(), Loc("ui_text_give_up"), UI_CLICK(GiveUp))
+            .Self(Align::End))
         .As(bossRoot)
         .Hidden();
 }
