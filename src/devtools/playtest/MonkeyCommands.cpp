@@ -8,6 +8,7 @@
 #include "devtools/playtest/Touch.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/CanvasSize.h"
+#include "engine/ui/WidgetPath.h"
 #include "player/PlayerUtil.h"
 #include "player/records/RecordStorage.h"
 #include "server/BackendError.h"
@@ -85,15 +86,21 @@ public:
 private:
     Vec2 ChoosePoint()
     {
-        const auto targets = Touch::Touchable();
-        std::pair<std::string, Vec2> target{"anywhere",
-            {random.Range(0.f, CanvasSize::Width), random.Range(0.f, CanvasSize::Height)}};
-        if (!targets.empty() && random.Value() < 0.9f)
-            target = random.Pick(targets);
         if (lastTouches.size() == TouchesRemembered)
             lastTouches.pop_front();
-        lastTouches.push_back(target.first);
-        return target.second;
+        std::vector<ui::ListedWidget> widgets;
+        if (random.Value() < 0.9f)
+            widgets = ui::ListWidgets();
+        // The first within reach of a shuffled list: hit tests cost more than all the frames do.
+        random.Shuffle(widgets);
+        for (const auto& [path, widget] : widgets) {
+            if (const auto point = widget->TakesTouch() ? ui::TouchPoint(*widget) : std::nullopt) {
+                lastTouches.push_back(path);
+                return *point;
+            }
+        }
+        lastTouches.emplace_back("anywhere");
+        return {random.Range(0.f, CanvasSize::Width), random.Range(0.f, CanvasSize::Height)};
     }
 
     void TouchOnce()

@@ -52,15 +52,6 @@ ui::Widget* Visible(std::string_view path)
     return widget && ui::IsVisible(*widget) ? widget : nullptr;
 }
 
-std::vector<std::pair<std::string, Vec2>> Touchable()
-{
-    std::vector<std::pair<std::string, Vec2>> found;
-    for (const auto& [path, widget] : ui::ListWidgets())
-        if (const auto point = widget->TakesTouch() ? ui::TouchPoint(*widget) : std::nullopt)
-            found.emplace_back(path, *point);
-    return found;
-}
-
 void Press(Session& session, Vec2 point, double seconds)
 {
     Send(session, InputEvent::Type::PointerDown, point);

@@ -4,9 +4,7 @@
 #include "engine/scene/Ref.h"
 
 #include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 class BasePopup;
 class Session;
@@ -20,8 +18,6 @@ namespace Touch {
 
 /// Null unless the widget is visible now.
 ui::Widget* Visible(std::string_view path);
-/// The widgets that a touch can reach now, with the point for each.
-std::vector<std::pair<std::string, Vec2>> Touchable();
 
 /// Presses, lets go after `seconds` (at least a frame), and runs half a second.
 void Press(Session& session, Vec2 point, double seconds = 0);

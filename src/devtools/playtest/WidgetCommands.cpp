@@ -51,8 +51,9 @@ std::string TreeLine(const ui::ListedWidget& entry)
 std::string DescribeScreen()
 {
     std::vector<std::string> paths;
-    for (const auto& [path, point] : Touch::Touchable())
-        paths.push_back(path);
+    for (const auto& [path, widget] : ui::ListWidgets())
+        if (widget->TakesTouch() && ui::TouchPoint(*widget))
+            paths.push_back(path);
     return fmt::format(
         "popups: {}\nwithin reach: {}", fmt::join(PopupNames(), ", "), fmt::join(paths, " "));
 }
