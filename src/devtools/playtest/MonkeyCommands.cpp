@@ -92,7 +92,8 @@ private:
         if (random.Value() < 0.9f)
             widgets = ui::ListWidgets();
         // The first within reach of a shuffled list: hit tests cost more than all the frames do.
-        random.Shuffle(widgets);
+        for (std::size_t left = widgets.size(); left > 1; --left)
+            std::swap(widgets[left - 1], widgets[random.Index(left)]);
         for (const auto& [path, widget] : widgets) {
             if (const auto point = widget->TakesTouch() ? ui::TouchPoint(*widget) : std::nullopt) {
                 lastTouches.push_back(path);
