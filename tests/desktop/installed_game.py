@@ -1,6 +1,6 @@
 """Installs the game into an empty folder and runs it from there, in a real window.
 
-    xvfb-run python3 installed_game.py CMAKE BUILD_DIR [unittest arguments]
+    tools/with-display 1024x600 python3 installed_game.py CMAKE BUILD_DIR [unittest arguments]
 """
 
 import configparser
