@@ -15,7 +15,8 @@ TEST(Monkey, NoticesADebtAndAnOverlayThatStays)
             game.Run({"monkey 100"});
             ADD_FAILURE() << "it did not notice: " << words;
         } catch (const CommandError& fault) {
-            EXPECT_NE(std::string_view(fault.what()).find(words), std::string::npos) << fault.what();
+            EXPECT_NE(std::string_view(fault.what()).find(words), std::string::npos)
+                << fault.what();
         }
     };
     game.Run({"enter", R"(set PlayerWalletInformation/dia "-1000000")"});
