@@ -6,6 +6,8 @@
 #include "engine/base/Parse.h"
 #include "player/PlayerData.h"
 #include "player/records/RecordStorage.h"
+#include "server/BackendManager.h"
+#include "services/backend/BackendClient.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -30,6 +32,11 @@ struct SoakGame {
               folder, unheard)
     {
         AddAllCommands(commands, session);
+        // Minutes of frames pass while the disk writes once, and the title would seem to hang.
+        session.afterFrame.Subscribe([start] {
+            if (BackendManager& backend = BackendManager::Instance(); !start && !backend.CanSave())
+                backend.services.backend.Queue().Flush();
+        });
         session.Start();
     }
 
