@@ -6,6 +6,7 @@
 
 #include <SDL_hints.h>
 #include <SDL_render.h>
+#include <SDL_video.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -84,6 +85,15 @@ void Renderer::EndFrame()
 
 void Renderer::Present()
 {
+    // Presenting offscreen waits for nothing, so the driver would queue frames without end.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_Rect corner{};
+        SDL_RenderGetViewport(device.get(), &corner);
+        corner.w = corner.h = 1;
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(
+            device.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
+    }
     SDL_RenderPresent(device.get());
 }
 
