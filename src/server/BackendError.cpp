@@ -115,13 +115,21 @@ void BackendError::BeginTitleRun()
         errorState = State::Normal;
 }
 
+void BackendError::KeepAlertUp()
+{
+    if (errorState == State::Error && !owedToTitle && alertAction.expired())
+        ShowAlert();
+}
+
 void BackendError::ShowAlert()
 {
+    const auto action = std::make_shared<std::function<void()>>(GoToTitle);
+    alertAction = action;
     LoadingOverlay::Hide();
     UIAlertPopup::Open()
         .SetText(
             Utility::ToText("ui_text_notify"), errorText, Utility::ToText("ui_text_accept"), "")
         .DeactiveCancleButton()
-        .SetConfirmAction(GoToTitle)
+        .SetConfirmAction([action] { (*action)(); })
         .Active();
 }

@@ -3,6 +3,8 @@
 #include "engine/scene/Ref.h"
 #include "services/backend/BackendResult.h"
 
+#include <memory>
+
 class BackendClient;
 
 namespace ErrorKey {
@@ -35,6 +37,9 @@ public:
     void SetErrorOnTitle(const std::string& errorDesc);
     /// A title run begins without error, unless it has yet to show the one that led to it.
     void BeginTitleRun();
+    /// Shows the alert again if it has gone unanswered: a defeat closes every popup, and another
+    /// question takes the alert over.
+    void KeepAlertUp();
 
     const std::string& ErrorText() const { return errorText; }
     State errorState = State::Normal;
@@ -44,5 +49,6 @@ private:
     void ShowAlert();
 
     std::string errorText;
+    std::weak_ptr<const void> alertAction; ///< Lives as long as an alert leads to the title.
     bool owedToTitle = false;
 };

@@ -105,6 +105,7 @@ void BackendManager::ConnectToApplication()
 void BackendManager::Update()
 {
     services.backend.Queue().Step();
+    error->KeepAlertUp();
 }
 
 void BackendManager::AppPushInitialize()

@@ -115,6 +115,21 @@ TEST_F(SavePath, NoSceneSwitchGetsPastAnError)
     EXPECT_EQ(Alert(), "Broken");
 }
 
+TEST_F(SavePath, AnErrorsAlertComesBackUntilItIsAnswered)
+{
+    manager.Error().SetError("Broken");
+    UIManager::Instance().FindPopup<UIAlertPopup>()->Close();
+    Frames(Clock::FramesPerSecond);
+    EXPECT_EQ(Alert(), "Broken");
+
+    UIAlertPopup::Open().SetText("", "Keep this party?", "Yes", "No");
+    Frames(1);
+    ASSERT_EQ(Alert(), "Broken");
+    UIManager::Instance().FindPopup<UIAlertPopup>()->OnClick_Confirm();
+    Frames(1);
+    EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), SceneName::Title);
+}
+
 TEST_F(SavePath, AnErrorThatIsNotASavesCostsNoProgress)
 {
     BuyALevel();
