@@ -16,7 +16,8 @@ int Cost(const EquipLvUpInformation& row, E::Rarity rarity)
 
 int GetEquipLevelUpValue(int level, E::Rarity rarity)
 {
-    return Cost(DataManager::Require<EquipLvUpInformation>(level), rarity);
+    // A stored piece that lacks its level loads as level 0.
+    return Cost(DataManager::Require<EquipLvUpInformation>(std::max(level, 1)), rarity);
 }
 
 int GetEquipLevelUpSumValue(int currentLevel, int destLevel, E::Rarity rarity)
