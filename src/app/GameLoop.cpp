@@ -6,6 +6,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
+#include "engine/graphics/WorldView.h"
 
 #include <chrono>
 #include <thread>
@@ -26,6 +27,13 @@ void SetIcon(Window& window)
         window.SetIcon(Svg::RasteriseWhole(icon.Info(), IconPixels / icon.Info().viewBox.w));
 }
 
+/// A screen that covers the battle to save power is drawn less often once it is left alone.
+bool IsPictureDue(std::int64_t quietFrames)
+{
+    constexpr int FramesBetweenPictures = 3;
+    return quietFrames < Clock::FramesPerSecond || quietFrames % FramesBetweenPictures == 0;
+}
+
 /// The game plays on while minimised, but a player who puts it away may not come back to close it.
 void SaveOnLeaving()
 {
@@ -43,6 +51,7 @@ void RunGameLoop(Application& game)
 
     Steady::time_point lastFrame = Steady::now();
     bool wasMinimised = false;
+    std::int64_t quietFrames = 0;
     while (true) {
         // A late frame is a longer frame, which the clock caps; none is made up for afterwards.
         const Steady::time_point thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
@@ -55,9 +64,11 @@ void RunGameLoop(Application& game)
             break;
         game.Frame(Seconds(thisFrame - lastFrame).count());
         const bool isMinimised = window.IsMinimised();
-        if (!isMinimised)
+        quietFrames =
+            events.input.empty() && WorldView::Current().IsCovered() ? quietFrames + 1 : 0;
+        if (!isMinimised && IsPictureDue(quietFrames))
             game.Draw();
-        else if (!wasMinimised)
+        if (isMinimised && !wasMinimised)
             SaveOnLeaving();
         wasMinimised = isMinimised;
         lastFrame = thisFrame;

@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 constexpr int PreferredAtlasSize = 4096;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
-constexpr auto LetterBudget = 4ms;
+constexpr auto LetterBudget = 3ms;
 /// What a frame does not upload in this long waits for the next.
-constexpr auto UploadBudget = 5ms;
+constexpr auto UploadBudget = 3ms;
 
 int AtlasSizeFor(SDL_Renderer* renderer)
 {
