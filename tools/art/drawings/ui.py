@@ -1,7 +1,7 @@
 """The interface's own marks. White ones are meant to be tinted."""
 import math
 
-from ink import circle, glow, gradient, group, line, path, rect, rod, star, svg, tag
+from ink import circle, gradient, group, line, path, rect, rod, star, svg, tag
 
 WHITE = "#ffffff"
 ICON = (-24, -24, 48, 48)
@@ -34,10 +34,21 @@ def spinner():
                      opacity=0.15 + index * 0.094)
 
 
+def fading(*stops, **attributes):
+    """Light that loses its green as it fades: tinted yellow, it reddens instead of going olive."""
+    return tag("radialGradient", *(tag("stop", offset=offset, stop_color=colour, stop_opacity=alpha)
+                                   for offset, colour, alpha in stops), id="fade", **attributes)
+
+
+def halo():
+    return [fading((0, WHITE, 1), (0.45, "#ffb4ff", 0.55), (1, "#e060ff", 0)),
+            circle(0, 0, 64, "url(#fade)", 0)]
+
+
 def rays():
-    stops = (tag("stop", offset=offset, stop_color=WHITE, stop_opacity=alpha)
-             for offset, alpha in ((0, 0.95), (0.45, 0.4), (1, 0)))
-    yield tag("radialGradient", *stops, id="fade", gradientUnits="userSpaceOnUse", cx=0, cy=0, r=160)
+    yield fading((0, WHITE, 1), (0.25, "#ffdcff", 0.8), (0.5, "#ff96ff", 0.45),
+                 (0.75, "#e060ff", 0.18), (1, "#c040ff", 0),
+                 gradientUnits="userSpaceOnUse", cx=0, cy=0, r=160)
     for index in range(12):
         half = 14 if index % 2 else 25
         yield group(path(f"M0 0L-{half}-160H{half}Z", "url(#fade)", 0), turn=index * 30)
@@ -84,7 +95,7 @@ OTHERS = {
                    circle(-3, -3.5, 2.8, WHITE, 0, opacity=0.75)),
     "spinner": svg((-48, -48, 96, 96), *spinner()),
     "rays": svg((-160, -160, 320, 320), *rays()),
-    "glow": svg((-64, -64, 128, 128), glow(0, 0, 64, WHITE, 1)),
+    "glow": svg((-64, -64, 128, 128), *halo()),
     "hand": svg((-26, -8, 74, 92), *hand(), data_pivot="0 0"),
     "tail": svg((-16, -4, 32, 24), path("M-13-4V0L0 16L13 0V-4Z", WHITE, 0),
                 line("M-13 2L0 16L13 2")),

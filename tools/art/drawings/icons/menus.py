@@ -49,11 +49,6 @@ def circling(colour):
     return half + group(half, turn=180)
 
 
-def reach(colour):
-    return (circle(0, 0, 28, colour, 3.5) + circle(0, 0, 20, INK, 0, opacity=0.3)
-            + line("M0 0H17M12-5L17 0L12 5", WHITE, 3.5) + circle(0, 0, 6, WHITE, 2.5))
-
-
 def menu_icons():
     return {
         "growth": things.arrow(),
@@ -113,11 +108,16 @@ def menu_icons():
     }
 
 
+def sight(face, lines, centre):
+    return (circle(0, 0, 32, face) + circle(0, 0, 16.5, "none", 0, stroke=lines, stroke_width=4.5)
+            + line("M0-24V-12M0 24V12M-24 0H-12M24 0H12", lines, 4.5) + circle(0, 0, 4.5, centre, 0))
+
+
 def files():
     yield from icon_files("Lobby/ui_icon_", menu_icons())
     yield from icon_files("Lobby/ui_button_deal_chart_range_", {
-        "on": reach(LIME),
-        "off": reach(IRON)
+        "on": sight("#3f94f0", WHITE, "#ffd83a"),
+        "off": sight("#39436e", "#aab3c9", "#aab3c9")
     })
     yield from icon_files(
         "Quest/ui_icon_quest_", {
