@@ -22,7 +22,6 @@
 #include "screens/heroes/growth/UIHeroSkillPanel.h"
 #include "screens/heroes/growth/UIHeroStatItem.h"
 #include "screens/heroes/window/UIHeroPopup.h"
-#include "widgets/ContentsLock.h"
 #include "widgets/RarityItem.h"
 #include "widgets/UINeedCurrency.h"
 #include "widgets/UINotiPopup.h"
@@ -124,11 +123,9 @@ Node UIHeroGrowthPopup::DiceSummary()
     return Row({.style = theme::Card, .height = 76, .pad = {12, 4}, .gap = theme::Gap},
         Image(diceIcon).Size(52), Label(optionText, theme::Value).Grow(),
         Image("UI/lock").Size(36).As(optionLockGO),
-        Locked(E::LockType::dice,
-            Button(diceButton, theme::Purple.Small(), Loc("ui_text_dice"), UI_CLICK(OnClick_Dice))
-                .Width(132)
-                .Children({TutorialPointer({Nav::dice})}))
-            .As(diceEntry));
+        Button(diceButton, theme::Purple.Small(), Loc("ui_text_dice"), UI_CLICK(OnClick_Dice))
+            .Width(132)
+            .Children({TutorialPointer({Nav::dice})}));
 }
 
 Node UIHeroGrowthPopup::Actions()
@@ -248,7 +245,7 @@ void UIHeroGrowthPopup::RefreshDice()
     optionLockGO->SetActive(hasDice && !(owned && owned->dice_all_s));
 
     const bool isReady = Dice::Utility::IsReady(characterIndex);
-    diceEntry->SetActive(hasDice);
+    diceButton->SetActive(hasDice);
     diceButton->SetState(owned != nullptr);
     diceIcon->SetSprite(isReady ? "Growth/ui_button_dice_on" : "Growth/ui_button_dice");
 }
