@@ -186,6 +186,7 @@ const std::string* UIHeroGrowthPopup::Neighbour(int step) const
 
 void UIHeroGrowthPopup::ShowHero()
 {
+    gradeUpShow.Stop();
     CharacterInformation* owned =
         PlayerUtil::GetPlayerCharacter().GetCharacterInformation(characterIndex);
     if (owned)
@@ -216,9 +217,11 @@ void UIHeroGrowthPopup::EquipRefresh()
 void UIHeroGrowthPopup::Refresh(bool gradeUp)
 {
     const HeroProgress progress = Hero::Utility::GetProgress(characterIndex);
-    gradeUpShow.Stop();
-    showcase->ShowGrade(gradeUp ? preGrade : progress.grade, progress.grade);
-    preGrade = progress.grade;
+    // A star's show ends with its own refresh; a level-up meanwhile leaves the stars to it.
+    if (gradeUp || !gradeUpShow) {
+        showcase->ShowGrade(gradeUp ? preGrade : progress.grade, progress.grade);
+        preGrade = progress.grade;
+    }
 
     levelText->SetText(
         Format("{0}/{1}", Utility::ToText("text_level_format", progress.level), progress.levelCap));
@@ -319,7 +322,6 @@ Routine UIHeroGrowthPopup::CoGradeUp()
 {
     showcase->PlayGradeUp();
     co_await Fixed::FixedWaitForSeconds(UIHeroShowcase::GradeUpSeconds);
-    SoundManager::Instance().PlayOneShot("SummonAndReward_Complete");
     Refresh(true);
 }
 
