@@ -24,6 +24,17 @@ bool IsReserved(char32_t letter)
         letter == U',' || Utf8::IsInvisible(letter);
 }
 
+/// Spaces of every width, the invisible letters that join or part others, and the Hangul fillers
+/// that stand for an empty letter: all of them space a word out without being seen.
+bool IsBlank(char32_t letter)
+{
+    return letter == U' ' || letter == U'\u00a0' || letter == U'\u1680' ||
+        (letter >= U'\u2000' && letter <= U'\u200f') || letter == U'\u2028' ||
+        letter == U'\u2029' || letter == U'\u202f' || letter == U'\u205f' || letter == U'\u2060' ||
+        letter == U'\u3000' || letter == U'\ufeff' || letter == U'\u115f' || letter == U'\u1160' ||
+        letter == U'\u3164' || letter == U'\uffa0';
+}
+
 /// A forbidden word, or any part of one.
 bool IsForbidden(const std::string& nickname)
 {
@@ -34,8 +45,9 @@ bool IsForbidden(const std::string& nickname)
 
 std::string ToNickname(std::string typed)
 {
-    std::erase(typed, ' ');
-    return typed;
+    std::u32string letters = Utf8::Decode(typed);
+    std::erase_if(letters, IsBlank);
+    return Utf8::Encode(letters);
 }
 
 std::string DefaultNickname()

@@ -16,7 +16,7 @@ inline constexpr std::string_view CannotPay = "ui_text_nickname_change_error_4";
 inline constexpr std::string_view Forbidden = "ui_text_nickname_change_error_5";
 } // namespace Refusal
 
-/// The nickname that a typed text stands for: the text without its spaces.
+/// The nickname that a typed text stands for: the text without its spaces, visible or not.
 std::string ToNickname(std::string typed);
 /// The name that a new player is given.
 std::string DefaultNickname();
