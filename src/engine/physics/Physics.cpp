@@ -338,16 +338,32 @@ void Physics::FindContacts(Collider& sensor)
 
     const float enterWithin = sensor.isTrigger ? 0 : touchMargin;
     const float stayWithin = sensor.isTrigger ? 0 : leaveMargin;
+    const Shape& shape = sensor.shape;
+    const auto overlaps = [&shape](const Shape& other, float margin) {
+        if (shape.isBox || other.isBox)
+            return Overlaps(shape, other, margin);
+        const float reach = shape.radius + other.radius + margin;
+        return (shape.center - other.center).LengthSquared() <= reach * reach;
+    };
     found.clear();
-    ForEachNear(sensor.shape, stayWithin, [&](Collider& other) {
+    // Inlined, since it runs for nearly every pair of a sensor and a solid.
+    const auto visit = [&](Collider& other) __attribute__((always_inline)) {
         if (other.mark == wasTouching) {
-            if (Overlaps(sensor.shape, other.shape, stayWithin))
+            if (overlaps(other.shape, stayWithin))
                 other.mark = stillTouching;
         } else if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject() &&
-            Overlaps(sensor.shape, other.shape, enterWithin)) {
+            overlaps(other.shape, enterWithin)) {
             found.push_back(&other);
         }
-    });
+    };
+    // A wide one meets nearly all, so they are tried in one tight loop.
+    if (shape.radius >= wideRadius && IsFinite(shape)) {
+        for (Collider* other : solids)
+            if (other->proxy != b2_nullNode)
+                visit(*other);
+    } else {
+        ForEachNear(shape, stayWithin, visit);
+    }
 
     std::erase_if(sensor.touching, [&](Collider* other) {
         if (other->mark == wasTouching)
