@@ -24,7 +24,8 @@ std::uint64_t CellKey(std::uint32_t x, std::uint32_t y)
 
 } // namespace
 
-inline void CirclePairs::AddIfOverlapping(std::span<const Circle> circles, int a, int b)
+__attribute__((always_inline)) inline void CirclePairs::AddIfOverlapping(
+    std::span<const Circle> circles, int a, int b)
 {
     if (CirclesOverlap(circles[a], circles[b]))
         pairs.push_back({std::min(a, b), std::max(a, b)});

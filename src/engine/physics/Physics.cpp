@@ -278,38 +278,51 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
     // Pushes add up in floats, so the order of the pairs is part of the result: the body enabled
     // earlier meets the later ones in the order that the tree lists its leaves, or a wide body in
     // the order they were enabled, and the tree only meets what it holds where its box reaches.
-    if (std::exchange(isTreeReshaped, false)) {
+    const auto isWide = [this](int index) { return spreading[index]->shape.radius >= wideRadius; };
+    const auto isFound = [&](const CirclePairs::Pair& pair) {
+        const Collider& other = *spreading[pair.second];
+        return other.proxy != b2_nullNode &&
+            (isWide(pair.first) ||
+                b2TestOverlap(
+                    tree->GetFatAABB(other.proxy), Bounds(spreading[pair.first]->shape, 0)));
+    };
+
+    // Sorted by the earlier body by counting, and then each body's few by the order above.
+    pairs.clear();
+    pairStarts.assign(spreading.size() + 1, 0);
+    for (const CirclePairs::Pair& pair : found) {
+        if (isFound(pair)) {
+            pairs.push_back(pair);
+            ++pairStarts[pair.first + 1];
+        }
+    }
+    for (std::size_t i = 1; i < pairStarts.size(); ++i)
+        pairStarts[i] += pairStarts[i - 1];
+    kept.swap(pairs);
+    pairs.resize(kept.size());
+    pairEnds.assign(pairStarts.begin(), pairStarts.end() - 1);
+    bool needsTree = false;
+    for (const CirclePairs::Pair& pair : kept) {
+        int& end = pairEnds[pair.first];
+        pairs[end++] = pair;
+        needsTree = needsTree || (end - pairStarts[pair.first] > 1 && !isWide(pair.first));
+    }
+    if (needsTree && std::exchange(isTreeReshaped, false)) {
         std::uint32_t place = 0;
         ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
             [&place](Collider& solid) { solid.treeOrder = place++; });
     }
-    const auto isFound = [this](const CirclePairs::Pair& pair) {
-        const Collider& solid = *spreading[pair.first];
-        const Collider& other = *spreading[pair.second];
-        return other.proxy != b2_nullNode &&
-            (solid.shape.radius >= wideRadius ||
-                b2TestOverlap(tree->GetFatAABB(other.proxy), Bounds(solid.shape, 0)));
-    };
-    const auto order = [this](const CirclePairs::Pair& pair) {
-        return spreading[pair.first]->shape.radius >= wideRadius
-            ? static_cast<std::uint32_t>(pair.second)
-            : spreading[pair.second]->treeOrder;
-    };
-
-    // Sorted by the earlier body by counting, and then each body's few by the order above.
-    pairStarts.assign(spreading.size() + 1, 0);
-    for (const CirclePairs::Pair& pair : found)
-        pairStarts[pair.first + 1] += isFound(pair) ? 1 : 0;
-    for (std::size_t i = 1; i < pairStarts.size(); ++i)
-        pairStarts[i] += pairStarts[i - 1];
-    pairs.resize(pairStarts.back());
-    pairEnds.assign(pairStarts.begin(), pairStarts.end() - 1);
-    for (const CirclePairs::Pair& pair : found)
-        if (isFound(pair))
-            pairs[pairEnds[pair.first]++] = pair;
     for (std::size_t i = 0; i + 1 < pairStarts.size(); ++i) {
         const auto begin = pairs.begin() + pairStarts[i];
-        std::ranges::sort(begin, pairs.begin() + pairStarts[i + 1], {}, order);
+        const auto end = pairs.begin() + pairStarts[i + 1];
+        if (end - begin < 2)
+            continue;
+        if (isWide(static_cast<int>(i)))
+            std::ranges::sort(begin, end, {}, &CirclePairs::Pair::second);
+        else
+            std::ranges::sort(begin, end, {}, [this](const CirclePairs::Pair& pair) {
+                return spreading[pair.second]->treeOrder;
+            });
     }
 }
 

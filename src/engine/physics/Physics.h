@@ -69,6 +69,7 @@ private:
     std::vector<Circle> circles;
     CirclePairs pairFinder;
     std::vector<CirclePairs::Pair> pairs;
+    std::vector<CirclePairs::Pair> kept;
     std::vector<int> pairStarts;
     std::vector<int> pairEnds;
     std::uint64_t lastSerial = 0;
