@@ -126,13 +126,7 @@ void RoutineScheduler::Run(Wait::Phase phase)
         for (std::size_t i = 0; i < byFrame.size(); ++i) {
             RoutineTask& task = *byFrame[i];
             resume(task, [&] { return task.IsLive() && task.since < now && task.wait->IsOver(); });
-            if (!task.IsLive()) {
-                End(task);
-                byFrame[i].reset();
-            } else if (task.phase != phase) {
-                Join(std::move(byFrame[i]));
-            }
-            anyLeft = anyLeft || !byFrame[i];
+            anyLeft = LeavesQueue(byFrame[i], phase) || anyLeft;
         }
         if (anyLeft)
             std::erase(byFrame, nullptr);
@@ -155,14 +149,8 @@ void RoutineScheduler::Run(Wait::Phase phase)
             RoutineTask& task = *byStep[i];
             placeReached = task.place;
             resume(task, [&] { return task.IsLive() && task.since < now && task.wait->IsOver(); });
-            if (!task.IsLive()) {
-                End(task);
-                byStep[i].reset();
-            } else if (task.phase != phase) {
-                Join(std::move(byStep[i]));
-            } else if (task.since == now && Sleeps(task)) {
+            if (!LeavesQueue(byStep[i], phase) && task.since == now && Sleeps(task))
                 PushTimer(std::move(byStep[i]));
-            }
             anyLeft = anyLeft || !byStep[i];
             ++i;
             continue;
@@ -171,11 +159,9 @@ void RoutineScheduler::Run(Wait::Phase phase)
         Task task = std::move(due[nextDue++]);
         placeReached = task->place;
         resume(*task, [&] { return task->IsLive(); });
-        if (!task->IsLive()) {
-            End(*task);
-        } else if (task->phase != phase) {
-            Join(std::move(task));
-        } else if (Sleeps(*task)) {
+        if (LeavesQueue(task, phase))
+            continue;
+        if (Sleeps(*task)) {
             PushTimer(std::move(task));
         } else {
             // Back among the polled, in its place, which is just before the next of them.
@@ -187,6 +173,20 @@ void RoutineScheduler::Run(Wait::Phase phase)
     due.clear();
     if (anyLeft)
         std::erase(byStep, nullptr);
+}
+
+bool RoutineScheduler::LeavesQueue(Task& slot, Wait::Phase phase)
+{
+    if (!slot->IsLive()) {
+        End(*slot);
+        slot.reset();
+        return true;
+    }
+    if (slot->phase != phase) {
+        Join(std::move(slot));
+        return true;
+    }
+    return false;
 }
 
 void RoutineScheduler::RatesChanged()

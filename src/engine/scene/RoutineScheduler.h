@@ -48,6 +48,8 @@ private:
 
     static void Resume(RoutineTask& task);
     static void End(RoutineTask& task);
+    /// After its turn, ends it or moves it to the queue of its new phase; false when it stays.
+    bool LeavesQueue(Task& slot, Wait::Phase phase);
     /// Whether it now sleeps until a later step, which it then does on the timer.
     bool Sleeps(RoutineTask& task);
     /// Puts it into the queue of its phase, at its end.
