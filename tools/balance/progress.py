@@ -32,7 +32,7 @@ def digest():
 
 def check():
     """Whether docs/balance.md was measured on the tables as they are."""
-    measured = re.search(r"digest `([0-9a-f]+)`", PAGE.read_text(encoding="utf-8"))
+    measured = re.search(r"digest\s+`([0-9a-f]+)`", PAGE.read_text(encoding="utf-8"))
     if measured and measured[1] == digest():
         return True
     print(f"The tables have changed since docs/balance.md was measured (digest "
