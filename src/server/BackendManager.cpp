@@ -181,7 +181,9 @@ void BackendManager::StampTime()
         player.gain_daily_reward = false;
         DailyReset();
     }
-    player.lastLogoutTime = clock.CurUtcTime();
+    // A stored time never goes back: a clock set back and forward again would pay the time away
+    // twice, and pass the same midnight twice.
+    player.lastLogoutTime = std::max(player.lastLogoutTime, clock.CurUtcTime());
 }
 
 void BackendManager::OnSyncDone(

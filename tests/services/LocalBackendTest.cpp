@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,38 @@ TEST_F(LocalBackendTest, SecretsAreHashedAndTheDevicesKeysAreOwnerOnly)
     }
 }
 
+TEST_F(LocalBackendTest, TheDataFolderAndAllItHoldsAreTheOwnersAlone)
+{
+    backend.reset();
+    const mode_t before = umask(S_IWGRP | S_IWOTH);
+    std::ofstream(folder.Path() / "lanternhold.log") << "left by an older version\n";
+    fs::create_directory(folder.Path() / "shots");
+    std::ofstream(folder.Path() / "shots" / "a.png") << "picture";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path()))
+        fs::permissions(entry.path(), fs::perms(entry.is_directory() ? 0755 : 0644));
+    fs::permissions(folder.Path(), fs::perms(0755));
+
+    Restart();
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", "mine")});
+    std::ofstream(folder.Path() / "settings.json") << "{}";
+    const auto rightsOf = [](const fs::path& path) { return fs::status(path).permissions(); };
+    EXPECT_EQ(rightsOf(folder.Path()), fs::perms::owner_all);
+    EXPECT_EQ(rightsOf(folder.Path() / "shots"), fs::perms::owner_all);
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().filename().string());
+            EXPECT_EQ(rightsOf(entry.path()), fs::perms::owner_read | fs::perms::owner_write)
+                << entry.path().filename();
+        }
+    }
+    for (const char* file : {"a.png", "backend.db", "backend.db-shm", "backend.db-wal", "guest.key",
+             "lanternhold.log", "settings.json"})
+        EXPECT_EQ(std::ranges::count(files, file), 1) << file;
+    umask(before);
+}
+
 TEST_F(LocalBackendTest, LinkingKeepsTheRowsLogoutKeepsThemAndWithdrawalDeletesThem)
 {
     SignIn("Aster");
@@ -143,8 +176,13 @@ TEST_F(LocalBackendTest, NicknamesAreUniqueAndFitARankingRow)
     EXPECT_TRUE(backend->UpdateNickname("Wren").IsSuccess());
     EXPECT_TRUE(backend->UpdateNickname("Wren").IsSuccess());
     SignIn("Bramble");
-    for (const auto& [name, status] : std::map<std::string, int>{
-             {"wren", 409}, {"a|b", 400}, {"a,b", 400}, {"a\nb", 400}, {"", 400}, {"등불", 200}}) {
+    for (const auto& [name, status] : std::map<std::string, int>{{"wren", 409}, {"a|b", 400},
+             {"a,b", 400}, {"a\nb", 400}, {"", 400}, {"등불", 200},
+             // Names that would pass for another's: letters that do not show, turns of
+             // direction, and bytes that are no text.
+             {"Wren\u200b", 400}, {"\ufeffWren", 400}, {"W\u00adren", 400}, {"\u202enerW", 400},
+             {"Wren\u2067", 400}, {"Wren\u200e", 400}, {"W\xc3ren", 400}, {"W\xc0\xa5n", 400},
+             {"W\xed\xa0\x80n", 400}, {"Wren\xf4\x90\x80\x80", 400}, {"Wrén", 200}}) {
         EXPECT_EQ(backend->CheckNickname(name).statusCode, status) << name;
         EXPECT_EQ(backend->UpdateNickname(name).statusCode, status) << name;
     }

@@ -17,11 +17,11 @@ namespace {
 constexpr std::size_t ShortestNickname = 2;
 constexpr std::size_t LongestNickname = 12;
 
-/// Control characters, and the two that part the fields of a ranking row.
+/// Control characters, those that do not show, and the two that part the fields of a ranking row.
 bool IsReserved(char32_t letter)
 {
     return letter < U' ' || (letter >= U'\x7f' && letter <= U'\x9f') || letter == U'|' ||
-        letter == U',';
+        letter == U',' || Utf8::IsInvisible(letter);
 }
 
 /// A forbidden word, or any part of one.
@@ -67,7 +67,8 @@ std::string_view CheckNickname(const std::string& nickname)
         return Refusal::TooLong;
     if (!CanPayForNickname())
         return Refusal::CannotPay;
-    if (std::ranges::any_of(letters, IsReserved) || IsForbidden(nickname))
+    if (!Utf8::IsValid(nickname) || std::ranges::any_of(letters, IsReserved) ||
+        IsForbidden(nickname))
         return Refusal::Forbidden;
     if (nickname == PlayerUtil::GetPlayerInformation().nick_name)
         return Refusal::Taken;

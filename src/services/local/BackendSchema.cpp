@@ -1,5 +1,6 @@
 #include "services/local/BackendSchema.h"
 
+#include "engine/base/PrivateFolder.h"
 #include "services/local/Database.h"
 
 namespace BackendSchema {
@@ -69,6 +70,8 @@ std::filesystem::path File(const std::filesystem::path& dataFolder)
 
 std::unique_ptr<Database> Open(const std::filesystem::path& dataFolder, bool hasAccounts)
 {
+    // The records, and the logs of what the player did, are nobody else's to read.
+    KeepPrivate(dataFolder);
     const std::filesystem::path file = File(dataFolder);
     return OpenFile(file, !hasAccounts || !std::filesystem::exists(file));
 }

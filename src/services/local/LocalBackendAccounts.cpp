@@ -1,6 +1,7 @@
 // The ways in and out of an account, and its profile.
 #include "services/local/LocalBackend.h"
 
+#include "engine/text/Utf8.h"
 #include "services/local/Database.h"
 #include "services/local/Secrets.h"
 #include "services/signin/LocalIdentity.h"
@@ -255,8 +256,10 @@ BackendResult LocalBackend::JudgeNickname(const std::string& nickname)
     const auto isForbidden = [](unsigned char c) {
         return c < ' ' || c == '\x7f' || c == '|' || c == ',';
     };
+    // Nor may a name pass for another's by letters that do not show.
     if (nickname.empty() || nickname.size() > MaxNicknameBytes ||
-        std::ranges::any_of(nickname, isForbidden))
+        std::ranges::any_of(nickname, isForbidden) || !Utf8::IsValid(nickname) ||
+        std::ranges::any_of(Utf8::Decode(nickname), Utf8::IsInvisible))
         return BackendResult::Refused(Status::BadRequest, "the nickname is not allowed");
     if (db->Exists(
             "SELECT 1 FROM accounts WHERE nickname = ? AND id <> ?", nickname, session->account))
