@@ -77,10 +77,11 @@ fs::path KeptName(const fs::path& folder)
     }
 }
 
-/// Gives `file` the second name `kept` too, unless it has it already.
+/// Gives `file` the second name `kept` too, unless it has it already or holds nothing.
 void Keep(const fs::path& file, const fs::path& kept)
 {
-    if (!fs::exists(file) || (fs::exists(kept) && fs::equivalent(file, kept)))
+    if (!fs::exists(file) || fs::file_size(file) == 0 ||
+        (fs::exists(kept) && fs::equivalent(file, kept)))
         return;
     std::error_code noLinks;
     fs::create_hard_link(file, kept, noLinks);
