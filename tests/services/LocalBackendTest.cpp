@@ -493,6 +493,53 @@ TEST_F(LocalBackendTest, AKilledGameKeepsOneWholeSaveNoOlderThanTheLastReported)
     }
 }
 
+TEST_F(LocalBackendTest, AKillDuringARebuildLeavesTheDamagedFileOrTheWholeRebuild)
+{
+    backend->GuestLogin();
+    const std::string guest = Me();
+    backend->InsertRows({Row("Wallet", "mine")});
+    for (int log = 0; log < 2000; ++log)
+        backend->InsertGameLog("StageClear", {{"StageClear", std::string(200, 'x')}});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const fs::path kept = folder.Path() / "backend-damaged.db";
+    std::string damaged = Contents(file);
+    damaged.replace(damaged.size() - 8 * Page, Page, Page, '\0');
+
+    constexpr int Kills = 16;
+    int finished = 0;
+    for (int round = 0; round < Kills; ++round) {
+        SCOPED_TRACE(round);
+        for (const fs::path& left : {kept, fs::path(file.string() + ".rebuilt")})
+            fs::remove(left);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        const pid_t rebuilding = fork();
+        if (rebuilding == 0) {
+            Restart();
+            _exit(backend->RebuildDamaged().IsSuccess() ? 0 : 1);
+        }
+        std::this_thread::sleep_for(round * 4ms);
+        kill(rebuilding, SIGKILL);
+        waitpid(rebuilding, nullptr, 0);
+
+        Restart();
+        const BackendResult opened = backend->GuestLogin();
+        if (opened.IsSuccess()) {
+            ++finished;
+            EXPECT_EQ(Me(), guest);
+            EXPECT_EQ(Stored("Wallet"), "mine");
+            EXPECT_TRUE(Contents(kept) == damaged);
+        } else {
+            EXPECT_EQ(opened.storageFault, StorageFault::Damaged);
+            EXPECT_TRUE(Contents(file) == damaged);
+        }
+        backend.reset();
+    }
+    fmt::print("{} kills during a rebuild: {} after it was ready\n", Kills, finished);
+    EXPECT_GT(finished, 0);
+    EXPECT_LT(finished, Kills);
+}
+
 TEST_F(LocalBackendTest, OneGameAtATimeHasTheFolder)
 {
     {

@@ -173,6 +173,16 @@ TEST_F(Damage, AnEmptyFileAfterASignInIsReportedBeforeAnySignInAndLeftAsItIs)
     }
 }
 
+TEST_F(Damage, AFileThatCannotBeOpenedIsReportedBeforeAnySignIn)
+{
+    fs::remove(File());
+    fs::create_directory(File());
+    Start();
+    EXPECT_TRUE(Alert().starts_with("The game cannot write to its data folder"));
+    EXPECT_FALSE(IsShown("TitleManager/loginStartButton"));
+    game->Run({"audit"});
+}
+
 TEST_F(Damage, ALostGuestKeyAsksBeforeANewAccountIsMade)
 {
     const std::string key = Contents(File("guest.key"));
