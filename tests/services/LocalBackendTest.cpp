@@ -508,6 +508,7 @@ TEST_F(LocalBackendTest, AKillDuringARebuildLeavesTheDamagedFileOrTheWholeRebuil
 
     constexpr int Kills = 16;
     int finished = 0;
+    std::chrono::steady_clock::duration whole{};
     for (int round = 0; round < Kills; ++round) {
         SCOPED_TRACE(round);
         for (const fs::path& left : {kept, fs::path(file.string() + ".rebuilt")})
@@ -518,9 +519,16 @@ TEST_F(LocalBackendTest, AKillDuringARebuildLeavesTheDamagedFileOrTheWholeRebuil
             Restart();
             _exit(backend->RebuildDamaged().IsSuccess() ? 0 : 1);
         }
-        std::this_thread::sleep_for(round * 4ms);
-        kill(rebuilding, SIGKILL);
-        waitpid(rebuilding, nullptr, 0);
+        // The first rebuild is timed, and the kills are spread over that time and a little more.
+        if (round == 0) {
+            const auto began = std::chrono::steady_clock::now();
+            waitpid(rebuilding, nullptr, 0);
+            whole = std::chrono::steady_clock::now() - began;
+        } else {
+            std::this_thread::sleep_for(whole * round / (Kills - 4));
+            kill(rebuilding, SIGKILL);
+            waitpid(rebuilding, nullptr, 0);
+        }
 
         Restart();
         const BackendResult opened = backend->GuestLogin();
@@ -535,8 +543,8 @@ TEST_F(LocalBackendTest, AKillDuringARebuildLeavesTheDamagedFileOrTheWholeRebuil
         }
         backend.reset();
     }
-    fmt::print("{} kills during a rebuild: {} after it was ready\n", Kills, finished);
-    EXPECT_GT(finished, 0);
+    fmt::print("{} kills during a rebuild: {} after it was ready\n", Kills - 1, finished - 1);
+    EXPECT_GT(finished, 1);
     EXPECT_LT(finished, Kills);
 }
 
