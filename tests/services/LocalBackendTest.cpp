@@ -331,6 +331,7 @@ TEST_F(LocalBackendTest, ADamagedOrNewerFileIsRefusedAndLeftAsItIs)
     for (const auto& [bytes, fault] : cases) {
         std::ofstream(file, std::ios::binary) << bytes;
         EXPECT_EQ(Open()->GuestLogin().storageFault, fault);
+        EXPECT_THROW(BackendOperator{folder.Path()}, std::exception);
         EXPECT_TRUE(Contents(file) == bytes);
     }
     // Where no account has ever been, an empty file is a new one.
