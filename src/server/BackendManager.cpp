@@ -65,7 +65,7 @@ void BackendManager::Initialize()
     if (std::exchange(initialized, true))
         return;
     if (const auto started = services.backend.Call(&Backend::Initialize); !started.IsSuccess())
-        Log::Error("The backend could not start: {}", started.ToString());
+        Log::Warning("The backend could not start: {}", started.ToString());
     AppPushInitialize();
     error->Initialize(services.backend);
     SetGoodMorning();
