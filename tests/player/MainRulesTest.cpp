@@ -138,7 +138,7 @@ TEST_F(Nicknames, AreJudgedByLengthLettersAndWords)
     account.nick_name = "Guest_tester";
     const std::pair<const char*, std::string_view> cases[] = {{"Q z", ""}, {"Q ", TooShort},
         {"뷁", TooShort}, {"가나다라마바사아자차카타", ""}, {"abcdefghijklm", TooLong},
-        {"admin", Forbidden}, {"adm", Forbidden}, {"badminton", ""}, {"운영자", Forbidden},
+        {"admin", Forbidden}, {"adm", ""}, {"badminton", ""}, {"운영자", Forbidden},
         {"Lanternhold", Forbidden}, {"a|b", Forbidden}, {"a,b", Forbidden}, {"a\tb", Forbidden},
         // Spaced out, visibly or not, with letters swapped, or typed in the wrong keyboard mode.
         {"f u c k", Forbidden}, {"f\u3000u\u200bck", Forbidden}, {"sh1t", Forbidden},
@@ -151,6 +151,30 @@ TEST_F(Nicknames, AreJudgedByLengthLettersAndWords)
         {"Robin", ""}, {"등불지기", ""}};
     for (const auto& [typed, refusal] : cases)
         EXPECT_EQ(Profile::CheckNickname(Profile::ToNickname(typed)), refusal) << typed;
+}
+
+TEST_F(Nicknames, ThatHoldAForbiddenWordAreRefusedHoweverItIsWrittenAndOrdinaryOnesPass)
+{
+    using Profile::Refusal::Forbidden;
+    account.nick_name = "Guest_tester";
+    const auto judge = [](const char* typed) {
+        return Profile::CheckNickname(Profile::ToNickname(typed));
+    };
+    for (const char* name : {"xXfuckXx", "fuckyou123", "FuCk", "FUUUUCK", "ILoveSex", "Sh1tHead",
+             "Bitch4life", "nigga_king", "f.u.c.k.e.r", "\uff46\uff55\uff43\uff4b", "s\u0435x",
+             "PeacockFuck", "GM_Tom", "[GM]Tom", "GMTom", "MrAdmin", "Admin01", "f*ck", "Ass_Man",
+             "시발놈아", "개새끼야", "씨x발", "병신같은", "존나쎔", "ㅋㅋ", "진짜관리자",
+             "공식계정", "관리자1", "tlqkfshadow", "시바견개새끼"})
+        EXPECT_EQ(judge(name), Forbidden) << name;
+    for (const char* name : {"Ann", "Al", "Jack", "Hero", "Sam", "Kim", "Emma", "Lucas", "Sigmund",
+             "Enigma", "Hello", "Michelle", "Shelly", "Skill", "Killua", "Heroine", "Peacock",
+             "Scrap", "Method", "Something", "Amethyst", "Closer", "Badminton", "Torpedo",
+             "Montenegro", "Nutcracker", "Raccoon", "Tycoon", "Spicy", "Analyst", "Canal", "Grape",
+             "Therapist", "Dickens", "Essex", "Document", "Sniper", "Japan", "Gordon", "Assassin",
+             "Cassandra", "Glass", "Titan", "Totoro", "ShadowFox", "DragonSlayer", "김철수",
+             "박지민", "하늘바라기", "달빛기사", "초보용사", "냥냥펀치", "검은고양이", "한남동주민",
+             "시바견사랑", "핵심딜러", "성교육반장", "에미넴팬", "토토로", "불꽃전사"})
+        EXPECT_EQ(judge(name), "") << name;
 }
 
 TEST_F(Nicknames, OnlyTheFirstChangeIsFree)

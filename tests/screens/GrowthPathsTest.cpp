@@ -194,12 +194,24 @@ TEST_F(GrowthPaths, AStarsShowOutlastsALevelUpAndEndsWithoutAChime)
     EXPECT_EQ(hero.grade, 2);
     EXPECT_EQ(SoundManager::Instance().PlayingEffectCount(), 0) << "only the button is heard";
 
+    World::Current().Run(1); // till its sparkle is gone
+
     // A second press within the show does nothing, also after a level-up has redrawn the popup.
     Finger::Tap("UIHeroGrowthPopup/gradeUpButton");
     Finger::Tap("UIHeroGrowthPopup/levelUpButton");
     Finger::Tap("UIHeroGrowthPopup/gradeUpButton");
     EXPECT_EQ(hero.level, 2);
     EXPECT_EQ(hero.grade, 3);
+
+    // Nor has the level-up taken the new star's own show away: it still springs up, with more
+    // sparkle than a level-up gives.
+    std::size_t sparks = 0;
+    for (int step = 0; step < 15; ++step) {
+        World::Current().Run(0.1);
+        sparks = std::max(
+            sparks, Finger::Find<ui::Widget>("UIHeroGrowthPopup/sparkles").Children().size());
+    }
+    EXPECT_GT(sparks, 6u) << "the star's sparkle";
 }
 
 TEST_F(GrowthPaths, TheAutomaticRollPaysAfterAQuarterSecondAndThenEveryTenth)

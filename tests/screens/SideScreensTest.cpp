@@ -119,7 +119,7 @@ TEST_F(SideScreens, ANicknameTheBackendCannotJudgeStaysBlockedAndAFailedRenameCl
     UINicknameChangePopup::Open();
     World::Current().Run(0.25);
 
-    check("adm");
+    check("Admin");
     EXPECT_EQ(Read("UINicknameChangePopup/errorDescText"),
         Utility::ToText("ui_text_nickname_change_error_5"));
     check("Wren");

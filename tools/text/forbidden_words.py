@@ -1,19 +1,29 @@
 #!/usr/bin/env python3
-"""Writes assets/Text/ForbiddenWords.txt, the words that no nickname may be or be part of. With
---check, fails when the committed file is out of date.
+"""Writes assets/Text/ForbiddenWords.txt, the words that no nickname may hold, and
+assets/Text/OrdinaryWords.txt, the everyday words that hold one by chance. With --check, fails when
+the committed files are out of date.
 
-The game removes every space from a typed name and refuses it when it can be found anywhere in the
-file, so the file lists each word in the spellings that players use to slip past a filter: other
-cases, letters swapped for look-alike digits and signs, letters parted by dots or dashes, vowels
-starred out, letters doubled, and for Korean the initial consonants alone, a digit slipped between
-the syllables, and the keys that type the word on a Korean keyboard left in Latin mode. One entry a
-line; the game's own name comes first, in Latin letters and in Hangul.
+The game folds a typed name before it looks for these words: it drops spaces, signs and invisible
+letters, reads capitals as small letters, look-alike digits, signs, full-width and Cyrillic letters
+as the letters they stand for, and a letter typed three times or more as twice. A word of four
+letters or more, and every Hangul word, is refused wherever it stands in a name; a shorter Latin
+word only as a word of its own ("GM_Tom", "[GM]", "ILoveSex", but not "Sigmund"). An ordinary word
+is taken out of the name before the forbidden ones are looked for, so "Peacock" and "한남동" pass
+while "PeacockFuck" does not.
+
+So the forbidden file lists each word in the spellings that folding does not undo: letters parted
+by dots or dashes, vowels starred out or left away, letters doubled, and for Korean the initial
+consonants alone, a digit slipped between the syllables, and the keys that type the word on a Korean
+keyboard left in Latin mode. One entry a line; the game's own name comes first, in Latin letters and
+in Hangul.
 """
 import argparse
 import sys
 from pathlib import Path
 
-FILE = Path(__file__).resolve().parents[2] / "assets" / "Text" / "ForbiddenWords.txt"
+TEXT = Path(__file__).resolve().parents[2] / "assets" / "Text"
+FILE = TEXT / "ForbiddenWords.txt"
+ORDINARY_FILE = TEXT / "OrdinaryWords.txt"
 
 OWN_NAME = ["Lanternhold", "등불요새"]
 
@@ -92,6 +102,17 @@ KOREAN_TRADE = """
 KOREAN_STAFF = """
 관리자 운영자 운영진 운영팀 관리팀 고객센터 개발자 개발팀 지엠 쥐엠 게임마스터 게임매니저
 매니저 스태프 공식 공지 공지사항 시스템 등불요새운영자 등불요새관리자 등불요새공식
+""".split()
+
+# Everyday words, and names, that hold a forbidden word by chance. Add one here when a name that
+# harms nobody is refused.
+ORDINARY = """
+heroine peacock hancock hitchcock cockpit cockatoo cockatiel cocktail cockroach scrap method
+something amethyst methuselah totoro closer badminton torpedo montenegro negroni nutcracker
+firecracker spice spicy conspicuous analyst analog analysis canal banal grape drape scrape trapeze
+therapist dickens dickinson bombay bombastic tweed shack troubleshooter mississippi scunthorpe
+보지마 보지않 자지마 시바견 시바이누 한남동 한남대 성교육 자위대 자위권 등신대 핵심 핵인싸 호로록
+에미넴 토토로 애자일 니미츠 애비뉴 마약김밥
 """.split()
 
 # Look-alike signs that stand in for a letter.
@@ -186,13 +207,15 @@ def text():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true")
-    wanted = text()
+    wanted = {FILE: text(), ORDINARY_FILE: "\n".join(ORDINARY) + "\n"}
     if parser.parse_args().check:
-        if FILE.read_text(encoding="utf-8") != wanted:
-            sys.exit(f"{FILE.name} is out of date: run {Path(__file__).name}")
+        for file, content in wanted.items():
+            if file.read_text(encoding="utf-8") != content:
+                sys.exit(f"{file.name} is out of date: run {Path(__file__).name}")
         return
-    FILE.write_text(wanted, encoding="utf-8")
-    print(f"{FILE.name}: {wanted.count(chr(10))} entries")
+    for file, content in wanted.items():
+        file.write_text(content, encoding="utf-8")
+        print(f"{file.name}: {content.count(chr(10))} entries")
 
 
 if __name__ == "__main__":

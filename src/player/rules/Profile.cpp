@@ -1,12 +1,12 @@
 #include "player/rules/Profile.h"
 
 #include "data/Tables.h"
-#include "engine/base/Assets.h"
 #include "engine/text/Utf8.h"
 #include "player/PlayerData.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/Items.h"
+#include "player/rules/NicknameFilter.h"
 #include "player/rules/QuestUtility.h"
 
 namespace Profile {
@@ -33,12 +33,6 @@ bool IsBlank(char32_t letter)
         letter == U'\u2029' || letter == U'\u202f' || letter == U'\u205f' || letter == U'\u2060' ||
         letter == U'\u3000' || letter == U'\ufeff' || letter == U'\u115f' || letter == U'\u1160' ||
         letter == U'\u3164' || letter == U'\uffa0';
-}
-
-/// A forbidden word, or any part of one.
-bool IsForbidden(const std::string& nickname)
-{
-    return Assets::Read("Text/ForbiddenWords.txt").find(nickname) != std::string::npos;
 }
 
 } // namespace
@@ -80,7 +74,7 @@ std::string_view CheckNickname(const std::string& nickname)
     if (!CanPayForNickname())
         return Refusal::CannotPay;
     if (!Utf8::IsValid(nickname) || std::ranges::any_of(letters, IsReserved) ||
-        IsForbidden(nickname))
+        NicknameFilter::Game().Refuses(nickname))
         return Refusal::Forbidden;
     if (nickname == PlayerUtil::GetPlayerInformation().nick_name)
         return Refusal::Taken;
