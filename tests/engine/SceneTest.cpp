@@ -1,6 +1,10 @@
 #include "engine/base/Signal.h"
 #include "support/WorldTest.h"
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using Scene = WorldTest;
@@ -119,6 +123,37 @@ TEST_F(Scene, TransformsComposeAndInvert)
     child.SetPosition({6, 0});
     EXPECT_LT(Distance(child.LocalPosition(), {0, 2}), 1e-5f);
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
+}
+
+TEST_F(Scene, APositionSetUnderHoldersIsTheInverseBitForBit)
+{
+    struct Case {
+        const char* name;
+        Vec2 grandparentAt;
+        Vec2 parentAt;
+        float parentTurn;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<Vec2> points{{3.5f, -2.25f}, {1e-30f, 7e20f}, {0, 5}, {-0.0f, 3}, {-0.0f, -1},
+        {2, -0.0f}, {infinity, 1}, {std::nanf(""), 4}};
+    for (const Case& c : std::vector<Case>{{"holders", {}, {}, 0},
+             {"holders at minus zero", {-0.0f, -0.0f}, {-0.0f, -0.0f}, -0.0f},
+             {"a moved grandparent", {0.3f, -7}, {}, 0}, {"a turned parent", {}, {}, 30}}) {
+        Object& grandparent = World::SceneRoot().CreateChild();
+        grandparent.SetLocalPosition(c.grandparentAt);
+        Object& parent = grandparent.CreateChild();
+        parent.SetLocalPosition(c.parentAt);
+        parent.SetLocalRotation(c.parentTurn);
+        Object& child = parent.CreateChild();
+        for (const Vec2 point : points) {
+            child.SetPosition(point);
+            const Vec2 expected = parent.WorldTransform().Inverse().Apply(point);
+            for (const auto axis : {&Vec2::x, &Vec2::y})
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(child.LocalPosition().*axis),
+                    std::bit_cast<std::uint32_t>(expected.*axis))
+                    << c.name << " at " << point.x << ", " << point.y;
+        }
+    }
 }
 
 TEST_F(Scene, TheClockScalesStepsAndDoesNotCatchUp)

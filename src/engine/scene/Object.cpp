@@ -242,7 +242,17 @@ Vec2 Object::Position() const
 
 void Object::SetPosition(Vec2 value)
 {
-    SetLocalPosition(parent ? parent->WorldTransform().Inverse().Apply(value) : value);
+    // Under mere holders, undoing their transform gives back every point whose coordinates are
+    // finite and not zero, bit for bit, so only the others need the arithmetic.
+    const auto isHolder = [](const Object* above) {
+        return above->position == Vec2{} && above->rotation == 0 && above->scale == Vec2{1, 1};
+    };
+    bool isHeldPlainly =
+        value.x != 0 && value.y != 0 && std::isfinite(value.x) && std::isfinite(value.y);
+    for (const Object* above = parent; above && isHeldPlainly; above = above->parent)
+        isHeldPlainly = isHolder(above);
+    SetLocalPosition(
+        parent && !isHeldPlainly ? parent->WorldTransform().Inverse().Apply(value) : value);
 }
 
 void Object::Teleport(Vec2 value)
