@@ -34,6 +34,8 @@ public:
 
     void Start();
     Application& Game() { return *game; }
+    /// Canvas units to one pixel of the window that `--size` names.
+    float UnitsPerPixel() const;
     /// Ends the game, with or without its chance to save, and starts it again that much later.
     void Restart(bool quitFirst, double secondsLater);
 

@@ -13,7 +13,8 @@ constexpr double SecondsAfterTouch = 0.5;
 
 void Send(Session& session, InputEvent::Type type, Vec2 point)
 {
-    session.Game().HandleInput({.type = type, .position = point});
+    session.Game().HandleInput(
+        {.type = type, .position = point, .unitsPerPixel = session.UnitsPerPixel()});
 }
 
 void Release(Session& session, Vec2 point)
@@ -28,7 +29,7 @@ std::optional<Vec2> TryReach(Session& session, std::string_view path)
         const ui::Widget* widget = ui::FindWidget(path);
         const auto* popup =
             widget ? widget->GetObject().GetComponentInParent<BasePopup>() : nullptr;
-        return !popup || !popup->IsAnimating();
+        return !popup || (!popup->IsAnimating() && !popup->IsSettling());
     };
     session.RunUntil(hasOpened, 2 * static_cast<double>(BasePopup::OpenSeconds));
     ui::Widget* widget = Visible(path);

@@ -10,8 +10,9 @@ namespace ui {
 
 namespace {
 
-/// A press that moves further than this may become a drag.
-constexpr float DragThreshold = 14;
+/// A press that moves further than this, in the window's pixels, may become a drag. A mouse
+/// often slips by several pixels in a click, more so in a small window or on a touchpad.
+constexpr float DragThresholdPixels = 16;
 
 bool AllOutward(const Widget* widget, bool Widget::* flag)
 {
@@ -112,6 +113,13 @@ void Canvas::HandleInput(const InputEvent& event)
         event.type == Type::KeyDown || event.type == Type::Text || event.type == Type::Composition;
     if (!isKeyboard && event.type != Type::PointerCancel)
         pointer = event.position;
+    if (event.type == Type::PointerDown)
+        unitsPerPixel = event.unitsPerPixel;
+    ++handlingInput;
+    const struct Handled {
+        int& depth;
+        ~Handled() { --depth; }
+    } handled{handlingInput};
     onInput.Emit(event);
 
     if (isKeyboard)
@@ -145,7 +153,7 @@ void Canvas::Drag()
     if (!pressed || !pressed->IsActive())
         return;
     const Vec2 moved = pointer - pressPoint;
-    if (!dragging && moved.Length() > DragThreshold) {
+    if (!dragging && moved.Length() > DragThresholdPixels * unitsPerPixel) {
         Widget* claimant = pressed.Get();
         while (claimant && !claimant->ClaimsDrag(moved))
             claimant = claimant->Parent();

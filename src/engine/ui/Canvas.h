@@ -16,6 +16,7 @@ enum class Layer {
     DamageText,
     Talk,
     Hud,
+    Battle,  ///< what the battle shows over its field: its curtain and its news
     Windows, ///< the sheets and full pages that the bottom menu opens
     Menu,    ///< the bottom menu and the player bar
     BelowPopups,
@@ -39,6 +40,8 @@ public:
     void UpdateLayout();
     void Draw(Painter& painter);
     void HandleInput(const InputEvent& event);
+    /// Whether the player's input is being handled, so that what opens now was asked for.
+    bool IsHandlingInput() const { return handlingInput > 0; }
 
     /// The frontmost widget that stops a touch there.
     Widget* HitTest(Vec2 point);
@@ -71,7 +74,9 @@ private:
     Ref<Widget> focus;
     Vec2 pointer;
     Vec2 pressPoint;
+    float unitsPerPixel = 1; ///< of the press
     bool dragging = false;
+    int handlingInput = 0;
 };
 
 } // namespace ui
