@@ -1,6 +1,7 @@
 #include "core/ui/UIManager.h"
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
+#include "devtools/playtest/CoverAudit.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Touch.h"
 #include "engine/ui/Audit.h"
@@ -73,6 +74,19 @@ void AddTouchCommands(CommandTable& commands, Session& session)
         const Vec2 point = Touch::Reach(session, arguments.Word());
         Touch::Drag(session, point, ReadPoint(arguments));
     });
+    commands.Add("tapfirst", [&](Arguments& arguments) {
+        const std::string path = arguments.Word();
+        const double limit = arguments.Number(UsualPatience);
+        std::optional<Vec2> point;
+        const auto canBeTouched = [&] {
+            ui::Widget* widget = Touch::Visible(path);
+            point = widget ? ui::TouchPoint(*widget) : std::nullopt;
+            return point.has_value();
+        };
+        if (!session.RunUntil(canBeTouched, limit))
+            throw CommandError(fmt::format("{} cannot be touched after {} s", path, limit));
+        Touch::Press(session, *point);
+    });
     commands.Add("dismiss", [&](Arguments&) { Touch::Dismiss(session); });
 }
 
@@ -105,7 +119,9 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
             session.Print(TreeLine(entry));
     });
     commands.Add("audit", [](Arguments&) {
-        if (const std::vector<std::string> faults = ui::Audit(); !faults.empty())
+        std::vector<std::string> faults = ui::Audit();
+        std::ranges::move(FindCoverFaults(), std::back_inserter(faults));
+        if (!faults.empty())
             throw CommandError(
                 fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
     });
