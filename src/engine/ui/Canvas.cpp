@@ -153,7 +153,7 @@ void Canvas::Drag()
     if (!pressed || !pressed->IsActive())
         return;
     const Vec2 moved = pointer - pressPoint;
-    if (!dragging && moved.Length() > DragThresholdPixels * unitsPerPixel) {
+    if (!dragging && moved.Length() > DragThreshold()) {
         Widget* claimant = pressed.Get();
         while (claimant && !claimant->ClaimsDrag(moved))
             claimant = claimant->Parent();
@@ -170,8 +170,30 @@ void Canvas::Drag()
 
 void Canvas::Release(bool mayClick)
 {
-    if (Widget* widget = std::exchange(pressed, {}).Get())
-        widget->OnPointerUp(mayClick && TouchTarget(pointer) == widget);
+    Widget* widget = std::exchange(pressed, {}).Get();
+    if (!widget)
+        return;
+    // A finger that has stayed put still means what it pressed, though a screen that is opening
+    // has grown or moved it away meanwhile; not so when another screen has come over it.
+    const auto stillMeant = [&] {
+        const Widget* hit = HitTest(pointer);
+        return !dragging && (pointer - pressPoint).Length() <= DragThreshold() && hit &&
+            ScreenOf(*hit) == ScreenOf(*widget) && AllOutward(widget, &Widget::interactable);
+    };
+    widget->OnPointerUp(mayClick && (TouchTarget(pointer) == widget || stillMeant()));
+}
+
+float Canvas::DragThreshold() const
+{
+    return DragThresholdPixels * unitsPerPixel;
+}
+
+const Widget* Canvas::ScreenOf(const Widget& widget) const
+{
+    const Widget* screen = &widget;
+    while (screen->Parent() && screen->Parent()->Parent() != root.Get())
+        screen = screen->Parent();
+    return screen;
 }
 
 void Canvas::Wheel(float notches)

@@ -66,6 +66,9 @@ private:
     void Drag();
     void Release(bool mayClick);
     void Wheel(float notches);
+    float DragThreshold() const;
+    /// The child of a layer that holds it.
+    const Widget* ScreenOf(const Widget& widget) const;
     void Keyboard(const InputEvent& event);
 
     Ref<Widget> root;
