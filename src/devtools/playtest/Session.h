@@ -69,6 +69,9 @@ public:
     std::vector<std::function<bool(std::string_view message)>> errorExcuses;
 
     bool drawsEveryFrame = false;
+    /// A widget is tapped in the first frame in which it can be touched, not once its popup has
+    /// opened.
+    bool tapsAtFirstFrame = false;
     PlayStats stats;
 
 private:

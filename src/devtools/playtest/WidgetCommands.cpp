@@ -74,18 +74,11 @@ void AddTouchCommands(CommandTable& commands, Session& session)
         const Vec2 point = Touch::Reach(session, arguments.Word());
         Touch::Drag(session, point, ReadPoint(arguments));
     });
-    commands.Add("tapfirst", [&](Arguments& arguments) {
-        const std::string path = arguments.Word();
-        const double limit = arguments.Number(UsualPatience);
-        std::optional<Vec2> point;
-        const auto canBeTouched = [&] {
-            ui::Widget* widget = Touch::Visible(path);
-            point = widget ? ui::TouchPoint(*widget) : std::nullopt;
-            return point.has_value();
-        };
-        if (!session.RunUntil(canBeTouched, limit))
-            throw CommandError(fmt::format("{} cannot be touched after {} s", path, limit));
-        Touch::Press(session, *point);
+    commands.Add("taps", [&](Arguments& arguments) {
+        const std::string when = arguments.Word();
+        if (when != "first" && when != "settled")
+            throw CommandError("taps come \"first\" or \"settled\", not " + when);
+        session.tapsAtFirstFrame = when == "first";
     });
     commands.Add("dismiss", [&](Arguments&) { Touch::Dismiss(session); });
 }
@@ -118,7 +111,9 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
         for (const ui::ListedWidget& entry : ui::ListWidgets())
             session.Print(TreeLine(entry));
     });
-    commands.Add("audit", [](Arguments&) {
+    commands.Add("audit", [&](Arguments&) {
+        if (session.tapsAtFirstFrame)
+            Touch::LetPopupsOpen(session);
         std::vector<std::string> faults = ui::Audit();
         std::ranges::move(FindCoverFaults(), std::back_inserter(faults));
         if (!faults.empty())
