@@ -43,24 +43,6 @@ void Painter::PopClip()
     renderer.SetClip(clips.back());
 }
 
-void Painter::DrawSurround(Sprite sprite, const SpriteStyle& style)
-{
-    const Rect window = renderer.BeginSurround();
-    if (!window.IsEmpty() && sprite && sprite.Size().x > 0 && sprite.Size().y > 0) {
-        const Vec2 natural = sprite.Size();
-        const float scale = std::max(window.w / natural.x, window.h / natural.y);
-        const Vec2 size = natural * scale;
-        // In the window's pixels for now.
-        transforms.push_back(Affine{});
-        clips.push_back(window);
-        DrawSprite(
-            sprite, {(window.w - size.x) / 2, (window.h - size.y) / 2, size.x, size.y}, style);
-        clips.pop_back();
-        transforms.pop_back();
-    }
-    renderer.EndSurround();
-}
-
 bool Painter::IsVisible(const Rect& area) const
 {
     const Rect pixels = transforms.back().BoundsOf(area);

@@ -106,6 +106,7 @@ void Renderer::EndSurround()
         return;
     Flush();
     SDL_RenderSetViewport(device.get(), nullptr);
+    SDL_RenderSetClipRect(device.get(), nullptr);
     CoverCanvas();
 }
 

@@ -60,6 +60,8 @@ public:
     /// The whole window, in pixels from its top left, while the canvas does not fill it; else
     /// empty. Until `EndSurround`, drawing reaches all of it in those pixels.
     Rect BeginSurround();
+    /// Where the canvas lies in the window, in pixels.
+    const Rect& CanvasArea() const { return canvasArea; }
     /// Lays the canvas's frame and page over what was drawn round it, and returns to the canvas.
     void EndSurround();
 
