@@ -11,15 +11,6 @@
 
 namespace {
 
-/// The child of a layer that `widget` is part of.
-const ui::Widget* ScreenOf(const ui::Widget* widget)
-{
-    const ui::Widget* root = ui::Canvas::Current().Root();
-    while (widget && widget->Parent() && widget->Parent()->Parent() != root)
-        widget = widget->Parent();
-    return widget && widget->Parent() ? widget : nullptr;
-}
-
 bool IsIn(const ui::Widget& screen, ui::Layer layer)
 {
     return screen.Parent() == &ui::Canvas::Current().GetLayer(layer);
@@ -89,7 +80,7 @@ std::vector<std::string> FindCoverFaults()
 
     std::vector<const ui::Widget*> reported;
     for (const auto& [path, widget] : ui::ListWidgets()) {
-        const ui::Widget* screen = ScreenOf(widget);
+        const ui::Widget* screen = ui::Canvas::Current().ScreenOf(*widget);
         if (!screen || std::ranges::find(inFront, screen) == inFront.end() ||
             std::ranges::find(reported, screen) != reported.end() || widget->CanvasAlpha() <= 0 ||
             MayLieOver(*screen, open, coverPopup))

@@ -47,6 +47,8 @@ public:
     Widget* HitTest(Vec2 point);
     /// The widget that a press there would go to.
     Widget* TouchTarget(Vec2 point);
+    /// The screen that holds it: the child of a layer that it is part of.
+    const Widget* ScreenOf(const Widget& widget) const;
     /// Where the pointer was last seen.
     Vec2 Pointer() const { return pointer; }
 
@@ -67,8 +69,6 @@ private:
     void Release(bool mayClick);
     void Wheel(float notches);
     float DragThreshold() const;
-    /// The child of a layer that holds it.
-    const Widget* ScreenOf(const Widget& widget) const;
     void Keyboard(const InputEvent& event);
 
     Ref<Widget> root;
