@@ -102,6 +102,7 @@ Display& Application::GetDisplay()
 
 void Application::Paint(Painter& painter)
 {
+    WorldView::Current().DrawSurround(painter);
     WorldView::Current().Draw(painter);
     ui::Canvas::Current().Draw(painter);
 }

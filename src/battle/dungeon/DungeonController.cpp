@@ -53,10 +53,12 @@ void DungeonController::DungeonClear(Ending ending)
         dungeon.isSequence = false;
     cache.dungeonSequence = dungeon.isSequence;
 
-    UIFade::FadeIn([next = dungeon.isSequence ? SceneName::Dungeon : SceneName::InGame] {
-        BackendManager::Instance().Sync();
-        SceneManager::Instance().LoadSceneStandard(next);
-    });
+    UIFade::FadeIn(
+        [next = dungeon.isSequence ? SceneName::Dungeon : SceneName::InGame] {
+            BackendManager::Instance().Sync();
+            SceneManager::Instance().LoadSceneStandard(next);
+        },
+        UIFade::Over::Everything);
 }
 
 void DungeonController::DungeonSuccess()

@@ -56,7 +56,8 @@ void EventScene::ToInGameScene()
     if (int& state = PlayerUtil::GetPlayerInformation().eventPackagePaid;
         state == OpeningEvent::Entered)
         state = OpeningEvent::Over;
-    UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::InGame); });
+    UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::InGame); },
+        UIFade::Over::Everything);
 }
 
 std::vector<TEvent> EventScene::OpeningSteps()

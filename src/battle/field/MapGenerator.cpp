@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/Object.h"
 
 namespace {
@@ -37,6 +38,7 @@ void MapGenerator::GenerateMap(const std::string& bgName)
         return;
     }
     Part("Ground").sprite = ground;
+    WorldView::Current().backdrop = ground;
     Part("Fortress").sprite = Sprite("World/fortress_" + bgName);
     SpriteRenderer& fabric = Part("Fabric");
     fabric.sprite = Sprite("World/fortress_front_" + bgName);

@@ -24,7 +24,8 @@ void Leave(float timeScale)
     LocalCache::Instance().dungeonSequence = DungeonManager::Instance().isSequence;
     BackendManager::Instance().Sync();
     Clock::Current().SetTimeScale(timeScale);
-    UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::InGame); });
+    UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::InGame); },
+        UIFade::Over::Everything);
 }
 
 } // namespace

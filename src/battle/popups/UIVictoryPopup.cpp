@@ -31,7 +31,8 @@ void UIVictoryPopup::Open()
     if (UIManager::Instance().FindPopup<UIDepeatPopup>())
         return;
     SoundManager::Instance().PlayOneShot("UI_Popup_Victory");
-    UIManager::Open<UIVictoryPopup>();
+    if (!UIManager::Instance().FindOpenPopup<UIVictoryPopup>())
+        UIManager::Instance().CreateBattlePopup<UIVictoryPopup>();
 }
 
 Node UIVictoryPopup::Layout()

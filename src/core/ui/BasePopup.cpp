@@ -30,6 +30,14 @@ void BasePopup::Close()
     animation.SetEase(Ease::Linear).SetUnscaled().OnComplete([this] { Finish(); });
 }
 
+void BasePopup::SettleFirst()
+{
+    openedByItself = true;
+    interactable = false;
+    settling.Kill();
+    settling = Tween::Delay(this, OpenSeconds, [this] { interactable = !closing; }).SetUnscaled();
+}
+
 void BasePopup::OnClick_Close()
 {
     PlayClickSound();

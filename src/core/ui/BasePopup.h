@@ -27,6 +27,11 @@ public:
     virtual void OnEscape() { OnClick_Close(); }
 
     bool IsClosing() const { return closing; }
+    /// For one that opens by itself: it takes no touch until it has been in sight for as long as
+    /// it takes to open, since a finger may already have been on its way to what lies below.
+    void SettleFirst();
+    bool IsSettling() const { return settling.IsActive(); }
+    bool HasOpenedByItself() const { return openedByItself; }
     bool IsAnimating() const { return animation.IsActive(); }
 
     /// Plays the opening. An override calls this.
@@ -45,5 +50,7 @@ private:
     void Finish();
 
     Tween animation;
+    Tween settling;
     bool closing = false;
+    bool openedByItself = false;
 };

@@ -1,6 +1,7 @@
 #include "core/ui/UIFade.h"
 
 #include "core/ui/Kit.h"
+#include "engine/graphics/WorldView.h"
 
 using namespace ui::nodes;
 
@@ -8,18 +9,29 @@ namespace {
 
 constexpr float FadeSeconds = 1;
 constexpr float OpeningDelay = 1;
+/// How much of the scene's backdrop shows through the night, so that a change of scene never
+/// looks like a window that has stopped.
+constexpr float BackdropShown = 0.3f;
 
 } // namespace
 
 Node UIFade::Layout()
 {
     blocks = true;
-    return Stack({.style = theme::Night}).As(fadeImage);
+    return Stack({.style = theme::Night},
+        Image(backdrop, "", Fit::Cover).Fill().Alpha(BackdropShown).Untouchable())
+        .As(fadeImage);
+}
+
+void UIFade::ShowBackdrop()
+{
+    backdrop->SetSprite(WorldView::Current().backdrop);
 }
 
 void UIFade::Start()
 {
     BaseUI::Start();
+    ShowBackdrop();
     if (fadeCount > 0) // somebody has taken the curtain over already
         return;
     Fade(0, [this] {
@@ -28,10 +40,13 @@ void UIFade::Start()
     }).SetDelay(OpeningDelay);
 }
 
-void UIFade::FadeIn(std::function<void()> onComplete)
+void UIFade::FadeIn(std::function<void()> onComplete, Over over)
 {
-    if (UIFade* fade = UIManager::Instance().GetUI<UIFade>())
+    if (UIFade* fade = UIManager::Instance().GetUI<UIFade>()) {
+        fade->Cover(over);
+        fade->ShowBackdrop();
         fade->Fade(1, std::move(onComplete));
+    }
 }
 
 void UIFade::FadeOut(std::function<void()> onComplete)
@@ -57,8 +72,28 @@ Tween UIFade::Fade(float to, std::function<void()> onComplete)
             if (to == 0 && isLatest()) {
                 blocks = false;
                 fadeImage->SetActive(false);
+                Cover(Over::Battle);
             }
             if (onComplete)
                 onComplete();
         });
+}
+
+void UIFade::Cover(Over over)
+{
+    ui::Canvas& canvas = UIManager::GetCanvas();
+    Object& object = GetObject();
+    if (over == Over::Everything) {
+        object.SetParent(canvas.GetLayer(ui::Layer::Fade).GetObject());
+        object.SetAsLastSibling();
+    } else {
+        // Behind the battle's own news, which is told over the curtain.
+        object.SetParent(canvas.GetLayer(ui::Layer::Battle).GetObject());
+        object.SetSiblingIndex(0);
+    }
+}
+
+bool UIFade::IsOverEverything() const
+{
+    return GetObject().Parent() == &UIManager::GetCanvas().GetLayer(ui::Layer::Fade).GetObject();
 }

@@ -4,13 +4,20 @@
 
 /// The curtain round stage and scene changes; add it to `ui::Layer::Fade`. A scene that has one
 /// opens covered for a second and then clears in another. It stops touches while it shows.
+///
+/// The opening and a change of scene cover everything. A change of stage covers only the battle,
+/// under the windows and popups that the player has open, which go on working.
 class UIFade : public BaseUI {
 public:
+    enum class Over { Battle, Everything };
+
     /// Covers the scene in a second of scaled time. In a scene without a curtain, both do nothing.
-    static void FadeIn(std::function<void()> onComplete = {});
+    static void FadeIn(std::function<void()> onComplete = {}, Over over = Over::Battle);
     static void FadeOut(std::function<void()> onComplete = {});
 
     bool IsCovering() const { return fadeImage->IsActiveSelf(); }
+    /// Whether it lies over the windows and popups too, as it does round a change of scene.
+    bool IsOverEverything() const;
     void Start() override;
 
     /// Runs when the opening fade has ended.
@@ -21,7 +28,11 @@ protected:
 
 private:
     Tween Fade(float to, std::function<void()> onComplete);
+    void Cover(Over over);
+    /// The scene's own backdrop, dimmed, rather than a black window.
+    void ShowBackdrop();
 
     UI_FIELD(ui::Widget, fadeImage);
+    UI_FIELD(ui::Image, backdrop);
     int fadeCount = 0;
 };

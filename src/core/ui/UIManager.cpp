@@ -64,7 +64,8 @@ void UIManager::OnEscape()
         for (const ui::Widget* cover : GetCanvas().GetLayer(layer).Children())
             if (cover->IsActive() && cover->blocks)
                 return;
-    if (BasePopup* top = TopModalPopup(); top && top->interactable)
+    // A key is never meant for what lay below, so one that is settling hears it.
+    if (BasePopup* top = TopModalPopup(); top && (top->interactable || top->IsSettling()))
         top->OnEscape();
 }
 

@@ -58,6 +58,13 @@ public:
     {
         return Create<T>(ui::Layer::BelowPopups, overlay, std::forward<Args>(args)...);
     }
+    /// Drawn over the battle, under every window and popup that the player opens: what the battle
+    /// tells of itself never covers a menu, nor takes a touch meant for one.
+    template <std::derived_from<BasePopup> T, class... Args>
+    T& CreateBattlePopup(bool overlay = true, Args&&... args)
+    {
+        return Create<T>(ui::Layer::Battle, overlay, std::forward<Args>(args)...);
+    }
     /// Drawn above the ordinary popups.
     template <std::derived_from<BasePopup> T, class... Args>
     T& CreatePopupLastSibling(bool overlay = true, Args&&... args)
@@ -157,6 +164,9 @@ private:
     {
         T& popup = CreateSceneUI<T>(layer, std::forward<Args>(args)...);
         popupContainer.Pop(popup, overlay);
+        // One that opens by itself may come up under a finger that was already on its way.
+        if (!GetCanvas().IsHandlingInput())
+            static_cast<BasePopup&>(popup).SettleFirst();
         static_cast<BasePopup&>(popup).Initialize();
         return popup;
     }

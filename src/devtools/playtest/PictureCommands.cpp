@@ -1,6 +1,7 @@
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
+#include "devtools/playtest/Touch.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -36,6 +37,8 @@ void Preview(Arguments& arguments)
 void AddPictureCommands(CommandTable& commands, Session& session)
 {
     commands.Add("shot", [&](Arguments& arguments) {
+        if (session.tapsAtFirstFrame)
+            Touch::LetPopupsOpen(session);
         TakeShot(session, arguments.Word());
         if (commands.Has("audit"))
             commands.Run("audit");

@@ -6,6 +6,7 @@
 #include "battle/managers/InGameManager.h"
 #include "devtools/playtest/Arguments.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Display.h"
 
 #include <cmath>
@@ -62,6 +63,11 @@ void Session::Restart(bool quitFirst, double secondsLater)
     // Another seed, or every start would roll the same summons and make the same account ids.
     options.seed = Random(options.seed).Next();
     Start();
+}
+
+float Session::UnitsPerPixel() const
+{
+    return CanvasSize::Height / Window::FitCanvas(options.width, options.height).h;
 }
 
 void Session::Frame()

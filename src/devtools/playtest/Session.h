@@ -36,6 +36,8 @@ public:
 
     void Start();
     Application& Game() { return *game; }
+    /// Canvas units to one pixel of the window that `--size` names.
+    float UnitsPerPixel() const;
     /// Ends the game, with or without its chance to save, and starts it again that much later.
     void Restart(bool quitFirst, double secondsLater);
 
@@ -69,6 +71,9 @@ public:
     std::vector<std::function<bool(std::string_view message)>> errorExcuses;
 
     bool drawsEveryFrame = false;
+    /// A widget is tapped in the first frame in which it can be touched, not once its popup has
+    /// opened.
+    bool tapsAtFirstFrame = false;
     PlayStats stats;
 
 private:

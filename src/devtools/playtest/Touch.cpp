@@ -13,24 +13,65 @@ constexpr double SecondsAfterTouch = 0.5;
 
 void Send(Session& session, InputEvent::Type type, Vec2 point)
 {
-    session.Game().HandleInput({.type = type, .position = point});
+    session.Game().HandleInput(
+        {.type = type, .position = point, .unitsPerPixel = session.UnitsPerPixel()});
+}
+
+bool IsAnyPopupOpening()
+{
+    if (!UIManager::HasInstance())
+        return false;
+    for (const Ref<BasePopup>& popup : UIManager::Instance().GetPopupContainer().GetAllPopup())
+        if (!popup->IsClosing() && (popup->IsAnimating() || popup->IsSettling()) &&
+            ui::IsVisible(*popup))
+            return true;
+    return false;
 }
 
 void Release(Session& session, Vec2 point)
 {
     Send(session, InputEvent::Type::PointerUp, point);
-    session.Run(SecondsAfterTouch);
+    if (session.tapsAtFirstFrame)
+        session.RunUntil(IsAnyPopupOpening, SecondsAfterTouch);
+    else
+        session.Run(SecondsAfterTouch);
+}
+
+/// Where it can first be seen in front of the rest, whether or not it takes touches yet. A popup
+/// that opened by itself counts once it has settled, as it takes no touch before that by design.
+std::optional<Vec2> FirstDrawnPoint(std::string_view path)
+{
+    ui::Widget* widget = Visible(path);
+    const auto* popup = widget ? widget->GetObject().GetComponentInParent<BasePopup>() : nullptr;
+    if (!widget || (popup && popup->IsSettling()))
+        return {};
+    widget->Reveal();
+    const Rect area = widget->CanvasRect().Intersection(widget->ClipRect());
+    if (area.w < 1 || area.h < 1)
+        return {};
+    const Vec2 middle = area.Center();
+    const ui::Widget* hit = ui::Canvas::Current().HitTest(middle);
+    for (; hit; hit = hit->Parent())
+        if (hit == widget)
+            return middle;
+    return {};
 }
 
 std::optional<Vec2> TryReach(Session& session, std::string_view path)
 {
+    constexpr double patience = 2 * static_cast<double>(BasePopup::OpenSeconds);
+    if (session.tapsAtFirstFrame) {
+        std::optional<Vec2> point;
+        session.RunUntil([&] { return (point = FirstDrawnPoint(path)).has_value(); }, patience);
+        return point;
+    }
     const auto hasOpened = [path] {
         const ui::Widget* widget = ui::FindWidget(path);
         const auto* popup =
             widget ? widget->GetObject().GetComponentInParent<BasePopup>() : nullptr;
-        return !popup || !popup->IsAnimating();
+        return !popup || (!popup->IsAnimating() && !popup->IsSettling());
     };
-    session.RunUntil(hasOpened, 2 * static_cast<double>(BasePopup::OpenSeconds));
+    session.RunUntil(hasOpened, patience);
     ui::Widget* widget = Visible(path);
     if (!widget)
         return {};
@@ -45,6 +86,11 @@ constexpr std::array WaysOut{"Close", "closeButton", "Cancel", "cancelButton", "
     "Accept"};
 
 } // namespace
+
+void LetPopupsOpen(Session& session)
+{
+    session.RunUntil([] { return !IsAnyPopupOpening(); }, SecondsAfterTouch);
+}
 
 ui::Widget* Visible(std::string_view path)
 {

@@ -19,7 +19,11 @@ namespace Touch {
 /// Null unless the widget is visible now.
 ui::Widget* Visible(std::string_view path);
 
-/// Presses, lets go after `seconds` (at least a frame), and runs half a second.
+/// Runs until no popup is opening, or settling after it opened by itself.
+void LetPopupsOpen(Session& session);
+
+/// Presses, lets go after `seconds` (at least a frame), and runs half a second. With
+/// `tapsAtFirstFrame` it stops as soon as a popup is opening, so that the next tap can meet it.
 void Press(Session& session, Vec2 point, double seconds = 0);
 /// The same, but it lets go as soon as `isDone`.
 void PressUntil(Session& session, Vec2 point, const std::function<bool()>& isDone, double seconds);

@@ -1,6 +1,7 @@
 #include "core/ui/UIManager.h"
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
+#include "devtools/playtest/CoverAudit.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Touch.h"
 #include "engine/ui/Audit.h"
@@ -73,6 +74,12 @@ void AddTouchCommands(CommandTable& commands, Session& session)
         const Vec2 point = Touch::Reach(session, arguments.Word());
         Touch::Drag(session, point, ReadPoint(arguments));
     });
+    commands.Add("taps", [&](Arguments& arguments) {
+        const std::string when = arguments.Word();
+        if (when != "first" && when != "settled")
+            throw CommandError("taps come \"first\" or \"settled\", not " + when);
+        session.tapsAtFirstFrame = when == "first";
+    });
     commands.Add("dismiss", [&](Arguments&) { Touch::Dismiss(session); });
 }
 
@@ -104,8 +111,12 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
         for (const ui::ListedWidget& entry : ui::ListWidgets())
             session.Print(TreeLine(entry));
     });
-    commands.Add("audit", [](Arguments&) {
-        if (const std::vector<std::string> faults = ui::Audit(); !faults.empty())
+    commands.Add("audit", [&](Arguments&) {
+        if (session.tapsAtFirstFrame)
+            Touch::LetPopupsOpen(session);
+        std::vector<std::string> faults = ui::Audit();
+        std::ranges::move(FindCoverFaults(), std::back_inserter(faults));
+        if (!faults.empty())
             throw CommandError(
                 fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
     });

@@ -65,6 +65,9 @@ public:
     /// False when all of `area` is clipped away or off the canvas.
     bool IsVisible(const Rect& area) const;
 
+    /// Fills the window round the canvas, if there is any room, with the picture enlarged until
+    /// it covers the window, under `style`. Call it before anything else.
+    void DrawSurround(Sprite sprite, const SpriteStyle& style);
     /// Stretches the whole picture over `area`.
     void DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
     /// As large as fits in `area` with its proportions kept, centred.

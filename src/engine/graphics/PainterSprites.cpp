@@ -106,6 +106,36 @@ void Painter::DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& sty
     Blit(LayersOver(sprite, area, style), area, Whole, style.flipX);
 }
 
+void Painter::DrawSurround(Sprite sprite, const SpriteStyle& style)
+{
+    const Rect window = renderer.BeginSurround();
+    if (!window.IsEmpty() && sprite && sprite.Size().x > 0 && sprite.Size().y > 0) {
+        const Vec2 natural = sprite.Size();
+        const float scale = std::max(window.w / natural.x, window.h / natural.y);
+        const Vec2 size = natural * scale;
+        const Rect cover{(window.w - size.x) / 2, (window.h - size.y) / 2, size.x, size.y};
+        // Dimmed and beside the game, it may be soft: a small picture is far cheaper to spread.
+        constexpr float rasterShare = 0.25f;
+        // In the window's pixels for now, and only beside the canvas, which hides the rest.
+        const Rect canvas = renderer.CanvasArea();
+        const Rect bands[] = {{0, 0, canvas.x, window.h},
+            {canvas.Right(), 0, window.w - canvas.Right(), window.h}, {0, 0, window.w, canvas.y},
+            {0, canvas.Bottom(), window.w, window.h - canvas.Bottom()}};
+        transforms.push_back(Affine{});
+        for (const Rect& band : bands) {
+            if (band.w < 1 || band.h < 1)
+                continue;
+            clips.push_back(band);
+            renderer.SetClip(band);
+            Blit(LayersOf({&sprite.Info()}, rasterShare * cover.w / sprite.Info().viewBox.w, style),
+                cover, Whole, false);
+            clips.pop_back();
+        }
+        transforms.pop_back();
+    }
+    renderer.EndSurround();
+}
+
 void Painter::DrawSpriteFitted(Sprite sprite, const Rect& area, const SpriteStyle& style)
 {
     if (!sprite)

@@ -58,24 +58,56 @@ void Renderer::BeginFrame()
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
-    const Rect area = Window::FitCanvas(width, height);
-    pixelScale = area.h / CanvasSize::Height;
-    const SDL_Rect canvas = ToPixels(area);
-    const SDL_Rect edge{canvas.x - FrameEdgeWidth, canvas.y - FrameEdgeWidth,
-        canvas.w + 2 * FrameEdgeWidth, canvas.h + 2 * FrameEdgeWidth};
+    windowSize = {static_cast<float>(width), static_cast<float>(height)};
+    canvasArea = Window::FitCanvas(width, height);
+    pixelScale = canvasArea.h / CanvasSize::Height;
 
     SDL_RenderSetViewport(device.get(), nullptr);
     SDL_RenderSetClipRect(device.get(), nullptr);
-    const bool isFramed = canvas.w < width || canvas.h < height;
-    SetColor(device.get(), isFramed ? FrameColor : PageColor);
+    SetColor(device.get(), IsFramed() ? FrameColor : PageColor);
     SDL_RenderClear(device.get());
-    if (isFramed) {
+    CoverCanvas();
+}
+
+bool Renderer::IsFramed() const
+{
+    const SDL_Rect canvas = ToPixels(canvasArea);
+    return static_cast<float>(canvas.w) < windowSize.x ||
+        static_cast<float>(canvas.h) < windowSize.y;
+}
+
+void Renderer::CoverCanvas()
+{
+    const SDL_Rect canvas = ToPixels(canvasArea);
+    if (IsFramed()) {
+        const SDL_Rect edge{canvas.x - FrameEdgeWidth, canvas.y - FrameEdgeWidth,
+            canvas.w + 2 * FrameEdgeWidth, canvas.h + 2 * FrameEdgeWidth};
         SetColor(device.get(), FrameEdgeColor);
         SDL_RenderFillRect(device.get(), &edge);
         SetColor(device.get(), PageColor);
         SDL_RenderFillRect(device.get(), &canvas);
     }
     SDL_RenderSetViewport(device.get(), &canvas);
+}
+
+Rect Renderer::BeginSurround()
+{
+    if (!IsFramed())
+        return {};
+    Flush();
+    SDL_RenderSetViewport(device.get(), nullptr);
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    return {0, 0, windowSize.x, windowSize.y};
+}
+
+void Renderer::EndSurround()
+{
+    if (!IsFramed())
+        return;
+    Flush();
+    SDL_RenderSetViewport(device.get(), nullptr);
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    CoverCanvas();
 }
 
 void Renderer::EndFrame()

@@ -57,6 +57,14 @@ public:
     void AddMissingPixels(float count) { missingPixels += count; }
     ImageCache& Images() { return *images; }
 
+    /// The whole window, in pixels from its top left, while the canvas does not fill it; else
+    /// empty. Until `EndSurround`, drawing reaches all of it in those pixels.
+    Rect BeginSurround();
+    /// Where the canvas lies in the window, in pixels.
+    const Rect& CanvasArea() const { return canvasArea; }
+    /// Lays the canvas's frame and page over what was drawn round it, and returns to the canvas.
+    void EndSurround();
+
     void SetClip(const Rect& pixels);
     /// Makes room for `count` vertices, which the triangles added next number from 0.
     Vertex* AddVertices(SDL_Texture* texture, int count);
@@ -65,11 +73,16 @@ public:
 
 private:
     void Flush();
+    bool IsFramed() const;
+    /// Frames the canvas in a window of another shape, and draws in it from then on.
+    void CoverCanvas();
 
     Window& window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device;
     std::unique_ptr<ImageCache> images;
     float pixelScale = 1;
+    Rect canvasArea; ///< in the window's pixels
+    Vec2 windowSize;
     int drawCalls = 0;
     float missingPixels = 0;
 

@@ -79,3 +79,10 @@ void WorldView::Draw(Painter& painter)
         item.drawable->Draw(painter, item.placement);
     painter.PopTransform();
 }
+
+void WorldView::DrawSurround(Painter& painter) const
+{
+    // Dark enough that the canvas stands out as the place where the game is played.
+    constexpr Color dimmed{0.34f, 0.34f, 0.4f, 1};
+    painter.DrawSurround(backdrop, {.tint = dimmed});
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/Sprite.h"
 
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
     bool IsCovered() const;
 
     void Draw(Painter& painter);
+    /// Fills a window of another shape round the canvas with `backdrop`, dimmed.
+    void DrawSurround(Painter& painter) const;
+
+    /// The scene's own backdrop, for the room round the canvas.
+    Sprite backdrop;
 
 private:
     friend class Drawable;

@@ -45,8 +45,9 @@ struct InputEvent {
     };
 
     Type type = Type::PointerMove;
-    Vec2 position;   ///< of the pointer, in canvas units
-    float wheel = 0; ///< notches; positive is away from the player, which scrolls up
+    Vec2 position;           ///< of the pointer, in canvas units
+    float unitsPerPixel = 1; ///< canvas units to one of the window's pixels
+    float wheel = 0;         ///< notches; positive is away from the player, which scrolls up
     Key key = Key::None;
     std::string text;      ///< UTF-8
     bool isRepeat = false; ///< the key was down already

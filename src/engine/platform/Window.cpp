@@ -201,8 +201,10 @@ InputEvent Window::PointerEvent(InputEvent::Type type, int x, int y) const
 {
     const Rect canvas = CanvasArea();
     const float scale = CanvasSize::Height / canvas.h;
-    return {type,
-        {(static_cast<float>(x) - canvas.x) * scale, (static_cast<float>(y) - canvas.y) * scale}};
+    return {.type = type,
+        .position = {(static_cast<float>(x) - canvas.x) * scale,
+            (static_cast<float>(y) - canvas.y) * scale},
+        .unitsPerPixel = scale};
 }
 
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) const

@@ -10,8 +10,9 @@ namespace ui {
 
 namespace {
 
-/// A press that moves further than this may become a drag.
-constexpr float DragThreshold = 14;
+/// A press that moves further than this, in the window's pixels, may become a drag. A mouse
+/// often slips by several pixels in a click, more so in a small window or on a touchpad.
+constexpr float DragThresholdPixels = 16;
 
 bool AllOutward(const Widget* widget, bool Widget::* flag)
 {
@@ -112,6 +113,13 @@ void Canvas::HandleInput(const InputEvent& event)
         event.type == Type::KeyDown || event.type == Type::Text || event.type == Type::Composition;
     if (!isKeyboard && event.type != Type::PointerCancel)
         pointer = event.position;
+    if (event.type == Type::PointerDown)
+        unitsPerPixel = event.unitsPerPixel;
+    ++handlingInput;
+    const struct Handled {
+        int& depth;
+        ~Handled() { --depth; }
+    } handled{handlingInput};
     onInput.Emit(event);
 
     if (isKeyboard)
@@ -145,7 +153,7 @@ void Canvas::Drag()
     if (!pressed || !pressed->IsActive())
         return;
     const Vec2 moved = pointer - pressPoint;
-    if (!dragging && moved.Length() > DragThreshold) {
+    if (!dragging && moved.Length() > DragThreshold()) {
         Widget* claimant = pressed.Get();
         while (claimant && !claimant->ClaimsDrag(moved))
             claimant = claimant->Parent();
@@ -162,8 +170,30 @@ void Canvas::Drag()
 
 void Canvas::Release(bool mayClick)
 {
-    if (Widget* widget = std::exchange(pressed, {}).Get())
-        widget->OnPointerUp(mayClick && TouchTarget(pointer) == widget);
+    Widget* widget = std::exchange(pressed, {}).Get();
+    if (!widget)
+        return;
+    // A finger that has stayed put still means what it pressed, though a screen that is opening
+    // has grown or moved it away meanwhile; not so when another screen has come over it.
+    const auto stillMeant = [&] {
+        const Widget* hit = HitTest(pointer);
+        return !dragging && (pointer - pressPoint).Length() <= DragThreshold() && hit &&
+            ScreenOf(*hit) == ScreenOf(*widget) && AllOutward(widget, &Widget::interactable);
+    };
+    widget->OnPointerUp(mayClick && (TouchTarget(pointer) == widget || stillMeant()));
+}
+
+float Canvas::DragThreshold() const
+{
+    return DragThresholdPixels * unitsPerPixel;
+}
+
+const Widget* Canvas::ScreenOf(const Widget& widget) const
+{
+    const Widget* screen = &widget;
+    while (screen->Parent() && screen->Parent()->Parent() != root.Get())
+        screen = screen->Parent();
+    return screen;
 }
 
 void Canvas::Wheel(float notches)

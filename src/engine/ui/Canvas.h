@@ -16,6 +16,7 @@ enum class Layer {
     DamageText,
     Talk,
     Hud,
+    Battle,  ///< what the battle shows over its field: its curtain and its news
     Windows, ///< the sheets and full pages that the bottom menu opens
     Menu,    ///< the bottom menu and the player bar
     BelowPopups,
@@ -39,11 +40,15 @@ public:
     void UpdateLayout();
     void Draw(Painter& painter);
     void HandleInput(const InputEvent& event);
+    /// Whether the player's input is being handled, so that what opens now was asked for.
+    bool IsHandlingInput() const { return handlingInput > 0; }
 
     /// The frontmost widget that stops a touch there.
     Widget* HitTest(Vec2 point);
     /// The widget that a press there would go to.
     Widget* TouchTarget(Vec2 point);
+    /// The screen that holds it: the child of a layer that it is part of.
+    const Widget* ScreenOf(const Widget& widget) const;
     /// Where the pointer was last seen.
     Vec2 Pointer() const { return pointer; }
 
@@ -63,6 +68,7 @@ private:
     void Drag();
     void Release(bool mayClick);
     void Wheel(float notches);
+    float DragThreshold() const;
     void Keyboard(const InputEvent& event);
 
     Ref<Widget> root;
@@ -71,7 +77,9 @@ private:
     Ref<Widget> focus;
     Vec2 pointer;
     Vec2 pressPoint;
+    float unitsPerPixel = 1; ///< of the press
     bool dragging = false;
+    int handlingInput = 0;
 };
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include "engine/animation/FigureModel.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "player/PlayerUtil.h"
@@ -125,6 +126,7 @@ void TitleManager::Awake()
 {
     BaseUI::Awake();
     World::Shared<Ref<TitleManager>>() = this;
+    WorldView::Current().backdrop = Sprite("Story/title");
     // The log file and the error reporter still hear everything.
     Log::SetConsoleLevel(Log::Level::Off);
     Server().ForgetPlayer();

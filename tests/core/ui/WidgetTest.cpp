@@ -78,6 +78,30 @@ TEST_F(WidgetTest, ADragScrollsInsteadOfClickingAndGlidesOn)
     EXPECT_EQ(sheet.rows->Position(), 0);
 }
 
+TEST_F(WidgetTest, AClickThatSlipsByAFewPixelsStillClicksInAWindowOfAnySize)
+{
+    auto& sheet = UIManager::Open<GrowthSheet>();
+    int clicks = 0;
+    sheet.onLevelUp.Subscribe([&](int) { ++clicks; });
+    world.Run(0.3);
+    const Vec2 point = Reach("GrowthSheet/rows[2]/LevelUp");
+    constexpr float slip = 12; // pixels, as a mouse slips in a quick click
+    // A window as large as the canvas, one of 576 x 1024 and one of 360 x 640.
+    for (const float unitsPerPixel : {1.f, 1.25f, 2.f}) {
+        const auto send = [&](Type type, Vec2 at) {
+            ui::Canvas::Current().HandleInput(
+                {.type = type, .position = at, .unitsPerPixel = unitsPerPixel});
+        };
+        send(Type::PointerDown, point);
+        const Vec2 slipped = point - Vec2{0, slip * unitsPerPixel};
+        send(Type::PointerMove, slipped);
+        send(Type::PointerUp, slipped);
+        Frames(1);
+    }
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(sheet.rows->Position(), 0);
+}
+
 TEST_F(WidgetTest, AListReusesItsRowsAndMayBeRebuiltFromOne)
 {
     auto& sheet = UIManager::Open<GrowthSheet>();

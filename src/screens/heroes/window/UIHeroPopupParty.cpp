@@ -133,7 +133,8 @@ void UIHeroPopup::SaveParty()
         return;
     case PartyDraft::Storing::StoredAndEventDue:
         CloseAllPopups();
-        UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::Event); });
+        UIFade::FadeIn([] { SceneManager::Instance().LoadSceneStandard(SceneName::Event); },
+            UIFade::Over::Everything);
         return;
     case PartyDraft::Storing::Unchanged:
         CloseAllPopups();

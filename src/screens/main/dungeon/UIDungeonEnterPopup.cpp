@@ -139,11 +139,13 @@ void UIDungeonEnterPopup::OnClick_Enter()
         return;
     InGameManager::SetGamePlay(false);
     BackendManager::Instance().Sync();
-    UIFade::FadeIn([type = dungeonType, stage = currentSelectStage] {
-        LocalCache::Instance().enterDungeonType = type;
-        LocalCache::Instance().enterDungeonStage = stage;
-        SceneManager::Instance().LoadSceneStandard(SceneName::Dungeon);
-    });
+    UIFade::FadeIn(
+        [type = dungeonType, stage = currentSelectStage] {
+            LocalCache::Instance().enterDungeonType = type;
+            LocalCache::Instance().enterDungeonStage = stage;
+            SceneManager::Instance().LoadSceneStandard(SceneName::Dungeon);
+        },
+        UIFade::Over::Everything);
     if (UIMainMenu* menu = UIMainMenu::Find())
         menu->AllPopupClose(false);
 }

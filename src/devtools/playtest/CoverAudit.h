@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// One line for each widget that is drawn over a popup that fills the screen and yet belongs to
+/// the battle, to a fixed screen of the scene, or to a popup that was open below it. The bottom
+/// menu and the player bar frame every window, and the notices lie over everything by design.
+std::vector<std::string> FindCoverFaults();
