@@ -40,6 +40,11 @@ void Display::Present()
     ++framesShown;
 }
 
+int Display::AtlasSize() const
+{
+    return renderer.Images().AtlasSize();
+}
+
 bool Display::WaitForArt()
 {
     return renderer.Images().FinishPending();

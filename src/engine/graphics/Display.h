@@ -33,6 +33,8 @@ public:
     /// Of the last frame.
     int DrawCalls() const { return renderer.DrawCalls(); }
     std::int64_t FramesShown() const { return framesShown; }
+    /// The side of the texture that holds nearly all the art, in pixels.
+    int AtlasSize() const;
 
 private:
     void PaintComplete(const Scene& scene);

@@ -35,6 +35,8 @@ public:
 
     /// Waits for the workers. False when there was nothing to wait for.
     bool FinishPending();
+    /// The side of the atlas, in pixels.
+    int AtlasSize() const { return packer.TextureSize(); }
 
 private:
     struct DestroyTexture {
@@ -59,16 +61,17 @@ private:
         std::size_t operator()(const ImageKey& key) const;
     };
 
-    Texture MakeTexture(int width, int height) const;
+    Texture MakeTexture(int width, int height, int access) const;
     void Request(Entry& entry, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
     void Upload(const Bitmap& bitmap, Raster& raster);
+    void GrowAtlas();
     void DropStaleTextures();
 
     SDL_Renderer* renderer;
-    int atlasSize;
-    Texture atlas;
     AtlasPacker packer;
+    Texture atlas;
+    std::vector<Texture> retiredAtlases;
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;
     std::uint64_t frame = 0;

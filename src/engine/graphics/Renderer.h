@@ -56,6 +56,7 @@ public:
     float MissingShare() const;
     void AddMissingPixels(float count) { missingPixels += count; }
     ImageCache& Images() { return *images; }
+    const ImageCache& Images() const { return *images; }
 
     void SetClip(const Rect& pixels);
     /// Makes room for `count` vertices, which the triangles added next number from 0.
