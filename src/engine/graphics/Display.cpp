@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/ImageCache.h"
+#include "engine/graphics/KeptArt.h"
 #include "engine/graphics/Painter.h"
 
 void Display::Show(const Scene& scene)
@@ -18,6 +19,12 @@ void Display::ShowComplete(const Scene& scene)
 {
     PaintComplete(scene);
     Present();
+    renderer.Images().StopKeeping();
+}
+
+void Display::KeepFirstArt(std::unique_ptr<KeptArt> art)
+{
+    renderer.Images().Keep(std::move(art));
 }
 
 Bitmap Display::Capture(const Scene& scene)

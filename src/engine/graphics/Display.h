@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class KeptArt;
 class Painter;
 
 /// A window and the means to draw in it.
@@ -20,6 +21,9 @@ public:
     void Show(const Scene& scene);
     /// Shows a frame once all its art is ready.
     void ShowComplete(const Scene& scene);
+    /// The first frame that is shown complete takes its art from `art` where it can, and leaves
+    /// there what it rasterised afresh, for the next start.
+    void KeepFirstArt(std::unique_ptr<KeptArt> art);
     /// A frame with all its art, as pixels.
     Bitmap Capture(const Scene& scene);
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/ImageCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/graphics/KeptArt.h"
 
 #include <SDL_render.h>
 
@@ -116,6 +117,10 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
     if (entry.pending || entry.failed)
         return;
+    if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
+        Place(entry, scale, picture->area, picture->bitmap);
+        return;
+    }
     RasterJob job{key, scale};
     if (!key.sprite && spentOnLetters < LetterBudget) {
         const auto start = std::chrono::steady_clock::now();
@@ -144,10 +149,28 @@ void ImageCache::Store(const RasterJob& job)
         Log::Error("{}", job.error);
         return;
     }
-    Raster raster{.scale = job.scale, .image = {.area = job.area}, .used = frame};
-    if (!job.bitmap.pixels.empty())
-        Upload(job.bitmap, raster);
+    if (kept)
+        kept->Add(job.key, job.scale, job.area, job.bitmap);
+    Place(entry, job.scale, job.area, job.bitmap);
+}
+
+void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)
+{
+    Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
+    if (!bitmap.pixels.empty())
+        Upload(bitmap, raster);
     entry.rasters.push_back(std::move(raster));
+}
+
+void ImageCache::Keep(std::unique_ptr<KeptArt> art)
+{
+    kept = std::move(art);
+}
+
+void ImageCache::StopKeeping()
+{
+    if (kept)
+        kept->Save();
 }
 
 void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+class KeptArt;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -35,6 +36,10 @@ public:
 
     /// Waits for the workers. False when there was nothing to wait for.
     bool FinishPending();
+    /// Takes the pictures that it holds in place of rasterising them, and adds to it those that
+    /// are rasterised, until told to stop.
+    void Keep(std::unique_ptr<KeptArt> art);
+    void StopKeeping();
     /// The side of the atlas, in pixels.
     int AtlasSize() const { return packer.TextureSize(); }
 
@@ -64,6 +69,7 @@ private:
     Texture MakeTexture(int width, int height, int access) const;
     void Request(Entry& entry, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
+    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
     void GrowAtlas();
     void DropStaleTextures();
@@ -79,4 +85,5 @@ private:
     int pendingCount = 0;
     std::chrono::steady_clock::duration spentOnLetters{};
     RasterWorkers workers;
+    std::unique_ptr<KeptArt> kept;
 };
