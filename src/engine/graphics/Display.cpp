@@ -35,7 +35,17 @@ Bitmap Display::Capture(const Scene& scene)
 
 void Display::Paint(const Scene& scene)
 {
-    renderer.BeginFrame();
+    Paint(scene, false);
+}
+
+void Display::Rehearse(const Scene& scene)
+{
+    Paint(scene, true);
+}
+
+void Display::Paint(const Scene& scene, bool isRehearsal)
+{
+    renderer.BeginFrame(isRehearsal);
     Painter painter(renderer);
     Log::Guard("drawing", [&] { scene(painter); });
     renderer.EndFrame();
@@ -59,11 +69,13 @@ bool Display::WaitForArt()
 
 void Display::PaintComplete(const Scene& scene)
 {
-    // A picture shown at several sizes gets one of them in each round.
+    // A picture shown at several sizes gets one of them in each round. Until the last, the driver
+    // is spared frames that would only be thrown away.
     constexpr int MostRounds = 16;
-    Paint(scene);
+    Rehearse(scene);
     for (int round = 0; round < MostRounds && WaitForArt(); ++round) {
         renderer.Images().UploadFinished(std::chrono::steady_clock::time_point::max());
-        Paint(scene);
+        Rehearse(scene);
     }
+    Paint(scene);
 }

@@ -29,6 +29,8 @@ public:
 
     /// The halves of `Show`: the game's own work, then the graphics driver's.
     void Paint(const Scene& scene);
+    /// Goes through the frame to ask for its art, and draws nothing.
+    void Rehearse(const Scene& scene);
     void Present();
     /// Waits for the art that painting has asked for. False when it asked for none.
     bool WaitForArt();
@@ -42,6 +44,7 @@ public:
 
 private:
     void PaintComplete(const Scene& scene);
+    void Paint(const Scene& scene, bool isRehearsal);
 
     Window window;
     Renderer renderer;

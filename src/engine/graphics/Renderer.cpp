@@ -50,16 +50,19 @@ Renderer::Renderer(Window& window)
 
 Renderer::~Renderer() = default;
 
-void Renderer::BeginFrame()
+void Renderer::BeginFrame(bool rehearsing)
 {
     images->BeginFrame();
     drawCalls = 0;
     missingPixels = 0;
+    isRehearsal = rehearsing;
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
     const Rect area = Window::FitCanvas(width, height);
     pixelScale = area.h / CanvasSize::Height;
+    if (isRehearsal)
+        return;
     const SDL_Rect canvas = ToPixels(area);
     const SDL_Rect edge{canvas.x - FrameEdgeWidth, canvas.y - FrameEdgeWidth,
         canvas.w + 2 * FrameEdgeWidth, canvas.h + 2 * FrameEdgeWidth};
@@ -117,6 +120,8 @@ Bitmap Renderer::ReadPixels()
 void Renderer::SetClip(const Rect& pixels)
 {
     Flush();
+    if (isRehearsal)
+        return;
     const SDL_Rect clip = ToPixels(pixels);
     SDL_RenderSetClipRect(device.get(), &clip);
 }
@@ -148,7 +153,7 @@ void Renderer::AddQuad(int a, int b, int c, int d)
 void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    if (!indices.empty()) {
+    if (!indices.empty() && !isRehearsal) {
         SDL_RenderGeometry(device.get(), batchTexture,
             reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
             indices.data(), static_cast<int>(indices.size()));

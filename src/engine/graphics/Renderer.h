@@ -41,8 +41,9 @@ public:
     explicit Renderer(Window& window);
     ~Renderer();
 
-    /// Clears the canvas, and the frame round it in a window of another shape.
-    void BeginFrame();
+    /// Clears the canvas, and the frame round it in a window of another shape. A frame that is
+    /// only rehearsed asks for its art and hands nothing to the driver.
+    void BeginFrame(bool isRehearsal = false);
     void EndFrame();
     void Present();
     /// What was drawn, between `EndFrame` and `Present`.
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device;
     std::unique_ptr<ImageCache> images;
     float pixelScale = 1;
+    bool isRehearsal = false;
     int drawCalls = 0;
     float missingPixels = 0;
 

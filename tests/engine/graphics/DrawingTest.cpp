@@ -110,6 +110,23 @@ TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
     EXPECT_EQ(At({150, 1050}), 0x1c1c1cu);
 }
 
+TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
+{
+    const auto scene = [](Painter& painter) {
+        painter.DrawSprite(Sprite("Test/frame"), {0, 0, 300, 300});
+        painter.PushClip({0, 0, 100, 100});
+        painter.DrawRect({0, 0, 200, 200}, Color::Hex(Green));
+        painter.PopClip();
+    };
+    display.Rehearse(scene);
+    EXPECT_EQ(display.DrawCalls(), 0);
+    EXPECT_TRUE(display.WaitForArt());
+    Draw(scene);
+    EXPECT_EQ(display.DrawCalls(), 2);
+    EXPECT_EQ(At({250, 250}), Red);
+    EXPECT_EQ(At({50, 50}), Green);
+}
+
 TEST_F(Drawing, SlicesFillsAndClips)
 {
     const Sprite frame("Test/frame"), white("Test/white");
