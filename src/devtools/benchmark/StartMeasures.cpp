@@ -26,14 +26,12 @@ constexpr auto LongestStart = 30s;
 struct Contestant {
     std::string name;
     ProgramLine line;
-    /// Its title is measured for memory and processor time as well.
-    bool hasTitle = false;
     TemporaryFolder home;
     std::optional<PrivateScreen> screen;
     std::vector<double> starts, mebibytes, shares;
 
-    Contestant(std::string name, fs::path program, bool hasTitle)
-        : name(std::move(name)), line{.program = std::move(program)}, hasTitle(hasTitle)
+    Contestant(std::string name, fs::path program)
+        : name(std::move(name)), line{.program = std::move(program)}
     {
         screen.emplace();
         const std::string folder = home.Path().string();
@@ -44,7 +42,8 @@ struct Contestant {
 };
 
 struct Pace {
-    std::chrono::seconds settle;  ///< from the first picture until the title is left alone
+    /// From the first picture until the title, or the floor's one rectangle, is left alone.
+    std::chrono::seconds settle;
     std::chrono::seconds watched; ///< then, for its memory and processor time
     int rounds;
     int titleRounds; ///< the first rounds watch the title as well
@@ -83,7 +82,7 @@ void Play(Contestant& contestant, const Pace& pace, Watch watch)
     Launch* running = &*launch;
     if (watch != Watch::Nothing)
         contestant.starts.push_back(seconds);
-    if (contestant.hasTitle && watch == Watch::StartAndTitle) {
+    if (watch == Watch::StartAndTitle) {
         std::this_thread::sleep_for(pace.settle);
         const double busyBefore = running->ProcessorSeconds();
         const auto start = Steady::now();
@@ -113,14 +112,16 @@ double MedianRatio(const std::vector<double>& ours, const std::vector<double>& t
     return Median(ratios);
 }
 
-/// How a figure compares with the anchor's in the same rounds, to follow it in the table.
-std::string BesideAnchor(const std::vector<double>& ours, const Contestant* anchor,
-    const std::vector<double> Contestant::* figures, std::string_view format)
+using Figures = std::vector<double> Contestant::*;
+
+/// How the game's figure compares with another program's in the same rounds.
+std::string Beside(
+    const Contestant& game, const Contestant* other, Figures figures, std::string_view format)
 {
-    if (!anchor)
+    if (!other)
         return "; the anchor (flare-game) is not installed";
-    return fmt::format("; {:.2f} times the anchor ({})", MedianRatio(ours, anchor->*figures),
-        fmt::format(fmt::runtime(format), Median(anchor->*figures)));
+    return fmt::format("; {:.2f} times {} ({})", MedianRatio(game.*figures, other->*figures),
+        other->name, fmt::format(fmt::runtime(format), Median(other->*figures)));
 }
 
 void ReportStart(const Contestant& game, const Contestant& floor, const Contestant* anchor)
@@ -129,26 +130,28 @@ void ReportStart(const Contestant& game, const Contestant& floor, const Contesta
     const double timesTheFloor = MedianRatio(game.starts, floor.starts);
     const bool isBelowAnchor = !anchor || MedianRatio(game.starts, anchor->starts) < 1;
     Report::Row("start to the first picture",
-        fmt::format("{:.2f} s: {:.2f} times the floor ({:.2f} s){}", Median(game.starts),
-            timesTheFloor, Median(floor.starts),
-            BesideAnchor(game.starts, anchor, &Contestant::starts, "{:.2f} s")),
+        fmt::format("{:.2f} s{}{}", Median(game.starts),
+            Beside(game, &floor, &Contestant::starts, "{:.2f} s"),
+            Beside(game, anchor, &Contestant::starts, "{:.2f} s")),
         fmt::format("at most {} times the floor, and below the anchor", MostTimesTheFloor),
         timesTheFloor <= MostTimesTheFloor && isBelowAnchor);
 }
 
-void ReportTitle(const Contestant& game, const Contestant* anchor)
+/// The floor shows how much of these the window and the graphics driver take by themselves.
+void ReportTitle(const Contestant& game, const Contestant& floor, const Contestant* anchor)
 {
     constexpr double MostMebibytes = 100;
     constexpr double MostShare = 0.5;
     const double mebibytes = Median(game.mebibytes);
     Report::Row("the title's resident memory",
-        fmt::format("{:.0f} MiB{}", mebibytes,
-            BesideAnchor(game.mebibytes, anchor, &Contestant::mebibytes, "{:.0f} MiB")),
+        fmt::format("{:.0f} MiB{}{}", mebibytes,
+            Beside(game, &floor, &Contestant::mebibytes, "{:.0f} MiB"),
+            Beside(game, anchor, &Contestant::mebibytes, "{:.0f} MiB")),
         fmt::format("at most {} MiB", MostMebibytes), mebibytes <= MostMebibytes);
     const double share = Median(game.shares);
     Report::Row("the title's share of a core, left alone",
-        fmt::format(
-            "{:.2f}{}", share, BesideAnchor(game.shares, anchor, &Contestant::shares, "{:.2f}")),
+        fmt::format("{:.2f}{}{}", share, Beside(game, &floor, &Contestant::shares, "{:.2f}"),
+            Beside(game, anchor, &Contestant::shares, "{:.2f}")),
         fmt::format("at most {}", MostShare), share <= MostShare);
 }
 
@@ -158,14 +161,14 @@ void MeasureStart(const BenchmarkOptions& options)
 {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     std::vector<std::unique_ptr<Contestant>> field;
-    field.push_back(std::make_unique<Contestant>("the floor", folder / "lanternhold-floor", false));
+    field.push_back(std::make_unique<Contestant>("the floor", folder / "lanternhold-floor"));
     Contestant& floor = *field.back();
-    field.push_back(std::make_unique<Contestant>("the game", folder / "lanternhold", true));
+    field.push_back(std::make_unique<Contestant>("the game", folder / "lanternhold"));
     Contestant& game = *field.back();
     game.line.arguments = {"--data-dir", game.home.Path() / "game"};
     Contestant* anchor = nullptr;
     if (fs::exists(AnchorProgram)) {
-        field.push_back(std::make_unique<Contestant>("the anchor", AnchorProgram, true));
+        field.push_back(std::make_unique<Contestant>("the anchor", AnchorProgram));
         anchor = field.back().get();
     }
 
@@ -178,5 +181,5 @@ void MeasureStart(const BenchmarkOptions& options)
             Play(*contestant, pace, round < pace.titleRounds ? Watch::StartAndTitle : Watch::Start);
     }
     ReportStart(game, floor, anchor);
-    ReportTitle(game, anchor);
+    ReportTitle(game, floor, anchor);
 }
