@@ -2,6 +2,7 @@
 #include "app/GameLoop.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
+#include "engine/base/PrivateFolder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,7 +27,7 @@ try {
     std::random_device entropy;
     options.seed = std::uint64_t{entropy()} << 32 | entropy();
 
-    std::filesystem::create_directories(options.dataDir);
+    KeepPrivate(options.dataDir);
     Log::SetFile(options.dataDir / "lanternhold.log");
     Application game(options);
     RunGameLoop(game);

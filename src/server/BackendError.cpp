@@ -31,11 +31,13 @@ const char* KeyOfFault(StorageFault fault, const char* fallback)
 {
     switch (fault) {
     case StorageFault::Damaged:
-        return "ERROR_STORAGE_DAMAGED";
+        return ErrorKey::StorageDamaged;
     case StorageFault::Newer:
         return "ERROR_STORAGE_NEWER";
     case StorageFault::Unwritable:
         return "ERROR_STORAGE_UNWRITABLE";
+    case StorageFault::LostKey:
+        return "ERROR_STORAGE_LOSTKEY";
     case StorageFault::None:
         break;
     }

@@ -65,7 +65,7 @@ void BackendManager::Initialize()
     if (std::exchange(initialized, true))
         return;
     if (const auto started = services.backend.Call(&Backend::Initialize); !started.IsSuccess())
-        Log::Error("The backend could not start: {}", started.ToString());
+        Log::Warning("The backend could not start: {}", started.ToString());
     AppPushInitialize();
     error->Initialize(services.backend);
     SetGoodMorning();
@@ -181,7 +181,9 @@ void BackendManager::StampTime()
         player.gain_daily_reward = false;
         DailyReset();
     }
-    player.lastLogoutTime = clock.CurUtcTime();
+    // A stored time never goes back: a clock set back and forward again would pay the time away
+    // twice, and pass the same midnight twice.
+    player.lastLogoutTime = std::max(player.lastLogoutTime, clock.CurUtcTime());
 }
 
 void BackendManager::OnSyncDone(

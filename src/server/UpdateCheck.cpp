@@ -12,17 +12,22 @@
 
 using namespace ui::nodes;
 
-namespace {
-
-void Answer(const BackendAnswer<std::string>& answer, const UpdateCheck::OnAnswer& onAnswer)
+void UpdateCheck::Judge(const BackendAnswer<std::string>& answer, std::string_view clientVersion,
+    const OnAnswer& onAnswer)
 {
+    BackendError& error = BackendManager::Instance().Error();
     // There is one alert, and an error's must keep its way to the title.
-    if (BackendManager::Instance().Error().errorState == BackendError::State::Error)
+    if (error.errorState == BackendError::State::Error)
         return;
     const auto latest = Version::Parse(answer.value);
-    const auto client = Version::Parse(BuildInfo::Version());
-    if (!answer.IsSuccess() || !latest || !client) {
-        BackendManager::Instance().Error().Fail("The version check", answer);
+    if (!answer.IsSuccess() || !latest) {
+        error.Fail("The version check", answer);
+        return;
+    }
+    const auto client = Version::Parse(clientVersion);
+    if (!client) {
+        Log::Error("클라이언트 버전 정보가 null 입니다.");
+        error.SetError("ERROR_BADNETWORK");
         return;
     }
     const bool isOutdated = *latest > *client;
@@ -37,8 +42,6 @@ void Answer(const BackendAnswer<std::string>& answer, const UpdateCheck::OnAnswe
         onAnswer(*latest, isOutdated);
 }
 
-} // namespace
-
 void UpdateCheck::Run(Component& asker, OnAnswer onAnswer)
 {
     Log::Info("clientVersion: {}", BuildInfo::Version());
@@ -46,7 +49,7 @@ void UpdateCheck::Run(Component& asker, OnAnswer onAnswer)
         [asker = Ref(asker), onAnswer = std::move(onAnswer)](
             const BackendAnswer<std::string>& answer) {
             if (asker)
-                Answer(answer, onAnswer);
+                Judge(answer, BuildInfo::Version(), onAnswer);
         },
         &Backend::GetLatestVersion);
 }

@@ -18,8 +18,9 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder)
         return {};
     try {
         return nlohmann::json::parse(file).get<ServiceSettings>();
-    } catch (const nlohmann::json::exception&) {
-        // The parser's message quotes the text, which may be a secret.
+    } catch (const std::exception&) {
+        // A folder of that name cannot be read either. The parser's message quotes the text,
+        // which may be a secret.
         Log::Warning("{} cannot be read; the defaults are used", path.string());
         return {};
     }

@@ -2,6 +2,7 @@
 #include "battle/dungeon/DungeonController.h"
 #include "battle/dungeon/DungeonManager.h"
 #include "core/system/LocalCache.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 class DungeonFlow : public PlainBattle {
 protected:
@@ -46,6 +47,30 @@ TEST_F(DungeonFlow, AWinIsStoredAndRepeatsWhileAKeyIsLeft)
     EXPECT_EQ(cache.dungeonClear, true);
     EXPECT_EQ(cache.enterDungeonStage, 2);
     EXPECT_EQ(Stored<PlayerWalletInformation>().dungeon_gold_key, 1);
+}
+
+TEST_F(DungeonFlow, EachKindShowsItsOwnFurnitureAndNoScatter)
+{
+    for (const E::DungeonType type : E::Values<E::DungeonType>()) {
+        cache.enterDungeonType = type;
+        cache.enterDungeonStage = 1;
+        MapGenerator& field = Battle::CreateField();
+        DungeonManager::Instance().Initialize(field);
+        const Object* sets = field.GetObject().Find("DungeonObstacles");
+        ASSERT_NE(sets, nullptr);
+        std::vector<std::string> shown;
+        for (const auto& set : sets->Children()) {
+            if (set->IsActiveSelf())
+                shown.push_back(set->name);
+        }
+        EXPECT_EQ(shown, std::vector{E::ToString(type)});
+        const Object& set = *field.GetObject().Find(E::ToString(type));
+        EXPECT_GE(set.Children().size(), 6u);
+        for (const auto& piece : set.Children())
+            EXPECT_TRUE(piece->GetComponent<SpriteRenderer>()->sprite) << piece->name;
+        EXPECT_TRUE(field.GetObject().Find("Obstacles")->Children().empty());
+        field.GetObject().Destroy();
+    }
 }
 
 TEST_F(DungeonFlow, TheLastKeyEndsTheRepeat)

@@ -5,6 +5,7 @@
 #include "battle/hud/HpBar.h"
 #include "battle/popups/UIDepeatPopup.h"
 #include "battle/popups/UIVictoryPopup.h"
+#include "core/resources/AtlasContainer.h"
 #include "core/system/GameState.h"
 #include "support/UiTest.h"
 #include "widgets/UITalk.h"
@@ -94,6 +95,8 @@ TEST_F(Hud, TheMeterRanksByDamageAndARangeCircleLeavesWithItsSlot)
     world.Run(1.1);
     EXPECT_EQ(Finger::Read("UIDealChart/slotParent[0]/dealText"), "200");
     EXPECT_EQ(Finger::Read("UIDealChart/slotParent[1]/dealFillImage"), "50%");
+    EXPECT_EQ(Finger::Find<ui::Image>("UIDealChart/slotParent[0]/icon").GetSprite(),
+        Utility::GetSprite(E::AtlasType::UnitCard, "portrait_2"));
 
     Finger::Tap("UIDealChart/slotParent[0]/AttackRange");
     EXPECT_EQ(Live("atk_zone_individual"), 1);

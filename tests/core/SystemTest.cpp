@@ -136,4 +136,28 @@ TEST_F(Root, GameTimeWaitsCountPhysicsSteps)
     }
 }
 
+TEST_F(Root, AChangeOfGameSpeedCountsFromTheNextStep)
+{
+    struct Case {
+        float before;
+        int stepsBefore;
+        float after;
+        int steps;
+    };
+    // 0.02 and 0.04 at the first speed, then 0.08 and 0.12 against 0.099; or 0.06, 0.08, 0.10.
+    for (const auto& [before, stepsBefore, after, expected] :
+        {Case{1, 2, 2, 4}, Case{0, 30, 1, 35}, Case{2, 1, 1, 4}, Case{1, 2, 0, 100}}) {
+        GameState::SetGameSpeed(before);
+        const RoutineHandle routine = scenes.StartRoutine(Await(Fixed::WaitForSeconds(0.1f)));
+        int steps = 0;
+        for (; routine.IsRunning() && steps < 100; ++steps) {
+            if (steps == stepsBefore)
+                GameState::SetGameSpeed(after);
+            Steps(1);
+        }
+        EXPECT_EQ(steps, expected) << before << " then " << after;
+    }
+    GameState::SetGameSpeed(1);
+}
+
 } // namespace

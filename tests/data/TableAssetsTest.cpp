@@ -29,10 +29,7 @@ TEST_F(TableAssets, EveryPictureAndSoundThatARowNamesExists)
     ExpectFiles(&ShopInformation::bg_name, "Art/Shop/{}.svg");
     ExpectFiles(&StageInformation::bg_name, "Art/BG/{}.svg");
     ExpectFiles(&StageInformation::bgm, "Sound/{}.ogg");
-    ExpectFiles(&CharacterListInformation::prefab_name, "Art/Actors/{}.svg");
-    ExpectFiles(&CharacterListInformation::prefab_weapon, "Art/Fx/{}.svg");
-    ExpectFiles(&CharacterListInformation::face_card_name, "Art/UnitCard/{}.svg");
-    ExpectFiles(&CharacterListInformation::inven_card_name, "Art/UnitCard/{}.svg");
+    // A hero's are in HeroPiecesTest.cpp.
     for (const auto& enemy : DataManager::GetDataEnumerable<EnemyInformation>()) {
         const std::string figure = "Art/Actors/" + enemy.prefab_name;
         EXPECT_TRUE(Assets::Exists(figure + ".svg") || Assets::Exists(figure + "_front.svg"))

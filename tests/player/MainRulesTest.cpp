@@ -139,7 +139,16 @@ TEST_F(Nicknames, AreJudgedByLengthLettersAndWords)
     const std::pair<const char*, std::string_view> cases[] = {{"Q z", ""}, {"Q ", TooShort},
         {"뷁", TooShort}, {"가나다라마바사아자차카타", ""}, {"abcdefghijklm", TooLong},
         {"admin", Forbidden}, {"adm", Forbidden}, {"badminton", ""}, {"운영자", Forbidden},
-        {"Lanternhold", Forbidden}, {"a|b", Forbidden}, {"a,b", Forbidden}, {"a\tb", Forbidden}};
+        {"Lanternhold", Forbidden}, {"a|b", Forbidden}, {"a,b", Forbidden}, {"a\tb", Forbidden},
+        // Spaced out, visibly or not, with letters swapped, or typed in the wrong keyboard mode.
+        {"f u c k", Forbidden}, {"f\u3000u\u200bck", Forbidden}, {"sh1t", Forbidden},
+        {"f.u.c.k", Forbidden}, {"b1tch", Forbidden}, {"phuck", Forbidden}, {"n1gger", Forbidden},
+        {"씨 발", Forbidden}, {"ㅅ\u3164ㅂ", Forbidden}, {"tlqkf", Forbidden}, {"병1신", Forbidden},
+        {"qudtls", Forbidden}, {"개새끼", Forbidden}, {"ㄱㅅㄲ", Forbidden},
+        // Passing for the game's staff.
+        {"GM", Forbidden}, {"[GM]", Forbidden}, {"moderator", Forbidden}, {"운영자님", Forbidden},
+        {"관리자", Forbidden}, {"GM01", Forbidden}, {"고객센터", Forbidden}, {"Wren", ""},
+        {"Robin", ""}, {"등불지기", ""}};
     for (const auto& [typed, refusal] : cases)
         EXPECT_EQ(Profile::CheckNickname(Profile::ToNickname(typed)), refusal) << typed;
 }

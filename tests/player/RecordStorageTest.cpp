@@ -8,7 +8,7 @@ namespace {
 using Storage = FreshPlayer;
 
 template <class Record>
-Record Read(std::string_view text, UnknownKeys unknownKeys = UnknownKeys::Ignore)
+Record Read(std::string_view text, UnknownKeys unknownKeys = UnknownKeys::Keep)
 {
     return RecordStorage<Record>::FromJson(Json::Parse(text), unknownKeys);
 }
@@ -43,7 +43,7 @@ TEST_F(Storage, AKeptSaveIsReadAndWrittenBackUnchanged)
     EXPECT_EQ(heroes.characterDict.at("12").dice_option_list[0].rarity, E::DiceRarity::D);
 }
 
-TEST_F(Storage, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored)
+TEST_F(Storage, MissingKeysKeepTheirDefaults)
 {
     account.gold_dungeon_level = 4;
     constexpr auto stored =
@@ -64,6 +64,35 @@ TEST_F(Storage, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored)
         Utility::GetGlobalSettingInt("figure_coin_cooltime") * 60);
 }
 
+// A newer version may add fields anywhere; going back to this one must not lose them.
+TEST_F(Storage, UnknownFieldsAreWrittenBackAsTheyWereRead)
+{
+    const auto roundTrip = [&]<class Record>(std::type_identity<Record>, std::string_view text) {
+        const Json stored = Json::Parse(text);
+        const Json written = RecordStorage<Record>::ToJson(Read<Record>(text));
+        for (const auto& [key, value] : stored.AsObject())
+            EXPECT_EQ(written.At(key), value) << key;
+        return written;
+    };
+    using Heroes = PlayerCharacterInformation;
+    const Json heroes = roundTrip(std::type_identity<Heroes>(),
+        R"({"mood": {"a": [1, "b"]}, "characterDict": {"5": {"id": "5", "aura": 2, "level": 3}}})");
+    EXPECT_EQ(heroes.At("characterDict").At("5").At("aura"), 2);
+    EXPECT_EQ(heroes.At("characterDict").At("5").At("level"), 3);
+    roundTrip(std::type_identity<PlayerWalletInformation>(), R"({"gold": "7", "shells": "12"})");
+    const Json pieces = roundTrip(std::type_identity<PlayerEquipInformation>(),
+        R"({"equipementList": [{"id": "equip_tanker_helmet_normal", "shine": true}, {"id": "equip_tanker_helmet_rare"}]})");
+    const Json::Array& list = pieces.At("equipementList").AsArray();
+    EXPECT_EQ(list.at(0).At("shine"), true);
+    EXPECT_FALSE(list.at(1).Contains("shine"));
+
+    // What the game writes itself is what a strict reader takes.
+    const auto strict = RecordStorage<Heroes>::ToJson(
+        Read<Heroes>(R"({"mood": 1, "characterDict": {"5": {"id": "5", "aura": 2}}})"),
+        UnknownKeys::Refuse);
+    EXPECT_NO_THROW(RecordStorage<Heroes>::FromJson(strict, UnknownKeys::Refuse));
+}
+
 TEST_F(Storage, AnUnreadableRecordFailsAndSaysWhere)
 {
     using Wallet = PlayerWalletInformation;
@@ -78,6 +107,37 @@ TEST_F(Storage, AnUnreadableRecordFailsAndSaysWhere)
         {FaultOf<PlayerInformation>(R"({"last_preset_index": 9})"), "PlayerInformation:"},
         {FaultOf<PlayerArtiInformation>(R"({"artiDict": {"a": {"rarity": 9}}})"),
             "PlayerArtiInformation/artiDict/a/rarity:"},
+        // Values of the right type that are out of range, or name what the tables do not know.
+        {FaultOf<Wallet>(R"({"gold": "-1"})"), "PlayerWalletInformation: gold is negative"},
+        {FaultOf<Wallet>(R"({"dia": "-99999999999999999999999"})"),
+            "PlayerWalletInformation: dia is negative"},
+        {FaultOf<Wallet>(R"({"gacha_arti_ticket": -2})"),
+            "PlayerWalletInformation: gacha_arti_ticket is -2"},
+        {FaultOf<Wallet>(R"({"characterPieceDict": {"3": -1}})"),
+            "PlayerWalletInformation: characterPieceDict/3 is -1"},
+        {FaultOf<PlayerInformation>(R"({"playable_stage": 100000})"),
+            "PlayerInformation: playable_stage names \"100000\""},
+        {FaultOf<PlayerInformation>(R"({"playing_stage": -5})"),
+            "PlayerInformation: playing_stage names \"-5\""},
+        {FaultOf<PlayerInformation>(R"({"account_level": -1})"),
+            "PlayerInformation: account_level is -1"},
+        {FaultOf<PlayerInformation>(R"({"guide_quest_level": 0})"),
+            "PlayerInformation: guide_quest_level names \"0\""},
+        {FaultOf<PlayerInformation>(R"({"portrait_character_index": "99"})"),
+            "PlayerInformation: portrait_character_index names \"99\""},
+        {FaultOf<PlayerInformation>(R"({"presetDict": {"2": ["", "99"]}})"),
+            "PlayerInformation: presetDict/2 names \"99\""},
+        {FaultOf<PlayerCharacterInformation>(R"({"characterDict": {"99": {"id": "99"}}})"),
+            "PlayerCharacterInformation: characterDict/99 names \"99\""},
+        {FaultOf<PlayerCharacterInformation>(R"({"characterDict": {"5": {"id": "4"}}})"),
+            "PlayerCharacterInformation: characterDict/5/id is \"4\""},
+        {FaultOf<PlayerCharacterInformation>(
+             R"({"characterDict": {"5": {"id": "5", "level": 501}}})"),
+            "PlayerCharacterInformation: characterDict/5/level is 501"},
+        {FaultOf<PlayerEquipInformation>(R"({"equipementList": [{"id": "nothing"}]})"),
+            "PlayerEquipInformation: equipementList/0/id names \"nothing\""},
+        {FaultOf<PlayerArtiInformation>(R"({"artiDict": {"nothing": {}}})"),
+            "PlayerArtiInformation: artiDict/nothing names \"nothing\""},
     };
     for (const auto& [fault, place] : faults)
         EXPECT_TRUE(fault.starts_with(place)) << fault;

@@ -187,6 +187,10 @@ TEST_F(RedDots, AFigureIsReadyForItsNextStarUpToTheFifth)
     EXPECT_EQ(Count(Mark::Figrue_Dungeon), 1);
     account.figure_list[0].star = 5;
     EXPECT_EQ(Count(Mark::Figrue_Dungeon), 0);
+
+    RedNotify::SetMark(Mark::Figure_Stage, 4);
+    dots.CheckFigure();
+    EXPECT_EQ(GetCount(Mark::Figure_Stage), 4) << "a tab without figures is not written";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "player/rules/SummonPulls.h"
 
+#include "engine/base/Random.h"
 #include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"
 #include "support/FreshPlayer.h"
+
+#include <ranges>
 
 using namespace Summon::Utility;
 using enum E::Rarity;
@@ -131,9 +134,14 @@ TEST_F(SummonPulls, DrawsComeAsOftenAsTheRateTableSays)
         "pickup_prob": 800})");
     const Odds banner = GetOdds(E::SummonType::Pickup, 1, "character_21");
     EXPECT_EQ(banner.at(normal).weight, 4500);
-    EXPECT_EQ(banner.at(legend).ids.front(), "21");
-    EXPECT_FLOAT_EQ(banner.at(legend).Share(0), 8);
+    EXPECT_FLOAT_EQ(banner.at(legend).Share("21"), 8);
     EXPECT_EQ(std::ranges::count(banner.at(legend).ids, "27"), 0);
+    // The rate table puts the banner's hero first and the newest after it.
+    const auto& shown = banner.at(legend).shown;
+    ASSERT_EQ(shown.size(), banner.at(legend).ids.size());
+    EXPECT_EQ(shown.front(), "21");
+    EXPECT_TRUE(std::ranges::is_sorted(shown | std::views::drop(1), std::greater{},
+        [](const std::string& id) { return std::stoi(id); }));
 
     constexpr int draws = 100000;
     for (const E::SummonType type : E::Values<E::SummonType>()) {
@@ -143,12 +151,55 @@ TEST_F(SummonPulls, DrawsComeAsOftenAsTheRateTableSays)
         for (int i = 0; i < draws; ++i)
             ++drawn[Draw(odds).id];
         for (const auto& [rarity, part] : odds) {
-            for (std::size_t i = 0; i < part.ids.size(); ++i) {
-                const double expected = part.Share(i) / 100.0 * draws;
-                EXPECT_NEAR(drawn[part.ids[i]], expected, 5 * std::sqrt(expected)) << part.ids[i];
+            for (const std::string& id : part.ids) {
+                const double expected = part.Share(id) / 100.0 * draws;
+                EXPECT_NEAR(drawn[id], expected, 5 * std::sqrt(expected)) << id;
             }
         }
     }
+}
+
+TEST_F(SummonPulls, ABannersPullsFollowTheirStepsDrawForDraw)
+{
+    // Each pull draws its rarity and a position in that rarity's list. A legend pull then draws a
+    // float that decides for the banner's hero, and else a position among the other legends, in
+    // table order.
+    SetLevel(4, R"({"rare_prob": 2000, "epic_prob": 2000, "legend_prob": 5000,
+        "pickup_prob": 2500})");
+    const Odds odds = GetOdds(E::SummonType::Pickup, 4, "character_23");
+    const auto pool = GetCharacterDictByRarity();
+    std::vector<std::string> otherLegends;
+    for (const auto* hero : pool.at(legend))
+        if (hero->index != "23")
+            otherLegends.push_back(hero->index);
+    ASSERT_GE(otherLegends.size(), 2u);
+
+    Random twin = Random::Game();
+    int banners = 0;
+    int others = 0;
+    for (int pull = 0; pull < 300; ++pull) {
+        const int draw = twin.Range(1, 10001);
+        const E::Rarity rarity = draw <= 5000 ? legend
+            : draw <= 7000                    ? epic
+            : draw <= 9000                    ? rare
+                                              : normal;
+        const auto& list = pool.at(rarity);
+        std::string expected = list[twin.Index(list.size())]->index;
+        if (rarity == legend) {
+            if (twin.Range(0.f, 5000.f) <= 2500) {
+                expected = "23";
+                ++banners;
+            } else {
+                expected = otherLegends[twin.Index(otherLegends.size())];
+                ++others;
+            }
+        }
+        const Pull got = Draw(odds);
+        ASSERT_EQ(got.rarity, rarity) << "pull " << pull;
+        ASSERT_EQ(got.id, expected) << "pull " << pull;
+    }
+    EXPECT_GT(banners, 0);
+    EXPECT_GT(others, 0);
 }
 
 TEST_F(SummonPulls, EachLevelRewardIsPaidOnce)

@@ -1,4 +1,5 @@
 #include "battle/BattleEvents.h"
+#include "core/sound/SoundManager.h"
 #include "core/util/ExtensionContainer.h"
 #include "screens/heroes/dice/UIHeroDicePopup.h"
 #include "screens/heroes/figures/UIFigurePopup.h"
@@ -8,6 +9,8 @@
 #include "skills/SkillComponents.h"
 #include "support/BattleField.h"
 #include "support/UiTest.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -175,6 +178,28 @@ TEST_F(GrowthPaths, AChangeOfCombatPowerShowsItsNoticeWhateverItsSize)
         World::Current().Run(3);
         ASSERT_FALSE(Finger::Sees("UICombatPowerPopup/updownText"));
     }
+}
+
+TEST_F(GrowthPaths, AStarsShowOutlastsALevelUpAndEndsWithoutAChime)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::Current().Open());
+    CharacterInformation& hero = PlayerUtil::GetPlayerCharacter().characterDict.at("3");
+    hero.amount = 1000;
+    PlayerUtil::GetPlayerWallet().char_exp = 1'000'000;
+    OpenHero();
+
+    Finger::Tap("UIHeroGrowthPopup/gradeUpButton");
+    World::Current().Run(1.5);
+    EXPECT_EQ(hero.grade, 2);
+    EXPECT_EQ(SoundManager::Instance().PlayingEffectCount(), 0) << "only the button is heard";
+
+    // A second press within the show does nothing, also after a level-up has redrawn the popup.
+    Finger::Tap("UIHeroGrowthPopup/gradeUpButton");
+    Finger::Tap("UIHeroGrowthPopup/levelUpButton");
+    Finger::Tap("UIHeroGrowthPopup/gradeUpButton");
+    EXPECT_EQ(hero.level, 2);
+    EXPECT_EQ(hero.grade, 3);
 }
 
 TEST_F(GrowthPaths, TheAutomaticRollPaysAfterAQuarterSecondAndThenEveryTenth)

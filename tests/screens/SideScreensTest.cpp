@@ -6,6 +6,7 @@
 #include "player/rules/BoxOdds.h"
 #include "player/rules/Items.h"
 #include "player/rules/Utility.h"
+#include "screens/main/account/UINicknameChangePopup.h"
 #include "screens/main/idle/UIDarkModePopup.h"
 #include "screens/main/idle/UIIdleSituationPopup.h"
 #include "screens/main/items/UIItemDetailPopup.h"
@@ -104,6 +105,35 @@ TEST_F(SideScreens, AFailedRankingSaysSoAndKeepsNoRows)
     EXPECT_EQ(Read("UIRankingPopup/emptyText"), "The ranking could not be loaded.");
     EXPECT_EQ(Read("UIRankingPopup/myRankItem/rankText"), "Unranked");
     EXPECT_NE(TakeErrors(), "");
+}
+
+TEST_F(SideScreens, ANicknameTheBackendCannotJudgeStaysBlockedAndAFailedRenameCloses)
+{
+    using Target = LocalBackend::Target;
+    const std::string before = Player().nick_name;
+    const auto check = [](std::string_view name) {
+        auto& input = Find<ui::TextInput>("UINicknameChangePopup/inputField");
+        input.SetText(name);
+        input.onEndEdit.Emit();
+    };
+    UINicknameChangePopup::Open();
+    World::Current().Run(0.25);
+
+    check("adm");
+    EXPECT_EQ(Read("UINicknameChangePopup/errorDescText"),
+        Utility::ToText("ui_text_nickname_change_error_5"));
+    check("Wren");
+    EXPECT_EQ(Read("UINicknameChangePopup/errorDescText"), "");
+    local.backend.FailNext(BackendFailure::Server, 1, Target::AnyRequest);
+    check("Robin");
+    EXPECT_EQ(Read("UINicknameChangePopup/errorDescText"), "") << "no new message";
+    EXPECT_FALSE(Find<ui::Button>("UINicknameChangePopup/acceptButton").GetActive());
+
+    check("Robin");
+    local.backend.FailNext(BackendFailure::Server, 1, Target::AnyRequest);
+    Tap("UINicknameChangePopup/acceptButton");
+    EXPECT_FALSE(Sees("UINicknameChangePopup"));
+    EXPECT_EQ(Player().nick_name, before);
 }
 
 TEST_F(SideScreens, TheRankingListsThreeAccountsByTheirStage)

@@ -69,7 +69,7 @@ protected:
         local.store.sheet.Answer(confirm);
         return granted;
     }
-    auto Unfinished() { return local.store.Unfinished(PlayerData::Instance().UId()); }
+    auto Unfinished() { return local.store.Unfinished(PlayerData::Instance().UId()).value(); }
 };
 
 TEST_F(Purchases, APaymentIsGrantedOnceHoweverOftenItIsReported)
@@ -96,7 +96,7 @@ TEST_F(Purchases, ACrashBeforeOrAfterTheSaveStillGrantsOnce)
             local.client.Queue().Flush();
         CrashAndReenter();
         EXPECT_EQ(Unfinished().size(), 1u);
-        EXPECT_TRUE(local.store.Unfinished("someone else").empty());
+        EXPECT_TRUE(local.store.Unfinished("someone else").value().empty());
         manager.Purchase().RedeemUnfinished();
         Frames(1);
         EXPECT_EQ(Stored<PlayerWalletInformation>().paid_product.size(), before + 1);

@@ -1,4 +1,5 @@
 // What the game tells the outside: ranking rows, game logs and error reports.
+#include "server/UpdateCheck.h"
 #include "server/rank/BackendRank.h"
 #include "server/reports/SlackManager.h"
 #include "support/SignedInPlayer.h"
@@ -32,6 +33,14 @@ TEST_F(Reports, TheRankingRowKeepsItsFormatAndABadOneIsSkipped)
         EXPECT_EQ(rows[0].rank, 2);
         EXPECT_EQ(rows[0].preset_character_level_array, (std::vector{30, 18, 0, 0, 0, 0}));
     }
+}
+
+TEST_F(Reports, ABuildThatCannotReadItsOwnVersionSaysSoAndStops)
+{
+    UpdateCheck::Judge(BackendAnswer<std::string>(std::string("1.0.0")), "");
+    EXPECT_EQ(TakeErrors(), "클라이언트 버전 정보가 null 입니다.\n");
+    EXPECT_EQ(manager.Error().errorState, BackendError::State::Error);
+    EXPECT_EQ(manager.Error().ErrorText(), Utility::ToText("ERROR_BADNETWORK"));
 }
 
 TEST_F(Reports, ANewPlayerIsLogged)

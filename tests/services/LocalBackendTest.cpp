@@ -7,7 +7,9 @@
 #include "services/local/DataFolderLock.h"
 #include "services/signin/LocalIdentity.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,8 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+
+constexpr std::size_t Page = 4096;
 
 std::string Contents(const fs::path& file)
 {
@@ -72,7 +76,7 @@ TEST_F(LocalBackendTest, AGuestFindsItsRowsAgainAndTheTokenResumesTheLastAccount
 {
     EXPECT_EQ(backend->GuestLogin().statusCode, Status::Created);
     const std::string guest = Me();
-    backend->InsertRow(Row("Wallet", "'); DROP TABLE cells; --"));
+    backend->InsertRows({Row("Wallet", "'); DROP TABLE cells; --")});
     const std::string aster = SignIn("Aster");
     EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::NotFound);
 
@@ -104,12 +108,44 @@ TEST_F(LocalBackendTest, SecretsAreHashedAndTheDevicesKeysAreOwnerOnly)
     }
 }
 
+TEST_F(LocalBackendTest, TheDataFolderAndAllItHoldsAreTheOwnersAlone)
+{
+    backend.reset();
+    const mode_t before = umask(S_IWGRP | S_IWOTH);
+    std::ofstream(folder.Path() / "lanternhold.log") << "left by an older version\n";
+    fs::create_directory(folder.Path() / "shots");
+    std::ofstream(folder.Path() / "shots" / "a.png") << "picture";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path()))
+        fs::permissions(entry.path(), fs::perms(entry.is_directory() ? 0755 : 0644));
+    fs::permissions(folder.Path(), fs::perms(0755));
+
+    Restart();
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", "mine")});
+    std::ofstream(folder.Path() / "settings.json") << "{}";
+    const auto rightsOf = [](const fs::path& path) { return fs::status(path).permissions(); };
+    EXPECT_EQ(rightsOf(folder.Path()), fs::perms::owner_all);
+    EXPECT_EQ(rightsOf(folder.Path() / "shots"), fs::perms::owner_all);
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().filename().string());
+            EXPECT_EQ(rightsOf(entry.path()), fs::perms::owner_read | fs::perms::owner_write)
+                << entry.path().filename();
+        }
+    }
+    for (const char* file : {"a.png", "backend.db", "backend.db-shm", "backend.db-wal", "guest.key",
+             "lanternhold.log", "settings.json"})
+        EXPECT_EQ(std::ranges::count(files, file), 1) << file;
+    umask(before);
+}
+
 TEST_F(LocalBackendTest, LinkingKeepsTheRowsLogoutKeepsThemAndWithdrawalDeletesThem)
 {
     SignIn("Aster");
     backend->GuestLogin();
     const std::string guest = Me();
-    backend->InsertRow(Row("Wallet", "mine"));
+    backend->InsertRows({Row("Wallet", "mine")});
     EXPECT_EQ(backend->CheckFederation(LocalIdentity::TokenOf("Aster"), Google).statusCode, 200);
     EXPECT_EQ(backend->LinkFederation(LocalIdentity::TokenOf("Aster"), Google).statusCode, 409);
     EXPECT_EQ(backend->CheckFederation(LocalIdentity::TokenOf("Dusk"), Google).statusCode, 204);
@@ -140,8 +176,13 @@ TEST_F(LocalBackendTest, NicknamesAreUniqueAndFitARankingRow)
     EXPECT_TRUE(backend->UpdateNickname("Wren").IsSuccess());
     EXPECT_TRUE(backend->UpdateNickname("Wren").IsSuccess());
     SignIn("Bramble");
-    for (const auto& [name, status] : std::map<std::string, int>{
-             {"wren", 409}, {"a|b", 400}, {"a,b", 400}, {"a\nb", 400}, {"", 400}, {"등불", 200}}) {
+    for (const auto& [name, status] : std::map<std::string, int>{{"wren", 409}, {"a|b", 400},
+             {"a,b", 400}, {"a\nb", 400}, {"", 400}, {"등불", 200},
+             // Names that would pass for another's: letters that do not show, turns of
+             // direction, and bytes that are no text.
+             {"Wren\u200b", 400}, {"\ufeffWren", 400}, {"W\u00adren", 400}, {"\u202enerW", 400},
+             {"Wren\u2067", 400}, {"Wren\u200e", 400}, {"W\xc3ren", 400}, {"W\xc0\xa5n", 400},
+             {"W\xed\xa0\x80n", 400}, {"Wren\xf4\x90\x80\x80", 400}, {"Wrén", 200}}) {
         EXPECT_EQ(backend->CheckNickname(name).statusCode, status) << name;
         EXPECT_EQ(backend->UpdateNickname(name).statusCode, status) << name;
     }
@@ -150,8 +191,8 @@ TEST_F(LocalBackendTest, NicknamesAreUniqueAndFitARankingRow)
 TEST_F(LocalBackendTest, ATransactionIsAllOrNothing)
 {
     backend->GuestLogin();
-    backend->InsertRow(Row("A", "old"));
-    EXPECT_EQ(backend->InsertRow(Row("A", "defaults")).statusCode, Status::Conflict);
+    backend->InsertRows({Row("A", "old")});
+    EXPECT_EQ(backend->InsertRows({Row("A", "defaults")}).statusCode, Status::Conflict);
     EXPECT_EQ(backend->WriteTransaction({{Row("A", "new"), Row("B", "new")}, {}, {"p"}}).statusCode,
         Status::NotFound);
     EXPECT_EQ(Stored("A"), "old");
@@ -212,9 +253,46 @@ TEST_F(LocalBackendTest, AMangledGuestKeyIsReportedInsteadOfStartingOver)
     EXPECT_EQ(backend->GuestLogin().storageFault, StorageFault::Damaged);
 }
 
-TEST_F(LocalBackendTest, ChartsArePublishedAgainOnlyWhenTheyChange)
+TEST_F(LocalBackendTest, AGuestWhoseKeyIsLostIsLeftForThePlayerToChoose)
 {
-    for (const char* source : {"one", "one", "two"}) {
+    const fs::path key = folder.Path() / "guest.key";
+    ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+    const std::string guest = Me();
+    const std::string secret = Contents(key);
+    fs::remove(key);
+    Restart();
+    EXPECT_EQ(backend->GuestLogin().storageFault, StorageFault::LostKey);
+    EXPECT_FALSE(fs::exists(key));
+
+    std::ofstream(key) << secret;
+    ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+    EXPECT_EQ(Me(), guest);
+    EXPECT_EQ(backend->StartNewGuest().statusCode, Status::Conflict);
+    EXPECT_EQ(Me(), guest);
+
+    fs::remove(key);
+    ASSERT_TRUE(backend->StartNewGuest().IsSuccess());
+    const std::string second = Me();
+    EXPECT_NE(second, guest);
+    // Letting go of a guest on purpose leaves nothing to ask about.
+    ASSERT_TRUE(backend->Logout().IsSuccess());
+    ASSERT_TRUE(backend->ForgetGuest().IsSuccess());
+    EXPECT_EQ(backend->GuestLogin().statusCode, Status::Created);
+    EXPECT_NE(Me(), second);
+}
+
+TEST_F(LocalBackendTest, ChartsArePublishedAgainWhenTheyChangeOrTheStoredCopyIsDamaged)
+{
+    const auto damage = [this](const char* sql) {
+        backend.reset();
+        SQLite::Database(BackendSchema::File(folder.Path()).string(), SQLite::OPEN_READWRITE)
+            .exec(sql);
+    };
+    for (const char* source : {"one", "one", "two", "two", "two"}) {
+        if (conversions == 2)
+            damage("UPDATE charts SET contents = '[{\"stage\": 1'");
+        if (conversions == 3)
+            damage("UPDATE charts SET file_id = 'Stage-0'");
         stageSource = source;
         Restart();
         backend->GuestLogin();
@@ -223,7 +301,7 @@ TEST_F(LocalBackendTest, ChartsArePublishedAgainOnlyWhenTheyChange)
         EXPECT_EQ(backend->GetChartContents(charts[0].selectedChartFileId).value,
             "chart of " + stageSource);
     }
-    EXPECT_EQ(conversions, 2);
+    EXPECT_EQ(conversions, 4);
 }
 
 TEST_F(LocalBackendTest, TheOperatorsSettingsReachARunningGame)
@@ -246,22 +324,116 @@ TEST_F(LocalBackendTest, ADamagedOrNewerFileIsRefusedAndLeftAsItIs)
     const fs::path file = BackendSchema::File(folder.Path());
     const std::string sound = Contents(file);
     constexpr std::size_t UserVersionByte = 63;
-    constexpr std::size_t Page = 4096;
-    const std::vector<std::pair<std::string, StorageFault>> cases{
-        {std::string(Page, 'x'), StorageFault::Damaged},
+    const std::vector<std::pair<std::string, StorageFault>> cases{{"", StorageFault::Damaged},
+        {"x", StorageFault::Damaged}, {std::string(Page, 'x'), StorageFault::Damaged},
         {std::string(sound).replace(2 * Page, Page, Page, '\xff'), StorageFault::Damaged},
         {std::string(sound).replace(UserVersionByte, 1, "\x63"), StorageFault::Newer}};
     for (const auto& [bytes, fault] : cases) {
         std::ofstream(file, std::ios::binary) << bytes;
         EXPECT_EQ(Open()->GuestLogin().storageFault, fault);
+        EXPECT_THROW(BackendOperator{folder.Path()}, std::exception);
         EXPECT_TRUE(Contents(file) == bytes);
+    }
+    // Where no account has ever been, an empty file is a new one.
+    fs::remove(folder.Path() / "guest.key");
+    fs::remove(folder.Path() / "token.key");
+    std::ofstream(file, std::ios::binary) << "x";
+    EXPECT_TRUE(Open()->GuestLogin().IsSuccess());
+}
+
+TEST_F(LocalBackendTest, ADamagedFileIsRebuiltFromWhatStillReadsAndKeptBesideIt)
+{
+    backend->GuestLogin();
+    const std::string guest = Me();
+    const std::string big(3 * Page, 'b');
+    backend->InsertRows({Row("Wallet", "mine"), Row("Heroes", big)});
+    backend->GetChartList();
+    for (int log = 0; log < 300; ++log)
+        backend->InsertGameLog("StageClear", {{"StageClear", log}});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const fs::path kept = folder.Path() / "backend-damaged.db";
+    const std::string sound = Contents(file);
+
+    int rebuiltWhole = 0;
+    int refused = 0;
+    for (std::size_t page = 0; page < sound.size() / Page; ++page) {
+        SCOPED_TRACE(fmt::format("page {} zeroed", page));
+        backend.reset();
+        fs::remove(kept);
+        const std::string damaged = std::string(sound).replace(page * Page, Page, Page, '\0');
+        std::ofstream(file, std::ios::binary) << damaged;
+        backend = Open();
+        const BackendResult opened = backend->GuestLogin();
+        if (opened.IsSuccess())
+            continue; // a page that nothing used
+        ASSERT_EQ(opened.storageFault, StorageFault::Damaged);
+        if (backend->SurveyDamage().value == 0) {
+            ++refused;
+            EXPECT_FALSE(backend->RebuildDamaged().IsSuccess());
+            EXPECT_TRUE(Contents(file) == damaged);
+            continue;
+        }
+        const auto rebuilt = backend->RebuildDamaged();
+        ASSERT_TRUE(rebuilt.IsSuccess()) << rebuilt.ToString();
+        EXPECT_EQ(rebuilt.value, kept.filename());
+        EXPECT_TRUE(Contents(kept) == damaged);
+        ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+        EXPECT_EQ(Me(), guest);
+        const auto wallet = backend->GetRow("Wallet");
+        const auto heroes = backend->GetRow("Heroes");
+        for (const auto& [row, value] :
+            {std::pair{wallet, std::string("mine")}, std::pair{heroes, big}})
+            EXPECT_TRUE(row.statusCode == Status::NotFound || row.value.at("v") == value);
+        rebuiltWhole += wallet.IsSuccess() && heroes.IsSuccess();
+        EXPECT_EQ(backend->GetChartList().value.size(), 1u);
+    }
+    fmt::print("{} pages: {} rebuilt with every row, {} with none to keep\n", sound.size() / Page,
+        rebuiltWhole, refused);
+    EXPECT_GT(rebuiltWhole, 5);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(LocalBackendTest, ARebuildThatACrashCutOffIsFinishedAtTheNextStart)
+{
+    backend->GuestLogin();
+    const std::string guest = Me();
+    backend->InsertRows({Row("Wallet", "mine")});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const fs::path ready = file.string() + ".rebuilt";
+    const fs::path kept = folder.Path() / "backend-damaged.db";
+    const std::string sound = Contents(file);
+    const std::string damaged(Page, '\0');
+    for (int stepsDone = 0; stepsDone < 3; ++stepsDone) {
+        SCOPED_TRACE(stepsDone);
+        fs::remove(kept);
+        fs::remove(fs::path(kept.string() + "-wal"));
+        std::ofstream(file, std::ios::binary) << damaged;
+        std::ofstream(file.string() + "-wal", std::ios::binary) << "log";
+        std::ofstream(ready, std::ios::binary) << sound;
+        std::ofstream(file.string() + ".rebuilding", std::ios::binary) << "half";
+        if (stepsDone >= 1)
+            fs::create_hard_link(file, kept);
+        if (stepsDone >= 2) {
+            fs::create_hard_link(file.string() + "-wal", kept.string() + "-wal");
+            fs::remove(file.string() + "-wal");
+        }
+        Restart();
+        ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+        EXPECT_EQ(Me(), guest);
+        EXPECT_EQ(Stored("Wallet"), "mine");
+        EXPECT_TRUE(Contents(kept) == damaged);
+        EXPECT_EQ(Contents(kept.string() + "-wal"), "log");
+        EXPECT_FALSE(fs::exists(ready) || fs::exists(file.string() + ".rebuilding"));
+        backend.reset();
     }
 }
 
 TEST_F(LocalBackendTest, AFullDiskFailsTheSaveAndKeepsTheLastOne)
 {
     backend->GuestLogin();
-    backend->InsertRow(Row("A", "kept"));
+    backend->InsertRows({Row("A", "kept")});
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const rlimit small{1 << 20, before.rlim_max};
@@ -280,7 +452,7 @@ TEST_F(LocalBackendTest, AKilledGameKeepsOneWholeSaveNoOlderThanTheLastReported)
     const std::array<std::string, 3> tables{"A", "B", "C"};
     backend->GuestLogin();
     for (const std::string& table : tables)
-        backend->InsertRow(Row(table, "0"));
+        backend->InsertRows({Row(table, "0")});
 
     for (int round = 0; round < 10; ++round) {
         backend.reset();
@@ -320,6 +492,61 @@ TEST_F(LocalBackendTest, AKilledGameKeepsOneWholeSaveNoOlderThanTheLastReported)
         EXPECT_GE(std::stoi(Stored("A")), reported);
         EXPECT_TRUE(Stored("A") == Stored("B") && Stored("B") == Stored("C"));
     }
+}
+
+TEST_F(LocalBackendTest, AKillDuringARebuildLeavesTheDamagedFileOrTheWholeRebuild)
+{
+    backend->GuestLogin();
+    const std::string guest = Me();
+    backend->InsertRows({Row("Wallet", "mine")});
+    for (int log = 0; log < 2000; ++log)
+        backend->InsertGameLog("StageClear", {{"StageClear", std::string(200, 'x')}});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const fs::path kept = folder.Path() / "backend-damaged.db";
+    std::string damaged = Contents(file);
+    damaged.replace(damaged.size() - 8 * Page, Page, Page, '\0');
+
+    constexpr int Kills = 16;
+    int finished = 0;
+    std::chrono::steady_clock::duration whole{};
+    for (int round = 0; round < Kills; ++round) {
+        SCOPED_TRACE(round);
+        for (const fs::path& left : {kept, fs::path(file.string() + ".rebuilt")})
+            fs::remove(left);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        const pid_t rebuilding = fork();
+        if (rebuilding == 0) {
+            Restart();
+            _exit(backend->RebuildDamaged().IsSuccess() ? 0 : 1);
+        }
+        // The first rebuild is timed, and the kills are spread over that time and a little more.
+        if (round == 0) {
+            const auto began = std::chrono::steady_clock::now();
+            waitpid(rebuilding, nullptr, 0);
+            whole = std::chrono::steady_clock::now() - began;
+        } else {
+            std::this_thread::sleep_for(whole * round / (Kills - 4));
+            kill(rebuilding, SIGKILL);
+            waitpid(rebuilding, nullptr, 0);
+        }
+
+        Restart();
+        const BackendResult opened = backend->GuestLogin();
+        if (opened.IsSuccess()) {
+            ++finished;
+            EXPECT_EQ(Me(), guest);
+            EXPECT_EQ(Stored("Wallet"), "mine");
+            EXPECT_TRUE(Contents(kept) == damaged);
+        } else {
+            EXPECT_EQ(opened.storageFault, StorageFault::Damaged);
+            EXPECT_TRUE(Contents(file) == damaged);
+        }
+        backend.reset();
+    }
+    fmt::print("{} kills during a rebuild: {} after it was ready\n", Kills - 1, finished - 1);
+    EXPECT_GT(finished, 1);
+    EXPECT_LT(finished, Kills);
 }
 
 TEST_F(LocalBackendTest, OneGameAtATimeHasTheFolder)

@@ -1,12 +1,22 @@
 #include "battle/heroes/Marin.h"
 #include "core/text/Localization.h"
+#include "engine/base/Assets.h"
 #include "support/SkillBattle.h"
 
 #include <regex>
 
 namespace {
 
-constexpr int HeroCount = 32;
+/// Every hero of the shipped table, read as the cases are made.
+std::vector<int> HeroIds()
+{
+    const Json rows = Json::Parse(Assets::Read("Json/Char_list.json"));
+    std::vector<int> ids;
+    for (const Json& row : rows.AsArray())
+        ids.push_back(std::stoi(row.At("index").AsString()));
+    return ids;
+}
+
 /// Longer than anything a cast leaves running.
 constexpr double Aftermath = 20;
 
@@ -220,7 +230,7 @@ TEST_P(EveryKit, OutlivesItsHeroLeavingAndWorksOnItsReturn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, EveryKit,
-    testing::Combine(testing::Range(1, HeroCount + 1), testing::Bool()), [](const auto& info) {
+    testing::Combine(testing::ValuesIn(HeroIds()), testing::Bool()), [](const auto& info) {
         return fmt::format(
             "{}_{}", std::get<0>(info.param), std::get<1>(info.param) ? "enhance" : "active");
     });
@@ -265,7 +275,6 @@ TEST_F(NormalShots, EveryHeroHitsWithItsOwn)
         EXPECT_GT(Lost(enemy), 0) << row.prefab_weapon;
         EnemyManager::Instance().ClearAllFieldEnemy();
     }
-    EXPECT_EQ(std::ssize(DataManager::GetDataEnumerable<CharacterListInformation>()), HeroCount);
 }
 
 TEST_F(NormalShots, MarinsEnhancedShotStrikesOnlyTheMarkedHarder)

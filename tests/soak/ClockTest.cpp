@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/base/TemporaryFolder.h"
+#include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/OfflineReward.h"
 
@@ -49,6 +50,12 @@ protected:
     {
         SCOPED_TRACE(fmt::format("{} s, {}", seconds, whileRunning ? "running" : "closed"));
         const Records before = LiveRecords();
+        // Time that the last save has already counted is not away again.
+        const TimeSpan sinceSave = Utility::ServerNow() -
+            DateTime::Parse(Json::Parse(StoredRecords(folder.Path()).at("PlayerInformation"))
+                    .At("lastLogoutTime")
+                    .AsString());
+        const bool isLongAway = sinceSave.TotalMilliseconds() / 1000 + seconds >= Day;
         const int offerLeft = PlayerUtil::GetPlayerTracking().draco_package_remain_seconds;
         if (whileRunning) {
             Clock::Current().SkipWallTime(seconds);
@@ -59,7 +66,7 @@ protected:
         game.Run({"enter"});
         if (seconds < 0)
             game.Run({"gone UIOfflineRewardPopup 0"});
-        else if (seconds >= Day && !whileRunning)
+        else if (isLongAway && !whileRunning)
             game.Run({"until UIOfflineRewardPopup 1"});
         game.Run({"recover", "restart", "recover"});
         ExpectNothingLost(before, StoredRecords(folder.Path()));
@@ -83,6 +90,37 @@ TEST_F(MovedClock, ADayBackOrAYearAheadLosesNothing)
         Move(move + (move < 0 ? -offset : 2 * offset), round % 2 == 1);
     }
     fmt::print("{} moves of the clock\n", rounds);
+}
+
+TEST_F(MovedClock, BackAndForthAgainPaysOnlyForTheTimeThatPassed)
+{
+    constexpr int back = 12 * 60 * 60;
+    const auto storedLogout = [&] {
+        const Json account = Json::Parse(StoredRecords(folder.Path()).at("PlayerInformation"));
+        return DateTime::Parse(account.At("lastLogoutTime").AsString());
+    };
+    const int rounds = Rounds(4);
+    Random random;
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        const bool whileRunning = round % 2 == 1;
+        // After the plain cases, by any time up to two days.
+        const int moved = round < 2 ? back : random.Range(60, 2 * Day);
+        SCOPED_TRACE(fmt::format("{} s back, {}", moved, whileRunning ? "running" : "closed"));
+        const int attendance = PlayerUtil::GetPlayerInformation().new_attendance_count;
+        for (const int seconds : {-moved, moved + 61}) {
+            const DateTime before = storedLogout();
+            if (whileRunning) {
+                Clock::Current().SkipWallTime(seconds);
+                game.Run({"wait 3", "restart"});
+            } else {
+                game.Run({fmt::format("restart {}", seconds)});
+            }
+            game.Run({"enter", "gone UIOfflineRewardPopup 0", "recover", "restart", "recover"});
+            EXPECT_GE(storedLogout(), before);
+        }
+        EXPECT_EQ(PlayerUtil::GetPlayerInformation().new_attendance_count, attendance);
+    }
+    fmt::print("{} moves of the clock back and forth again\n", rounds);
 }
 
 TEST_F(MovedClock, AYearAwayPaysNoMoreThanTheLongestAbsence)

@@ -5,6 +5,7 @@
 #include "player/PlayerUtil.h"
 #include "server/BackendError.h"
 #include "server/BackendManager.h"
+#include "server/rank/BackendRank.h"
 #include "server/save/BackendData.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,13 @@ void PlayUntilStopped(SoakGame& game)
     EXPECT_NE(said.find("Is the disk full?"), std::string::npos) << said;
     game.session.Run(1);
     game.session.TakeErrors();
+    if (backend.Data().HasLastSaveFailed()) {
+        // The battle goes on behind the alert, but sends nothing more to be refused.
+        for (int boss = 0; boss < 5; ++boss)
+            backend.Rank().RankInsert();
+        game.session.Run(1);
+        EXPECT_TRUE(game.session.TakeErrors().empty());
+    }
     game.commands.Run("audit");
     game.commands.Run("tap UIAlertPopup/confirmButton");
     game.commands.Run("expect scene \"TitleScene\"");

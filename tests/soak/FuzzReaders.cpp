@@ -81,6 +81,9 @@ void ReadRecord(std::string_view text)
     }
     Require(Storage::ToJson(Storage::FromJson(Json::Parse(saved))).Dump() == saved,
         "a record that loaded can be saved and loaded again");
+    const Json written = Json::Parse(saved);
+    for (const auto& [key, value] : stored.AsObject())
+        Require(written.Contains(key), "a save keeps the fields that it does not know");
 }
 
 void ReadRecords(std::string_view input)
@@ -98,6 +101,21 @@ Seeds RecordSeeds()
     const Json records = Json::Parse(ReadFile("tests/fixtures/player/stored_records.json"));
     for (const auto& [name, record] : records.AsObject())
         seeds.push_back(name + '\n' + record.Dump());
+    // Fields of a newer version, and values out of range or naming nothing.
+    for (const char* seed : {
+             R"(PlayerWalletInformation
+{"gold": "-1", "dia": "12", "gacha_char_ticket": -3, "boxDict": {"a": -1}, "added": [1]})",
+             R"(PlayerInformation
+{"playable_stage": 100000, "playing_stage": -5, "account_level": -1, "guide_quest_level": 0,
+ "presetDict": {"1": ["3", "99"]}, "portrait_character_index": "99", "added": {"a": null}})",
+             R"(PlayerCharacterInformation
+{"characterDict": {"3": {"id": "3", "level": 0, "aura": 1}, "99": {"id": "99"}}, "added": 2})",
+             R"(PlayerEquipInformation
+{"equipementList": [{"id": "nothing", "shine": true}], "added": "x"})",
+             R"(PlayerArtiInformation
+{"artiDict": {"nothing": {"glow": 1}}})",
+         })
+        seeds.emplace_back(seed);
     return seeds;
 }
 
@@ -148,7 +166,8 @@ void ReadRanking(std::string_view input)
 
 Seeds RankingSeeds()
 {
-    return {"등불|12|27|3|14|12,,3,,,|1,0,2,0,0,0|9,0,21,0,0,0", "a|3|2147483647|-1|0|3|0|1"};
+    return {"등불|12|27|3|14|12,,3,,,|1,0,2,0,0,0|9,0,21,0,0,0", "a|3|2147483647|-1|0|3|0|1",
+        "\u202enerW\u200b|1|1|1|1|3|0|1", "W\xc3ren|1|1|1|1|3|0|1"};
 }
 
 void ReadText(std::string_view input)

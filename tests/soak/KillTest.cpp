@@ -141,14 +141,15 @@ std::vector<std::size_t> AllowedStates(std::size_t before, const std::vector<Rep
 TEST(Kill, LeavesOneWholeSaveNoOlderThanTheLastReportedDone)
 {
     const int kills = Rounds(6);
+    const int first = FirstRound();
     std::optional<TemporaryFolder> folder;
     std::optional<std::size_t> before; // None until the account's first save.
     int whileSaving = 0;
     int whileStarting = 0;
     std::ptrdiff_t saves = 0;
-    for (int round = 0; round < kills; ++round) {
+    for (int round = first; round < first + kills; ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round));
-        if (round % KillsPerAccount == 0) {
+        if (round % KillsPerAccount == 0 || !folder) {
             folder.emplace();
             before.reset();
         }

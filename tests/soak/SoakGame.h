@@ -20,6 +20,13 @@ inline int Rounds(int inCi)
     return asked ? ParseInt(asked) : inCi;
 }
 
+/// The number of the first round, so that processes side by side can share a long check.
+inline int FirstRound()
+{
+    const char* asked = std::getenv("SOAK_FIRST_ROUND");
+    return asked ? ParseInt(asked) : 0;
+}
+
 /// The whole game in a folder that outlasts it, taking `playtest`'s commands.
 struct SoakGame {
     /// Without a start it follows the system's clock and saves on a thread, as the players' does.

@@ -2,10 +2,13 @@
 """Measures the game's pace with the simulated player, and prints the tables of docs/balance.md.
 
 Each seed is played twice: in one sitting up to guide level 61, and for an hour a day up to the last
-guide quest. The second takes some minutes of a release build.
+guide quest. The second takes some minutes of a release build. The digest of the tables that were
+played goes into docs/balance.md, and --check says whether they have changed since.
 """
 import argparse
+import hashlib
 import json
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -14,6 +17,28 @@ from pathlib import Path
 from typing import NamedTuple
 
 ROOT = Path(__file__).resolve().parents[2]
+PAGE = ROOT / "docs/balance.md"
+MEASURE = "tools/balance/progress.py --plot docs/balance.svg"
+
+
+def digest():
+    """Of every table but the texts, which cannot change the pace."""
+    tables = hashlib.sha256()
+    for path in sorted((ROOT / "assets/Json").glob("*.json")):
+        if path.name != "Locale.json":
+            tables.update(path.name.encode() + b"\0" + path.read_bytes())
+    return tables.hexdigest()[:12]
+
+
+def check():
+    """Whether docs/balance.md was measured on the tables as they are."""
+    measured = re.search(r"digest\s+`([0-9a-f]+)`", PAGE.read_text(encoding="utf-8"))
+    if measured and measured[1] == digest():
+        return True
+    print(f"The tables have changed since docs/balance.md was measured (digest "
+          f"{measured[1] if measured else 'missing'}, now {digest()}). To measure again:\n"
+          f"  cmake --build --preset release --target playtest && {MEASURE}", file=sys.stderr)
+    return False
 
 
 def table(name):
@@ -23,6 +48,9 @@ def table(name):
 LAST_QUEST = len(table("Quest_guide"))
 OPENING_LEVELS = {row["guide_quest_lv"] for row in table("Content_open")}
 SITTING_QUESTS = 60
+# The guide level reached on beating stage 10.
+FIRST_CHAPTER = next(int(row["index"]) for row in table("Quest_guide")
+                     if row["clear_type"] == "guide_stage_clear" and row["clear_value"] >= 10) + 1
 MOST_DAYS = 42
 SECONDS_AWAY = 23 * 3600
 
@@ -84,6 +112,8 @@ def one_sitting(playtest, seed):
     while not any(part["kills"] for part in stats):
         stats.append(run.play("wait 0.2"))
     first_kill = sum(part["seconds"] for part in stats)
+    stats.append(run.play(f"guide {FIRST_CHAPTER} 300"))
+    first_chapter = stats[-1]
     stats.append(run.play(f"guide {SITTING_QUESTS + 1} 300"))
     run.finish()
 
@@ -97,7 +127,10 @@ def one_sitting(playtest, seed):
         "first kill": f"{first_kill:.1f} s",
         **{name: f"{run.reaching(level).minutes:.1f} min" for name, level in milestones.items()},
         "longest quest": f"{minutes:.1f} min (no. {quest})",
-        "longest wait for a new content, to level 40": f"{wait:.1f} min", **battle_figures(stats)}
+        "longest wait for a new content, to level 40": f"{wait:.1f} min",
+        "enemies on the field in stages 1 to 10, on average and at most":
+            f"{first_chapter['enemies']}, {first_chapter['max_enemies']}",
+        **battle_figures(stats)}
 
 
 def hour_a_day(playtest, seed):
@@ -177,7 +210,11 @@ def main():
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
     parser.add_argument("--quick", action="store_true", help="only the one sitting")
     parser.add_argument("--plot", type=Path, help="writes stage against time to this SVG file")
+    parser.add_argument("--check", action="store_true",
+                        help="only says whether the tables have changed since the last measure")
     arguments = parser.parse_args()
+    if arguments.check:
+        sys.exit(0 if check() else 1)
 
     def measure(manner):
         with ThreadPoolExecutor(3) as pool:
@@ -191,6 +228,7 @@ def main():
         days = measure(hour_a_day)
         if arguments.plot:
             arguments.plot.write_text(plot(sittings, days))
+    print(f"Measured on the tables with digest `{digest()}`.")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 """Stages and dungeons, sized against the player that pace.py expects."""
-from math import sqrt
+from math import ceil, sqrt
 from typing import NamedTuple
 
-from growth import STAGES, gold_per_kill, hero_exp_per_kill, tidy, up_to
+from growth import STAGES, crowd, gold_per_kill, hero_exp_per_kill, tidy, up_to
 from pace import along, player_at
 
 
@@ -74,8 +74,10 @@ def stage(number):
 
     # Enemies come from above and below at first, then from every side.
     areas = (2, 5, 1, 4, 3, 6)[:min(2 + number // 2, 6)]
-    per_area = 1 if number < 21 else 2
-    term = 3.5 if number < 11 else 3 if number < 21 else 4.5
+    # The later stages' rate, which a crowd raises with more at a time, or sooner.
+    usual, usual_term = (1, 3.5) if number < 11 else (1, 3) if number < 21 else (2, 4.5)
+    per_area = ceil(usual * crowd(number))
+    term = round(usual_term * per_area / (usual * crowd(number)), 2)
     kinds = place.enemies[:1 + number]
     waves = {
         f"wave_{area}_enemy_id":
@@ -87,12 +89,14 @@ def stage(number):
     return dict(
         index=number, **waves, boss_id=str(place.bosses[(number - 1) % 2]),
         boss_lv=level_against(player), enemy_lv=level_against(player),
-        regen_time=per_area, regen_term=term, clear_value=min(13 + 7 * number, 150),
+        regen_time=per_area, regen_term=term,
+        clear_value=round(min(13 + 7 * number, 150) * crowd(number)),
         boss_time=BOSS_TIME,
         difficulty_balance_boss=balance(
             BOSS, player, seconds_to_kill_boss(number), BOSS_HITS_TO_FALL),
         difficulty_balance_enemy=balance(
-            ENEMY, player, seconds_per_enemy * wave_load(number), ENEMY_HITS_TO_FALL),
+            ENEMY, player, seconds_per_enemy * wave_load(number),
+            ENEMY_HITS_TO_FALL * crowd(number)),
         bg_name=place.background, bgm=place.music)
 
 

@@ -21,6 +21,23 @@ def hero_exp_per_kill(stage):
     return round(2 * (0.9 + 0.1 * stage) ** 1.5)
 
 
+def crowd(stage):
+    """How many enemies a stage sends for one of the later stages. The first chapter comes in twice
+    the number, each weaker and paying less, so that its battles look full; the crowd thins to the
+    later stages' rate by stage 21."""
+    return 2 if stage <= 10 else 2 - (stage - 10) / 15 if stage <= 20 else 1
+
+
+def per_enemy(per_kill, stage):
+    """What one of a stage's enemies pays, when a kill of the later stages pays `per_kill`."""
+    return max(1, round(per_kill(stage) / crowd(stage)))
+
+
+def thinned(chance, stage):
+    """A drop's chance in percent, shared out among a crowd."""
+    return chance if crowd(stage) == 1 else round(chance / crowd(stage), 2)
+
+
 def stage_reward(stage):
     """Chances are in percent. A drop begins shortly before the content that uses it opens."""
     def since(first_stage, chance):
@@ -28,14 +45,15 @@ def stage_reward(stage):
 
     return dict(
         index=stage,
-        gold_amount=gold_per_kill(stage), gold_prob=100,
-        char_exp=hero_exp_per_kill(stage), char_exp_prob=100,
-        box_1_id=f"box_item_{(stage - 1) * 5 // STAGES}", box_1_amount=1, box_1_prob=since(5, 0.8),
+        gold_amount=per_enemy(gold_per_kill, stage), gold_prob=100,
+        char_exp=per_enemy(hero_exp_per_kill, stage), char_exp_prob=100,
+        box_1_id=f"box_item_{(stage - 1) * 5 // STAGES}", box_1_amount=1,
+        box_1_prob=since(5, thinned(0.8, stage)),
         box_2_id="box_equip" if stage <= 150 else "box_equip_rare",
         box_2_amount=1, box_2_prob=since(46, 0.1),
         gacha_arti_ticket_amount=1, gacha_arti_ticket_prob=since(53, 0.1),
         dice_amount=1 + stage // 200, dice_prob=since(60, 0.5),
-        acc_exp_amount=1 + stage // 60, acc_exp_prob=100,
+        acc_exp_amount=1 + stage // 60, acc_exp_prob=thinned(100, stage),
         equip_exp_amount=1 + stage // 10, equip_exp_prob=since(46, 10))
 
 

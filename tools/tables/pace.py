@@ -28,7 +28,8 @@ def along(points, stage):
 
 def kills_before(stage):
     """All kills by the time the player beats this stage's boss, with what was earned offline, from
-    quests and in dungeons counted as kills. Up to stage 70 the player need never leave."""
+    quests and in dungeons counted as kills. An early stage's crowd (`growth.crowd`) counts as one
+    kill. Up to stage 70 the player need never leave."""
     return along({1: 30, 7: 700, 15: 3000, 28: 9000, 60: 26000, 70: 35000, 100: 160000,
                   150: 520000, 200: 1050000, growth.STAGES: 2600000}, stage) if stage else 0
 

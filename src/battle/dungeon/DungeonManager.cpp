@@ -17,6 +17,9 @@ void DungeonManager::Initialize(MapGenerator& mapGenerator)
     isSequence = cache.dungeonSequence.value_or(false);
     cache.dungeonSequence = isSequence;
     mapGenerator.GenerateMap(Dungeon::Utility::GetDungeonBgName(dungeonType));
+    // Each kind of dungeon has its own furniture, always in the same places.
+    for (const auto& set : mapGenerator.GetObject().Find("DungeonObstacles")->Children())
+        set->SetActive(set->name == E::ToString(dungeonType));
 }
 
 void DungeonManager::OnDungeonStart()

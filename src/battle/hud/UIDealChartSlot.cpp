@@ -40,7 +40,7 @@ void UIDealChartSlot::Awake()
 {
     View::Awake();
     icon->SetSprite(
-        Utility::GetSprite(E::AtlasType::UnitCard, owner->GetCharacterData().face_card_name));
+        Utility::GetSprite(E::AtlasType::UnitCard, owner->GetCharacterData().inven_card_name));
     ShowAttackZone(false);
     ShowDeal(0);
 }

@@ -16,10 +16,45 @@ StepWait::StepWait(float seconds, bool followsGameSpeed)
 {
 }
 
+float StepWait::StepTime() const
+{
+    return Clock::FixedDeltaTime * (followsGameSpeed ? GameState::GameSpeed() : 1);
+}
+
 bool StepWait::IsOver()
 {
-    checkTime += Clock::FixedDeltaTime * (followsGameSpeed ? GameState::GameSpeed() : 1);
+    checkTime += StepTime();
     return await_ready();
+}
+
+std::optional<std::int64_t> StepWait::StepsLeft()
+{
+    // Counts as `IsOver` would, step by step, since floats round as they add up.
+    assumedStep = StepTime();
+    float counted = checkTime;
+    if (!(assumedStep > 0)) {
+        counted += assumedStep;
+        return delay > counted ? Never : 1;
+    }
+    std::int64_t steps = 0;
+    do {
+        const float next = counted + assumedStep;
+        if (next == counted)
+            return Never;
+        counted = next;
+        ++steps;
+    } while (delay > counted);
+    return steps;
+}
+
+void StepWait::CountSteps(std::int64_t steps)
+{
+    for (; steps > 0; --steps) {
+        const float next = checkTime + assumedStep;
+        if (next == checkTime)
+            return;
+        checkTime = next;
+    }
 }
 
 } // namespace Fixed

@@ -12,11 +12,17 @@ public:
 
     bool await_ready() const { return !(delay > checkTime); }
     bool IsOver() override;
+    std::optional<std::int64_t> StepsLeft() override;
+    void CountSteps(std::int64_t steps) override;
 
 private:
+    float StepTime() const;
+
     float delay;
     float checkTime = 0;
     bool followsGameSpeed;
+    /// What each step adds, as `StepsLeft` last found it.
+    float assumedStep = 0;
 };
 
 /// In game time: each step counts times the game speed of that moment.

@@ -1,5 +1,6 @@
 #include "core/system/GameState.h"
 
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/World.h"
 
 namespace GameState {
@@ -26,7 +27,9 @@ float GameSpeed()
 
 void SetGameSpeed(float speed)
 {
-    Current().speed = speed;
+    // Waits in game time count ahead at the speed they began with.
+    if (std::exchange(Current().speed, speed) != speed)
+        World::Shared<RoutineScheduler>().RatesChanged();
 }
 
 bool IsGamePlay()

@@ -32,6 +32,15 @@ bool HoldsNumber(const std::string& parameters, std::string_view key)
     return value && TryParseFloat(value->IsString() ? value->AsString() : value->Dump());
 }
 
+/// The hero whose active or enhance skill this is.
+const CharacterListInformation* OwnerOf(const CharacterSkillInformation& skill)
+{
+    constexpr std::string_view enhance = "enhance_";
+    const std::string_view index = skill.index;
+    const std::string_view id = index.starts_with(enhance) ? index.substr(enhance.size()) : index;
+    return DataManager::GetData<CharacterListInformation>(std::string(id));
+}
+
 } // namespace
 
 void TableValidator::CheckHeroes()
@@ -39,11 +48,9 @@ void TableValidator::CheckHeroes()
     // The starting hero, the two that the tutorial points at, and the event's.
     for (const int id : {3, 1, 2, 21})
         Needs<CharacterListInformation>(id);
+    // A hero's item, texts, skill rows, templates and art are checked by the hero pieces test,
+    // which names all that one lacks at once.
     for (const auto& row : Rows<CharacterListInformation>()) {
-        Text(row, "name_loc_id", row.name_loc_id);
-        Refers<ItemInformation>(row, "index", "character_" + row.index);
-        Refers<CharacterSkillInformation>(row, "index", row.index);
-        Refers<CharacterSkillInformation>(row, "index", "enhance_" + row.index);
         Expect(row.job != E::Job::all, row, "job", "a hero has one job");
         Positive(row, "atk", row.atk > 0);
         Positive(row, "hp", row.hp > 0);
@@ -64,8 +71,10 @@ void TableValidator::CheckHeroes()
                 '"' + key + "\" must be a number");
     }
     for (const auto& row : Rows<CharacterSkillInformation>()) {
-        Text(row, "name_loc_id", row.name_loc_id);
-        Text(row, "desc_loc_id", row.desc_loc_id);
+        if (!OwnerOf(row)) {
+            Text(row, "name_loc_id", row.name_loc_id);
+            Text(row, "desc_loc_id", row.desc_loc_id);
+        }
         Expect(IsJsonObject(row.skill_json), row, "skill_json", "must be a JSON object");
         Expect(row.skill_json.find('\\') == std::string::npos, row, "skill_json",
             "a chart would drop the backslash");

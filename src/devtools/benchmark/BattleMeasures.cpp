@@ -68,7 +68,7 @@ std::string SetAttackLevel(std::string_view level)
 
 void MeasureHour(const BenchmarkOptions& options)
 {
-    constexpr double LeastSpeed = 300;
+    constexpr double LeastSpeed = 1000;
     const int minutes = options.quick ? 1 : MinutesAnHour;
     ScriptedGame game;
     game.LoadSave(options.save);

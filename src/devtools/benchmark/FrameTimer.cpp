@@ -8,9 +8,10 @@
 
 #include <cstdlib>
 
-FrameTimer::FrameTimer(Session& session) : session(session)
+FrameTimer::FrameTimer(Session& session, Pixels pixels) : session(session)
 {
-    SkipSoftwareRasterising();
+    if (pixels == Pixels::Skipped)
+        SkipSoftwareRasterising();
     const auto openDisplay = [this] {
         this->session.Game().DrawComplete();
         Restart();
@@ -29,7 +30,8 @@ void FrameTimer::DrawAndTime()
 {
     Display& display = session.Game().GetDisplay();
     display.Paint(Application::Paint);
-    FrameCost cost{(Usage::ThreadSeconds() - start) * 1000, display.DrawCalls()};
+    FrameCost cost{
+        .milliseconds = (Usage::ThreadSeconds() - start) * 1000, .drawCalls = display.DrawCalls()};
 
     // The virtual clock would leave the workers ever further behind.
     const auto asked = std::chrono::steady_clock::now();
@@ -37,7 +39,13 @@ void FrameTimer::DrawAndTime()
     cost.artMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
 
+    const double presentStart = Usage::ThreadSeconds();
+    const auto presentWallStart = std::chrono::steady_clock::now();
     display.Present();
+    cost.presentMilliseconds = (Usage::ThreadSeconds() - presentStart) * 1000;
+    cost.presentWallMilliseconds = std::chrono::duration<double, std::milli>(
+        std::chrono::steady_clock::now() - presentWallStart)
+                                       .count();
     // In the players' program these requests have a thread of their own.
     CurrentServices().client.Queue().Flush();
     timed.Emit(cost);

@@ -21,6 +21,8 @@ void MeasureTwelveHours(const BenchmarkOptions& options);
 void RetuneSave(const BenchmarkOptions& options);
 
 void MeasureEvent(const BenchmarkOptions& options);
+/// The same with the software driver filling pixels, as for players without a graphics card.
+void MeasureEventPixels(const BenchmarkOptions& options);
 void MeasureCrowds(const BenchmarkOptions& options);
 void MeasureScreens(const BenchmarkOptions& options);
 

@@ -11,6 +11,7 @@ using Measure = void (*)(const BenchmarkOptions&);
 const std::vector<std::pair<std::string, Measure>> Measures{
     {"hour", MeasureHour},
     {"event", MeasureEvent},
+    {"event-pixels", MeasureEventPixels},
     {"crowds", MeasureCrowds},
     {"start", MeasureStart},
     {"screens", MeasureScreens},

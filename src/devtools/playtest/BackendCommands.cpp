@@ -119,9 +119,14 @@ void SetValue(Arguments& arguments)
     const RecordPath path(arguments.Word());
     const Json value = arguments.RestAsJson();
     const bool known = path.Visit([&]<class Record>(std::type_identity<Record>) {
-        Json whole = RecordStorage<Record>::ToJson(Live<Record>());
-        path.In(whole, true) = value;
-        Live<Record>() = RecordStorage<Record>::FromJson(whole, UnknownKeys::Refuse);
+        const auto changed = [&](UnknownKeys unknownKeys) {
+            Json whole = RecordStorage<Record>::ToJson(Live<Record>(), unknownKeys);
+            path.In(whole, true) = value;
+            return RecordStorage<Record>::FromJson(whole, unknownKeys);
+        };
+        // Without the fields that a newer version added, a mistyped name is refused.
+        changed(UnknownKeys::Refuse);
+        Live<Record>() = changed(UnknownKeys::Keep);
     });
     if (!known)
         throw CommandError("there is no record " + path.record);

@@ -24,6 +24,16 @@ bool Matches(const Json& a, const Json& b)
     return a == b;
 }
 
+/// On the field of a running stage, to a tenth.
+double AverageEnemies(const PlayStats& stats)
+{
+    if (stats.playFrames == 0)
+        return 0;
+    const double average =
+        static_cast<double>(stats.enemyFrames) / static_cast<double>(stats.playFrames);
+    return std::round(average * 10) / 10;
+}
+
 void PrintStats(Session& session)
 {
     const double cpuSeconds = Usage::ProcessSeconds();
@@ -37,6 +47,7 @@ void PrintStats(Session& session)
         {"boss_fights", stats.bossFights},
         {"boss_wins", stats.bossWins},
         {"max_enemies", stats.maxEnemies},
+        {"enemies", AverageEnemies(stats)},
         {"max_draw_calls", stats.maxDrawCalls},
         {"objects", session.Game().GetWorld().ObjectCount()},
         {"rss_mb", std::round(Usage::ResidentMegabytes() * 10) / 10},

@@ -143,6 +143,11 @@ void Session::CountEnemies()
     EnemyManager& enemies = EnemyManager::Instance();
     if (std::exchange(countedEnemies, Ref(enemies)) != Ref(enemies))
         CountOutcomes(stats, enemies);
-    stats.maxEnemies =
-        std::max(stats.maxEnemies, static_cast<int>(enemies.GetFieldEnemys().size()));
+    const auto onField = static_cast<int>(enemies.GetFieldEnemys().size());
+    stats.maxEnemies = std::max(stats.maxEnemies, onField);
+    if (InGameManager::IsGamePlay() && InGameManager::HasInstance() &&
+        !InGameManager::Instance().IsDungeon) {
+        ++stats.playFrames;
+        stats.enemyFrames += onField;
+    }
 }

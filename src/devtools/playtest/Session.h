@@ -22,6 +22,8 @@ struct PlayStats {
     int bossFights = 0;           ///< On stages, not in dungeons.
     int bossWins = 0;
     int maxEnemies = 0;
+    std::int64_t playFrames = 0;  ///< Of a running stage, outside dungeons.
+    std::int64_t enemyFrames = 0; ///< The field's enemies, summed over those frames.
     int maxDrawCalls = 0;
     double cpuSecondsAtStart = 0;
 };

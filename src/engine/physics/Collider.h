@@ -68,4 +68,6 @@ private:
     std::uint64_t serial = 0;
     std::uint64_t mark = 0;
     int proxy = -1;
+    /// Where the tree lists it among the others in this step.
+    std::uint32_t treeOrder = 0;
 };

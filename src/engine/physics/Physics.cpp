@@ -159,6 +159,7 @@ void Physics::Remove(Collider& collider)
     if (collider.proxy == b2_nullNode)
         return;
     tree->DestroyProxy(std::exchange(collider.proxy, b2_nullNode));
+    isTreeReshaped = true;
     for (const auto* sensors : {&triggers, &solids})
         for (Collider* sensor : *sensors)
             std::erase(sensor->touching, &collider);
@@ -211,10 +212,13 @@ void Physics::Place(Collider& solid, const Shape& shape)
     // The tree aborts on a box that is not a number; such a collider stays where it last was.
     if (!IsFinite(shape))
         return;
-    if (solid.proxy == b2_nullNode)
+    if (solid.proxy == b2_nullNode) {
         solid.proxy = tree->CreateProxy(Bounds(shape, 0), &solid);
-    else if (!tree->GetFatAABB(solid.proxy).Contains(Bounds(shape, 0)))
+        isTreeReshaped = true;
+    } else if (!tree->GetFatAABB(solid.proxy).Contains(Bounds(shape, 0))) {
         tree->MoveProxy(solid.proxy, Bounds(shape, proxySlack), b2Vec2(0, 0));
+        isTreeReshaped = true;
+    }
     solid.shape = shape;
 }
 
@@ -235,32 +239,91 @@ void Physics::RefreshSolids()
 
 void Physics::SpreadBodies()
 {
-    const auto spreads = [](const Collider& solid) {
-        return solid.body && solid.body->IsActiveAndEnabled() && !solid.isBox;
-    };
+    spreading.clear();
+    circles.clear();
     for (Collider* solid : solids) {
-        if (!spreads(*solid))
-            continue;
-        ForEachNear(solid->shape, 0, [&](Collider& other) {
-            if (other.serial <= solid->serial || !Overlaps(solid->shape, other.shape, 0) ||
-                !spreads(other))
-                return;
-            const Vec2 apart = other.shape.center - solid->shape.center;
-            const float distance = apart.Length();
-            // Bodies on the very same spot fan out by the golden angle.
-            const Vec2 direction = distance > 0
-                ? apart / distance
-                : Vec2::FromAngle(137.5f * static_cast<float>(other.serial % 360));
-            const float overlap = solid->shape.radius + other.shape.radius - distance;
-            const Vec2 push =
-                direction * (overlap * spreadShare / (solid->body->mass + other.body->mass));
-            other.push += push * solid->body->mass;
-            solid->push -= push * other.body->mass;
-        });
+        if (solid->body && solid->body->IsActiveAndEnabled() && !solid->isBox &&
+            IsFinite(solid->shape)) {
+            spreading.push_back(solid);
+            circles.push_back({solid->shape.center, solid->shape.radius});
+        }
+    }
+    if (spreading.size() > 1)
+        OrderPairs(pairFinder.Find(circles, wideRadius));
+    else
+        pairs.clear();
+
+    for (const CirclePairs::Pair& pair : pairs) {
+        Collider* solid = spreading[pair.first];
+        Collider& other = *spreading[pair.second];
+        const Vec2 apart = other.shape.center - solid->shape.center;
+        const float distance = apart.Length();
+        // Bodies on the very same spot fan out by the golden angle.
+        const Vec2 direction = distance > 0
+            ? apart / distance
+            : Vec2::FromAngle(137.5f * static_cast<float>(other.serial % 360));
+        const float overlap = solid->shape.radius + other.shape.radius - distance;
+        const Vec2 push =
+            direction * (overlap * spreadShare / (solid->body->mass + other.body->mass));
+        other.push += push * solid->body->mass;
+        solid->push -= push * other.body->mass;
     }
     for (Collider* solid : solids)
         if (solid->push != Vec2{})
             Nudge(*solid, std::exchange(solid->push, {}));
+}
+
+void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
+{
+    // Pushes add up in floats, so the order of the pairs is part of the result: the body enabled
+    // earlier meets the later ones in the order that the tree lists its leaves, or a wide body in
+    // the order they were enabled, and the tree only meets what it holds where its box reaches.
+    const auto isWide = [this](int index) { return spreading[index]->shape.radius >= wideRadius; };
+    const auto isFound = [&](const CirclePairs::Pair& pair) {
+        const Collider& other = *spreading[pair.second];
+        return other.proxy != b2_nullNode &&
+            (isWide(pair.first) ||
+                b2TestOverlap(
+                    tree->GetFatAABB(other.proxy), Bounds(spreading[pair.first]->shape, 0)));
+    };
+
+    // Sorted by the earlier body by counting, and then each body's few by the order above.
+    pairs.clear();
+    pairStarts.assign(spreading.size() + 1, 0);
+    for (const CirclePairs::Pair& pair : found) {
+        if (isFound(pair)) {
+            pairs.push_back(pair);
+            ++pairStarts[pair.first + 1];
+        }
+    }
+    for (std::size_t i = 1; i < pairStarts.size(); ++i)
+        pairStarts[i] += pairStarts[i - 1];
+    kept.swap(pairs);
+    pairs.resize(kept.size());
+    pairEnds.assign(pairStarts.begin(), pairStarts.end() - 1);
+    bool needsTree = false;
+    for (const CirclePairs::Pair& pair : kept) {
+        int& end = pairEnds[pair.first];
+        pairs[end++] = pair;
+        needsTree = needsTree || (end - pairStarts[pair.first] > 1 && !isWide(pair.first));
+    }
+    if (needsTree && std::exchange(isTreeReshaped, false)) {
+        std::uint32_t place = 0;
+        ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
+            [&place](Collider& solid) { solid.treeOrder = place++; });
+    }
+    for (std::size_t i = 0; i + 1 < pairStarts.size(); ++i) {
+        const auto begin = pairs.begin() + pairStarts[i];
+        const auto end = pairs.begin() + pairStarts[i + 1];
+        if (end - begin < 2)
+            continue;
+        if (isWide(static_cast<int>(i)))
+            std::ranges::sort(begin, end, {}, &CirclePairs::Pair::second);
+        else
+            std::ranges::sort(begin, end, {}, [this](const CirclePairs::Pair& pair) {
+                return spreading[pair.second]->treeOrder;
+            });
+    }
 }
 
 void Physics::HoldBodiesOff(Collider& obstacle)
@@ -288,16 +351,32 @@ void Physics::FindContacts(Collider& sensor)
 
     const float enterWithin = sensor.isTrigger ? 0 : touchMargin;
     const float stayWithin = sensor.isTrigger ? 0 : leaveMargin;
+    const Shape& shape = sensor.shape;
+    const auto overlaps = [&shape](const Shape& other, float margin) {
+        if (shape.isBox || other.isBox)
+            return Overlaps(shape, other, margin);
+        const float reach = shape.radius + other.radius + margin;
+        return (shape.center - other.center).LengthSquared() <= reach * reach;
+    };
     found.clear();
-    ForEachNear(sensor.shape, stayWithin, [&](Collider& other) {
+    // Inlined, since it runs for nearly every pair of a sensor and a solid.
+    const auto visit = [&](Collider& other) __attribute__((always_inline)) {
         if (other.mark == wasTouching) {
-            if (Overlaps(sensor.shape, other.shape, stayWithin))
+            if (overlaps(other.shape, stayWithin))
                 other.mark = stillTouching;
         } else if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject() &&
-            Overlaps(sensor.shape, other.shape, enterWithin)) {
+            overlaps(other.shape, enterWithin)) {
             found.push_back(&other);
         }
-    });
+    };
+    // A wide one meets nearly all, so they are tried in one tight loop.
+    if (shape.radius >= wideRadius && IsFinite(shape)) {
+        for (Collider* other : solids)
+            if (other->proxy != b2_nullNode)
+                visit(*other);
+    } else {
+        ForEachNear(shape, stayWithin, visit);
+    }
 
     std::erase_if(sensor.touching, [&](Collider* other) {
         if (other->mark == wasTouching)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/CirclePairs.h"
 #include "engine/physics/Collider.h"
 
 class b2DynamicTree;
@@ -48,6 +49,8 @@ private:
     void Nudge(Collider& solid, Vec2 by);
     void RefreshSolids();
     void SpreadBodies();
+    /// Keeps the pairs that the tree would find, in the order it would find them.
+    void OrderPairs(const std::vector<CirclePairs::Pair>& found);
     void HoldBodiesOff(Collider& obstacle);
     void FindContacts(Collider& sensor);
     void Deliver(const Contact& contact);
@@ -61,6 +64,16 @@ private:
     std::vector<Body*> bodies;
     std::vector<Collider*> found;
     std::vector<Contact> contacts;
+    // The bodies that spread in this step, and their pairs.
+    std::vector<Collider*> spreading;
+    std::vector<Circle> circles;
+    CirclePairs pairFinder;
+    std::vector<CirclePairs::Pair> pairs;
+    std::vector<CirclePairs::Pair> kept;
+    std::vector<int> pairStarts;
+    std::vector<int> pairEnds;
     std::uint64_t lastSerial = 0;
     std::uint64_t lastMark = 0;
+    /// Whether the order of the tree's leaves may have changed since it was last read.
+    bool isTreeReshaped = true;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class Wait;
@@ -61,8 +64,17 @@ class Wait {
 public:
     enum class Phase { Frame, PhysicsStep };
 
+    static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+
     /// Asked once in each later frame, or each later physics step, until it says yes.
     virtual bool IsOver() = 0;
+
+    /// A wait of physics steps that can count ahead tells how many more calls of `IsOver` it would
+    /// take at the rates of now, or `Never`, and is then left alone until that step. The scheduler
+    /// asks again when the rates change. Without an answer it is asked `IsOver` at every step.
+    virtual std::optional<std::int64_t> StepsLeft() { return std::nullopt; }
+    /// Counts that many steps at the rates that `StepsLeft` last assumed, as `IsOver` would.
+    virtual void CountSteps(std::int64_t /*steps*/) {}
 
     /// Hidden by waits that can be over before they begin.
     bool await_ready() const { return false; }

@@ -4,12 +4,20 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 namespace {
 
 std::int64_t Tick(Wait::Phase phase)
 {
     const Clock& clock = Clock::Current();
     return phase == Wait::Phase::Frame ? clock.FrameCount() : clock.StepCount();
+}
+
+/// The soonest on top of the heap, and among equals the earliest in place.
+bool IsLater(const std::shared_ptr<RoutineTask>& a, const std::shared_ptr<RoutineTask>& b)
+{
+    return a->due != b->due ? a->due > b->due : a->place > b->place;
 }
 
 } // namespace
@@ -32,7 +40,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, std::uint32_t epoch, Rou
 
     Resume(*task);
     if (task->IsLive())
-        QueueOf(task->phase).push_back(task);
+        Join(task);
     else
         End(*task);
     return RoutineHandle(task);
@@ -55,40 +63,160 @@ void RoutineScheduler::End(RoutineTask& task)
     task.routine.reset();
 }
 
+bool RoutineScheduler::Sleeps(RoutineTask& task)
+{
+    if (task.phase != Wait::Phase::PhysicsStep)
+        return false;
+    const std::optional<std::int64_t> steps = task.wait->StepsLeft();
+    if (!steps)
+        return false;
+    // It is first asked in the step after the one in which it began.
+    task.countedTo = task.since;
+    task.due = *steps == Wait::Never ? Wait::Never : task.since + *steps;
+    return true;
+}
+
+void RoutineScheduler::Join(Task task)
+{
+    if (task->phase == Wait::Phase::Frame) {
+        byFrame.push_back(std::move(task));
+        return;
+    }
+    task->place = ++lastPlace;
+    if (Sleeps(*task))
+        PushTimer(std::move(task));
+    else
+        byStep.push_back(std::move(task));
+}
+
+void RoutineScheduler::PushTimer(Task task)
+{
+    timer.push_back(std::move(task));
+    std::ranges::push_heap(timer, IsLater);
+}
+
+void RoutineScheduler::TakeDue(std::int64_t step)
+{
+    const std::size_t first = due.size();
+    while (!timer.empty() && timer.front()->due <= step) {
+        std::ranges::pop_heap(timer, IsLater);
+        due.push_back(std::move(timer.back()));
+        timer.pop_back();
+    }
+    std::sort(due.begin() + static_cast<std::ptrdiff_t>(first), due.end(),
+        [](const Task& a, const Task& b) { return a->place < b->place; });
+}
+
 void RoutineScheduler::Run(Wait::Phase phase)
 {
-    Queue& queue = QueueOf(phase);
     const std::int64_t now = Tick(phase);
-    bool anyLeft = false;
-    // Routines start others as they run, so the queue is walked by index.
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        RoutineTask& task = *queue[i];
+    const auto resume = [](RoutineTask& task, auto isOver) {
         try {
-            if (task.IsLive() && task.since < now && task.wait->IsOver() && task.IsLive())
+            if (isOver() && task.IsLive())
                 Resume(task);
         } catch (...) {
             Log::CurrentException("a routine's wait");
             task.owner = nullptr;
         }
+    };
 
-        if (!task.IsLive()) {
-            End(task);
-            queue[i].reset();
-        } else if (task.phase != phase) {
-            QueueOf(task.phase).push_back(std::move(queue[i]));
+    if (phase == Wait::Phase::Frame) {
+        bool anyLeft = false;
+        // Routines start others as they run, so the queue is walked by index.
+        for (std::size_t i = 0; i < byFrame.size(); ++i) {
+            RoutineTask& task = *byFrame[i];
+            resume(task, [&] { return task.IsLive() && task.since < now && task.wait->IsOver(); });
+            anyLeft = LeavesQueue(byFrame[i], phase) || anyLeft;
         }
-        anyLeft = anyLeft || !queue[i];
+        if (anyLeft)
+            std::erase(byFrame, nullptr);
+        return;
     }
+
+    // The polled and the woken take turns by their places, as if all were asked in one line.
+    isRunningStep = true;
+    stepRun = now;
+    due.clear();
+    nextDue = 0;
+    TakeDue(now);
+    bool anyLeft = false;
+    for (std::size_t i = 0;;) {
+        const bool isPolled =
+            i < byStep.size() && (nextDue == due.size() || byStep[i]->place < due[nextDue]->place);
+        if (!isPolled && nextDue == due.size())
+            break;
+        if (isPolled) {
+            RoutineTask& task = *byStep[i];
+            placeReached = task.place;
+            resume(task, [&] { return task.IsLive() && task.since < now && task.wait->IsOver(); });
+            if (!LeavesQueue(byStep[i], phase) && task.since == now && Sleeps(task))
+                PushTimer(std::move(byStep[i]));
+            anyLeft = anyLeft || !byStep[i];
+            ++i;
+            continue;
+        }
+
+        Task task = std::move(due[nextDue++]);
+        placeReached = task->place;
+        resume(*task, [&] { return task->IsLive(); });
+        if (LeavesQueue(task, phase))
+            continue;
+        if (Sleeps(*task)) {
+            PushTimer(std::move(task));
+        } else {
+            // Back among the polled, in its place, which is just before the next of them.
+            byStep.insert(byStep.begin() + static_cast<std::ptrdiff_t>(i), std::move(task));
+            ++i;
+        }
+    }
+    isRunningStep = false;
+    due.clear();
     if (anyLeft)
-        std::erase(queue, nullptr);
+        std::erase(byStep, nullptr);
+}
+
+bool RoutineScheduler::LeavesQueue(Task& slot, Wait::Phase phase)
+{
+    if (!slot->IsLive()) {
+        End(*slot);
+        slot.reset();
+        return true;
+    }
+    if (slot->phase != phase) {
+        Join(std::move(slot));
+        return true;
+    }
+    return false;
+}
+
+void RoutineScheduler::RatesChanged()
+{
+    // Those due in this step and not yet run are counted again too.
+    for (std::size_t i = nextDue; i < due.size(); ++i)
+        timer.push_back(std::move(due[i]));
+    due.resize(nextDue);
+    for (const Task& task : timer) {
+        const bool isPassed = isRunningStep && task->place < placeReached;
+        const std::int64_t countedTo =
+            std::max(task->countedTo, isRunningStep && !isPassed ? stepRun - 1 : stepRun);
+        if (task->countedTo < countedTo)
+            task->wait->CountSteps(std::min(countedTo, task->due) - task->countedTo);
+        task->countedTo = countedTo;
+        const std::optional<std::int64_t> steps = task->wait->StepsLeft();
+        task->due = !steps || *steps == Wait::Never ? Wait::Never : countedTo + *steps;
+    }
+    std::ranges::make_heap(timer, IsLater);
+    if (isRunningStep)
+        TakeDue(stepRun);
 }
 
 void RoutineScheduler::Sweep()
 {
-    for (Queue* queue : {&byFrame, &byStep}) {
+    for (Queue* queue : {&byFrame, &byStep, &timer}) {
         for (std::size_t i = 0; i < queue->size(); ++i)
-            if (!(*queue)[i]->IsLive())
+            if ((*queue)[i] && !(*queue)[i]->IsLive())
                 End(*(*queue)[i]);
-        std::erase_if(*queue, [](const auto& task) { return !task->routine; });
+        std::erase_if(*queue, [](const auto& task) { return !task || !task->routine; });
     }
+    std::ranges::make_heap(timer, IsLater);
 }

@@ -139,7 +139,10 @@ void RedNotiManager::CheckFigure()
     std::map<E::FigureTabType, int> ready;
     for (const auto& figure : DataManager::GetDataEnumerable<FigureListInformation>())
         ready[figure.tab_type] += Figure::Utility::IsReady(figure.index);
-    SetMark(Mark::Figure_Stage, ready[E::FigureTabType::Stage]);
-    SetMark(Mark::Figure_Growth, ready[E::FigureTabType::Growth]);
-    SetMark(Mark::Figrue_Dungeon, ready[E::FigureTabType::Dungeon]);
+    // A tab without figures keeps whatever its mark holds.
+    for (const auto& [tab, mark] : {std::pair{E::FigureTabType::Stage, Mark::Figure_Stage},
+             {E::FigureTabType::Growth, Mark::Figure_Growth},
+             {E::FigureTabType::Dungeon, Mark::Figrue_Dungeon}})
+        if (const auto count = ready.find(tab); count != ready.end())
+            SetMark(mark, count->second);
 }

@@ -2,6 +2,7 @@
 
 #include "core/types/E.h"
 #include "engine/base/OrderedMap.h"
+#include "player/records/UnknownFields.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ struct ArtiInformation {
     E::Rarity rarity{};
     bool isMax = false;
     bool isSplit = false; ///< At its top level, it has been split into tickets once.
+    UnknownFields unknownFields;
 };
 
 /// The artifact record.
@@ -29,4 +31,5 @@ struct PlayerArtiInformation {
     float GetStat(E::Job job, E::StatType statType) const;
 
     OrderedMap<std::string, ArtiInformation> artiDict;
+    UnknownFields unknownFields;
 };

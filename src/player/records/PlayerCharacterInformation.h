@@ -2,6 +2,7 @@
 
 #include "core/types/E.h"
 #include "engine/base/OrderedMap.h"
+#include "player/records/UnknownFields.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct DiceOption {
     E::DiceStatType stat_type{};
     float stat_value = 0; ///< Percent.
     int _isLock = 0;
+    UnknownFields unknownFields;
 };
 
 /// One owned hero.
@@ -29,6 +31,7 @@ struct CharacterInformation {
     std::vector<DiceOption> dice_option_list;
     bool dice_all_s = false;
     bool isPortraitNew = true;
+    UnknownFields unknownFields;
 };
 
 /// The hero record: the owned heroes and the three ways they grow. A growth step that cannot be
@@ -59,4 +62,5 @@ struct PlayerCharacterInformation {
     bool LevelBreakUp(const std::string& id);
 
     OrderedMap<std::string, CharacterInformation> characterDict;
+    UnknownFields unknownFields;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/E.h"
+#include "player/records/UnknownFields.h"
 
 /// The levels of the seven stats that gold buys for all heroes at once.
 struct PlayerCommonStatLevelInformation {
@@ -14,4 +15,5 @@ struct PlayerCommonStatLevelInformation {
     int crit_chance_level = 0;
     int crit_dmg_level = 0;
     int atk_range_level = 0;
+    UnknownFields unknownFields;
 };

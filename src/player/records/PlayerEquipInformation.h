@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/E.h"
+#include "player/records/UnknownFields.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct EquipInformation {
     bool isNew = false;
     int exp = 0;
     std::string character_id; ///< The hero who wears it, or empty.
+    UnknownFields unknownFields;
 };
 
 /// The equipment record. Pieces do not stack, and screens name one by its position.
@@ -35,4 +37,5 @@ struct PlayerEquipInformation {
 
     std::vector<EquipInformation> equipementList;
     std::vector<std::string> gainEquipementList; ///< Every id ever obtained.
+    UnknownFields unknownFields;
 };

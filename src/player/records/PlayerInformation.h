@@ -4,6 +4,7 @@
 #include "engine/base/BigInt.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "player/records/UnknownFields.h"
 
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@ struct FigureInformation {
     int star = 0;
     E::FigureEffectType effect_type{};
     float effect_value = 0; ///< Percent.
+    UnknownFields unknownFields;
 };
 
 /// The account record: profile, progress, attendance, party presets, purchases and figures.
@@ -83,4 +85,5 @@ struct PlayerInformation {
     bool paid_figure_ads = false;
     int get_figure_coin_remain_total_seconds = 0;
     std::vector<FigureInformation> figure_list;
+    UnknownFields unknownFields;
 };

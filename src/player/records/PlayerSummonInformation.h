@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "player/records/UnknownFields.h"
 
 #include <string>
 #include <vector>
@@ -20,4 +21,5 @@ struct PlayerSummonInformation {
     OrderedMap<std::string, int> pick_up_summon_exp_dict;
     /// By banner id, the point steps whose rewards were taken.
     OrderedMap<std::string, std::vector<int>> gain_pick_up_summon_reward_exp_dict;
+    UnknownFields unknownFields;
 };

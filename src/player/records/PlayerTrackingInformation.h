@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/E.h"
+#include "player/records/UnknownFields.h"
 
 #include <array>
 #include <map>
@@ -18,6 +19,7 @@ struct AdsBuffTrackingInformation {
     int remainTimeSeconds = 0;
     int monsteKillCount = 0;
     float value = 0;
+    UnknownFields unknownFields;
 };
 
 /// The tracking record: advertisement buffs, quest counters and progress toward figures.
@@ -35,4 +37,5 @@ struct PlayerTrackingInformation {
     QuestCounters guideQuestDict;
     int draco_package_remain_seconds = 24 * 60 * 60;
     std::map<E::FigureOpenType, int> figure_condition_dict;
+    UnknownFields unknownFields;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/BigInt.h"
 #include "engine/base/OrderedMap.h"
+#include "player/records/UnknownFields.h"
 
 #include <string>
 #include <vector>
@@ -40,4 +41,5 @@ struct PlayerWalletInformation {
     std::vector<std::string> paid_product;
     int paid_money = 0;
     int figure_coin = 50;
+    UnknownFields unknownFields;
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/RecordChecks.h"
 #include "player/records/RecordFields.h"
 #include "player/records/StoredJson.h"
 
@@ -86,9 +87,9 @@ Record RecordStorage<Record>::New()
 }
 
 template <class Record>
-Json RecordStorage<Record>::ToJson(const Record& record)
+Json RecordStorage<Record>::ToJson(const Record& record, UnknownKeys unknownKeys)
 {
-    return StoredJson::Write(record);
+    return StoredJson::Write(record, unknownKeys);
 }
 
 template <class Record>
@@ -99,6 +100,7 @@ Record RecordStorage<Record>::FromJson(const Json& stored, UnknownKeys unknownKe
     try {
         reader.Read(stored, record);
         Settle(record);
+        RecordChecks::Check(record);
     } catch (const std::exception& fault) {
         throw JsonError(fmt::format("{}{}: {}", Name(), reader.Path(), fault.what()));
     }

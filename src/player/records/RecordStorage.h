@@ -4,7 +4,9 @@
 
 #include <string_view>
 
-enum class UnknownKeys { Ignore, Refuse };
+/// What a read does with a field that this version does not know: keep it to be written back, or
+/// refuse the record.
+enum class UnknownKeys { Keep, Refuse };
 
 /// The stored form of one of the eight records: a JSON object with a key for each field. Big
 /// amounts are decimal texts, dates ISO texts, enumerations numbers, and as dictionary keys names.
@@ -16,11 +18,12 @@ struct RecordStorage {
     /// A new player's record. It needs the tables, and the records that load before it.
     static Record New();
 
-    static Json ToJson(const Record& record);
+    /// With `Refuse`, without the unknown fields that a read kept.
+    static Json ToJson(const Record& record, UnknownKeys unknownKeys = UnknownKeys::Keep);
 
     /// Reads over `New()`, so whatever is absent keeps its default. Throws JsonError, naming the
     /// record and the field, for anything that cannot be read.
-    static Record FromJson(const Json& stored, UnknownKeys unknownKeys = UnknownKeys::Ignore);
+    static Record FromJson(const Json& stored, UnknownKeys unknownKeys = UnknownKeys::Keep);
 
     /// Whether a save may leave out `live`, given the copy `kept` from the last one. Lists and
     /// dictionaries equal only themselves, so a record that has any is written at every save.

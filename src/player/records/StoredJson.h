@@ -38,23 +38,27 @@ std::string KeyText(const Key& key)
         return key;
 }
 
+/// With `Refuse`, leaves out the fields that were kept unknown, so that a `Refuse` read takes it.
 template <class T>
-Json Write(const T& value)
+Json Write(const T& value, UnknownKeys unknownKeys = UnknownKeys::Keep)
 {
     if constexpr (Described<T>) {
         Json::Object members;
-        ForEachField<T>(
-            [&](auto name, auto field) { members.emplace_back(name, Write(value.*field)); });
+        ForEachField<T>([&](auto name, auto field) {
+            members.emplace_back(name, Write(value.*field, unknownKeys));
+        });
+        if (unknownKeys == UnknownKeys::Keep)
+            members.insert(members.end(), value.unknownFields.begin(), value.unknownFields.end());
         return members;
     } else if constexpr (Dictionary<T>) {
         Json::Object entries;
         for (const auto& [key, entry] : value)
-            entries.emplace_back(KeyText(key), Write(entry));
+            entries.emplace_back(KeyText(key), Write(entry, unknownKeys));
         return entries;
     } else if constexpr (List<T>) {
         Json::Array elements;
         for (const auto& element : value)
-            elements.push_back(Write(element));
+            elements.push_back(Write(element, unknownKeys));
         return elements;
     } else if constexpr (E::Enumeration<T>) {
         return static_cast<int>(value);
@@ -98,8 +102,11 @@ public:
                     ReadAt(key, member, value.*field);
                 }
             });
-            if (!known && unknownKeys == UnknownKeys::Refuse)
+            if (known)
+                continue;
+            if (unknownKeys == UnknownKeys::Refuse)
                 throw JsonError("there is no field \"" + key + '"');
+            value.unknownFields.emplace_back(key, member);
         }
     }
 

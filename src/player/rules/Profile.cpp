@@ -17,11 +17,22 @@ namespace {
 constexpr std::size_t ShortestNickname = 2;
 constexpr std::size_t LongestNickname = 12;
 
-/// Control characters, and the two that part the fields of a ranking row.
+/// Control characters, those that do not show, and the two that part the fields of a ranking row.
 bool IsReserved(char32_t letter)
 {
     return letter < U' ' || (letter >= U'\x7f' && letter <= U'\x9f') || letter == U'|' ||
-        letter == U',';
+        letter == U',' || Utf8::IsInvisible(letter);
+}
+
+/// Spaces of every width, the invisible letters that join or part others, and the Hangul fillers
+/// that stand for an empty letter: all of them space a word out without being seen.
+bool IsBlank(char32_t letter)
+{
+    return letter == U' ' || letter == U'\u00a0' || letter == U'\u1680' ||
+        (letter >= U'\u2000' && letter <= U'\u200f') || letter == U'\u2028' ||
+        letter == U'\u2029' || letter == U'\u202f' || letter == U'\u205f' || letter == U'\u2060' ||
+        letter == U'\u3000' || letter == U'\ufeff' || letter == U'\u115f' || letter == U'\u1160' ||
+        letter == U'\u3164' || letter == U'\uffa0';
 }
 
 /// A forbidden word, or any part of one.
@@ -34,8 +45,9 @@ bool IsForbidden(const std::string& nickname)
 
 std::string ToNickname(std::string typed)
 {
-    std::erase(typed, ' ');
-    return typed;
+    std::u32string letters = Utf8::Decode(typed);
+    std::erase_if(letters, IsBlank);
+    return Utf8::Encode(letters);
 }
 
 std::string DefaultNickname()
@@ -67,7 +79,8 @@ std::string_view CheckNickname(const std::string& nickname)
         return Refusal::TooLong;
     if (!CanPayForNickname())
         return Refusal::CannotPay;
-    if (std::ranges::any_of(letters, IsReserved) || IsForbidden(nickname))
+    if (!Utf8::IsValid(nickname) || std::ranges::any_of(letters, IsReserved) ||
+        IsForbidden(nickname))
         return Refusal::Forbidden;
     if (nickname == PlayerUtil::GetPlayerInformation().nick_name)
         return Refusal::Taken;

@@ -14,10 +14,9 @@ inline constexpr std::string_view TooShort = "ui_text_nickname_change_error_2";
 inline constexpr std::string_view Taken = "ui_text_nickname_change_error_3";
 inline constexpr std::string_view CannotPay = "ui_text_nickname_change_error_4";
 inline constexpr std::string_view Forbidden = "ui_text_nickname_change_error_5";
-inline constexpr std::string_view NotAnswered = "ui_text_nickname_change_error_service";
 } // namespace Refusal
 
-/// The nickname that a typed text stands for: the text without its spaces.
+/// The nickname that a typed text stands for: the text without its spaces, visible or not.
 std::string ToNickname(std::string typed);
 /// The name that a new player is given.
 std::string DefaultNickname();

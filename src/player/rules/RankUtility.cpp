@@ -33,13 +33,6 @@ RewardItem GetRewardItem(const std::string& index)
     return {item, ::Utility::GetItemIcon(item)};
 }
 
-void EnsureBand()
-{
-    PlayerInformation& player = PlayerUtil::GetPlayerInformation();
-    if (player.playable_stage_last_day <= 0)
-        player.playable_stage_last_day = player.playable_stage;
-}
-
 std::optional<S::ItemStruct> ClaimDailyReward()
 {
     bool& isClaimed = PlayerUtil::GetPlayerInformation().gain_today_stage_ranking_reward;

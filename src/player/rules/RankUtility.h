@@ -7,7 +7,8 @@
 /// The daily reward of the stage ranking.
 namespace Rank::Utility {
 
-/// The band of the stage that the player had reached at the last daily reset; null in a gap.
+/// The band of the stage that the player had reached at the last daily reset; null in a gap. Before
+/// the first reset that is the band of stage 1, so that the first day's progress cannot choose it.
 const StageRankingRewardInformation* GetMyRewardData();
 /// That band's key, or the empty text.
 std::string GetMyIndex();
@@ -19,8 +20,6 @@ struct RewardItem {
 /// Empty for a band that does not exist.
 RewardItem GetRewardItem(const std::string& index);
 
-/// Gives a player who has not seen a daily reset yet the band of the stage they have reached.
-void EnsureBand();
 /// Grants the band's reward and says what it was; none when today's has been claimed.
 std::optional<S::ItemStruct> ClaimDailyReward();
 

@@ -32,31 +32,35 @@ void SetEntries(Odds& odds, const Pool<Row>& pool)
             odds[rarity].ids.push_back(row->index);
 }
 
-/// Lists the newest heroes first, behind the banner's own. A banner whose hero is no legend of the
-/// pool has no legends to give.
+/// The rate table lists the newest heroes first, behind the banner's own; the draw keeps table
+/// order. A banner whose hero is no legend of the pool has no legends to give.
 void Feature(Odds& odds, const std::string& heroId, float weight)
 {
     for (auto& [rarity, part] : odds)
-        std::ranges::sort(part.ids, std::greater{},
+        std::ranges::stable_sort(part.shown, std::greater{},
             [&](const std::string& id) { return std::tuple{id == heroId, id.size(), id}; });
 
     RarityOdds& legends = odds[legend];
-    legends.hasFeatured = !legends.ids.empty() && legends.ids.front() == heroId;
-    const auto whole = static_cast<float>(legends.weight);
-    if (legends.hasFeatured)
-        legends.featuredWeight = legends.ids.size() == 1 ? whole : std::clamp(weight, 0.f, whole);
-    else
+    if (std::ranges::count(legends.ids, heroId) == 0) {
         legends.ids.clear();
+        legends.shown.clear();
+        return;
+    }
+    legends.featured = heroId;
+    const auto whole = static_cast<float>(legends.weight);
+    legends.featuredWeight = legends.ids.size() == 1 ? whole : std::clamp(weight, 0.f, whole);
 }
 
 } // namespace
 
-float RarityOdds::Share(std::size_t position) const
+float RarityOdds::Share(const std::string& id) const
 {
     constexpr float percentPerPoint = 0.01f;
-    if (hasFeatured && position == 0)
+    if (featured.empty())
+        return static_cast<float>(weight) / static_cast<float>(ids.size()) * percentPerPoint;
+    if (id == featured)
         return featuredWeight * percentPerPoint;
-    const auto sharers = static_cast<float>(ids.size() - (hasFeatured ? 1 : 0));
+    const auto sharers = static_cast<float>(ids.size() - 1);
     return (static_cast<float>(weight) - featuredWeight) / sharers * percentPerPoint;
 }
 
@@ -67,11 +71,8 @@ Odds GetOdds(E::SummonType type, int level, const std::string& pickupHeroId)
     case E::SummonType::Hero:
     case E::SummonType::Pickup:
         SetEntries(odds, GetCharacterDictByRarity());
-        if (const auto* row = DataManager::GetData<GachaCharInformation>(level)) {
+        if (const auto* row = DataManager::GetData<GachaCharInformation>(level))
             SetWeights(odds, *row);
-            if (type == E::SummonType::Pickup)
-                Feature(odds, ::Utility::GetHeroId(pickupHeroId), row->pickup_prob);
-        }
         break;
     case E::SummonType::Equip_Normal:
     case E::SummonType::Equip_Rare:
@@ -87,6 +88,11 @@ Odds GetOdds(E::SummonType type, int level, const std::string& pickupHeroId)
             odds[row->arti_rarity].weight = BasisPoints;
         break;
     }
+    for (auto& [rarity, part] : odds)
+        part.shown = part.ids;
+    if (type == E::SummonType::Pickup)
+        if (const auto* row = DataManager::GetData<GachaCharInformation>(level))
+            Feature(odds, ::Utility::GetHeroId(pickupHeroId), row->pickup_prob);
     return odds;
 }
 
@@ -104,11 +110,16 @@ Pull Draw(const Odds& odds)
         odds.at(normal).weight, odds.at(rare).weight, odds.at(epic).weight, odds.at(legend).weight);
     const RarityOdds& part = odds.at(rarity);
     Random& random = Random::Game();
-    if (part.hasFeatured &&
-        random.Range(0.f, static_cast<float>(part.weight)) <= part.featuredWeight)
-        return {part.ids.front(), rarity};
-    const auto others = std::span(part.ids).subspan(part.hasFeatured ? 1 : 0);
-    return {random.Pick(others), rarity};
+    // Every pull draws a position, also one that a banner decides otherwise, so that the pulls
+    // after it come out the same.
+    const std::string& drawn = random.Pick(part.ids);
+    if (part.featured.empty())
+        return {drawn, rarity};
+    if (random.Range(0.f, static_cast<float>(part.weight)) <= part.featuredWeight)
+        return {part.featured, rarity};
+    std::vector<std::string> others;
+    std::ranges::remove_copy(part.ids, std::back_inserter(others), part.featured);
+    return {others.empty() ? part.featured : random.Pick(others), rarity};
 }
 
 } // namespace Summon::Utility

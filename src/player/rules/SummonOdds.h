@@ -12,15 +12,18 @@ namespace Summon::Utility {
 
 /// One rarity's part of a summon. Weights are in basis points.
 struct RarityOdds {
-    /// The chance of the entry at `position`, in percent.
-    float Share(std::size_t position) const;
+    /// The chance of one of `ids`, in percent.
+    float Share(const std::string& id) const;
 
     int weight = 0;
-    /// Keys of heroes, equipment or artifacts.
+    /// Keys of heroes, equipment or artifacts, in table order: the order that a draw counts in.
     std::vector<std::string> ids;
-    /// Whether the first entry is a banner's hero, who takes `featuredWeight` of the weight. The
-    /// others share the rest evenly.
-    bool hasFeatured = false;
+    /// The same keys in the order that the rate table lists them: a banner's hero first and then
+    /// the newest, otherwise table order.
+    std::vector<std::string> shown;
+    /// A banner's hero among `ids`, who takes `featuredWeight` of the weight. The others share the
+    /// rest evenly. Empty without a banner.
+    std::string featured;
     float featuredWeight = 0;
 };
 

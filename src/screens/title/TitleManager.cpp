@@ -7,6 +7,7 @@
 #include "core/system/OptionKeys.h"
 #include "core/text/Localization.h"
 #include "core/ui/Kit.h"
+#include "core/ui/UIAlertPopup.h"
 #include "core/util/ExtensionContainer.h"
 #include "data/Tables.h"
 #include "engine/animation/FigureModel.h"
@@ -25,6 +26,7 @@
 #include "server/account/BackendLogin.h"
 #include "server/account/PlayerEntry.h"
 #include "server/ads/AdsManager.h"
+#include "server/save/StorageRescue.h"
 #include "services/backend/BackendClient.h"
 #include "services/push/PushService.h"
 
@@ -133,18 +135,35 @@ void TitleManager::Awake()
     titleImage->SetSprite(korean ? "Story/logo_kor" : "Story/logo_eng");
 
     customIdInputField->SetText(Settings::Current().GetString(CustomIdKey));
-    customIdInputField->SetActive(IsCustomLoginOn());
-    customIdButton->SetActive(IsCustomLoginOn());
-    OfferLogin(!Server().Login().isLoginSuccess);
     SoundManager::Instance().PlayBGM("BGM_Title");
     Server().Error().BeginTitleRun();
+    // A new player's sign-in is no question to ask of a player whose progress cannot be opened.
+    isStorageSound = !HasFailed() && StorageRescue::Check(Server(), [self = Ref(*this)] {
+        if (self)
+            self->BeginTitle();
+    });
+    OfferSignIn(isStorageSound);
 }
 
 void TitleManager::Start()
 {
     BaseUI::Start();
-    if (!HasFailed())
+    if (!HasFailed() && isStorageSound)
         StartRoutine(CoGameStart());
+}
+
+void TitleManager::OfferSignIn(bool isOffered)
+{
+    customIdInputField->SetActive(isOffered && IsCustomLoginOn());
+    customIdButton->SetActive(isOffered && IsCustomLoginOn());
+    OfferLogin(isOffered && !Server().Login().isLoginSuccess);
+}
+
+void TitleManager::BeginTitle()
+{
+    isStorageSound = true;
+    OfferSignIn(true);
+    StartRoutine(CoGameStart());
 }
 
 Routine TitleManager::CoGameStart()
@@ -240,8 +259,27 @@ void TitleManager::TryGuestLogin()
 {
     if (!BeginSignIn())
         return;
-    Server().Login().GuestLogin();
-    EndSignIn(Server().Login().isLoginSuccess);
+    if (Server().Login().GuestLogin().storageFault == StorageFault::LostKey)
+        AskForNewGuest();
+    else
+        EndSignIn(Server().Login().isLoginSuccess);
+}
+
+void TitleManager::AskForNewGuest()
+{
+    const auto answer = [self = Ref(*this)](bool startAnew) {
+        if (!self)
+            return;
+        if (startAnew)
+            Server().Login().StartNewGuest();
+        self->EndSignIn(Server().Login().isLoginSuccess);
+    };
+    UIAlertPopup::Open()
+        .SetText(Loc("ui_text_notify"), Loc("ui_title_guest_key_lost"), Loc("ui_title_new_account"),
+            Loc("ui_text_cancel"))
+        .SetConfirmAction([answer] { answer(true); })
+        .SetCancelAction([answer] { answer(false); })
+        .Active();
 }
 
 void TitleManager::TryGoogleLogin()

@@ -33,10 +33,14 @@ protected:
 
 private:
     ui::Node Controls();
+    /// Once the saved data can be used.
+    void BeginTitle();
+    void OfferSignIn(bool isOffered);
     Routine CoGameStart();
     void OfferLogin(bool isOffered);
     bool BeginSignIn();
     void EndSignIn(bool isSuccess);
+    void AskForNewGuest();
     void ShowProgress(float fraction);
     void RegisterPush() const;
     void OnLatestVersion(const Version& latest, bool isOutdated);
@@ -50,5 +54,6 @@ private:
     UI_FIELD(ui::Bar, loadingProgressBar);
 
     bool runSignIn = false;
+    bool isStorageSound = false;
     bool pushAgree = false;
 };

@@ -20,12 +20,22 @@ void SetAutoLogin(bool on)
 
 } // namespace
 
-void BackendLogin::GuestLogin()
+BackendResult BackendLogin::GuestLogin()
 {
     const BackendResult result = manager.services.backend.Call(&Backend::GuestLogin);
     isLoginSuccess = result.IsSuccess();
-    if (!isLoginSuccess)
+    // The title asks the player what to do about it.
+    if (!isLoginSuccess && result.storageFault != StorageFault::LostKey)
         manager.Error().Fail("The guest sign-in", result, ErrorKey::BadLogin);
+    return result;
+}
+
+void BackendLogin::StartNewGuest()
+{
+    const BackendResult result = manager.services.backend.Call(&Backend::StartNewGuest);
+    isLoginSuccess = result.IsSuccess();
+    if (!isLoginSuccess)
+        manager.Error().Fail("Starting a new guest", result, ErrorKey::BadLogin);
 }
 
 bool BackendLogin::WantsAutoLogin()

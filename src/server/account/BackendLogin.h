@@ -13,7 +13,11 @@ public:
 
     explicit BackendLogin(BackendManager& manager) : manager(manager) {}
 
-    void GuestLogin();
+    /// Raises the error of a failure, except of one that leaves the choice to the player: the
+    /// fault `LostKey` tells that the device has lost the key to a guest that is still stored.
+    BackendResult GuestLogin();
+    /// The player's choice, once the key is lost: a guest of their own who starts anew.
+    void StartNewGuest();
     /// True from a sign-in with an identity until the logout.
     static bool WantsAutoLogin();
     /// Resumes the account that was used last.

@@ -5,6 +5,7 @@
 #include "player/PlayerUtil.h"
 #include "server/BackendError.h"
 #include "server/BackendManager.h"
+#include "server/save/BackendData.h"
 #include "services/backend/BackendClient.h"
 
 namespace {
@@ -80,6 +81,9 @@ void BackendRank::PaymentRankInsert()
 
 void BackendRank::Submit(const Leaderboard& board, TableRow columns)
 {
+    // Whatever broke the save, such as a full disk, would only refuse each row again.
+    if (manager.Data().HasLastSaveFailed())
+        return;
     manager.services.backend.Send(
         [this](const BackendResult& result) {
             if (!result.IsSuccess())

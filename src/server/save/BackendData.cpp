@@ -43,31 +43,51 @@ bool BackendData::LoadAll()
     player.loginType =
         user.value.kind == AccountKind::Federated ? E::LoginType::Google : E::LoginType::Guest;
 
+    // All that is stored comes first, for only an account with none of its rows is new.
+    std::map<std::string, TableRow, std::less<>> stored;
+    std::vector<std::string> missing;
     bool failed = false;
     PlayerData::ForEachRecordType([&]<class Record>(std::type_identity<Record>) {
-        std::optional<Record> record = failed ? std::nullopt : Load<Record>();
-        failed = !record;
-        if (record)
-            player.RegisterData(std::move(*record));
+        if (failed)
+            return;
+        const std::string table = TableOf<Record>();
+        auto row = manager.services.backend.Call(&Backend::GetRow, table);
+        if (row.statusCode == Status::NotFound)
+            missing.push_back(table);
+        else if (!row.IsSuccess()) {
+            failed = true;
+            manager.Error().Fail("Loading " + table, row);
+        } else
+            stored[table] = std::move(row.value);
     });
+    if (!failed && stored.empty()) {
+        failed = !InsertAll();
+    } else if (!failed && !missing.empty()) {
+        Log::Error("The account has lost its {}, although it has its other records",
+            fmt::join(missing, ", "));
+        manager.Error().SetError(ErrorKey::BadRecord);
+        failed = true;
+    } else if (!failed) {
+        // In this order, since a record's defaults may read those registered before it.
+        PlayerData::ForEachRecordType([&]<class Record>(std::type_identity<Record>) {
+            std::optional<Record> record =
+                failed ? std::nullopt : Load<Record>(stored[TableOf<Record>()]);
+            failed = !record;
+            if (record)
+                player.RegisterData(std::move(*record));
+        });
+    }
     if (failed)
         player.Initialize({});
     return !failed;
 }
 
 template <class Record>
-std::optional<Record> BackendData::Load()
+std::optional<Record> BackendData::Load(const TableRow& row)
 {
     const std::string table = TableOf<Record>();
-    auto row = manager.services.backend.Call(&Backend::GetRow, table);
-    if (row.statusCode == Status::NotFound)
-        return Insert<Record>();
-    if (!row.IsSuccess()) {
-        manager.Error().Fail("Loading " + table, row);
-        return std::nullopt;
-    }
     try {
-        return RecordStorage<Record>::FromJson(Json::Parse(row.value[ColumnOf(table)]));
+        return RecordStorage<Record>::FromJson(Json::Parse(row.at(ColumnOf(table))));
     } catch (const std::exception& failure) {
         Log::Error("The stored {} cannot be read: {}", table, failure.what());
         manager.Error().SetError(ErrorKey::BadRecord);
@@ -75,20 +95,23 @@ std::optional<Record> BackendData::Load()
     }
 }
 
-template <class Record>
-std::optional<Record> BackendData::Insert()
+bool BackendData::InsertAll()
 {
-    Record record = RecordStorage<Record>::New();
-    if constexpr (std::is_same_v<Record, PlayerInformation>) {
-        record.lastLogoutTime = UTCTimer::Instance().CurUtcTime();
-        manager.Login().isFirstLogin = true;
-    }
-    const BackendResult result = manager.services.backend.Call(&Backend::InsertRow, RowOf(record));
-    if (!result.IsSuccess()) {
-        manager.Error().Fail("Creating " + TableOf<Record>(), result);
-        return std::nullopt;
-    }
-    return record;
+    PlayerData& player = PlayerData::Instance();
+    std::vector<RowUpdate> rows;
+    PlayerData::ForEachRecordType([&]<class Record>(std::type_identity<Record>) {
+        Record record = RecordStorage<Record>::New();
+        if constexpr (std::is_same_v<Record, PlayerInformation>) {
+            record.lastLogoutTime = UTCTimer::Instance().CurUtcTime();
+            manager.Login().isFirstLogin = true;
+        }
+        rows.push_back(RowOf(player.RegisterData(std::move(record))));
+    });
+    // All at once, so that no account is ever left with some of its records.
+    const BackendResult result = manager.services.backend.Call(&Backend::InsertRows, rows);
+    if (!result.IsSuccess())
+        manager.Error().Fail("Creating the records", result);
+    return result.IsSuccess();
 }
 
 template <class Record>
@@ -171,8 +194,7 @@ void BackendData::Settle(const SaveTransaction& transaction, const BackendResult
 }
 
 #define INSTANTIATE_FOR(Record)                                                                    \
-    template std::optional<Record> BackendData::Load<Record>();                                    \
-    template std::optional<Record> BackendData::Insert<Record>();                                  \
+    template std::optional<Record> BackendData::Load<Record>(const TableRow&);                     \
     template void BackendData::Update<Record>(const OnDone&);                                      \
     template void BackendData::ImmediateUpdate<Record>(const Record&, const OnDone&);
 

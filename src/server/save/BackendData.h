@@ -20,14 +20,13 @@ public:
     /// The column of a record's table that holds the record.
     static std::string ColumnOf(std::string_view table) { return std::string(table) + "Data"; }
 
-    /// Loads and registers every record of the signed-in user. False, with the error raised and
-    /// no record left in memory, when one cannot be loaded.
+    /// Loads and registers every record of the signed-in user, or, for a user who has none of them
+    /// yet, new ones. False, with the error raised and no record left in memory, when one cannot
+    /// be loaded, or is missing while others are there.
     bool LoadAll();
-    /// The stored record, or a new one when there is no row. After a failure, none.
+    /// The record stored in the row. When it cannot be read, none, with the error raised.
     template <class Record>
-    std::optional<Record> Load();
-    template <class Record>
-    std::optional<Record> Insert();
+    std::optional<Record> Load(const TableRow& row);
     /// Queues a write of this one live record, behind the loading overlay.
     template <class Record>
     void Update(const OnDone& onComplete);
@@ -53,6 +52,8 @@ private:
         int unsettledWrites = 0;
     };
 
+    /// Registers and stores the new records of a new player.
+    bool InsertAll();
     template <class Record>
     void AddTransactionElement(SaveTransaction& transaction);
 

@@ -19,7 +19,10 @@ void BackendPurchase::Buy(const StoreProduct& product, const std::function<void(
 
 void BackendPurchase::RedeemUnfinished()
 {
-    for (const auto& payment : manager.services.store.Unfinished(PlayerData::Instance().UId()))
+    const auto payments = manager.services.store.Unfinished(PlayerData::Instance().UId());
+    if (!payments && tellUnreadable && !std::exchange(toldUnreadable, true))
+        tellUnreadable();
+    for (const auto& payment : payments.value_or(std::vector<StoreTransaction>{}))
         Redeem(payment);
 }
 

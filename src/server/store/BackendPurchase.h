@@ -17,6 +17,9 @@ public:
     /// gives true, or changes nothing and gives false. The save and the payment ranking follow
     /// from here.
     std::function<bool(const std::string& productId)> grant;
+    /// Set by the shop: tells the player that the store cannot read its unfinished payments. It is
+    /// called once a sign-in.
+    std::function<void()> tellUnreadable;
 
     /// Asks the store to sell the product. `onDone` hears whether it was paid and granted; the
     /// popup that asked may have closed by then.
@@ -29,9 +32,14 @@ public:
     /// Granted, but not yet by a stored save.
     std::vector<std::string> UnsavedPayments() const { return {unsaved.begin(), unsaved.end()}; }
     void OnPaymentsSaved(const std::vector<std::string>& transactionIds);
-    void Forget() { unsaved.clear(); }
+    void Forget()
+    {
+        unsaved.clear();
+        toldUnreadable = false;
+    }
 
 private:
     BackendManager& manager;
     std::set<std::string> unsaved;
+    bool toldUnreadable = false;
 };

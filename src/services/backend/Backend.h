@@ -11,12 +11,23 @@ public:
     virtual ~Backend() = default;
 
     virtual BackendResult Initialize() = 0;
+    /// Of a store that cannot be opened because it is damaged: how many accounts a rebuild from
+    /// what can still be read would keep. Changes nothing.
+    virtual BackendAnswer<int> SurveyDamage() = 0;
+    /// Replaces that store with one made of what can still be read of it, and keeps the damaged
+    /// one beside it, under the name that it returns. Ends any session.
+    virtual BackendAnswer<std::string> RebuildDamaged() = 0;
     /// The one operation that may be called while another is under way.
     virtual BackendAnswer<ServerTime> GetServerTime() = 0;
     virtual BackendAnswer<std::string> GetLatestVersion() = 0;
 
-    /// Signs in to this device's guest account, which the first call creates.
+    /// Signs in to this device's guest account, which the first call creates. When the device has
+    /// lost its key to a guest account that is still stored, it creates none: 404, with the fault
+    /// `LostKey`.
     virtual BackendResult GuestLogin() = 0;
+    /// Gives a device that has lost its guest key a new guest account, and signs in to it; 409 when
+    /// it has a key.
+    virtual BackendResult StartNewGuest() = 0;
     /// Resumes the account that this device used last.
     virtual BackendResult LoginWithToken() = 0;
     /// 409 when the id is taken.
@@ -49,8 +60,8 @@ public:
 
     /// 404 when the user has no row in the table.
     virtual BackendAnswer<TableRow> GetRow(const std::string& table) = 0;
-    /// 409 when the user has a row already.
-    virtual BackendResult InsertRow(const RowUpdate& row) = 0;
+    /// 409, with nothing written, when the user has one of the rows already.
+    virtual BackendResult InsertRows(const std::vector<RowUpdate>& rows) = 0;
     /// 404, with nothing written, when a row to update does not exist.
     virtual BackendResult WriteTransaction(const SaveTransaction& transaction) = 0;
     virtual BackendAnswer<bool> IsPurchaseRedeemed(const std::string& transactionId) = 0;

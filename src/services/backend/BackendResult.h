@@ -16,7 +16,13 @@ enum class BackendFailure {
 };
 
 /// What was wrong with the backend's files, when that is why a request failed.
-enum class StorageFault { None, Damaged, Newer, Unwritable };
+enum class StorageFault {
+    None,
+    Damaged,
+    Newer,
+    Unwritable,
+    LostKey, ///< the device's key to an account that is still stored is missing
+};
 
 namespace Status {
 inline constexpr int Ok = 200;

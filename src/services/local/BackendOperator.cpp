@@ -50,7 +50,8 @@ BackendOperator::BackendOperator(const std::filesystem::path& dataFolder)
 {
     if (!std::filesystem::exists(BackendSchema::File(dataFolder)))
         throw std::runtime_error("the game has not been started yet with " + dataFolder.string());
-    db = BackendSchema::Open(dataFolder);
+    // The game makes the tables; a file without them is damage that the game reports.
+    db = BackendSchema::Open(dataFolder, true);
 }
 
 BackendOperator::~BackendOperator() = default;

@@ -1,5 +1,6 @@
 #include "services/local/BackendSchema.h"
 
+#include "engine/base/PrivateFolder.h"
 #include "services/local/Database.h"
 
 namespace BackendSchema {
@@ -67,9 +68,17 @@ std::filesystem::path File(const std::filesystem::path& dataFolder)
     return dataFolder / "backend.db";
 }
 
-std::unique_ptr<Database> Open(const std::filesystem::path& dataFolder)
+std::unique_ptr<Database> Open(const std::filesystem::path& dataFolder, bool hasAccounts)
 {
-    return std::make_unique<Database>(File(dataFolder), Tables, Version);
+    // The records, and the logs of what the player did, are nobody else's to read.
+    KeepPrivate(dataFolder);
+    const std::filesystem::path file = File(dataFolder);
+    return OpenFile(file, !hasAccounts || !std::filesystem::exists(file));
+}
+
+std::unique_ptr<Database> OpenFile(const std::filesystem::path& file, bool mayBeNew)
+{
+    return std::make_unique<Database>(file, Tables, Version, mayBeNew);
 }
 
 std::optional<std::string> ReadConfig(Database& db, const char* key)

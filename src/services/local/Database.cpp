@@ -30,7 +30,8 @@ StorageFault FaultOf(const std::exception& error)
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file, const char* schema, int version)
+Database::Database(
+    const std::filesystem::path& file, const char* schema, int version, bool mayBeNew)
     : connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs)
 {
     const auto storedVersion = [this] {
@@ -43,6 +44,8 @@ Database::Database(const std::filesystem::path& file, const char* schema, int ve
             StorageFault::Newer, file.string() + " was written by a newer version of the game");
     if (connection.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
         throw StorageError(StorageFault::Damaged, file.string() + " is damaged");
+    if (storedVersion() == 0 && !mayBeNew)
+        throw StorageError(StorageFault::Damaged, file.string() + " holds nothing");
     sqlite3_db_config(connection.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     connection.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON");

@@ -5,6 +5,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <filesystem>
+#include <map>
+#include <span>
 #include <stdexcept>
 
 /// A database file that cannot be used as it is.
@@ -17,9 +19,10 @@ struct StorageError : std::runtime_error {
 /// only as bound parameters. Failures are thrown.
 class Database {
 public:
-    /// Creates `schema` in a new file. A damaged file, or one with a later `version`, is left
-    /// alone.
-    Database(const std::filesystem::path& file, const char* schema, int version);
+    /// Creates `schema` in a new file, unless `mayBeNew` is false: then a file without it counts as
+    /// damaged. A damaged file, or one with a later `version`, is left alone.
+    Database(
+        const std::filesystem::path& file, const char* schema, int version, bool mayBeNew = true);
 
     /// A statement ready to step through.
     template <class... Values>
@@ -50,6 +53,12 @@ public:
         return SQLite::Transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
     }
     std::int64_t LastInsertId() const { return connection.getLastInsertRowid(); }
+
+    /// Copies into `tables` of this file, which must be empty, the rows of the same tables of the
+    /// damaged file `from` that can still be read, and then drops each row that has lost what it
+    /// refers to. `from` is only read. Returns how many rows of each table were kept.
+    std::map<std::string, int> Salvage(
+        const std::filesystem::path& from, std::span<const char* const> tables);
 
 private:
     SQLite::Database connection;

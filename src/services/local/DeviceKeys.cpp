@@ -46,6 +46,13 @@ void DeviceKeys::Forget(Key key) const
     std::filesystem::remove(File(key));
 }
 
+bool DeviceKeys::AnyKept() const
+{
+    std::error_code unknown;
+    return std::filesystem::exists(File(Key::GuestSecret), unknown) ||
+        std::filesystem::exists(File(Key::AccessToken), unknown);
+}
+
 std::filesystem::path DeviceKeys::File(Key key) const
 {
     return folder / (key == Key::GuestSecret ? "guest.key" : "token.key");

@@ -18,6 +18,8 @@ public:
     /// On the disk when it returns, or not changed at all.
     void Write(Key key, const std::string& secret) const;
     void Forget(Key key) const;
+    /// Whether either key is there, readable or not: then this device has had an account.
+    bool AnyKept() const;
 
 private:
     std::filesystem::path File(Key key) const;

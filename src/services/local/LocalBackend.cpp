@@ -1,6 +1,7 @@
 // Who may ask what, and the player's own tables. Accounts and shared data have files of their own.
 #include "services/local/LocalBackend.h"
 
+#include "services/local/BackendRebuild.h"
 #include "services/local/BackendSchema.h"
 #include "services/local/Database.h"
 
@@ -36,9 +37,38 @@ BackendResult LocalBackend::TakeInjectedFailure(Access access)
 BackendResult LocalBackend::Initialize()
 {
     try {
-        if (!db)
-            db = BackendSchema::Open(options.dataFolder);
+        if (!db) {
+            BackendRebuild::Resume(options.dataFolder);
+            db = BackendSchema::Open(options.dataFolder, keys.AnyKept());
+        }
         return {};
+    } catch (const std::exception& error) {
+        return ToResult(error);
+    }
+}
+
+BackendAnswer<int> LocalBackend::SurveyDamage()
+{
+    if (const BackendResult opened = Initialize(); opened.storageFault != StorageFault::Damaged)
+        return BackendResult::Refused(Status::BadRequest, "the saved data is not damaged");
+    try {
+        return BackendRebuild::Survey(options.dataFolder);
+    } catch (const std::exception& error) {
+        return ToResult(error);
+    }
+}
+
+BackendAnswer<std::string> LocalBackend::RebuildDamaged()
+{
+    if (const BackendResult opened = Initialize(); opened.storageFault != StorageFault::Damaged)
+        return BackendResult::Refused(Status::BadRequest, "the saved data is not damaged");
+    try {
+        session.reset();
+        chartsPublished = false;
+        std::string kept = BackendRebuild::Run(options.dataFolder);
+        if (BackendResult reopened = Initialize(); !reopened.IsSuccess())
+            return reopened;
+        return kept;
     } catch (const std::exception& error) {
         return ToResult(error);
     }
@@ -115,13 +145,15 @@ BackendAnswer<TableRow> LocalBackend::GetRow(const std::string& table)
     });
 }
 
-BackendResult LocalBackend::InsertRow(const RowUpdate& row)
+BackendResult LocalBackend::InsertRows(const std::vector<RowUpdate>& rows)
 {
     return Serve(Access::User, [&] {
         auto write = db->Begin();
-        if (HasRow(row.table))
-            return BackendResult::Refused(Status::Conflict, row.table + " has a row already");
-        PutColumns(row.table, row.columns);
+        for (const RowUpdate& row : rows) {
+            if (HasRow(row.table))
+                return BackendResult::Refused(Status::Conflict, row.table + " has a row already");
+            PutColumns(row.table, row.columns);
+        }
         write.commit();
         return BackendResult{Status::Created};
     });

@@ -49,10 +49,13 @@ public:
     std::string SignedInGamerId() const { return session ? session->gamerId : std::string(); }
 
     BackendResult Initialize() override;
+    BackendAnswer<int> SurveyDamage() override;
+    BackendAnswer<std::string> RebuildDamaged() override;
     BackendAnswer<ServerTime> GetServerTime() override;
     BackendAnswer<std::string> GetLatestVersion() override;
 
     BackendResult GuestLogin() override;
+    BackendResult StartNewGuest() override;
     BackendResult LoginWithToken() override;
     BackendResult CustomSignUp(const std::string& id, const std::string& password) override;
     BackendResult CustomLogin(const std::string& id, const std::string& password) override;
@@ -73,7 +76,7 @@ public:
     BackendResult AgreeNightPush(bool agreed) override;
 
     BackendAnswer<TableRow> GetRow(const std::string& table) override;
-    BackendResult InsertRow(const RowUpdate& row) override;
+    BackendResult InsertRows(const std::vector<RowUpdate>& rows) override;
     BackendResult WriteTransaction(const SaveTransaction& transaction) override;
     BackendAnswer<bool> IsPurchaseRedeemed(const std::string& transactionId) override;
 
@@ -117,6 +120,7 @@ private:
     std::int64_t CreateAccount(
         AccountKind kind, const std::string& login, const std::string& passwordHash = {});
     BackendResult SignInOrUp(AccountKind kind, const std::string& login);
+    BackendResult StartGuest();
     void StartSession(std::int64_t account);
     void AdoptSession(std::int64_t account, const std::string& tokenHash);
     void EndSession();

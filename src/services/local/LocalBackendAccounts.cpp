@@ -1,6 +1,7 @@
 // The ways in and out of an account, and its profile.
 #include "services/local/LocalBackend.h"
 
+#include "engine/text/Utf8.h"
 #include "services/local/Database.h"
 #include "services/local/Secrets.h"
 #include "services/signin/LocalIdentity.h"
@@ -93,14 +94,38 @@ void LocalBackend::EndSession()
 BackendResult LocalBackend::GuestLogin()
 {
     return Serve(Access::Anyone, [&] {
-        std::string secret = keys.Read(Key::GuestSecret);
-        if (secret.empty()) {
-            // Kept before the account exists, so that no account is ever without its key.
-            secret = Secrets::NewToken();
-            keys.Write(Key::GuestSecret, secret);
+        if (const std::string secret = keys.Read(Key::GuestSecret); !secret.empty())
+            return SignInOrUp(AccountKind::Guest, Secrets::Digest(secret));
+        // Only a logout lets go of a guest, and it ends the guest's sign-in.
+        if (db->Exists("SELECT 1 FROM accounts WHERE kind = ? AND token_hash IS NOT NULL",
+                static_cast<int>(AccountKind::Guest))) {
+            BackendResult lost = BackendResult::Refused(
+                Status::NotFound, "guest.key is missing, and the guest it opened is still stored");
+            lost.storageFault = StorageFault::LostKey;
+            return lost;
         }
-        return SignInOrUp(AccountKind::Guest, Secrets::Digest(secret));
+        return StartGuest();
     });
+}
+
+BackendResult LocalBackend::StartNewGuest()
+{
+    return Serve(Access::Anyone, [&] {
+        if (!keys.Read(Key::GuestSecret).empty())
+            return BackendResult::Refused(Status::Conflict, "the device has a guest already");
+        // The player lets go of the guests whose key is lost, as a logout would.
+        db->Run("UPDATE accounts SET token_hash = NULL WHERE kind = ?",
+            static_cast<int>(AccountKind::Guest));
+        return StartGuest();
+    });
+}
+
+BackendResult LocalBackend::StartGuest()
+{
+    // Kept before the account exists, so that no account is ever without its key.
+    const std::string secret = Secrets::NewToken();
+    keys.Write(Key::GuestSecret, secret);
+    return SignInOrUp(AccountKind::Guest, Secrets::Digest(secret));
 }
 
 BackendResult LocalBackend::LoginWithToken()
@@ -231,8 +256,10 @@ BackendResult LocalBackend::JudgeNickname(const std::string& nickname)
     const auto isForbidden = [](unsigned char c) {
         return c < ' ' || c == '\x7f' || c == '|' || c == ',';
     };
+    // Nor may a name pass for another's by letters that do not show.
     if (nickname.empty() || nickname.size() > MaxNicknameBytes ||
-        std::ranges::any_of(nickname, isForbidden))
+        std::ranges::any_of(nickname, isForbidden) || !Utf8::IsValid(nickname) ||
+        std::ranges::any_of(Utf8::Decode(nickname), Utf8::IsInvisible))
         return BackendResult::Refused(Status::BadRequest, "the nickname is not allowed");
     if (db->Exists(
             "SELECT 1 FROM accounts WHERE nickname = ? AND id <> ?", nickname, session->account))

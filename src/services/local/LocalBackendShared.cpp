@@ -53,12 +53,22 @@ void LocalBackend::PublishShippedCharts()
 {
     if (chartsPublished || !options.shippedCharts)
         return;
+    // A file's id names both what the chart was made from and what was stored, so that a copy that
+    // has been damaged since is published again too.
+    const auto idOf = [](const std::string& made, const std::string& contents) {
+        return made + "-" + Secrets::Digest(contents).substr(0, 16);
+    };
     auto write = db->Begin();
     for (const ShippedChart& chart : options.shippedCharts()) {
-        const std::string fileId = chart.name + "-" + Secrets::Digest(chart.source).substr(0, 16);
-        if (!db->Exists("SELECT 1 FROM charts WHERE file_id = ?", fileId))
-            db->Run("INSERT OR REPLACE INTO charts VALUES(?, ?, ?)", chart.name, fileId,
-                chart.convert());
+        const std::string made = idOf(chart.name, chart.source);
+        auto stored = db->Query("SELECT file_id, contents FROM charts WHERE name = ?", chart.name);
+        if (stored.executeStep() &&
+            stored.getColumn(0).getString() == idOf(made, stored.getColumn(1).getString()))
+            continue;
+        stored.reset();
+        const std::string contents = chart.convert();
+        db->Run("INSERT OR REPLACE INTO charts VALUES(?, ?, ?)", chart.name, idOf(made, contents),
+            contents);
     }
     write.commit();
     chartsPublished = true;

@@ -28,8 +28,8 @@ public:
     /// `onDone` gets nothing when the payment was cancelled or failed.
     virtual void Purchase(
         const std::string& buyer, const StoreProduct& product, PurchaseCallback onDone) = 0;
-    /// Oldest first.
-    virtual std::vector<StoreTransaction> Unfinished(const std::string& buyer) = 0;
+    /// Oldest first; none when the store cannot read them.
+    virtual std::optional<std::vector<StoreTransaction>> Unfinished(const std::string& buyer) = 0;
     virtual void Finish(const std::string& transactionId) = 0;
     /// Opens the game's own page, for a review or an update; false when there is none.
     virtual bool OpenStorePage() = 0;

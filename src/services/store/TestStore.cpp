@@ -45,18 +45,18 @@ void TestStore::Purchase(
     });
 }
 
-std::vector<StoreTransaction> TestStore::Unfinished(const std::string& buyer)
+std::optional<std::vector<StoreTransaction>> TestStore::Unfinished(const std::string& buyer)
 {
     std::vector<StoreTransaction> payments;
     if (std::error_code ignored; !std::filesystem::exists(file, ignored))
         return payments;
-    WithLedger([&](Database& db) {
+    const bool read = WithLedger([&](Database& db) {
         auto query =
             db.Query("SELECT id, product FROM unfinished WHERE buyer = ? ORDER BY rowid", buyer);
         while (query.executeStep())
             payments.push_back({query.getColumn(0).getString(), query.getColumn(1).getString()});
     });
-    return payments;
+    return read ? std::optional(std::move(payments)) : std::nullopt;
 }
 
 void TestStore::Finish(const std::string& transactionId)

@@ -16,7 +16,7 @@ public:
 
     void Purchase(
         const std::string& buyer, const StoreProduct& product, PurchaseCallback onDone) override;
-    std::vector<StoreTransaction> Unfinished(const std::string& buyer) override;
+    std::optional<std::vector<StoreTransaction>> Unfinished(const std::string& buyer) override;
     void Finish(const std::string& transactionId) override;
     bool OpenStorePage() override;
 

@@ -8,7 +8,6 @@
 #include "screens/heroes/equipment/UIEquipGrowthPopup.h"
 #include "screens/heroes/equipment/UIEquipSlotItem.h"
 #include "screens/heroes/growth/UIHeroGrowthPopup.h"
-#include "widgets/ContentsLock.h"
 #include "widgets/tutorial/UITutorial.h"
 
 using namespace ui::nodes;
@@ -32,9 +31,10 @@ Node UIHeroEquipBlock::Layout()
         Button(equipementAutoEquipeButton, theme::Orange.Small(), Loc("ui_text_equip_auto"),
             UI_CLICK(OnClick_EquipementAutoEquipe))
             .Height(ButtonHeight));
-    return LockedWithCaption(E::LockType::equip_wear,
-        Row({.gap = 8}, Each(SlotCount, [this](int slot) { return SlotButton(slot); }),
-            autoButtons.Grow()));
+    // Equipment won before the guide opens wearing can be worn at once; the guide's lock only
+    // keeps the slots' red marks away.
+    return Row({.gap = 8}, Each(SlotCount, [this](int slot) { return SlotButton(slot); }),
+        autoButtons.Grow());
 }
 
 Node UIHeroEquipBlock::SlotButton(int slot)

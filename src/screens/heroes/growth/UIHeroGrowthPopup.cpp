@@ -22,7 +22,6 @@
 #include "screens/heroes/growth/UIHeroSkillPanel.h"
 #include "screens/heroes/growth/UIHeroStatItem.h"
 #include "screens/heroes/window/UIHeroPopup.h"
-#include "widgets/ContentsLock.h"
 #include "widgets/RarityItem.h"
 #include "widgets/UINeedCurrency.h"
 #include "widgets/UINotiPopup.h"
@@ -124,11 +123,9 @@ Node UIHeroGrowthPopup::DiceSummary()
     return Row({.style = theme::Card, .height = 76, .pad = {12, 4}, .gap = theme::Gap},
         Image(diceIcon).Size(52), Label(optionText, theme::Value).Grow(),
         Image("UI/lock").Size(36).As(optionLockGO),
-        Locked(E::LockType::dice,
-            Button(diceButton, theme::Purple.Small(), Loc("ui_text_dice"), UI_CLICK(OnClick_Dice))
-                .Width(132)
-                .Children({TutorialPointer({Nav::dice})}))
-            .As(diceEntry));
+        Button(diceButton, theme::Purple.Small(), Loc("ui_text_dice"), UI_CLICK(OnClick_Dice))
+            .Width(132)
+            .Children({TutorialPointer({Nav::dice})}));
 }
 
 Node UIHeroGrowthPopup::Actions()
@@ -189,6 +186,7 @@ const std::string* UIHeroGrowthPopup::Neighbour(int step) const
 
 void UIHeroGrowthPopup::ShowHero()
 {
+    gradeUpShow.Stop();
     CharacterInformation* owned =
         PlayerUtil::GetPlayerCharacter().GetCharacterInformation(characterIndex);
     if (owned)
@@ -219,9 +217,11 @@ void UIHeroGrowthPopup::EquipRefresh()
 void UIHeroGrowthPopup::Refresh(bool gradeUp)
 {
     const HeroProgress progress = Hero::Utility::GetProgress(characterIndex);
-    gradeUpShow.Stop();
-    showcase->ShowGrade(gradeUp ? preGrade : progress.grade, progress.grade);
-    preGrade = progress.grade;
+    // A star's show ends with its own refresh; a level-up meanwhile leaves the stars to it.
+    if (gradeUp || !gradeUpShow) {
+        showcase->ShowGrade(gradeUp ? preGrade : progress.grade, progress.grade);
+        preGrade = progress.grade;
+    }
 
     levelText->SetText(
         Format("{0}/{1}", Utility::ToText("text_level_format", progress.level), progress.levelCap));
@@ -248,7 +248,7 @@ void UIHeroGrowthPopup::RefreshDice()
     optionLockGO->SetActive(hasDice && !(owned && owned->dice_all_s));
 
     const bool isReady = Dice::Utility::IsReady(characterIndex);
-    diceEntry->SetActive(hasDice);
+    diceButton->SetActive(hasDice);
     diceButton->SetState(owned != nullptr);
     diceIcon->SetSprite(isReady ? "Growth/ui_button_dice_on" : "Growth/ui_button_dice");
 }
@@ -322,7 +322,6 @@ Routine UIHeroGrowthPopup::CoGradeUp()
 {
     showcase->PlayGradeUp();
     co_await Fixed::FixedWaitForSeconds(UIHeroShowcase::GradeUpSeconds);
-    SoundManager::Instance().PlayOneShot("SummonAndReward_Complete");
     Refresh(true);
 }
 

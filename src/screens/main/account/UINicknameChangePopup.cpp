@@ -8,22 +8,6 @@
 
 using namespace ui::nodes;
 
-namespace {
-
-/// The text key of the backend's objection, or empty.
-std::string_view AskBackend(const std::string& nickname)
-{
-    const BackendResult result = BackendManager::Instance().Login().CheckNickname(nickname);
-    if (result.IsSuccess())
-        return {};
-    if (result.statusCode == Status::Conflict)
-        return Profile::Refusal::Taken;
-    return result.statusCode == Status::BadRequest ? Profile::Refusal::Forbidden
-                                                   : Profile::Refusal::NotAnswered;
-}
-
-} // namespace
-
 void UINicknameChangePopup::Open()
 {
     UIManager::Open<UINicknameChangePopup>();
@@ -71,21 +55,35 @@ void UINicknameChangePopup::OnEndEdit_CheckNickname()
     // Editing also ends when the popup goes.
     if (IsClosing() || !IsActive())
         return;
-    const std::string_view refusal = Profile::CheckNickname(Candidate());
-    SetError(refusal.empty() ? AskBackend(Candidate()) : refusal);
+    judged = Candidate();
+    if (const std::string_view refusal = Profile::CheckNickname(judged); !refusal.empty()) {
+        SetError(refusal);
+        return;
+    }
+    const BackendResult answer = BackendManager::Instance().Login().CheckNickname(judged);
+    if (answer.IsSuccess()) {
+        SetError({});
+    } else if (answer.statusCode == Status::Conflict) {
+        SetError(Profile::Refusal::Taken);
+    } else {
+        // Unanswered, the name stays blocked, under whatever was said before.
+        isError = true;
+        Refresh();
+    }
 }
 
 void UINicknameChangePopup::OnClick_Accept()
 {
     PlayClickSound();
-    OnEndEdit_CheckNickname();
-    if (isError)
+    // A name that was refused, or changed since it was judged, is judged again.
+    if (isError || Candidate() != judged)
+        OnEndEdit_CheckNickname();
+    if (isError || !Profile::CanPayForNickname())
         return;
-    if (!BackendManager::Instance().Login().UpdateNickname(Candidate())) {
-        SetError(Profile::Refusal::NotAnswered);
-        return;
+    // A rename that the backend refuses leaves the old name, unpaid, and closes all the same.
+    if (BackendManager::Instance().Login().UpdateNickname(judged)) {
+        Profile::ChangeNickname(judged);
+        BackendManager::Instance().Sync();
     }
-    Profile::ChangeNickname(Candidate());
-    BackendManager::Instance().Sync();
     Close();
 }

@@ -43,8 +43,11 @@ void AttendancePopup::OnClick_Reward()
 {
     PlayClickSound();
     const std::vector<S::ItemStruct> rewards = Attendance::Claim(calendar);
-    if (rewards.empty())
+    if (rewards.empty()) {
+        // Nothing was due: nothing is granted or shown, and the records are saved as they are.
+        BackendManager::Instance().Sync();
         return;
+    }
     UIManager::Instance().popupStack.emplace([rewards] { UIRewardPopup::Open(rewards); });
     Close();
     // Last, because a save may begin a new day, which queues the calendars again.

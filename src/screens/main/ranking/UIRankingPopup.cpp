@@ -3,7 +3,6 @@
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/QuestUtility.h"
-#include "player/rules/RankUtility.h"
 #include "screens/main/ranking/RankingPodium.h"
 #include "screens/main/ranking/StageRankingRewardPage.h"
 #include "screens/main/ranking/UIStageRankItem.h"
@@ -48,7 +47,6 @@ Node UIRankingPopup::Leaderboard()
 
 void UIRankingPopup::Initialize()
 {
-    Rank::Utility::EnsureBand();
     tabGroup->Initialize(0);
     UTCTimer::Instance().onSecondsAction.Subscribe(this, &UIRankingPopup::RefreshTime);
     RefreshTime();

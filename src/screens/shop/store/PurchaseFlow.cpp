@@ -58,6 +58,14 @@ bool Grant(const std::string& productId)
     return true;
 }
 
+void ShowUnreadable()
+{
+    UIAlertPopup::Open()
+        .SetText(Loc("ui_text_notify"), Loc("ui_alert_store_unreadable"), Loc("ui_text_accept"))
+        .DeactiveCancleButton()
+        .Active();
+}
+
 void ShowFailure()
 {
     UIAlertPopup::Open()
@@ -72,6 +80,7 @@ void ShowFailure()
 void Connect()
 {
     BackendManager::Instance().Purchase().grant = Grant;
+    BackendManager::Instance().Purchase().tellUnreadable = ShowUnreadable;
     SceneManager::Instance().sceneLoaded.Subscribe([](std::string_view scene) {
         if (scene == SceneName::InGame)
             RedeemUnfinished();

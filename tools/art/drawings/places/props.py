@@ -1,4 +1,5 @@
 """What stands or lies on the ground, drawn with its foot at the origin."""
+from drawings.icons import things
 from drawings.icons.things import flame, skull
 from drawings.paint import (BONE, CREAM, GOLD, GREEN, ICE, LEATHER, ORANGE, PINK, RED, SLATE, TEAL,
                             WHITE, WOOD, YELLOW, at, ball, both, dots, egg, shadow, shine, slab,
@@ -147,8 +148,30 @@ def obstacles():
     }
 
 
+def dungeon_sets():
+    """What each dungeon always has standing on its floor: a hoard, a chest and a brazier in the
+    vault; a dummy, a pile of books and a brazier in the training hall; a pillar, shards and a
+    brazier in the shrine."""
+    coins = shadow(34, 4) + at(0, -18, 1.05, things.heap(things.coin(), 4, 0.5))
+    chest = shadow(36, 4) + at(0, -30, 1.1, things.open_chest(
+        "#9a6238", at(0, 12, 1, things.heap(things.coin(), 3))))
+    books = shadow(34, 4) + "".join(
+        at(x, y, 0.9, things.book(colour), turn=turn)
+        for x, y, colour, turn in ((-8, -16, "#52a5f0", -8), (8, -30, "#e8505a", 10),
+                                   (-2, -46, "#7fc46a", -4)))
+    return {
+        "dungeon_gold": (coins, chest, brazier()),
+        "dungeon_exp": (dummy(), books, brazier()),
+        "dungeon_arti": (pillar("#8fb0ac", "#7dffe8"), shards("#d68cff"), brazier(TEAL, WHITE)),
+    }
+
+
 def files():
     for place, drawings in obstacles().items():
         for index, drawing in enumerate(drawings):
             box = (-64, -132, 128, 152) if index < 3 else (-44, -26, 88, 52)
             yield f"Art/World/{place}_{index}.svg", svg(box, drawing, data_pivot="0 0")
+    for place, drawings in dungeon_sets().items():
+        for index, drawing in enumerate(drawings):
+            yield f"Art/World/{place}_{index}.svg", svg((-64, -132, 128, 152), drawing,
+                                                        data_pivot="0 0")

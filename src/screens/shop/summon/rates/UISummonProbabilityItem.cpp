@@ -25,12 +25,13 @@ void UISummonProbabilityItem::Refresh(
 {
     SetActive(odds.weight > 0);
     probabilityText->SetText(Format("{0}%", Utility::GetPercent(odds.weight)));
-    for (std::size_t i = 0; i < odds.ids.size(); ++i) {
+    for (std::size_t i = 0; i < odds.shown.size(); ++i) {
+        const std::string& id = odds.shown[i];
         if (i == items.size())
-            AddEntry(summonType, odds.ids[i]);
-        items[i]->Refresh(odds.Share(i));
-        items[i]->SetPickup(odds.hasFeatured && i == 0);
-        items[i]->SetActive(odds.Share(i) > 0);
+            AddEntry(summonType, id);
+        items[i]->Refresh(odds.Share(id));
+        items[i]->SetPickup(id == odds.featured);
+        items[i]->SetActive(odds.Share(id) > 0);
     }
 }
 

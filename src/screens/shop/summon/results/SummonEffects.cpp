@@ -12,8 +12,7 @@ namespace {
 constexpr float GatherSeconds = 0.45f;
 constexpr float SecondsPerRarity = 0.25f;
 constexpr float FlashSeconds = 0.45f;
-constexpr float SpotlightSeconds = 2.4f;
-constexpr int ConfettiVolleys = 4;
+constexpr float HideSeconds = 0.15f;
 
 Node Glowing(Node image)
 {
@@ -92,7 +91,7 @@ Node LegendSpotlight::Layout()
         show.Untouchable(), Button(theme::Bare, Node{}, UI_CLICK(OnClick_Continue)).Fill());
 }
 
-Routine LegendSpotlight::CoShow(Node subject, ui::Text name, E::Job job, bool isNew)
+void LegendSpotlight::Show(Node subject, ui::Text name, E::Job job, bool isNew)
 {
     stage->Clear();
     stage->Add(subject);
@@ -100,27 +99,22 @@ Routine LegendSpotlight::CoShow(Node subject, ui::Text name, E::Job job, bool is
     jobIcon->SetSprite(Summon::Utility::GetJobIcon(job));
     newIcon->SetActive(isNew);
 
+    fading.Kill();
     SetActive(true);
     alpha = 1;
     flash->alpha = 1;
     flash->FadeTo(0, FlashSeconds);
     stage->PopIn();
-    heading->PopIn(0.15f);
-    caption->PopIn(0.3f);
-
-    isDismissed = false;
-    const Tween volleys = Tween::Sequence(this).SetUnscaled();
-    for (int volley = 0; volley < ConfettiVolleys; ++volley)
-        volleys
-            .AppendCallback([this] {
-                for (const Color color : {theme::color::Accent, theme::color::Short,
-                         theme::color::Info, theme::color::Gain})
-                    Scatter(*confetti, "Fx/confetti", color, 9, 680);
-            })
-            .AppendInterval(SpotlightSeconds / ConfettiVolleys);
-    co_await WaitUntil([&] { return isDismissed || !volleys.IsActive(); });
-    volleys.Kill();
-    co_await FadeTo(0, 0.2f);
+    heading->PopIn(0.05f);
+    caption->PopIn(0.1f);
     confetti->Clear();
-    SetActive(false);
+    for (const Color color :
+        {theme::color::Accent, theme::color::Short, theme::color::Info, theme::color::Gain})
+        Scatter(*confetti, "Fx/confetti", color, 9, 680);
+}
+
+void LegendSpotlight::Hide()
+{
+    if (IsActiveSelf() && !fading.IsActive())
+        fading = FadeTo(0, HideSeconds).OnComplete([this] { SetActive(false); });
 }

@@ -26,19 +26,21 @@ private:
     UI_ARRAY(ui::Image, layers);
 };
 
-/// Gives a legend the whole screen for a moment, or until the player taps.
+/// Gives a legend the whole screen while its card waits, or until the player taps. It never holds
+/// the reveal up.
 class LegendSpotlight : public ui::View {
 public:
     /// `subject` is its picture.
-    Routine CoShow(ui::Node subject, ui::Text name, E::Job job, bool isNew);
+    void Show(ui::Node subject, ui::Text name, E::Job job, bool isNew);
+    void Hide();
 
 protected:
     ui::Node Layout() override;
 
 private:
-    void OnClick_Continue() { isDismissed = true; }
+    void OnClick_Continue() { Hide(); }
 
-    bool isDismissed = false;
+    Tween fading;
 
     UI_FIELD(ui::Widget, stage, heading, caption, confetti, newIcon, flash);
     UI_FIELD(ui::Label, nameText);

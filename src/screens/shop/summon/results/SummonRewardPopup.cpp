@@ -187,13 +187,18 @@ Routine SummonRewardPopup::CoTurnOver(Ref<SummonCard> card)
 {
     const SummonCard::Face& face = card->GetFace();
     const bool isPrecious = face.rarity > E::Rarity::rare;
-    Play(isPrecious ? "Summon_Legend" : "Summon_OnebyOne");
-    if (face.rarity == E::Rarity::legend)
-        co_await spotlight->CoShow(card->Portrait(), face.name, face.job, face.isNew);
+    const bool isLegend = face.rarity == E::Rarity::legend;
     card->Flip();
+    Play(isPrecious ? "Summon_Legend" : "Summon_OnebyOne");
     if (isPrecious) {
+        // A legend's spotlight lasts as long as its card's own pause, no longer.
+        if (isLegend)
+            spotlight->Show(card->Portrait(), face.name, face.job, face.isNew);
+        co_await NextFrame();
         Shake(*body);
         co_await Fixed::WaitForSeconds(PreciousCardSeconds);
+        if (isLegend)
+            spotlight->Hide();
     }
     co_await Fixed::WaitForSeconds(CardSeconds);
 }

@@ -1,0 +1,95 @@
+#include "engine/physics/CirclePairs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+/// Cells a little wider than two radii, so that rounding never puts an overlapping pair two apart.
+constexpr float cellSlack = 1.01f;
+/// Far beyond any field; cells there are all one, which is slow but still right.
+constexpr float farthestCell = 1 << 30;
+
+std::uint32_t CellIndex(float coordinate, float cellSize)
+{
+    const float index = std::clamp(std::floor(coordinate / cellSize), -farthestCell, farthestCell);
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(index) + (1LL << 31));
+}
+
+std::uint64_t CellKey(std::uint32_t x, std::uint32_t y)
+{
+    return static_cast<std::uint64_t>(y) << 32 | x;
+}
+
+} // namespace
+
+__attribute__((always_inline)) inline void CirclePairs::AddIfOverlapping(
+    std::span<const Circle> circles, int a, int b)
+{
+    if (CirclesOverlap(circles[a], circles[b]))
+        pairs.push_back({std::min(a, b), std::max(a, b)});
+}
+
+const std::vector<CirclePairs::Pair>& CirclePairs::Find(std::span<const Circle> circles, float wide)
+{
+    pairs.clear();
+    entries.clear();
+    wideOnes.clear();
+    float widest = 0;
+    for (int i = 0; i < std::ssize(circles); ++i) {
+        if (circles[i].radius >= wide)
+            wideOnes.push_back(i);
+        else
+            widest = std::max(widest, circles[i].radius);
+    }
+    const float cellSize = std::max(widest * 2 * cellSlack, std::numeric_limits<float>::min());
+    for (int i = 0; i < std::ssize(circles); ++i) {
+        if (circles[i].radius < wide) {
+            const Vec2 center = circles[i].center;
+            entries.push_back(
+                {CellKey(CellIndex(center.x, cellSize), CellIndex(center.y, cellSize)), i});
+        }
+    }
+    std::ranges::sort(entries, {}, &Entry::cell);
+
+    // Each cell meets its own circles, and those of the cell to its right and of the three above
+    // it; the other four neighbours meet it from their side. Cells are in rows, so the three
+    // above lie together, and where they begin only moves on.
+    auto above = entries.begin();
+    for (auto begin = entries.begin(); begin != entries.end();) {
+        const std::uint64_t cell = begin->cell;
+        auto end = begin;
+        while (end != entries.end() && end->cell == cell)
+            ++end;
+        const auto x = static_cast<std::uint32_t>(cell);
+        const auto y = static_cast<std::uint32_t>(cell >> 32);
+        const std::uint64_t right = CellKey(x + 1, y);
+        auto neighbour = end;
+        while (neighbour != entries.end() && neighbour->cell == right)
+            ++neighbour;
+        const std::uint64_t aboveFirst = CellKey(x - 1, y + 1);
+        const std::uint64_t aboveLast = CellKey(x + 1, y + 1);
+        above = std::max(above, neighbour);
+        while (above != entries.end() && above->cell < aboveFirst)
+            ++above;
+        for (auto a = begin; a != end; ++a) {
+            for (auto b = a + 1; b != neighbour; ++b)
+                AddIfOverlapping(circles, a->index, b->index);
+            for (auto b = above; b != entries.end() && b->cell <= aboveLast; ++b)
+                AddIfOverlapping(circles, a->index, b->index);
+        }
+        begin = end;
+    }
+
+    for (std::size_t w = 0; w < wideOnes.size(); ++w) {
+        const int a = wideOnes[w];
+        for (int b = 0; b < std::ssize(circles); ++b) {
+            // Two wide ones meet once.
+            const bool isWide = circles[b].radius >= wide;
+            if (b != a && (!isWide || b > a))
+                AddIfOverlapping(circles, a, b);
+        }
+    }
+    return pairs;
+}

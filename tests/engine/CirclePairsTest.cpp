@@ -1,0 +1,80 @@
+#include "engine/physics/CirclePairs.h"
+#include "engine/base/Random.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+Pairs EveryOverlap(const std::vector<Circle>& circles)
+{
+    Pairs pairs;
+    for (int a = 0; a < std::ssize(circles); ++a)
+        for (int b = a + 1; b < std::ssize(circles); ++b)
+            if (CirclesOverlap(circles[a], circles[b]))
+                pairs.emplace_back(a, b);
+    return pairs;
+}
+
+Pairs Sorted(const std::vector<CirclePairs::Pair>& found)
+{
+    Pairs pairs;
+    for (const auto& [first, second] : found)
+        pairs.emplace_back(first, second);
+    std::ranges::sort(pairs);
+    return pairs;
+}
+
+TEST(CirclePairs, FindsWhatTryingEveryPairFindsAndEachOnce)
+{
+    constexpr float Wide = 4;
+    struct Crowd {
+        int count;
+        float spread;
+        float smallest;
+        float largest;
+        int wideOnes;
+    };
+    // Loose and packed fields, one size and many, far from the origin, and wide circles among them.
+    const Crowd crowds[] = {
+        {2, 1, 0.5f, 0.5f, 0},
+        {60, 12, 0.4f, 0.4f, 0},
+        {400, 6, 0.2f, 0.9f, 0},
+        {300, 30, 0.1f, 2.5f, 3},
+        {50, 3, 0.4f, 0.4f, 2},
+    };
+    Random random(5);
+    CirclePairs finder;
+    for (const Crowd& crowd : crowds) {
+        for (const Vec2 origin : {Vec2{}, Vec2{-1000, 350}}) {
+            std::vector<Circle> circles;
+            for (int i = 0; i < crowd.count; ++i) {
+                const Vec2 at{random.Range(-crowd.spread, crowd.spread),
+                    random.Range(-crowd.spread, crowd.spread)};
+                circles.push_back({origin + at, random.Range(crowd.smallest, crowd.largest)});
+            }
+            for (int i = 0; i < crowd.wideOnes; ++i)
+                circles[i * 7 % crowd.count].radius = Wide + static_cast<float>(i);
+            // Two on the very same spot, and two that only touch.
+            circles.push_back(circles.front());
+            circles.push_back(
+                {circles.front().center + Vec2{circles.front().radius + 0.5f, 0}, 0.5f});
+
+            const Pairs found = Sorted(finder.Find(circles, Wide));
+            EXPECT_EQ(found, EveryOverlap(circles)) << crowd.count << " circles";
+            EXPECT_EQ(std::ranges::adjacent_find(found), found.end());
+        }
+    }
+}
+
+TEST(CirclePairs, FewOrApartFindNothing)
+{
+    CirclePairs finder;
+    EXPECT_TRUE(finder.Find(std::vector<Circle>{}, 4).empty());
+    EXPECT_TRUE(finder.Find(std::vector<Circle>{{{0, 0}, 1}}, 4).empty());
+    EXPECT_TRUE(finder.Find(std::vector<Circle>{{{0, 0}, 1}, {{2.01f, 0}, 1}}, 4).empty());
+    EXPECT_EQ(finder.Find(std::vector<Circle>{{{0, 0}, 0}, {{0, 0}, 0}}, 4).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// Saved data that is damaged or missing in part, met by the whole game: nothing of a player's
+// progress may be replaced unless the player chooses it.
+#include "SoakGame.h"
+#include "core/ui/UIAlertPopup.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetPath.h"
+#include "services/local/BackendSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t Page = 4096;
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Write(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// A folder with one guest who has played and saved, and a game that starts on it.
+class Damage : public testing::Test {
+protected:
+    Damage()
+    {
+        Start();
+        game->Run({"enter", R"(set PlayerWalletInformation/gold "4242")",
+            "set PlayerInformation/playable_stage 7"});
+        Quit();
+        saved = StoredRecords(folder.Path());
+    }
+
+    void Start()
+    {
+        game.emplace(folder.Path(), 1, UsualStart());
+        // Each of these damages is logged as an error; what the player is shown is the test.
+        game->session.errorExcuses.push_back([](std::string_view) { return true; });
+    }
+    void Quit()
+    {
+        game->session.Game().Quit();
+        game.reset();
+    }
+    fs::path File(const char* name = "backend.db") const { return folder.Path() / name; }
+
+    /// The text of the alert on the screen, after the game has run a moment; empty without one.
+    std::string Alert()
+    {
+        game->session.Run(1);
+        game->session.TakeErrors();
+        if (!UIManager::Instance().FindOpenPopup<UIAlertPopup>())
+            return "";
+        return dynamic_cast<ui::Label&>(*ui::FindWidget("UIAlertPopup/mainText")).GetText();
+    }
+    static bool IsShown(std::string_view path)
+    {
+        const ui::Widget* widget = ui::FindWidget(path);
+        return widget && ui::IsVisible(*widget);
+    }
+    /// The progress is back, as it was saved.
+    void ExpectPlayable()
+    {
+        game->Run({"enter", R"(expect PlayerWalletInformation/gold "4242")",
+            "expect PlayerInformation/playable_stage 7"});
+    }
+
+    TemporaryFolder folder;
+    std::optional<SoakGame> game;
+    Records saved;
+};
+
+TEST_F(Damage, AZeroedPageIsRebuiltFromTheRecordsThatStillReadAndTheDamagedFileIsKept)
+{
+    const std::string sound = Contents(File());
+    const std::size_t pages = sound.size() / Page;
+    // In CI a spread of pages; tools/soak tries them all.
+    const int rounds = Rounds(6);
+    int rebuilt = 0;
+    int unused = 0;
+    int notOffered = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const std::size_t page = 1 + round * (pages - 1) / rounds;
+        SCOPED_TRACE(fmt::format("page {} of {} zeroed", page, pages));
+        const std::string damaged = std::string(sound).replace(page * Page, Page, Page, '\0');
+        Write(File(), damaged);
+        fs::remove(File("backend-damaged.db"));
+        Start();
+        const std::string asked = Alert();
+        if (asked.empty()) {
+            ExpectPlayable(); // no page that anything used
+            ++unused;
+        } else if (IsShown("UIAlertPopup/cancelButton")) {
+            EXPECT_TRUE(asked.starts_with("The saved data is damaged. A new file")) << asked;
+            EXPECT_FALSE(IsShown("TitleManager/loginStartButton"));
+            game->Run({"audit", "tap UIAlertPopup/confirmButton"});
+            EXPECT_NE(Alert().find("backend-damaged.db"), std::string::npos);
+            EXPECT_TRUE(Contents(File("backend-damaged.db")) == damaged);
+            game->Run({"tap UIAlertPopup/confirmButton"});
+            // What was lost is reported, never made anew.
+            if (StoredRecords(folder.Path()) == saved) {
+                ExpectPlayable();
+                ++rebuilt;
+            } else {
+                const Records kept = StoredRecords(folder.Path());
+                game->Run(
+                    {"tap TitleManager/loginStartButton", "tap UIConnectAccPopup/GuestLogin"});
+                EXPECT_FALSE(Alert().empty());
+                EXPECT_EQ(StoredRecords(folder.Path()), kept);
+            }
+        } else {
+            EXPECT_TRUE(asked.starts_with("The saved data is damaged, and has been left")) << asked;
+            EXPECT_TRUE(Contents(File()) == damaged);
+            ++notOffered;
+        }
+        Quit();
+    }
+    fmt::print("{} zeroed pages of {}: {} unused, {} rebuilt with every record, {} rebuilt in "
+               "part, {} with nothing to rebuild from\n",
+        rounds, pages, unused, rebuilt, rounds - unused - rebuilt - notOffered, notOffered);
+    EXPECT_GT(rebuilt, 0);
+}
+
+TEST_F(Damage, ADamagedChartIsPublishedAgain)
+{
+    SQLite::Database(File().string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE charts SET contents = substr(contents, 1, 100) WHERE name = 'Stage'");
+    Start();
+    ExpectPlayable();
+}
+
+TEST_F(Damage, AMissingRecordIsReportedAndNotMadeAnew)
+{
+    const std::string sound = Contents(File());
+    for (const auto& [table, text] : saved) {
+        SCOPED_TRACE(table);
+        Write(File(), sound);
+        SQLite::Database(File().string(), SQLite::OPEN_READWRITE)
+            .exec(fmt::format("DELETE FROM cells WHERE table_name = '{}'", table));
+        Start();
+        game->Run({"tap TitleManager/loginStartButton", "tap UIConnectAccPopup/GuestLogin"});
+        EXPECT_TRUE(Alert().starts_with("Your saved progress could not be read"));
+        Quit();
+        Records left = saved;
+        left.erase(table);
+        EXPECT_EQ(StoredRecords(folder.Path()), left);
+    }
+    Write(File(), sound);
+    Start();
+    ExpectPlayable();
+}
+
+TEST_F(Damage, AnEmptyFileAfterASignInIsReportedBeforeAnySignInAndLeftAsItIs)
+{
+    for (const std::string bytes : {"", "x"}) {
+        Write(File(), bytes);
+        fs::remove(File("backend.db-wal"));
+        Start();
+        EXPECT_TRUE(Alert().starts_with("The saved data is damaged, and has been left"));
+        EXPECT_FALSE(IsShown("TitleManager/loginStartButton"));
+        Quit();
+        EXPECT_EQ(Contents(File()), bytes);
+    }
+}
+
+TEST_F(Damage, AFileThatCannotBeOpenedIsReportedBeforeAnySignIn)
+{
+    fs::remove(File());
+    fs::create_directory(File());
+    Start();
+    EXPECT_TRUE(Alert().starts_with("The game cannot write to its data folder"));
+    EXPECT_FALSE(IsShown("TitleManager/loginStartButton"));
+    game->Run({"audit"});
+}
+
+TEST_F(Damage, ALostGuestKeyAsksBeforeANewAccountIsMade)
+{
+    const std::string key = Contents(File("guest.key"));
+    fs::remove(File("guest.key"));
+    const auto askAsGuest = [&] {
+        Start();
+        game->Run({"tap TitleManager/loginStartButton", "tap UIConnectAccPopup/GuestLogin"});
+        EXPECT_TRUE(Alert().starts_with("guest.key, the key to this device's guest account"));
+        game->Run({"audit"});
+    };
+    askAsGuest();
+    game->Run({"tap UIAlertPopup/cancelButton", "until TitleManager/loginStartButton"});
+    Quit();
+    EXPECT_EQ(StoredRecords(folder.Path()), saved);
+
+    Write(File("guest.key"), key);
+    Start();
+    ExpectPlayable();
+    Quit();
+
+    fs::remove(File("guest.key"));
+    askAsGuest();
+    game->Run({"tap UIAlertPopup/confirmButton", "until TitleManager/gameStartButton",
+        R"(expect PlayerWalletInformation/gold "0")"});
+    Quit();
+    SQLite::Database db(File().string());
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM accounts").getInt(), 2);
+}
+
+TEST_F(Damage, ADamagedStoreTellsThatUnfinishedPaymentsCannotBeRead)
+{
+    Write(File("store.db"), std::string(Page, 'x'));
+    Start();
+    game->Run({"enter"});
+    EXPECT_TRUE(Alert().starts_with("store.db is damaged"));
+    game->Run({"audit", "tap UIAlertPopup/confirmButton", "restart", "enter"});
+    EXPECT_TRUE(Alert().starts_with("store.db is damaged"));
+    EXPECT_EQ(Contents(File("store.db")), std::string(Page, 'x'));
+}
+
+TEST_F(Damage, AFolderForTheServiceSettingsGivesTheDefaults)
+{
+    fs::create_directory(File("services.json"));
+    EXPECT_NO_THROW(Start());
+    ExpectPlayable();
+}
+
+} // namespace
