@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(BareSdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Gmp REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
@@ -10,6 +11,8 @@ pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
+# The benchmark watches the screens of its own X servers.
+pkg_check_modules(Xshm REQUIRED IMPORTED_TARGET x11 xext)
 
 # The mixer's own dependencies ask for an _XOPEN_SOURCE that clashes with the precompiled header.
 set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")

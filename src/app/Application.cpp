@@ -9,6 +9,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/KeptArt.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,9 @@
 #include <utility>
 
 namespace {
+
+/// The art of the title's first picture, from the start before.
+constexpr const char* KeptArtFile = "first-picture.art";
 
 WorldOptions WorldOptionsFor(const ApplicationOptions& options)
 {
@@ -30,8 +34,11 @@ WorldOptions WorldOptionsFor(const ApplicationOptions& options)
 
 Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
 {
-    if (!options.headless)
-        GetDisplay();
+    if (!options.headless) {
+        // Read while the window opens.
+        auto keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
+        GetDisplay().KeepFirstArt(std::move(keptArt));
+    }
     Assets::SetRoot(options.assetsDir);
     if (!std::filesystem::is_directory(Assets::Root()))
         throw AssetError(

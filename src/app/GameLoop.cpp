@@ -7,6 +7,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
 #include "engine/graphics/WorldView.h"
+#include "screens/title/TitleManager.h"
 
 #include <chrono>
 #include <thread>
@@ -27,11 +28,10 @@ void SetIcon(Window& window)
         window.SetIcon(Svg::RasteriseWhole(icon.Info(), IconPixels / icon.Info().viewBox.w));
 }
 
-/// A screen that covers the battle to save power is drawn less often once it is left alone.
-bool IsPictureDue(std::int64_t quietFrames)
+/// The screen's only motion is slow, and it would look much the same at a third of the rate.
+bool IsCalm()
 {
-    constexpr int FramesBetweenPictures = 3;
-    return quietFrames < Clock::FramesPerSecond || quietFrames % FramesBetweenPictures == 0;
+    return WorldView::Current().IsCovered() || TitleManager::Instance();
 }
 
 /// The game plays on while minimised, but a player who puts it away may not come back to close it.
@@ -43,6 +43,13 @@ void SaveOnLeaving()
 
 } // namespace
 
+bool PicturePace::IsDue(bool hasInput)
+{
+    constexpr int FramesBetweenPictures = 3;
+    quietFrames = !hasInput && IsCalm() ? quietFrames + 1 : 0;
+    return quietFrames < Clock::FramesPerSecond || quietFrames % FramesBetweenPictures == 0;
+}
+
 void RunGameLoop(Application& game)
 {
     Window& window = game.GetDisplay().GetWindow();
@@ -51,7 +58,7 @@ void RunGameLoop(Application& game)
 
     Steady::time_point lastFrame = Steady::now();
     bool wasMinimised = false;
-    std::int64_t quietFrames = 0;
+    PicturePace pace;
     while (true) {
         // A late frame is a longer frame, which the clock caps; none is made up for afterwards.
         const Steady::time_point thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
@@ -64,9 +71,7 @@ void RunGameLoop(Application& game)
             break;
         game.Frame(Seconds(thisFrame - lastFrame).count());
         const bool isMinimised = window.IsMinimised();
-        quietFrames =
-            events.input.empty() && WorldView::Current().IsCovered() ? quietFrames + 1 : 0;
-        if (!isMinimised && IsPictureDue(quietFrames))
+        if (pace.IsDue(!events.input.empty()) && !isMinimised)
             game.Draw();
         if (isMinimised && !wasMinimised)
             SaveOnLeaving();

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/GameLoop.h"
 #include "app/ServerBoot.h"
 #include "core/scene/BaseScene.h"
 #include "core/ui/UIAlertPopup.h"
@@ -199,3 +200,25 @@ TEST_F(Title, ADamagedDatabaseIsExplained)
 }
 
 } // namespace
+
+TEST_F(Title, LeftAloneItIsDrawnInOneFrameOfThreeAndATouchDrawsAtOnce)
+{
+    const auto countPictures = [](PicturePace& pace, int frames, bool isTouched) {
+        int pictures = 0;
+        for (int frame = 0; frame < frames; ++frame)
+            pictures += pace.IsDue(isTouched) ? 1 : 0;
+        return pictures;
+    };
+    constexpr int TenSeconds = 10 * Clock::FramesPerSecond;
+    Start();
+    PicturePace pace;
+    EXPECT_LE(countPictures(pace, TenSeconds, false), Clock::FramesPerSecond + TenSeconds / 3);
+    EXPECT_TRUE(pace.IsDue(true));
+    EXPECT_EQ(countPictures(pace, Clock::FramesPerSecond, false), Clock::FramesPerSecond);
+
+    SignInAsGuest();
+    PressStart();
+    Run(0.1);
+    ASSERT_FALSE(TitleManager::Instance());
+    EXPECT_EQ(countPictures(pace, TenSeconds, false), TenSeconds);
+}

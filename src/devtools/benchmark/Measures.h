@@ -26,11 +26,7 @@ void MeasureEventPixels(const BenchmarkOptions& options);
 void MeasureCrowds(const BenchmarkOptions& options);
 void MeasureScreens(const BenchmarkOptions& options);
 
+/// The start, and the title, of the players' program beside a bare window and another game.
 void MeasureStart(const BenchmarkOptions& options);
 void MeasureMinimised(const BenchmarkOptions& options);
 void MeasurePowerSaving(const BenchmarkOptions& options);
-
-/// `MeasureStart` runs this program again with this option and a data folder.
-inline constexpr const char* FirstPictureOption = "--first-picture";
-/// Starts as the players' program does, and ends the process once the title is on the screen.
-[[noreturn]] void ShowFirstPicture(const std::filesystem::path& dataDir);

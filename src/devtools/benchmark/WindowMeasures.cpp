@@ -3,7 +3,6 @@
 #include "app/GameLoop.h"
 #include "devtools/benchmark/FrameTimer.h"
 #include "devtools/benchmark/Measures.h"
-#include "devtools/benchmark/Process.h"
 #include "devtools/benchmark/Report.h"
 #include "devtools/benchmark/ScriptedGame.h"
 #include "devtools/playtest/Usage.h"
@@ -11,10 +10,7 @@
 #include "engine/graphics/WorldView.h"
 #include "server/ServerEvents.h"
 
-#include <unistd.h>
-
 #include <csignal>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -24,18 +20,6 @@ using Steady = std::chrono::steady_clock;
 double SecondsSince(Steady::time_point start)
 {
     return std::chrono::duration<double>(Steady::now() - start).count();
-}
-
-double TimeStart(const std::filesystem::path& dataDir)
-{
-    const auto start = Steady::now();
-    const bool started = RunInChildProcess([&] {
-        execl("/proc/self/exe", "benchmark", FirstPictureOption, dataDir.c_str(), nullptr);
-        throw std::runtime_error("cannot run this program again");
-    });
-    if (!started)
-        throw std::runtime_error("the game does not start");
-    return SecondsSince(start);
 }
 
 /// Runs the players' loop in real time, then quits. Gives the percent of it spent asleep.
@@ -62,27 +46,6 @@ void ReportRest(std::string_view work, bool isBattleDrawn, double percentAsleep)
 }
 
 } // namespace
-
-void ShowFirstPicture(const std::filesystem::path& dataDir)
-{
-    Application game({.dataDir = dataDir});
-    game.DrawComplete();
-    std::_Exit(Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
-void MeasureStart(const BenchmarkOptions& options)
-{
-    constexpr double MostSeconds = 0.4;
-    const TemporaryFolder data;
-    const double first = TimeStart(data.Path());
-    std::vector<double> later(options.quick ? 1 : 7);
-    std::ranges::generate(later, [&] { return TimeStart(data.Path()); });
-    std::ranges::sort(later);
-    const double median = later[later.size() / 2];
-    Report::Row("start to the title's first picture",
-        fmt::format("{:.2f} s ({:.2f} s the first time)", median, first),
-        fmt::format("{} s", MostSeconds), median <= MostSeconds);
-}
 
 void MeasureMinimised(const BenchmarkOptions& options)
 {

@@ -26,7 +26,6 @@ int main(int argc, char** argv)
 try {
     BenchmarkOptions options;
     std::vector<std::string> chosen;
-    std::string firstPictureData;
     bool retune = false;
     CLI::App parser("Measures Lanternhold's speed and memory against their targets. It fails only "
                     "when a measure cannot be taken.",
@@ -35,11 +34,8 @@ try {
     parser.add_flag("--quick", options.quick, "Only see that the measures work");
     parser.add_flag("--retune", retune, "Fit the saved battle to changed balance tables");
     parser.add_option("--screens", options.gallery, "A script to time in place of the gallery");
-    parser.add_option(FirstPictureOption, firstPictureData)->group("");
     CLI11_PARSE(parser, argc, argv);
 
-    if (!firstPictureData.empty())
-        ShowFirstPicture(firstPictureData);
     if (retune) {
         RetuneSave(options);
         return 0;

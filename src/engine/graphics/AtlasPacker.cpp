@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
-AtlasPacker::AtlasPacker(int textureSize)
-    : cellsPerRow(textureSize / CellSize),
-      cells(static_cast<std::size_t>(cellsPerRow * cellsPerRow))
+AtlasPacker::AtlasPacker(int textureSize, int largestSize) : largestSize(largestSize)
 {
+    AddCells(textureSize);
+}
+
+void AtlasPacker::AddCells(int side)
+{
+    for (int y = 0; y < side; y += CellSize) {
+        for (int x = 0; x < side; x += CellSize) {
+            if (x >= textureSize || y >= textureSize)
+                cells.push_back({.x = x, .y = y});
+        }
+    }
+    textureSize = side;
 }
 
 std::optional<AtlasPacker::Slot> AtlasPacker::Allocate(int width, int height, std::uint64_t frame)
@@ -17,10 +27,17 @@ std::optional<AtlasPacker::Slot> AtlasPacker::Allocate(int width, int height, st
             return slot;
     }
 
+    if (textureSize * 2 <= largestSize) {
+        const auto firstNew = static_cast<std::ptrdiff_t>(cells.size());
+        AddCells(textureSize * 2);
+        auto slot = PlaceIn(cells[static_cast<std::size_t>(firstNew)], width, height, frame);
+        slot->grew = true;
+        return slot;
+    }
     Cell& stalest = *std::ranges::min_element(cells, {}, &Cell::used);
     if (stalest.used + 1 >= frame)
         return std::nullopt;
-    stalest = {};
+    stalest = {.x = stalest.x, .y = stalest.y};
     auto slot = PlaceIn(stalest, width, height, frame);
     slot->emptiedCell = true;
     return slot;
@@ -41,9 +58,8 @@ std::optional<AtlasPacker::Slot> AtlasPacker::PlaceIn(
         shelf = cell.shelves.insert(cell.shelves.end(), {cell.filled, shelfHeight, 0});
         cell.filled += shelfHeight;
     }
-    const auto index = static_cast<int>(&cell - cells.data());
-    const Slot slot{index % cellsPerRow * CellSize + shelf->filled,
-        index / cellsPerRow * CellSize + shelf->y, index};
+    const Slot slot{
+        cell.x + shelf->filled, cell.y + shelf->y, static_cast<int>(&cell - cells.data())};
     shelf->filled += width;
     cell.used = frame;
     return slot;

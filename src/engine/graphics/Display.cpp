@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/ImageCache.h"
+#include "engine/graphics/KeptArt.h"
 #include "engine/graphics/Painter.h"
 
 void Display::Show(const Scene& scene)
@@ -18,6 +19,12 @@ void Display::ShowComplete(const Scene& scene)
 {
     PaintComplete(scene);
     Present();
+    renderer.Images().StopKeeping();
+}
+
+void Display::KeepFirstArt(std::unique_ptr<KeptArt> art)
+{
+    renderer.Images().Keep(std::move(art));
 }
 
 Bitmap Display::Capture(const Scene& scene)
@@ -28,7 +35,17 @@ Bitmap Display::Capture(const Scene& scene)
 
 void Display::Paint(const Scene& scene)
 {
-    renderer.BeginFrame();
+    Paint(scene, false);
+}
+
+void Display::Rehearse(const Scene& scene)
+{
+    Paint(scene, true);
+}
+
+void Display::Paint(const Scene& scene, bool isRehearsal)
+{
+    renderer.BeginFrame(isRehearsal);
     Painter painter(renderer);
     Log::Guard("drawing", [&] { scene(painter); });
     renderer.EndFrame();
@@ -40,6 +57,11 @@ void Display::Present()
     ++framesShown;
 }
 
+int Display::AtlasSize() const
+{
+    return renderer.Images().AtlasSize();
+}
+
 bool Display::WaitForArt()
 {
     return renderer.Images().FinishPending();
@@ -47,11 +69,13 @@ bool Display::WaitForArt()
 
 void Display::PaintComplete(const Scene& scene)
 {
-    // A picture shown at several sizes gets one of them in each round.
+    // A picture shown at several sizes gets one of them in each round. Until the last, the driver
+    // is spared frames that would only be thrown away.
     constexpr int MostRounds = 16;
-    Paint(scene);
+    Rehearse(scene);
     for (int round = 0; round < MostRounds && WaitForArt(); ++round) {
         renderer.Images().UploadFinished(std::chrono::steady_clock::time_point::max());
-        Paint(scene);
+        Rehearse(scene);
     }
+    Paint(scene);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class KeptArt;
 class Painter;
 
 /// A window and the means to draw in it.
@@ -20,11 +21,16 @@ public:
     void Show(const Scene& scene);
     /// Shows a frame once all its art is ready.
     void ShowComplete(const Scene& scene);
+    /// The first frame that is shown complete takes its art from `art` where it can, and leaves
+    /// there what it rasterised afresh, for the next start.
+    void KeepFirstArt(std::unique_ptr<KeptArt> art);
     /// A frame with all its art, as pixels.
     Bitmap Capture(const Scene& scene);
 
     /// The halves of `Show`: the game's own work, then the graphics driver's.
     void Paint(const Scene& scene);
+    /// Goes through the frame to ask for its art, and draws nothing.
+    void Rehearse(const Scene& scene);
     void Present();
     /// Waits for the art that painting has asked for. False when it asked for none.
     bool WaitForArt();
@@ -33,9 +39,12 @@ public:
     /// Of the last frame.
     int DrawCalls() const { return renderer.DrawCalls(); }
     std::int64_t FramesShown() const { return framesShown; }
+    /// The side of the texture that holds nearly all the art, in pixels.
+    int AtlasSize() const;
 
 private:
     void PaintComplete(const Scene& scene);
+    void Paint(const Scene& scene, bool isRehearsal);
 
     Window window;
     Renderer renderer;

@@ -1,6 +1,7 @@
 #include "engine/graphics/ImageCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/graphics/KeptArt.h"
 
 #include <SDL_render.h>
 
@@ -12,18 +13,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int PreferredAtlasSize = 4096;
+/// The atlas starts small, for a title needs little, and grows as the art needs room.
+constexpr int FirstAtlasSize = 1024;
+constexpr int LargestAtlasSize = 4096;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
 constexpr auto LetterBudget = 3ms;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 
-int AtlasSizeFor(SDL_Renderer* renderer)
+int LargestAtlasSizeFor(SDL_Renderer* renderer)
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    return std::min({PreferredAtlasSize, info.max_texture_width, info.max_texture_height});
+    return std::min({LargestAtlasSize, info.max_texture_width, info.max_texture_height});
 }
 
 float Mismatch(float scale, float wanted)
@@ -47,9 +50,10 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer)
-    : renderer(renderer), atlasSize(AtlasSizeFor(renderer)),
-      atlas(MakeTexture(atlasSize, atlasSize)), packer(atlasSize)
+    : renderer(renderer),
+      packer(std::min(FirstAtlasSize, LargestAtlasSizeFor(renderer)), LargestAtlasSizeFor(renderer))
 {
+    atlas = MakeTexture(packer.TextureSize(), packer.TextureSize(), SDL_TEXTUREACCESS_TARGET);
     Bitmap block(4, 4);
     std::ranges::fill(block.pixels, 0xFFFFFFFF);
     Raster raster;
@@ -59,10 +63,9 @@ ImageCache::ImageCache(SDL_Renderer* renderer)
 
 ImageCache::~ImageCache() = default;
 
-ImageCache::Texture ImageCache::MakeTexture(int width, int height) const
+ImageCache::Texture ImageCache::MakeTexture(int width, int height, int access) const
 {
-    Texture texture(SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -75,6 +78,7 @@ ImageCache::Texture ImageCache::MakeTexture(int width, int height) const
 void ImageCache::BeginFrame()
 {
     ++frame;
+    retiredAtlases.clear();
     spentOnLetters = {};
     packer.Touch(0, frame); // The white block lives in the first cell.
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
@@ -113,6 +117,10 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
     if (entry.pending || entry.failed)
         return;
+    if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
+        Place(entry, scale, picture->area, picture->bitmap);
+        return;
+    }
     RasterJob job{key, scale};
     if (!key.sprite && spentOnLetters < LetterBudget) {
         const auto start = std::chrono::steady_clock::now();
@@ -141,10 +149,28 @@ void ImageCache::Store(const RasterJob& job)
         Log::Error("{}", job.error);
         return;
     }
-    Raster raster{.scale = job.scale, .image = {.area = job.area}, .used = frame};
-    if (!job.bitmap.pixels.empty())
-        Upload(job.bitmap, raster);
+    if (kept)
+        kept->Add(job.key, job.scale, job.area, job.bitmap);
+    Place(entry, job.scale, job.area, job.bitmap);
+}
+
+void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)
+{
+    Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
+    if (!bitmap.pixels.empty())
+        Upload(bitmap, raster);
     entry.rasters.push_back(std::move(raster));
+}
+
+void ImageCache::Keep(std::unique_ptr<KeptArt> art)
+{
+    kept = std::move(art);
+}
+
+void ImageCache::StopKeeping()
+{
+    if (kept)
+        kept->Save();
 }
 
 void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
@@ -152,6 +178,8 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
     SDL_Rect target{0, 0, bitmap.width, bitmap.height};
     Vec2 textureSize{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
+        if (slot->grew)
+            GrowAtlas();
         if (slot->emptiedCell) {
             for (auto& [key, entry] : entries)
                 std::erase_if(
@@ -159,11 +187,12 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
         }
         target.x = slot->x;
         target.y = slot->y;
-        textureSize = {static_cast<float>(atlasSize), static_cast<float>(atlasSize)};
+        textureSize = {
+            static_cast<float>(packer.TextureSize()), static_cast<float>(packer.TextureSize())};
         raster.cell = slot->cell;
         raster.image.texture = atlas.get();
     } else {
-        raster.ownTexture = MakeTexture(bitmap.width, bitmap.height);
+        raster.ownTexture = MakeTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
         raster.ownBytes = bitmap.pixels.size() * sizeof(std::uint32_t);
         raster.image.texture = raster.ownTexture.get();
         ownBytes += raster.ownBytes;
@@ -173,6 +202,41 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
         static_cast<float>(target.y + 1) / textureSize.y,
         static_cast<float>(target.w - 2) / textureSize.x,
         static_cast<float>(target.h - 2) / textureSize.y};
+}
+
+void ImageCache::GrowAtlas()
+{
+    const int side = packer.TextureSize();
+    Texture grown = MakeTexture(side, side, SDL_TEXTUREACCESS_TARGET);
+    int before = 0;
+    SDL_QueryTexture(atlas.get(), nullptr, nullptr, &before, nullptr);
+
+    // Copied as it stands, to the same place.
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode blending{};
+    SDL_GetTextureBlendMode(atlas.get(), &blending);
+    SDL_SetTextureBlendMode(atlas.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer, grown.get());
+    const SDL_Rect area{0, 0, before, before};
+    SDL_RenderCopy(renderer, atlas.get(), &area, &area);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetTextureBlendMode(atlas.get(), blending);
+
+    const float shrink = static_cast<float>(before) / static_cast<float>(side);
+    const auto move = [&](AtlasImage& image) {
+        image.texture = grown.get();
+        image.uv = {
+            image.uv.x * shrink, image.uv.y * shrink, image.uv.w * shrink, image.uv.h * shrink};
+    };
+    move(white);
+    for (auto& [key, entry] : entries) {
+        for (Raster& raster : entry.rasters) {
+            if (raster.cell >= 0)
+                move(raster.image);
+        }
+    }
+    // What this frame has already drawn from the old one is still to be handed to the driver.
+    retiredAtlases.push_back(std::exchange(atlas, std::move(grown)));
 }
 
 void ImageCache::DropStaleTextures()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+class KeptArt;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -35,6 +36,12 @@ public:
 
     /// Waits for the workers. False when there was nothing to wait for.
     bool FinishPending();
+    /// Takes the pictures that it holds in place of rasterising them, and adds to it those that
+    /// are rasterised, until told to stop.
+    void Keep(std::unique_ptr<KeptArt> art);
+    void StopKeeping();
+    /// The side of the atlas, in pixels.
+    int AtlasSize() const { return packer.TextureSize(); }
 
 private:
     struct DestroyTexture {
@@ -59,16 +66,18 @@ private:
         std::size_t operator()(const ImageKey& key) const;
     };
 
-    Texture MakeTexture(int width, int height) const;
+    Texture MakeTexture(int width, int height, int access) const;
     void Request(Entry& entry, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
+    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
+    void GrowAtlas();
     void DropStaleTextures();
 
     SDL_Renderer* renderer;
-    int atlasSize;
-    Texture atlas;
     AtlasPacker packer;
+    Texture atlas;
+    std::vector<Texture> retiredAtlases;
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;
     std::uint64_t frame = 0;
@@ -76,4 +85,5 @@ private:
     int pendingCount = 0;
     std::chrono::steady_clock::duration spentOnLetters{};
     RasterWorkers workers;
+    std::unique_ptr<KeptArt> kept;
 };

@@ -50,17 +50,20 @@ Renderer::Renderer(Window& window)
 
 Renderer::~Renderer() = default;
 
-void Renderer::BeginFrame()
+void Renderer::BeginFrame(bool rehearsing)
 {
     images->BeginFrame();
     drawCalls = 0;
     missingPixels = 0;
+    isRehearsal = rehearsing;
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
     windowSize = {static_cast<float>(width), static_cast<float>(height)};
     canvasArea = Window::FitCanvas(width, height);
     pixelScale = canvasArea.h / CanvasSize::Height;
+    if (isRehearsal)
+        return;
 
     SDL_RenderSetViewport(device.get(), nullptr);
     SDL_RenderSetClipRect(device.get(), nullptr);
@@ -92,7 +95,7 @@ void Renderer::CoverCanvas()
 
 Rect Renderer::BeginSurround()
 {
-    if (!IsFramed())
+    if (isRehearsal || !IsFramed())
         return {};
     Flush();
     SDL_RenderSetViewport(device.get(), nullptr);
@@ -102,7 +105,7 @@ Rect Renderer::BeginSurround()
 
 void Renderer::EndSurround()
 {
-    if (!IsFramed())
+    if (isRehearsal || !IsFramed())
         return;
     Flush();
     SDL_RenderSetViewport(device.get(), nullptr);
@@ -149,6 +152,8 @@ Bitmap Renderer::ReadPixels()
 void Renderer::SetClip(const Rect& pixels)
 {
     Flush();
+    if (isRehearsal)
+        return;
     const SDL_Rect clip = ToPixels(pixels);
     SDL_RenderSetClipRect(device.get(), &clip);
 }
@@ -180,7 +185,7 @@ void Renderer::AddQuad(int a, int b, int c, int d)
 void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    if (!indices.empty()) {
+    if (!indices.empty() && !isRehearsal) {
         SDL_RenderGeometry(device.get(), batchTexture,
             reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
             indices.data(), static_cast<int>(indices.size()));

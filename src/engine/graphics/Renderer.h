@@ -41,8 +41,9 @@ public:
     explicit Renderer(Window& window);
     ~Renderer();
 
-    /// Clears the canvas, and the frame round it in a window of another shape.
-    void BeginFrame();
+    /// Clears the canvas, and the frame round it in a window of another shape. A frame that is
+    /// only rehearsed asks for its art and hands nothing to the driver.
+    void BeginFrame(bool isRehearsal = false);
     void EndFrame();
     void Present();
     /// What was drawn, between `EndFrame` and `Present`.
@@ -56,6 +57,7 @@ public:
     float MissingShare() const;
     void AddMissingPixels(float count) { missingPixels += count; }
     ImageCache& Images() { return *images; }
+    const ImageCache& Images() const { return *images; }
 
     /// The whole window, in pixels from its top left, while the canvas does not fill it; else
     /// empty. Until `EndSurround`, drawing reaches all of it in those pixels.
@@ -83,6 +85,7 @@ private:
     float pixelScale = 1;
     Rect canvasArea; ///< in the window's pixels
     Vec2 windowSize;
+    bool isRehearsal = false;
     int drawCalls = 0;
     float missingPixels = 0;
 

@@ -81,6 +81,52 @@ TEST_F(Drawing, EveryLookOfSpritesShapesAndTextSharesOneDrawCall)
     EXPECT_EQ(At({450, 50}), Red);
 }
 
+TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
+{
+    const Sprite frame("Test/frame");
+    const auto drawFrames = [&](bool grey) {
+        Draw([&](Painter& painter) {
+            // At half the canvas's size, each of these takes a cell of the atlas to itself.
+            for (const float side : {840, 700, 600})
+                painter.DrawSprite(frame, {0, 0, side, side}, {.grey = grey});
+        });
+    };
+    const int first = display.AtlasSize();
+    EXPECT_LE(first, 1024);
+    drawFrames(false);
+    EXPECT_EQ(display.AtlasSize(), first);
+    drawFrames(true);
+    EXPECT_GT(display.AtlasSize(), first);
+    EXPECT_EQ(At({60, 60}), 0x4c4c4cu);
+
+    Draw([&](Painter& painter) {
+        painter.DrawSprite(frame, {0, 0, 840, 840});
+        painter.DrawSprite(frame, {0, 900, 300, 300}, {.grey = true});
+    });
+    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(At({80, 80}), Red);
+    EXPECT_EQ(At({420, 420}), Blue);
+    EXPECT_EQ(At({850, 850}), Page);
+    EXPECT_EQ(At({150, 1050}), 0x1c1c1cu);
+}
+
+TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
+{
+    const auto scene = [](Painter& painter) {
+        painter.DrawSprite(Sprite("Test/frame"), {0, 0, 300, 300});
+        painter.PushClip({0, 0, 100, 100});
+        painter.DrawRect({0, 0, 200, 200}, Color::Hex(Green));
+        painter.PopClip();
+    };
+    display.Rehearse(scene);
+    EXPECT_EQ(display.DrawCalls(), 0);
+    EXPECT_TRUE(display.WaitForArt());
+    Draw(scene);
+    EXPECT_EQ(display.DrawCalls(), 2);
+    EXPECT_EQ(At({250, 250}), Red);
+    EXPECT_EQ(At({50, 50}), Green);
+}
+
 TEST_F(Drawing, SlicesFillsAndClips)
 {
     const Sprite frame("Test/frame"), white("Test/white");
