@@ -341,6 +341,59 @@ TEST_F(LocalBackendTest, ADamagedOrNewerFileIsRefusedAndLeftAsItIs)
     EXPECT_TRUE(Open()->GuestLogin().IsSuccess());
 }
 
+TEST_F(LocalBackendTest, AMissingFileAfterASignInIsMadeAnewOnlyWhenThePlayerChooses)
+{
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", "mine")});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const fs::path copy = folder.Path() / "copy.db";
+    const fs::path guestKey = folder.Path() / "guest.key";
+    const fs::path tokenKey = folder.Path() / "token.key";
+    const std::string secret = Contents(guestKey);
+    const std::string token = Contents(tokenKey);
+    fs::rename(file, copy);
+    const auto keep = [](const fs::path& key, const std::string& text, bool kept) {
+        if (kept)
+            std::ofstream(key, std::ios::binary | std::ios::trunc) << text;
+        else
+            fs::remove(key);
+    };
+    for (const auto& [hasGuestKey, hasToken] :
+        {std::pair{true, true}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(fmt::format("guest.key {}, token.key {}", hasGuestKey, hasToken));
+        keep(guestKey, secret, hasGuestKey);
+        keep(tokenKey, token, hasToken);
+        Restart();
+        EXPECT_EQ(backend->GuestLogin().storageFault, StorageFault::Missing);
+        EXPECT_EQ(backend->LoginWithToken().storageFault, StorageFault::Missing);
+        EXPECT_FALSE(fs::exists(file));
+    }
+    keep(guestKey, secret, true);
+    keep(tokenKey, token, true);
+
+    // Put back, the copy opens as before.
+    fs::copy_file(copy, file);
+    Restart();
+    EXPECT_FALSE(backend->StartAfresh().IsSuccess());
+    ASSERT_TRUE(backend->LoginWithToken().IsSuccess());
+    EXPECT_EQ(Stored("Wallet"), "mine");
+
+    // Anew, by the player's choice; the keys stay for the copy.
+    backend.reset();
+    fs::remove(file);
+    Restart();
+    EXPECT_EQ(backend->StartAfresh().statusCode, Status::Created);
+    EXPECT_EQ(backend->GuestLogin().statusCode, Status::Created);
+    EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::NotFound);
+    EXPECT_EQ(Contents(guestKey), secret);
+    backend.reset();
+    fs::rename(copy, file);
+    Restart();
+    ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+    EXPECT_EQ(Stored("Wallet"), "mine");
+}
+
 TEST_F(LocalBackendTest, ADamagedFileIsRebuiltFromWhatStillReadsAndKeptBesideIt)
 {
     backend->GuestLogin();
