@@ -447,6 +447,45 @@ TEST_F(LocalBackendTest, ADamagedFileIsRebuiltFromWhatStillReadsAndKeptBesideIt)
     EXPECT_GT(refused, 0);
 }
 
+TEST_F(LocalBackendTest, ALaterRebuildKeepsEveryDamagedFileAndAllStaysTheOwnersAlone)
+{
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", "mine")});
+    for (int log = 0; log < 1000; ++log)
+        backend->InsertGameLog("StageClear", {{"StageClear", std::string(200, 'x')}});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const std::string sound = Contents(file);
+    std::vector<std::string> damaged;
+    for (const char* name :
+        {"backend-damaged.db", "backend-damaged-2.db", "backend-damaged-3.db"}) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        damaged.push_back(std::string(sound).replace(
+            sound.size() - (8 + damaged.size()) * Page, Page, Page, '\0'));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged.back();
+        // As an older copy of the game left it.
+        fs::permissions(
+            file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+        Restart();
+        const auto rebuilt = backend->RebuildDamaged();
+        ASSERT_TRUE(rebuilt.IsSuccess()) << rebuilt.ToString();
+        EXPECT_EQ(rebuilt.value, name);
+        ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+        EXPECT_EQ(Stored("Wallet"), "mine");
+        for (std::size_t kept = 0; kept < damaged.size(); ++kept)
+            EXPECT_TRUE(
+                Contents(folder.Path() /
+                    (kept == 0 ? std::string("backend-damaged.db")
+                               : fmt::format("backend-damaged-{}.db", kept + 1))) == damaged[kept]);
+        constexpr auto Shared = fs::perms::group_all | fs::perms::others_all;
+        EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_EQ(entry.status().permissions() & Shared, fs::perms::none)
+                << entry.path().filename();
+    }
+}
+
 TEST_F(LocalBackendTest, ARebuildThatACrashCutOffIsFinishedAtTheNextStart)
 {
     backend->GuestLogin();
