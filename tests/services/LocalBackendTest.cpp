@@ -456,9 +456,12 @@ TEST_F(LocalBackendTest, ALaterRebuildKeepsEveryDamagedFileAndAllStaysTheOwnersA
     backend.reset();
     const fs::path file = BackendSchema::File(folder.Path());
     const std::string sound = Contents(file);
+    // What is left of a kept file that was taken away; it pairs with no later one.
+    const fs::path leftLog = folder.Path() / "backend-damaged-3.db-wal";
+    std::ofstream(leftLog) << "an older log";
+    const std::array names{"backend-damaged.db", "backend-damaged-2.db", "backend-damaged-4.db"};
     std::vector<std::string> damaged;
-    for (const char* name :
-        {"backend-damaged.db", "backend-damaged-2.db", "backend-damaged-3.db"}) {
+    for (const char* name : names) {
         SCOPED_TRACE(name);
         backend.reset();
         damaged.push_back(std::string(sound).replace(
@@ -474,10 +477,8 @@ TEST_F(LocalBackendTest, ALaterRebuildKeepsEveryDamagedFileAndAllStaysTheOwnersA
         ASSERT_TRUE(backend->GuestLogin().IsSuccess());
         EXPECT_EQ(Stored("Wallet"), "mine");
         for (std::size_t kept = 0; kept < damaged.size(); ++kept)
-            EXPECT_TRUE(
-                Contents(folder.Path() /
-                    (kept == 0 ? std::string("backend-damaged.db")
-                               : fmt::format("backend-damaged-{}.db", kept + 1))) == damaged[kept]);
+            EXPECT_TRUE(Contents(folder.Path() / names[kept]) == damaged[kept]);
+        EXPECT_EQ(Contents(leftLog), "an older log");
         constexpr auto Shared = fs::perms::group_all | fs::perms::others_all;
         EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 namespace BackendRebuild {
@@ -64,7 +65,9 @@ int AccountsWithRows(Database& db)
     return query.getColumn(0).getInt();
 }
 
-/// The damaged file's name in the folder: the first that is free, or that it has already.
+/// The damaged file's name in the folder: the one that it has already, or the first that is free,
+/// together with its companions. A log left of an earlier kept file must neither be laid over the
+/// new one nor be overwritten by its log.
 fs::path KeptName(const fs::path& folder)
 {
     const fs::path damaged = BackendSchema::File(folder);
@@ -72,7 +75,11 @@ fs::path KeptName(const fs::path& folder)
         const fs::path kept = folder /
             (number == 1 ? std::string("backend-damaged.db")
                          : "backend-damaged-" + std::to_string(number) + ".db");
-        if (!fs::exists(kept) || (fs::exists(damaged) && fs::equivalent(kept, damaged)))
+        if (fs::exists(kept) && fs::exists(damaged) && fs::equivalent(kept, damaged))
+            return kept;
+        if (!fs::exists(kept) && std::ranges::none_of(Companions, [&](const char* companion) {
+                return fs::exists(WithSuffix(kept, companion));
+            }))
             return kept;
     }
 }
