@@ -487,6 +487,38 @@ TEST_F(LocalBackendTest, ALaterRebuildKeepsEveryDamagedFileAndAllStaysTheOwnersA
     }
 }
 
+TEST_F(LocalBackendTest, AnAccountWhoseEveryRowALaterRebuildLostIsNoNewPlayer)
+{
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", std::string(3 * Page, 'g'))});
+    SignIn("Aster");
+    backend->InsertRows({Row("Wallet", std::string(3 * Page, 'a'))});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const std::string sound = Contents(file);
+    int lost = 0;
+    for (std::size_t page = 1; page < sound.size() / Page; ++page) {
+        SCOPED_TRACE(fmt::format("page {} zeroed", page));
+        backend.reset();
+        fs::remove(folder.Path() / "backend-damaged.db");
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << std::string(sound).replace(page * Page, Page, Page, '\0');
+        Restart();
+        if (!backend->RebuildDamaged().IsSuccess())
+            continue;
+        for (const bool asGuest : {true, false}) {
+            ASSERT_TRUE(asGuest ? backend->GuestLogin().IsSuccess() : !SignIn("Aster").empty());
+            if (backend->GetRow("Wallet").IsSuccess())
+                continue;
+            ++lost;
+            EXPECT_EQ(
+                backend->InsertRows({Row("Wallet", "new")}).storageFault, StorageFault::Damaged);
+            EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::NotFound);
+        }
+    }
+    EXPECT_GT(lost, 0);
+}
+
 TEST_F(LocalBackendTest, ARebuildThatACrashCutOffIsFinishedAtTheNextStart)
 {
     backend->GuestLogin();

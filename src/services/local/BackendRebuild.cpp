@@ -130,6 +130,10 @@ std::string Run(const fs::path& dataFolder)
         const auto kept = rebuilt->Salvage(BackendSchema::File(dataFolder), KeptTables);
         if (AccountsWithRows(*rebuilt) == 0)
             throw StorageError(StorageFault::Damaged, "nothing of the damaged file can be read");
+        // An account whose every record was lost is no new player, and must not become one.
+        rebuilt->Run("INSERT OR REPLACE INTO config SELECT ? || id, '1' FROM accounts "
+                     "WHERE id NOT IN (SELECT account FROM cells)",
+            BackendSchema::RecordsLostKey);
         Log::Warning("Rebuilding the saved data: {} accounts and {} rows could still be read",
             kept.contains("accounts") ? kept.at("accounts") : 0,
             kept.contains("cells") ? kept.at("cells") : 0);

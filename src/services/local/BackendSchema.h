@@ -13,6 +13,8 @@ namespace BackendSchema {
 
 inline constexpr const char* MaintenanceKey = "maintenance";
 inline constexpr const char* LatestVersionKey = "latest_version";
+/// Followed by an account's id: a rebuild could read none of that account's records.
+inline constexpr const char* RecordsLostKey = "records_lost/";
 
 std::filesystem::path File(const std::filesystem::path& dataFolder);
 /// `hasAccounts` tells that this device has signed in before, so that the file has to be there, and

@@ -162,6 +162,13 @@ BackendAnswer<TableRow> LocalBackend::GetRow(const std::string& table)
 BackendResult LocalBackend::InsertRows(const std::vector<RowUpdate>& rows)
 {
     return Serve(Access::User, [&] {
+        const std::string lost = BackendSchema::RecordsLostKey + std::to_string(session->account);
+        if (BackendSchema::ReadConfig(*db, lost.c_str())) {
+            BackendResult refused = BackendResult::Refused(
+                Status::Conflict, "the account's records could not be read when it was rebuilt");
+            refused.storageFault = StorageFault::Damaged;
+            return refused;
+        }
         auto write = db->Begin();
         for (const RowUpdate& row : rows) {
             if (HasRow(row.table))
