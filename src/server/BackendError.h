@@ -18,6 +18,7 @@ inline constexpr const char* DeviceBlocked = "ERROR_DEVICEBLOCK";
 inline constexpr const char* BadRecord = "ERROR_BADRECORD";
 inline constexpr const char* BadTables = "ERROR_BADTABLES";
 inline constexpr const char* StorageDamaged = "ERROR_STORAGE_DAMAGED";
+inline constexpr const char* StorageMissing = "ERROR_STORAGE_MISSING";
 } // namespace ErrorKey
 
 /// The one way out when the game cannot go on: an alert whose button leads to the title.

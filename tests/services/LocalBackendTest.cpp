@@ -341,6 +341,59 @@ TEST_F(LocalBackendTest, ADamagedOrNewerFileIsRefusedAndLeftAsItIs)
     EXPECT_TRUE(Open()->GuestLogin().IsSuccess());
 }
 
+TEST_F(LocalBackendTest, AMissingFileAfterASignInIsMadeAnewOnlyWhenThePlayerChooses)
+{
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", "mine")});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const fs::path copy = folder.Path() / "copy.db";
+    const fs::path guestKey = folder.Path() / "guest.key";
+    const fs::path tokenKey = folder.Path() / "token.key";
+    const std::string secret = Contents(guestKey);
+    const std::string token = Contents(tokenKey);
+    fs::rename(file, copy);
+    const auto keep = [](const fs::path& key, const std::string& text, bool kept) {
+        if (kept)
+            std::ofstream(key, std::ios::binary | std::ios::trunc) << text;
+        else
+            fs::remove(key);
+    };
+    for (const auto& [hasGuestKey, hasToken] :
+        {std::pair{true, true}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(fmt::format("guest.key {}, token.key {}", hasGuestKey, hasToken));
+        keep(guestKey, secret, hasGuestKey);
+        keep(tokenKey, token, hasToken);
+        Restart();
+        EXPECT_EQ(backend->GuestLogin().storageFault, StorageFault::Missing);
+        EXPECT_EQ(backend->LoginWithToken().storageFault, StorageFault::Missing);
+        EXPECT_FALSE(fs::exists(file));
+    }
+    keep(guestKey, secret, true);
+    keep(tokenKey, token, true);
+
+    // Put back, the copy opens as before.
+    fs::copy_file(copy, file);
+    Restart();
+    EXPECT_FALSE(backend->StartAfresh().IsSuccess());
+    ASSERT_TRUE(backend->LoginWithToken().IsSuccess());
+    EXPECT_EQ(Stored("Wallet"), "mine");
+
+    // Anew, by the player's choice; the keys stay for the copy.
+    backend.reset();
+    fs::remove(file);
+    Restart();
+    EXPECT_EQ(backend->StartAfresh().statusCode, Status::Created);
+    EXPECT_EQ(backend->GuestLogin().statusCode, Status::Created);
+    EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::NotFound);
+    EXPECT_EQ(Contents(guestKey), secret);
+    backend.reset();
+    fs::rename(copy, file);
+    Restart();
+    ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+    EXPECT_EQ(Stored("Wallet"), "mine");
+}
+
 TEST_F(LocalBackendTest, ADamagedFileIsRebuiltFromWhatStillReadsAndKeptBesideIt)
 {
     backend->GuestLogin();
@@ -392,6 +445,78 @@ TEST_F(LocalBackendTest, ADamagedFileIsRebuiltFromWhatStillReadsAndKeptBesideIt)
         rebuiltWhole, refused);
     EXPECT_GT(rebuiltWhole, 5);
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(LocalBackendTest, ALaterRebuildKeepsEveryDamagedFileAndAllStaysTheOwnersAlone)
+{
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", "mine")});
+    for (int log = 0; log < 1000; ++log)
+        backend->InsertGameLog("StageClear", {{"StageClear", std::string(200, 'x')}});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const std::string sound = Contents(file);
+    // What is left of a kept file that was taken away; it pairs with no later one.
+    const fs::path leftLog = folder.Path() / "backend-damaged-3.db-wal";
+    std::ofstream(leftLog) << "an older log";
+    const std::array names{"backend-damaged.db", "backend-damaged-2.db", "backend-damaged-4.db"};
+    std::vector<std::string> damaged;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        backend.reset();
+        damaged.push_back(std::string(sound).replace(
+            sound.size() - (8 + damaged.size()) * Page, Page, Page, '\0'));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged.back();
+        // As an older copy of the game left it.
+        fs::permissions(
+            file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+        Restart();
+        const auto rebuilt = backend->RebuildDamaged();
+        ASSERT_TRUE(rebuilt.IsSuccess()) << rebuilt.ToString();
+        EXPECT_EQ(rebuilt.value, name);
+        ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+        EXPECT_EQ(Stored("Wallet"), "mine");
+        for (std::size_t kept = 0; kept < damaged.size(); ++kept)
+            EXPECT_TRUE(Contents(folder.Path() / names[kept]) == damaged[kept]);
+        EXPECT_EQ(Contents(leftLog), "an older log");
+        constexpr auto Shared = fs::perms::group_all | fs::perms::others_all;
+        EXPECT_EQ(fs::status(folder.Path()).permissions(), fs::perms::owner_all);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_EQ(entry.status().permissions() & Shared, fs::perms::none)
+                << entry.path().filename();
+    }
+}
+
+TEST_F(LocalBackendTest, AnAccountWhoseEveryRowALaterRebuildLostIsNoNewPlayer)
+{
+    backend->GuestLogin();
+    backend->InsertRows({Row("Wallet", std::string(3 * Page, 'g'))});
+    SignIn("Aster");
+    backend->InsertRows({Row("Wallet", std::string(3 * Page, 'a'))});
+    backend.reset();
+    const fs::path file = BackendSchema::File(folder.Path());
+    const std::string sound = Contents(file);
+    int lost = 0;
+    for (std::size_t page = 1; page < sound.size() / Page; ++page) {
+        SCOPED_TRACE(fmt::format("page {} zeroed", page));
+        backend.reset();
+        fs::remove(folder.Path() / "backend-damaged.db");
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << std::string(sound).replace(page * Page, Page, Page, '\0');
+        Restart();
+        if (!backend->RebuildDamaged().IsSuccess())
+            continue;
+        for (const bool asGuest : {true, false}) {
+            ASSERT_TRUE(asGuest ? backend->GuestLogin().IsSuccess() : !SignIn("Aster").empty());
+            if (backend->GetRow("Wallet").IsSuccess())
+                continue;
+            ++lost;
+            EXPECT_EQ(
+                backend->InsertRows({Row("Wallet", "new")}).storageFault, StorageFault::Damaged);
+            EXPECT_EQ(backend->GetRow("Wallet").statusCode, Status::NotFound);
+        }
+    }
+    EXPECT_GT(lost, 0);
 }
 
 TEST_F(LocalBackendTest, ARebuildThatACrashCutOffIsFinishedAtTheNextStart)

@@ -212,6 +212,49 @@ TEST_F(Damage, ALostGuestKeyAsksBeforeANewAccountIsMade)
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM accounts").getInt(), 2);
 }
 
+TEST_F(Damage, AMissingFileAfterASignInAsksBeforeANewAccountIsMade)
+{
+    const std::string key = Contents(File("guest.key"));
+    const auto takeAway = [&] {
+        for (const char* companion : {"", "-wal", "-shm"})
+            if (fs::exists(File("backend.db") += companion))
+                fs::rename(File("backend.db") += companion, File("copy.db") += companion);
+    };
+    const auto asked = [&] {
+        Start();
+        EXPECT_TRUE(Alert().starts_with("backend.db, which holds this device's progress, is "
+                                        "missing from the data folder. If you have a copy"));
+        EXPECT_FALSE(IsShown("TitleManager/loginStartButton"));
+        game->Run({"audit"});
+    };
+    takeAway();
+    asked();
+    game->Run({"tap UIAlertPopup/cancelButton"});
+    EXPECT_TRUE(Alert().starts_with("backend.db, which holds this device's progress, is missing "
+                                    "from the data folder. Put a copy"));
+    game->Run({"audit", "tap UIAlertPopup/confirmButton"});
+    // The title asks again, and has made nothing in the meantime.
+    EXPECT_TRUE(Alert().starts_with("backend.db, which holds this device's progress"));
+    Quit();
+    EXPECT_FALSE(fs::exists(File()));
+
+    for (const char* companion : {"", "-wal", "-shm"})
+        if (fs::exists(File("copy.db") += companion))
+            fs::rename(File("copy.db") += companion, File("backend.db") += companion);
+    Start();
+    ExpectPlayable();
+    Quit();
+
+    takeAway();
+    asked();
+    game->Run({"tap UIAlertPopup/confirmButton", "until TitleManager/loginStartButton",
+        "tap TitleManager/loginStartButton", "tap UIConnectAccPopup/GuestLogin",
+        "until TitleManager/gameStartButton", R"(expect PlayerWalletInformation/gold "0")"});
+    Quit();
+    // The key still opens the progress, should its file come back.
+    EXPECT_EQ(Contents(File("guest.key")), key);
+}
+
 TEST_F(Damage, ADamagedStoreTellsThatUnfinishedPaymentsCannotBeRead)
 {
     Write(File("store.db"), std::string(Page, 'x'));

@@ -12,7 +12,7 @@ using ui::nodes::Loc;
 namespace StorageRescue {
 namespace {
 
-void Rebuild(BackendManager& manager, const std::function<void()>& onRebuilt)
+void Rebuild(BackendManager& manager, const std::function<void()>& onReady)
 {
     const auto kept = manager.services.backend.Call(&Backend::RebuildDamaged);
     if (!kept.IsSuccess()) {
@@ -23,23 +23,40 @@ void Rebuild(BackendManager& manager, const std::function<void()>& onRebuilt)
         .SetText(Loc("ui_text_notify"), Loc("ui_title_rebuilt", kept.value), Loc("ui_text_accept"))
         .DeactiveCancleButton()
         .Active();
-    onRebuilt();
+    onReady();
 }
 
-void OfferRebuild(BackendManager& manager, std::function<void()> onRebuilt)
+void OfferRebuild(BackendManager& manager, std::function<void()> onReady)
 {
     UIAlertPopup::Open()
         .SetText(Loc("ui_text_notify"), Loc("ui_title_rebuild_desc"), Loc("ui_title_rebuild"),
             Loc("ui_text_cancel"))
-        .SetConfirmAction(
-            [&manager, onRebuilt = std::move(onRebuilt)] { Rebuild(manager, onRebuilt); })
+        .SetConfirmAction([&manager, onReady = std::move(onReady)] { Rebuild(manager, onReady); })
         .SetCancelAction([&manager] { manager.Error().SetError(ErrorKey::StorageDamaged); })
+        .Active();
+}
+
+/// The progress that the device's keys lead to is gone; only the player may start anew over it.
+void OfferNewAccount(BackendManager& manager, std::function<void()> onReady)
+{
+    const auto startAfresh = [&manager, onReady = std::move(onReady)] {
+        const BackendResult made = manager.services.backend.Call(&Backend::StartAfresh);
+        if (made.IsSuccess())
+            onReady();
+        else
+            manager.Error().Fail("Making new saved data", made);
+    };
+    UIAlertPopup::Open()
+        .SetText(Loc("ui_text_notify"), Loc("ui_title_data_missing"), Loc("ui_title_new_account"),
+            Loc("ui_text_cancel"))
+        .SetConfirmAction(startAfresh)
+        .SetCancelAction([&manager] { manager.Error().SetError(ErrorKey::StorageMissing); })
         .Active();
 }
 
 } // namespace
 
-bool Check(BackendManager& manager, std::function<void()> onRebuilt)
+bool Check(BackendManager& manager, std::function<void()> onReady)
 {
     BackendClient& backend = manager.services.backend;
     const BackendResult opened = backend.Call(&Backend::Initialize);
@@ -49,9 +66,14 @@ bool Check(BackendManager& manager, std::function<void()> onRebuilt)
         if (const auto survey = backend.Call(&Backend::SurveyDamage);
             survey.IsSuccess() && survey.value > 0) {
             Log::Warning("The saved data is damaged: {}", opened.ToString());
-            OfferRebuild(manager, std::move(onRebuilt));
+            OfferRebuild(manager, std::move(onReady));
             return false;
         }
+    }
+    if (opened.storageFault == StorageFault::Missing) {
+        Log::Warning("The saved data is missing: {}", opened.ToString());
+        OfferNewAccount(manager, std::move(onReady));
+        return false;
     }
     manager.Error().Fail("Opening the saved data", opened);
     return false;

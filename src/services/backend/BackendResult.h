@@ -22,6 +22,7 @@ enum class StorageFault {
     Newer,
     Unwritable,
     LostKey, ///< the device's key to an account that is still stored is missing
+    Missing, ///< the saved data is gone, although the device's keys show that it had some
 };
 
 namespace Status {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 namespace BackendRebuild {
@@ -64,7 +65,9 @@ int AccountsWithRows(Database& db)
     return query.getColumn(0).getInt();
 }
 
-/// The damaged file's name in the folder: the first that is free, or that it has already.
+/// The damaged file's name in the folder: the one that it has already, or the first that is free,
+/// together with its companions. A log left of an earlier kept file must neither be laid over the
+/// new one nor be overwritten by its log.
 fs::path KeptName(const fs::path& folder)
 {
     const fs::path damaged = BackendSchema::File(folder);
@@ -72,7 +75,11 @@ fs::path KeptName(const fs::path& folder)
         const fs::path kept = folder /
             (number == 1 ? std::string("backend-damaged.db")
                          : "backend-damaged-" + std::to_string(number) + ".db");
-        if (!fs::exists(kept) || (fs::exists(damaged) && fs::equivalent(kept, damaged)))
+        if (fs::exists(kept) && fs::exists(damaged) && fs::equivalent(kept, damaged))
+            return kept;
+        if (!fs::exists(kept) && std::ranges::none_of(Companions, [&](const char* companion) {
+                return fs::exists(WithSuffix(kept, companion));
+            }))
             return kept;
     }
 }
@@ -123,6 +130,10 @@ std::string Run(const fs::path& dataFolder)
         const auto kept = rebuilt->Salvage(BackendSchema::File(dataFolder), KeptTables);
         if (AccountsWithRows(*rebuilt) == 0)
             throw StorageError(StorageFault::Damaged, "nothing of the damaged file can be read");
+        // An account whose every record was lost is no new player, and must not become one.
+        rebuilt->Run("INSERT OR REPLACE INTO config SELECT ? || id, '1' FROM accounts "
+                     "WHERE id NOT IN (SELECT account FROM cells)",
+            BackendSchema::RecordsLostKey);
         Log::Warning("Rebuilding the saved data: {} accounts and {} rows could still be read",
             kept.contains("accounts") ? kept.at("accounts") : 0,
             kept.contains("cells") ? kept.at("cells") : 0);

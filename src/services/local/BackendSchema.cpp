@@ -73,7 +73,12 @@ std::unique_ptr<Database> Open(const std::filesystem::path& dataFolder, bool has
     // The records, and the logs of what the player did, are nobody else's to read.
     KeepPrivate(dataFolder);
     const std::filesystem::path file = File(dataFolder);
-    return OpenFile(file, !hasAccounts || !std::filesystem::exists(file));
+    // A key without its file: the progress it opens is gone, perhaps only for now, as when a
+    // backup was put back in part. Nothing new may take its place unless the player says so.
+    if (hasAccounts && !std::filesystem::exists(file))
+        throw StorageError(StorageFault::Missing,
+            file.string() + " is missing, although this device has signed in before");
+    return OpenFile(file, !hasAccounts);
 }
 
 std::unique_ptr<Database> OpenFile(const std::filesystem::path& file, bool mayBeNew)

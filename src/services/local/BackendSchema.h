@@ -13,10 +13,12 @@ namespace BackendSchema {
 
 inline constexpr const char* MaintenanceKey = "maintenance";
 inline constexpr const char* LatestVersionKey = "latest_version";
+/// Followed by an account's id: a rebuild could read none of that account's records.
+inline constexpr const char* RecordsLostKey = "records_lost/";
 
 std::filesystem::path File(const std::filesystem::path& dataFolder);
-/// `hasAccounts` tells that this device has signed in before, so that a file which is there has to
-/// hold the tables.
+/// `hasAccounts` tells that this device has signed in before, so that the file has to be there, and
+/// has to hold the tables.
 std::unique_ptr<Database> Open(const std::filesystem::path& dataFolder, bool hasAccounts = false);
 /// The same for any file, also ":memory:".
 std::unique_ptr<Database> OpenFile(const std::filesystem::path& file, bool mayBeNew = true);

@@ -1,6 +1,7 @@
 // Who may ask what, and the player's own tables. Accounts and shared data have files of their own.
 #include "services/local/LocalBackend.h"
 
+#include "engine/base/Log.h"
 #include "services/local/BackendRebuild.h"
 #include "services/local/BackendSchema.h"
 #include "services/local/Database.h"
@@ -69,6 +70,19 @@ BackendAnswer<std::string> LocalBackend::RebuildDamaged()
         if (BackendResult reopened = Initialize(); !reopened.IsSuccess())
             return reopened;
         return kept;
+    } catch (const std::exception& error) {
+        return ToResult(error);
+    }
+}
+
+BackendResult LocalBackend::StartAfresh()
+{
+    if (const BackendResult opened = Initialize(); opened.storageFault != StorageFault::Missing)
+        return BackendResult::Refused(Status::BadRequest, "the saved data is not missing");
+    try {
+        db = BackendSchema::Open(options.dataFolder, false);
+        Log::Warning("New saved data was made in place of the missing one");
+        return {Status::Created};
     } catch (const std::exception& error) {
         return ToResult(error);
     }
@@ -148,6 +162,13 @@ BackendAnswer<TableRow> LocalBackend::GetRow(const std::string& table)
 BackendResult LocalBackend::InsertRows(const std::vector<RowUpdate>& rows)
 {
     return Serve(Access::User, [&] {
+        const std::string lost = BackendSchema::RecordsLostKey + std::to_string(session->account);
+        if (BackendSchema::ReadConfig(*db, lost.c_str())) {
+            BackendResult refused = BackendResult::Refused(
+                Status::Conflict, "the account's records could not be read when it was rebuilt");
+            refused.storageFault = StorageFault::Damaged;
+            return refused;
+        }
         auto write = db->Begin();
         for (const RowUpdate& row : rows) {
             if (HasRow(row.table))

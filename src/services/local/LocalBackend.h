@@ -51,6 +51,7 @@ public:
     BackendResult Initialize() override;
     BackendAnswer<int> SurveyDamage() override;
     BackendAnswer<std::string> RebuildDamaged() override;
+    BackendResult StartAfresh() override;
     BackendAnswer<ServerTime> GetServerTime() override;
     BackendAnswer<std::string> GetLatestVersion() override;
 
