@@ -105,6 +105,7 @@ Offer LevelUpOffer(E::StatType statType, int levels)
 {
     Offer offer;
     offer.level = PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(statType);
+    offer.target = std::min(offer.level + levels, CommonStatData::GetMaxLevel(statType));
     offer.cost = CommonStatData::GetLevelUpSumNeedGold(statType, offer.level, offer.level + levels);
     offer.isMax = CommonStatData::CheckMax(statType, offer.level);
     offer.allowed = !offer.isMax && offer.cost <= PlayerUtil::GetPlayerWallet().gold;
