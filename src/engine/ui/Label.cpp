@@ -53,8 +53,10 @@ void Label::FindFaults(std::vector<std::string>& faults) const
         faults.emplace_back("its text does not fit");
     if (!layout.missing.empty())
         faults.push_back("no font has " + Utf8::Encode(layout.missing));
-    if (!style.literal && LooksUnresolved(ShownText()))
+    if (!style.literal && !style.external && LooksUnresolved(ShownText()))
         faults.emplace_back("it shows a raw text key or placeholder");
+    if (SplitsNumber(layout))
+        faults.emplace_back("a number is parted from its unit across lines");
 }
 
 void Label::Poll()
@@ -74,7 +76,8 @@ TextLayout Label::Fit(Vec2 room, TextAlign align) const
         .align = align,
         .valign = TextVAlign::Middle,
         .wrap = style.wrap,
-        .literal = style.literal};
+        .literal = style.literal,
+        .maxLines = style.lines};
     TextLayout fitted = LayoutText(text.value, format, room);
     if (!fitted.overflows || style.wrap)
         return fitted;
