@@ -1,6 +1,7 @@
 #include "core/util/ExtensionContainer.h"
 #include "player/rules/HeroStats.h"
 #include "screens/heroes/growth/UIHeroGrowthPopup.h"
+#include "screens/heroes/window/HeroCard.h"
 #include "skills/SkillComponents.h"
 #include "support/BattleField.h"
 #include "support/UiTest.h"
@@ -45,6 +46,20 @@ TEST_F(HeroGrowthFigures, AHeroNotOwnedOffersNoLevelAtAnyPrice)
     World::Current().Run(1);
     EXPECT_FALSE(Finger::Sees("UIHeroGrowthPopup/levelUpButton"));
     EXPECT_TRUE(Finger::Sees("UIHeroGrowthPopup/notOwnedMark"));
+}
+
+TEST_F(HeroGrowthFigures, ACardsLevelTagStandsAboveTheBust)
+{
+    UIManager::Instance().CreateSceneUI<Sandbox>(ui::Layer::Hud, ui::nodes::Embed<HeroCard>());
+    auto& card = Finger::Find<HeroCard>("Sandbox/HeroCard");
+    card.ShowHero("3");
+    card.SetLevel(22);
+    card.SetGrade(2);
+    World::Current().Run(0.1);
+    const Rect tag = Finger::Find("Sandbox/HeroCard/levelText").CanvasRect();
+    const Rect bust = Finger::Find("Sandbox/HeroCard/faceIcon").CanvasRect();
+    ASSERT_FALSE(tag.IsEmpty());
+    EXPECT_LE(tag.Max().y - bust.y, tag.h / 4) << "the tag lies over the hair";
 }
 
 } // namespace
