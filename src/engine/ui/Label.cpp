@@ -59,6 +59,23 @@ void Label::FindFaults(std::vector<std::string>& faults) const
         faults.emplace_back("a number is parted from its unit across lines");
 }
 
+Rect Label::InkRect() const
+{
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.code == U' ')
+            continue;
+        const Rect letter{glyph.position.x, glyph.position.y - layout.fontSize * 0.8f,
+            glyph.advance, layout.fontSize};
+        ink = ink ? ink->Union(letter) : letter;
+    }
+    if (!ink)
+        return {};
+    const Affine toCanvas = ToCanvas();
+    const Rect moved = ink->Moved(corner);
+    return Rect::FromCorners(toCanvas.Apply(moved.Min()), toCanvas.Apply(moved.Max()));
+}
+
 void Label::Poll()
 {
     if (!text.source)
