@@ -83,6 +83,26 @@ bool SharesRoom(const Widget& text, const Widget& over)
     return screen->Parent() == hud && ScreenOf(over)->Parent() == hud;
 }
 
+/// Whether it is drawn over the rest of its screen, as an open list is.
+bool IsRaised(const Widget& widget)
+{
+    for (const Widget* outer = &widget; outer; outer = outer->Parent())
+        if (outer->raised)
+            return true;
+    return false;
+}
+
+/// Back to front: the place of its layer among the canvas's layers.
+std::ptrdiff_t Depth(const Widget& widget)
+{
+    const Widget* layer = ScreenOf(widget)->Parent();
+    const Widget* root = layer ? layer->Parent() : nullptr;
+    if (!root)
+        return 0;
+    const auto& layers = root->Shown();
+    return std::ranges::find(layers, layer) - layers.begin();
+}
+
 const Widget* FloatingOwner(const Widget& widget)
 {
     for (const Widget* outer = &widget; outer; outer = outer->Parent())
@@ -122,11 +142,14 @@ void FindCoveredLandmarks(const std::vector<ListedWidget>& listed, std::vector<s
         Widget& floating = *cover.widget;
         if (!floating.floats || floating.CanvasAlpha() < Faint)
             continue;
-        // The pointer of a button may touch it, but not its caption, which is no ancestor.
+        // The pointer of a button may touch it, but not its caption, which is no ancestor. What a
+        // higher layer draws, such as a window, lies over it.
         const Rect area = FloatingArea(floating);
+        const std::ptrdiff_t depth = Depth(floating);
         for (const ListedWidget& under : listed) {
             const Widget& widget = *under.widget;
-            if (FloatingOwner(widget) || !IsLandmark(widget) || IsWithin(floating, widget))
+            if (FloatingOwner(widget) || !IsLandmark(widget) || IsWithin(floating, widget) ||
+                Depth(widget) > depth)
                 continue;
             if (Meets(area, LandmarkArea(widget)) && InSight(*under.widget))
                 report.push_back(fmt::format("{} covers {}", cover.path, Describe(under)));
@@ -147,9 +170,10 @@ void FindTextUnderWidgets(const std::vector<ListedWidget>& listed, std::vector<s
             continue;
         for (std::size_t j = i + 1; j < listed.size(); ++j) {
             Widget& over = *listed[j].widget;
-            if (!SharesRoom(*label, over) || !over.IsOpaque() || over.CanvasAlpha() < 0.75f ||
-                FloatingOwner(over) || IsMoving(over) || IsWithin(*label, over) ||
-                IsWithin(over, *label) || dynamic_cast<const Label*>(&over))
+            if (!SharesRoom(*label, over) || (IsRaised(*label) && !IsRaised(over)) ||
+                !over.IsOpaque() || over.CanvasAlpha() < 0.75f || FloatingOwner(over) ||
+                IsMoving(over) || IsWithin(*label, over) || IsWithin(over, *label) ||
+                dynamic_cast<const Label*>(&over))
                 continue;
             // A cover over all of it, such as the dimming of a chosen tile, means to hide it.
             const Rect hidden = ink.Intersection(over.ShownRect()).Intersection(over.ClipRect());
@@ -186,9 +210,10 @@ Rect LandmarkArea(const Widget& widget)
 
 Obstacles::Obstacles(const Widget& floating)
 {
+    const std::ptrdiff_t depth = Depth(floating);
     for (const ListedWidget& entry : ListWidgets()) {
         Widget& widget = *entry.widget;
-        if (IsWithin(widget, floating) || IsWithin(floating, widget))
+        if (IsWithin(widget, floating) || IsWithin(floating, widget) || Depth(widget) > depth)
             continue;
         if (const Widget* owner = FloatingOwner(widget)) {
             if (owner == &widget && widget.CanvasAlpha() >= Faint)
