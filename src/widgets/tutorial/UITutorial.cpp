@@ -58,7 +58,7 @@ private:
         }
     }
 
-    static constexpr double LookAgainSeconds = 0.25;
+    static constexpr double LookAgainSeconds = 1;
 
     std::optional<Rect> placedAt;
     double placedTime = 0;
