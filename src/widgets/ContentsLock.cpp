@@ -20,13 +20,15 @@ ui::Text Reason(E::LockType lockType)
 
 Node ContentsLock::Layout()
 {
-    // With no entry of its own it lies over a tab, whose caption has to stay legible.
+    // Over an entry it stands in the corner like a badge, and with no entry of its own it lies at
+    // the left of a tab: either way the caption stays legible.
     const Node padlock = Image("UI/lock").Size(36);
     const Node lock = look == Look::Captioned
         ? Row({.style = theme::Pill, .gap = 8}, padlock, Label(Reason(lockType), theme::Value))
               .At(Anchor::Center)
               .Untouchable()
-        : padlock.At(entry ? Anchor::Center : Anchor::Left, {entry ? 0.f : 8.f, 0});
+        : entry ? padlock.At(Anchor::TopRight, {6, -6})
+                : padlock.At(Anchor::Left, {8, 0});
     return Stack(Stack(std::exchange(entry, {})).As(guarded),
         Button(theme::Bare, lock, UI_CLICK(OnClick_OpenNoti)).Fill().As(lockButton));
 }

@@ -1,5 +1,6 @@
 #include "widgets/UINotiPopup.h"
 
+#include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 
 using namespace ui::nodes;
@@ -42,7 +43,7 @@ Node UINotiPopup::Layout()
         .MinSize(360, 0)
         .MaxWidth(640)
         .At(Anchor::Center)
-        .Untouchable()
+        .Floating()
         .As(bg);
 }
 
@@ -59,7 +60,7 @@ std::string UINotiPopup::GetNotiText() const
 
 UINotiPopup& UINotiPopup::SetPosition(PositionType position)
 {
-    destPosition = {0, -HeightOf(position)};
+    destPosition = ClearOffset(*bg, {0, -HeightOf(position)}, Rise);
     bg->SetOffset(destPosition);
     return *this;
 }

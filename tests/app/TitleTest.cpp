@@ -174,11 +174,11 @@ TEST_F(Title, TheStandInScreensAnswerTheirServices)
         EXPECT_EQ(rewards, watch ? 1 : 0);
     }
 
-    std::vector<bool> sales;
+    std::vector<PurchaseOutcome> sales;
     Server().Purchase().grant = [](const std::string&) { return true; };
     for (const std::string_view button : {"cancelButton", "", "confirmButton"}) {
-        Server().Purchase().Buy(
-            {"package_1", "A sack of gems", "₩4,400"}, [&](bool sold) { sales.push_back(sold); });
+        Server().Purchase().Buy({"package_1", "A sack of gems", "₩4,400"},
+            [&](PurchaseOutcome outcome) { sales.push_back(outcome); });
         Run(0.5);
         EXPECT_TRUE(ui::Audit().empty());
         if (!button.empty())
@@ -187,7 +187,9 @@ TEST_F(Title, TheStandInScreensAnswerTheirServices)
             SceneManager::Instance().LoadSceneStandard(SceneName::InGame);
         Run(0.1);
     }
-    EXPECT_EQ(sales, (std::vector{false, false, true}));
+    EXPECT_EQ(sales,
+        (std::vector{
+            PurchaseOutcome::Cancelled, PurchaseOutcome::Cancelled, PurchaseOutcome::Granted}));
 }
 
 TEST_F(Title, ADamagedDatabaseIsExplained)

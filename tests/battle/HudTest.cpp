@@ -7,6 +7,7 @@
 #include "battle/popups/UIVictoryPopup.h"
 #include "core/resources/AtlasContainer.h"
 #include "core/system/GameState.h"
+#include "engine/graphics/CanvasSize.h"
 #include "support/UiTest.h"
 #include "widgets/UITalk.h"
 
@@ -124,6 +125,29 @@ TEST_F(Hud, ReadoutsKeepToTheirLimitsAndReturnToTheirPools)
     world.Run(1.1);
     EXPECT_EQ(Live(DamageText::TemplateName), 0);
     EXPECT_EQ(Live(HpBar::TemplateName), 0);
+}
+
+TEST_F(Hud, DamageNumbersInACrowdStayApartAndOnTheScreen)
+{
+    BeginWithHud();
+    // A thick crowd in the middle of the field, and one at the right edge of the screen.
+    for (int hit = 0; hit < 30; ++hit)
+        DamageText::Show({0, 4}, BigInt(2000 + hit * 31), hit % 3 == 0);
+    DamageText::Show({7, 4}, BigInt(2'345'678), true);
+    std::vector<Rect> rests;
+    for (const auto& child : UIManager::GetDamageTextParent().Children())
+        if (child->IsActive())
+            rests.push_back(child->GetComponent<DamageText>()->RestingRect());
+    ASSERT_EQ(rests.size(), 31u);
+    const Rect screen = Rect{0, 0, CanvasSize::Width, CanvasSize::Height}.Expanded(0.01f);
+    for (std::size_t i = 0; i < rests.size(); ++i) {
+        EXPECT_TRUE(screen.Contains(rests[i].Min()) && screen.Contains(rests[i].Max()))
+            << i << " is cut off";
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect shared = rests[i].Intersection(rests[j]);
+            EXPECT_LT(shared.w * shared.h, 1) << i << " covers " << j;
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/text/Localization.h"
+#include "data/Tables.h"
 #include "player/rules/AdsBuffUtility.h"
 #include "player/rules/CommonGrowthUtility.h"
 #include "player/rules/DungeonUtility.h"
@@ -58,9 +59,22 @@ TEST_F(Rules, TheRankingBandIsThatOfYesterdaysStage)
 TEST_F(Rules, StatsAreWrittenInTheirUnits)
 {
     using CommonGrowth::Utility::ToUnit;
-    EXPECT_EQ(ToUnit(E::StatType::atk, 1239.6f), "1.24A");
-    EXPECT_EQ(ToUnit(E::StatType::atk_speed, 1.5f), "1.50");
-    EXPECT_EQ(ToUnit(E::StatType::crit_chance, 12.5f), "12.50%");
+    using Stat = E::StatType;
+    tables
+        .Set(E::Chart::Common_stat, "atk_speed",
+            R"({"ref_level": [0, 10], "stat_lv_up_delta": [0.01, 0.002], "base_stat": [0, 0],
+                "base_gold_cost": [1, 1], "gold_delta": [1, 1]})")
+        .Set(E::Chart::Common_stat, "crit_chance",
+            R"({"ref_level": [0], "stat_lv_up_delta": [0.05], "base_stat": [0],
+                "base_gold_cost": [1], "gold_delta": [1]})")
+        .Load();
+    EXPECT_EQ(ToUnit(Stat::atk, 1239.6f), "1.24A");
+    EXPECT_EQ(ToUnit(Stat::atk_speed, 1.5f), "1.50");
+    EXPECT_EQ(ToUnit(Stat::crit_chance, 12.5f), "12.50%");
+    // A stat that grows by thousandths shows each level, and no zero that says nothing.
+    EXPECT_EQ(ToUnit(Stat::atk_speed, CommonStatData::GetStat(Stat::atk_speed, 12)), "0.024");
+    EXPECT_EQ(ToUnit(Stat::atk_speed, 0.02f), "0.02");
+    EXPECT_EQ(ToUnit(Stat::crit_chance, 0.05f), "0.05%");
 }
 
 TEST_F(Rules, AnAdvertisementBuffTakesItsLevelsValueAndCountsOnlyWhileActive)

@@ -65,7 +65,8 @@ protected:
     bool Buy(bool confirm)
     {
         bool granted = false;
-        manager.Purchase().Buy({"pack"}, [&](bool outcome) { granted = outcome; });
+        manager.Purchase().Buy({"pack"},
+            [&](PurchaseOutcome outcome) { granted = outcome == PurchaseOutcome::Granted; });
         local.store.sheet.Answer(confirm);
         return granted;
     }

@@ -18,6 +18,7 @@ constexpr float CriticalStartSize = 3 * NormalFontSize;
 constexpr float Scatter = 0.3f;
 constexpr float Rise = 0.8f;
 constexpr float CanvasPerUnit = CanvasSize::Height / (2 * Camera::UsualSize);
+constexpr float RiseOnCanvas = Rise * CanvasPerUnit;
 
 constexpr float RiseSeconds = 0.2f;
 constexpr float ShrinkSeconds = 0.35f;
@@ -25,14 +26,87 @@ constexpr float FadeSeconds = 1;
 
 constexpr Color CriticalTop = Color::Hex(0xff9036);
 constexpr Color CriticalBottom = Color::Hex(0xfae943);
-/// Of the font size.
-constexpr float Outline = 0.13f;
+/// Of the font size: a heavy edge, so that the numbers read as bold over any effect.
+constexpr float Outline = 0.16f;
+
+/// A number stays easy to read this long; until then no other may come to rest over it.
+constexpr double ReadableSeconds = 0.6;
+/// Between a number and the edge of the screen, in canvas units.
+constexpr float ScreenMargin = 6;
+/// How many rings of places round the wanted one a number tries.
+constexpr int Rings = 6;
+
+TextLayout LayoutOf(const BigInt& value, bool isCritical)
+{
+    const float size = (isCritical ? CriticalFontSize : NormalFontSize) * CanvasPerUnit;
+    return LayoutText(ExtensionContainer::ToShortString(value), {.size = std::round(size)});
+}
+
+Rect OnScreen(Rect area)
+{
+    const auto within = [](float start, float length, float screen) {
+        return std::clamp(
+            start, ScreenMargin, std::max(ScreenMargin, screen - length - ScreenMargin));
+    };
+    area.x = within(area.x, area.w, CanvasSize::Width);
+    area.y = within(area.y, area.h, CanvasSize::Height);
+    return area;
+}
+
+/// The rests of the numbers that can still be read.
+std::vector<Rect> ReadableNumbers()
+{
+    std::vector<Rect> found;
+    const double now = Clock::Current().Time();
+    for (const auto& child : UIManager::GetDamageTextParent().Children()) {
+        const auto* number = child->IsActive() ? child->GetComponent<DamageText>() : nullptr;
+        if (number && now - number->ShownAt() < ReadableSeconds)
+            found.push_back(number->RestingRect());
+    }
+    return found;
+}
+
+/// The place nearest to `wanted` that covers none of `others`, trying rings of places round it
+/// and preferring higher ones; in a thick crowd the one that covers least.
+Rect FreePlace(const Rect& wanted, const std::vector<Rect>& others)
+{
+    const Vec2 step{wanted.w * 0.55f, wanted.h * 0.9f};
+    Rect best = OnScreen(wanted);
+    float bestCover = std::numeric_limits<float>::infinity();
+    for (int ring = 0; ring <= Rings; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                    continue;
+                const Rect place = OnScreen(wanted.Moved(
+                    {step.x * static_cast<float>(dx), step.y * static_cast<float>(dy)}));
+                float cover = 0;
+                for (const Rect& other : others) {
+                    const Rect shared = place.Intersection(other);
+                    cover += shared.w * shared.h;
+                }
+                if (cover < bestCover) {
+                    best = place;
+                    bestCover = cover;
+                }
+            }
+        }
+        if (bestCover == 0)
+            break;
+    }
+    return best;
+}
 
 } // namespace
 
 void DamageText::Show(Vec2 position, const BigInt& value, bool isCritical)
 {
     position.x += Random::Cosmetic().Range(-Scatter, Scatter);
+    const Vec2 size = LayoutOf(value, isCritical).size;
+    const Rect wanted =
+        Rect::FromCenter(Camera::WorldToCanvas(position) - Vec2{0, RiseOnCanvas}, size);
+    const Rect place = FreePlace(wanted, ReadableNumbers());
+    position = Camera::View().Inverse().Apply(place.Center() + Vec2{0, RiseOnCanvas});
     // A pool lets one more than its limit live.
     const Ref<Object> copy = PoolManager::Instance().SpawnWithInMaxCount(
         TemplateName, MaxAlive - 1, position, 0, &UIManager::GetDamageTextParent());
@@ -45,9 +119,16 @@ void DamageText::Activate(const BigInt& value, bool isCritical)
     damage = value;
     critical = isCritical;
     shownAt = Clock::Current().Time();
-    layout.reset();
+    layout = LayoutOf(value, isCritical);
     KillAllTweens();
     Tween::Delay(this, FadeSeconds, [this] { PoolManager::Instance().Despawn(&GetObject()); });
+}
+
+Rect DamageText::RestingRect() const
+{
+    const Vec2 size = layout ? layout->size : Vec2{};
+    return Rect::FromCenter(
+        Camera::WorldToCanvas(GetObject().Position()) - Vec2{0, RiseOnCanvas}, size);
 }
 
 std::string DamageText::ShownText() const
@@ -57,10 +138,8 @@ std::string DamageText::ShownText() const
 
 void DamageText::Poll()
 {
-    if (!layout) {
-        const float size = (critical ? CriticalFontSize : NormalFontSize) * CanvasPerUnit;
-        layout = LayoutText(ShownText(), {.size = std::round(size)}, {Unbounded, Unbounded});
-    }
+    if (!layout)
+        layout = LayoutOf(damage, critical);
 }
 
 void DamageText::Paint(Painter& painter) const

@@ -11,9 +11,13 @@ public:
     static constexpr const char* TemplateName = "DamageText";
     static constexpr int MaxAlive = 100;
 
-    /// Near that world position, unless too many are showing.
+    /// Near that world position, unless too many are showing. In a crowd it moves to where it
+    /// covers no number that is still easy to read, and it always stays on the screen.
     static void Show(Vec2 position, const BigInt& value, bool isCritical);
     void Activate(const BigInt& value, bool isCritical);
+    /// Where it comes to rest, on the canvas.
+    Rect RestingRect() const;
+    double ShownAt() const { return shownAt; }
 
     std::string ShownText() const override;
 

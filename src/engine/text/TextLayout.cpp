@@ -12,10 +12,23 @@ namespace {
 /// Lets a text fit a box that was measured from it, whatever the rounding.
 constexpr float Tolerance = 0.05f;
 
+constexpr char32_t Ellipsis = U'\u2026';
+
+bool IsDigit(char32_t code)
+{
+    return code >= U'0' && code <= U'9';
+}
+
+bool IsBlank(char32_t code)
+{
+    return code == U' ' || code == U'\n';
+}
+
 struct Line {
     std::size_t begin = 0;
     std::size_t end = 0;
     float width = 0; ///< in multiples of the font size, like all widths before placing
+    bool ellipsis = false;
 };
 
 struct Paragraphs {
@@ -29,6 +42,15 @@ struct MeasuredText {
     std::vector<float> advances;
 
     char32_t CodeAt(std::size_t index) const { return characters[index].code; }
+
+    /// Whether the word that starts at `begin` has a digit in it.
+    bool HoldsDigit(std::size_t begin) const
+    {
+        for (std::size_t i = begin; i < characters.size() && !IsBlank(CodeAt(i)); ++i)
+            if (IsDigit(CodeAt(i)))
+                return true;
+        return false;
+    }
 };
 
 /// Takes the line that starts at `next`, and moves `next` to the start of the one after it.
@@ -44,7 +66,8 @@ Line TakeLine(const MeasuredText& text, std::size_t& next, float limit, bool& sp
             if (hasText && text.CodeAt(line.end - 1) != U' ')
                 atLastSpace = line;
             lastWord = line.end + 1;
-        } else if (hasText && line.width + text.advances[line.end] > limit) {
+        } else if (hasText && line.width + text.advances[line.end] > limit &&
+            (atLastSpace || !text.HoldsDigit(lastWord))) {
             splitsWord |= !atLastSpace;
             next = atLastSpace ? lastWord : line.end;
             return atLastSpace.value_or(line);
@@ -63,6 +86,23 @@ Paragraphs BreakLines(const MeasuredText& text, float limit)
         result.width = std::max(result.width, result.lines.back().width);
     }
     return result;
+}
+
+/// Keeps the first `count` lines, and ends the last of them in an ellipsis within `limit`.
+void CutLines(Paragraphs& paragraphs, const MeasuredText& text, int count, float limit)
+{
+    const float ellipsis = Fonts::Measure(Ellipsis).advance;
+    paragraphs.lines.resize(static_cast<std::size_t>(count));
+    Line& last = paragraphs.lines.back();
+    while (last.end > last.begin && last.width + ellipsis > limit)
+        last.width -= text.advances[--last.end];
+    while (last.end > last.begin && text.CodeAt(last.end - 1) == U' ')
+        last.width -= text.advances[--last.end];
+    last.width += ellipsis;
+    last.ellipsis = true;
+    paragraphs.width = 0;
+    for (const Line& line : paragraphs.lines)
+        paragraphs.width = std::max(paragraphs.width, line.width);
 }
 
 /// Where `content` starts in `room`; `alignment` is 0 for the start, 1 the middle, 2 the end.
@@ -86,9 +126,17 @@ void PlaceGlyphs(TextLayout& layout, const MeasuredText& text, const std::vector
         float x = Offset(width, line.width * size, static_cast<int>(format.align));
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const float advance = text.advances[i] * size;
+            const bool continuesWord = i == line.begin && i > 0 && !IsBlank(text.CodeAt(i)) &&
+                !IsBlank(text.CodeAt(i - 1));
             layout.glyphs.push_back(
-                {text.CodeAt(i), {x, baseline}, advance, text.characters[i].color});
+                {text.CodeAt(i), {x, baseline}, advance, text.characters[i].color, continuesWord});
             x += advance;
+        }
+        if (line.ellipsis) {
+            const auto color = line.end > line.begin ? text.characters[line.end - 1].color
+                                                     : std::optional<Color>{};
+            layout.glyphs.push_back(
+                {Ellipsis, {x, baseline}, Fonts::Measure(Ellipsis).advance * size, color});
         }
         baseline += lineHeight;
     }
@@ -108,10 +156,19 @@ TextLayout LayoutText(std::string_view source, const TextFormat& format, Vec2 bo
             layout.missing += character.code;
     }
 
-    const float smallest = format.minSize > 0 ? std::min(format.minSize, format.size) : format.size;
+    const bool limited = format.maxLines > 0;
+    const float smallest =
+        format.minSize > 0 && !limited ? std::min(format.minSize, format.size) : format.size;
     Paragraphs paragraphs;
     for (float size = format.size;; size = std::max(size - 1, smallest)) {
-        paragraphs = BreakLines(text, format.wrap ? (box.x + Tolerance) / size : Unbounded);
+        const float limit = format.wrap || limited ? (box.x + Tolerance) / size : Unbounded;
+        paragraphs = BreakLines(text, limit);
+        if (limited &&
+            (std::ssize(paragraphs.lines) > format.maxLines || paragraphs.width > limit)) {
+            CutLines(paragraphs, text, std::min<int>(format.maxLines, std::ssize(paragraphs.lines)),
+                limit);
+            layout.cut = true;
+        }
         layout.fontSize = size;
         layout.lineCount = static_cast<int>(paragraphs.lines.size());
         layout.size = {paragraphs.width * size,
@@ -125,6 +182,33 @@ TextLayout LayoutText(std::string_view source, const TextFormat& format, Vec2 bo
     }
     PlaceGlyphs(layout, text, paragraphs.lines, format, box);
     return layout;
+}
+
+bool SplitsNumber(const TextLayout& layout)
+{
+    const auto& glyphs = layout.glyphs;
+    // Where a word begins: after a space, or at the start of a line that does not go on with one.
+    const auto beginsWord = [&](std::size_t i) {
+        return i == 0 || IsBlank(glyphs[i - 1].code) ||
+            (glyphs[i].position.y != glyphs[i - 1].position.y && !glyphs[i].continuesWord);
+    };
+    bool wordHasDigit = false;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (IsBlank(glyphs[i].code))
+            continue;
+        if (beginsWord(i))
+            wordHasDigit = false;
+        if (glyphs[i].continuesWord) {
+            bool restHasDigit = false;
+            for (std::size_t j = i;
+                j < glyphs.size() && !IsBlank(glyphs[j].code) && (j == i || !beginsWord(j)); ++j)
+                restHasDigit |= IsDigit(glyphs[j].code);
+            if (wordHasDigit || restHasDigit)
+                return true;
+        }
+        wordHasDigit |= IsDigit(glyphs[i].code);
+    }
+    return false;
 }
 
 std::string StripMarkup(std::string_view text)

@@ -24,6 +24,7 @@ public:
     void OnDisable() override { OnPointerUp(false); }
     std::string ShownText() const override;
     bool TakesTouch() const override { return true; }
+    bool IsOpaque() const override { return style.face.HasFill() || Widget::IsOpaque(); }
 
     Signal<> onPress;
     Signal<> onRelease; ///< before the click, and also when the press is taken away

@@ -24,6 +24,11 @@ public:
     void SetColor(Color color) override { look.tint = color; }
 
     void FindFaults(std::vector<std::string>& faults) const override;
+    /// Light that is added, such as rays, hides nothing.
+    bool IsOpaque() const override
+    {
+        return (!sprite.IsEmpty() && !look.additive && look.tint.a > 0.5f) || Widget::IsOpaque();
+    }
 
     SpriteStyle look; ///< tint, flash, grey, additive, flip
 

@@ -53,8 +53,27 @@ void Label::FindFaults(std::vector<std::string>& faults) const
         faults.emplace_back("its text does not fit");
     if (!layout.missing.empty())
         faults.push_back("no font has " + Utf8::Encode(layout.missing));
-    if (!style.literal && LooksUnresolved(ShownText()))
+    if (!style.literal && !style.external && LooksUnresolved(ShownText()))
         faults.emplace_back("it shows a raw text key or placeholder");
+    if (SplitsNumber(layout))
+        faults.emplace_back("a number is parted from its unit across lines");
+}
+
+Rect Label::InkRect() const
+{
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.code == U' ')
+            continue;
+        const Rect letter{glyph.position.x, glyph.position.y - layout.fontSize * 0.8f,
+            glyph.advance, layout.fontSize};
+        ink = ink ? ink->Union(letter) : letter;
+    }
+    if (!ink)
+        return {};
+    const Affine toCanvas = ToCanvas();
+    const Rect moved = ink->Moved(corner);
+    return Rect::FromCorners(toCanvas.Apply(moved.Min()), toCanvas.Apply(moved.Max()));
 }
 
 void Label::Poll()
@@ -74,7 +93,8 @@ TextLayout Label::Fit(Vec2 room, TextAlign align) const
         .align = align,
         .valign = TextVAlign::Middle,
         .wrap = style.wrap,
-        .literal = style.literal};
+        .literal = style.literal,
+        .maxLines = style.lines};
     TextLayout fitted = LayoutText(text.value, format, room);
     if (!fitted.overflows || style.wrap)
         return fitted;

@@ -23,6 +23,8 @@ public:
 
     std::string ShownText() const override;
     void FindFaults(std::vector<std::string>& faults) const override;
+    /// The canvas box round its letters as they are drawn now; empty without any.
+    Rect InkRect() const;
 
 protected:
     void Poll() override;

@@ -238,6 +238,14 @@ Node Node::Untouchable() const
     return Do([](Widget& widget) { widget.touchable = false; });
 }
 
+Node Node::Floating() const
+{
+    return Do([](Widget& widget) {
+        widget.floats = true;
+        widget.touchable = false;
+    });
+}
+
 Node Node::OnClick(Handler handler) const
 {
     return Listen(*this, &Button::onClick, std::move(handler));

@@ -82,6 +82,8 @@ public:
     Node Raised() const;
     Node Blocking() const;
     Node Untouchable() const;
+    /// See `Widget::floats`; it is untouchable too.
+    Node Floating() const;
 
     /// For buttons. A release follows every press, however it ends.
     Node OnClick(Handler handler) const;

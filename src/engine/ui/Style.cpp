@@ -100,6 +100,16 @@ TextStyle TextStyle::Literal() const
     return Changed(*this, [](TextStyle& style) { style.literal = true; });
 }
 
+TextStyle TextStyle::External() const
+{
+    return Changed(*this, [](TextStyle& style) { style.external = true; });
+}
+
+TextStyle TextStyle::Cut(int lines) const
+{
+    return Changed(*this, [lines](TextStyle& style) { style.lines = lines; });
+}
+
 ButtonStyle ButtonStyle::Small() const
 {
     ButtonStyle small = *this;

@@ -69,6 +69,8 @@ struct TextStyle {
     /// Running text wraps before it shrinks; a single line shrinks before it wraps.
     bool wrap = false;
     bool literal = false;
+    bool external = false;
+    int lines = 0; ///< see `Cut`
 
     TextStyle Sized(float value) const;
     TextStyle Colored(Color value) const;
@@ -78,6 +80,11 @@ struct TextStyle {
     TextStyle Wrapped() const;
     /// Shows markup as it stands: for names and anything else that a player typed.
     TextStyle Literal() const;
+    /// Written outside the game, as the operator's mail is: its colours show, and nothing in it is
+    /// taken for a text key.
+    TextStyle External() const;
+    /// At most that many lines, the last of them ending in an ellipsis when the text goes on.
+    TextStyle Cut(int lines) const;
 };
 
 struct ButtonStyle {

@@ -75,6 +75,9 @@ public:
     bool blocks = false;      ///< stops touches even without a fill
     bool touchable = true;    ///< false lets touches through it and its children
     bool interactable = true; ///< false lets it and its children stop touches but ignore them
+    /// A passing notice or a pointer: it lies over the rest, so it must leave titles, figures
+    /// and buttons in sight.
+    bool floats = false;
 
     /// What scripts and tests call it: the field it is bound to, and its click handler.
     std::string fieldName;
@@ -101,6 +104,8 @@ public:
     /// Adds what is wrong with its own content, such as a missing picture.
     virtual void FindFaults(std::vector<std::string>& /*faults*/) const {}
     virtual bool Scrolls() const { return false; }
+    /// Whether it hides what lies under it: a filled surface, a button's face, a picture.
+    virtual bool IsOpaque() const { return box.style.HasFill(); }
     /// Whether presses on it or its children come to it.
     virtual bool TakesTouch() const { return false; }
 

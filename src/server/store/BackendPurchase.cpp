@@ -7,13 +7,17 @@
 #include "server/rank/BackendRank.h"
 #include "services/backend/BackendClient.h"
 
-void BackendPurchase::Buy(const StoreProduct& product, const std::function<void(bool)>& onDone)
+void BackendPurchase::Buy(
+    const StoreProduct& product, const std::function<void(PurchaseOutcome)>& onDone)
 {
-    manager.services.store.Purchase(PlayerData::Instance().UId(), product,
-        [this, onDone](const std::optional<StoreTransaction>& payment) {
-            const bool granted = payment && Redeem(*payment);
+    manager.services.store.Purchase(
+        PlayerData::Instance().UId(), product, [this, onDone](const StorePurchase& purchase) {
+            const PurchaseOutcome outcome = purchase.payment && Redeem(*purchase.payment)
+                ? PurchaseOutcome::Granted
+                : purchase.cancelled ? PurchaseOutcome::Cancelled
+                                     : PurchaseOutcome::Failed;
             if (onDone)
-                onDone(granted);
+                onDone(outcome);
         });
 }
 

@@ -6,6 +6,8 @@
 
 class BackendManager;
 
+enum class PurchaseOutcome { Granted, Cancelled, Failed };
+
 /// Turns the store's payments into goods exactly once. A payment is marked redeemed by the same
 /// write that stores what it granted, and only then finished at the store; until then the store
 /// reports it again, also after a restart.
@@ -21,9 +23,9 @@ public:
     /// called once a sign-in.
     std::function<void()> tellUnreadable;
 
-    /// Asks the store to sell the product. `onDone` hears whether it was paid and granted; the
-    /// popup that asked may have closed by then.
-    void Buy(const StoreProduct& product, const std::function<void(bool granted)>& onDone);
+    /// Asks the store to sell the product. `onDone` hears whether it was paid and granted, or
+    /// called off by the player; the popup that asked may have closed by then.
+    void Buy(const StoreProduct& product, const std::function<void(PurchaseOutcome)>& onDone);
     /// Grants what was paid for but never stored. Call it once the battle can show rewards.
     void RedeemUnfinished();
     /// False when the payment was granted before, or cannot be now.

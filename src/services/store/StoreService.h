@@ -18,14 +18,20 @@ struct StoreTransaction {
     std::string productId;
 };
 
+/// How an attempt to pay ended: a payment, or none and whether the player called it off.
+struct StorePurchase {
+    std::optional<StoreTransaction> payment;
+    bool cancelled = false;
+};
+
 /// The platform's store. It remembers each payment, across restarts, until the game finishes it.
 class StoreService {
 public:
-    using PurchaseCallback = std::function<void(const std::optional<StoreTransaction>&)>;
+    using PurchaseCallback = std::function<void(const StorePurchase&)>;
 
     virtual ~StoreService() = default;
 
-    /// `onDone` gets nothing when the payment was cancelled or failed.
+    /// `onDone` gets no payment when it was cancelled or failed.
     virtual void Purchase(
         const std::string& buyer, const StoreProduct& product, PurchaseCallback onDone) = 0;
     /// Oldest first; none when the store cannot read them.

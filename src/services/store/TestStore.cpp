@@ -41,7 +41,7 @@ void TestStore::Purchase(
         const bool paid = confirmed && WithLedger([&](Database& db) {
             db.Run("INSERT INTO unfinished VALUES(?, ?, ?)", payment.id, buyer, productId);
         });
-        onDone(paid ? std::optional(payment) : std::nullopt);
+        onDone({.payment = paid ? std::optional(payment) : std::nullopt, .cancelled = !confirmed});
     });
 }
 

@@ -1,6 +1,8 @@
 #include "widgets/tutorial/UITutorial.h"
 
 #include "core/ui/Kit.h"
+#include "engine/scene/Clock.h"
+#include "engine/ui/CoverAudit.h"
 
 using namespace ui::nodes;
 
@@ -16,6 +18,51 @@ bool IsDoneByClick(TutorialManager::Step step)
     return std::ranges::find(steps, step.navType) != std::end(steps) ||
         step == TutorialManager::Step{E::QuestClearType::char_lv_up_accum, char_lv_up};
 }
+
+/// Keeps a pointing hand off the captions and figures round the place it points at, also while that
+/// place settles as its window opens or its list scrolls.
+class HandPlacement final : public Component {
+public:
+    void LateUpdate() override
+    {
+        auto* hand = GetObject().GetComponent<ui::Image>();
+        if (!hand || !hand->IsActive()) {
+            placedAt.reset();
+            return;
+        }
+        // What lies round it may change too, as a caption does when its quest is done.
+        const Rect base = hand->ShownRect().Moved(-GetObject().LocalPosition());
+        const double now = Clock::Current().RealTime();
+        if (placedAt && std::abs(placedAt->x - base.x) + std::abs(placedAt->y - base.y) < 1 &&
+            now - placedTime < LookAgainSeconds)
+            return;
+        placedAt = base;
+        placedTime = now;
+        Place(*hand);
+    }
+
+private:
+    static void Place(ui::Image& hand)
+    {
+        // Nearer the corner it points at first, then into its button or further off.
+        constexpr Vec2 tries[] = {{0, 0}, {0, -24}, {8, -44}, {0, 24}, {36, 12}, {-36, 12}, {0, 48},
+            {72, 24}, {-72, 24}, {16, -60}, {-72, 0}, {-120, 0}, {-160, 0}, {72, 0}};
+        hand.SetOffset({});
+        const ui::Obstacles obstacles(hand);
+        const Rect area = hand.ShownRect();
+        for (const Vec2 offset : tries) {
+            if (!obstacles.Meet(area.Moved(offset).Expanded(6))) {
+                hand.SetOffset(offset);
+                return;
+            }
+        }
+    }
+
+    static constexpr double LookAgainSeconds = 1;
+
+    std::optional<Rect> placedAt;
+    double placedTime = 0;
+};
 
 } // namespace
 
@@ -80,12 +127,15 @@ Node ui::nodes::TutorialPointer(UITutorial::Steps steps, UITutorial::Quests ques
 Node ui::nodes::PointingHand(bool fromAbove)
 {
     // The fingertip rests just inside the edge, clear of any caption.
-    const Node hand = Image("UI/hand")
-                          .Animated(Motion::Bob)
-                          .Raised()
-                          .With<ui::Image>([fromAbove](ui::Image& image) {
-                              image.GetObject().SetLocalRotation(fromAbove ? 180 : 0);
-                          });
+    const Node hand =
+        Image("UI/hand")
+            .Animated(Motion::Bob)
+            .Raised()
+            .Floating()
+            .Do([](ui::Widget& image) { image.GetObject().AddComponent<HandPlacement>(); })
+            .With<ui::Image>([fromAbove](ui::Image& image) {
+                image.GetObject().SetLocalRotation(fromAbove ? 180 : 0);
+            });
     return Stack(Stack({.style = theme::Selection}).Fill().Animated(Motion::Blink),
         fromAbove ? hand.At(Anchor::Top, {72, -62}) : hand.At(Anchor::BottomRight, {10, 62}))
         .Fill()

@@ -63,6 +63,47 @@ TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyWhatCannotFit)
         Shown(LayoutText("Lanternhold", {.minSize = 18, .wrap = true}, narrow)), "Lanternhold");
 }
 
+TEST(TextLayout, NeverPartsANumberFromItsUnit)
+{
+    const Vec2 narrow{WidthOf("x15.0"), Unbounded};
+    for (const char* text : {"x15.00A", "Reward x15.00A", "15개"}) {
+        const TextLayout layout = LayoutText(text, {.minSize = 18, .wrap = true}, narrow);
+        EXPECT_FALSE(SplitsNumber(layout)) << Shown(layout);
+        EXPECT_EQ(Shown(layout).find("00|A"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(LayoutText("x15.00A", {.wrap = true}, narrow).overflows) << "it says so instead";
+    EXPECT_EQ(Shown(LayoutText("aaaaa", {.wrap = true}, {WidthOf("aa"), Unbounded})), "aa|aa|a");
+
+    // What the check sees: a line that goes on with a word that holds a digit.
+    TextLayout parted = LayoutText("15A", {});
+    parted.glyphs[2].position.y += 30;
+    parted.glyphs[2].continuesWord = true;
+    EXPECT_TRUE(SplitsNumber(parted));
+    TextLayout words = LayoutText("15 A", {.wrap = true}, {WidthOf("15"), Unbounded});
+    EXPECT_EQ(Shown(words), "15|A");
+    EXPECT_FALSE(SplitsNumber(words));
+}
+
+TEST(TextLayout, ACutTextEndsInAnEllipsisAndShowsNoMarkup)
+{
+    const char* title = "News from the <color=#ff0000>dunes</color> and far beyond";
+    const Vec2 box{WidthOf("News from the dunes"), Unbounded};
+    const TextLayout cut = LayoutText(title, {.maxLines = 1}, box);
+    EXPECT_TRUE(cut.cut);
+    EXPECT_EQ(cut.lineCount, 1);
+    EXPECT_LE(cut.size.x, box.x + 0.1f);
+    const std::string shown = Shown(cut);
+    EXPECT_TRUE(shown.ends_with("\u2026")) << shown;
+    EXPECT_EQ(shown.find('<'), std::string::npos) << shown;
+    EXPECT_EQ(cut.glyphs[14].color, Color::Hex(0xff0000));
+
+    const TextLayout whole = LayoutText("Thank you", {.maxLines = 1}, box);
+    EXPECT_FALSE(whole.cut);
+    EXPECT_EQ(Shown(whole), "Thank you");
+    EXPECT_EQ(Shown(LayoutText("one two three", {.maxLines = 2}, {WidthOf("one two"), Unbounded})),
+        "one two|three");
+}
+
 TEST(TextLayout, ShrinksToItsFloorAndThenReportsOverflow)
 {
     const float width = WidthOf("Claim all");

@@ -145,7 +145,10 @@ Node UIHeroGrowthPopup::Actions()
             CostButton(breakNeedCurrency, theme::Purple, Loc("ui_text_level_break"),
                 UI_CLICK(OnClick_LevelBreak))
                 .As(levelBreakButton),
-            MaxMark(Label(levelMaxText, theme::Muted)).As(levelMaxButton)));
+            MaxMark(Label(levelMaxText, theme::Muted)).As(levelMaxButton),
+            Stack({.style = theme::Trough, .pad = {12, 4}},
+                Label(Loc("ui_text_hero_not_owned"), theme::Muted.Centered()))
+                .As(notOwnedMark)));
 }
 
 void UIHeroGrowthPopup::Initialize()
@@ -226,9 +229,9 @@ void UIHeroGrowthPopup::Refresh(bool gradeUp)
     levelText->SetText(
         Format("{0}/{1}", Utility::ToText("text_level_format", progress.level), progress.levelCap));
     levelBar->SetValue(static_cast<float>(progress.level) / static_cast<float>(progress.levelCap));
-    combatPowerText->SetText(
-        ToShortString(CharacterListData::GetDefaultCombatPower(characterIndex)));
+    // The power of the stats below, stars included; the listing power leaves the stars out.
     const HeroStats stats = HeroStats::Own(characterIndex);
+    combatPowerText->SetText(ToShortString(stats.CombatPower()));
     for (const Ref<UIHeroStatItem>& item : statItems)
         item->Initialize(stats);
     skillPanel->Refresh(characterIndex);
@@ -268,6 +271,7 @@ void UIHeroGrowthPopup::RefreshActions()
     levelUpButton->SetActive(progress.next == Next::LevelUp);
     levelBreakButton->SetActive(progress.next == Next::Break);
     levelMaxButton->SetActive(progress.next == Next::MoreStars || progress.next == Next::Nothing);
+    notOwnedMark->SetActive(progress.next == Next::Recruit);
     levelMaxText->SetText(progress.next == Next::MoreStars
             ? Loc("ui_text_level_break_needs_stars", progress.starsToBreak)
             : Loc("ui_text_hero_level_max"));

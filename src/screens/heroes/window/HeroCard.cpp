@@ -12,7 +12,9 @@ namespace {
 
 // As shares of the card's side.
 constexpr float JobMarkSide = 0.22f;
-constexpr float StarSide = 0.155f;
+constexpr float StarSide = 0.17f;
+/// The bust stands this far down, so that the level tag above it leaves the hair in sight.
+constexpr float Headroom = 0.13f;
 
 constexpr float FrameWidth = 5;
 
@@ -20,15 +22,14 @@ constexpr float FrameWidth = 5;
 
 Node HeroCard::Face()
 {
+    const float bust = side - 2 * FrameWidth - side * Headroom;
     return Stack({.style = theme::Rarity(E::Rarity::normal), .width = side, .height = side},
-        Image(faceIcon).Fill().Margin(FrameWidth),
-        Label(levelText, theme::Small).At(Anchor::TopLeft, {2 * FrameWidth, 7}).Hidden(),
+        Image(faceIcon).Size(bust).At(Anchor::Bottom, {0, -FrameWidth}),
+        Label(levelText, theme::Small.Sized(side > 120 ? 22 : 20))
+            .At(Anchor::TopLeft, {2 * FrameWidth, 4})
+            .Hidden(),
         Image(jobIcon).Size(side * JobMarkSide).At(Anchor::TopRight, {-7, 7}),
-        Embed(gradeStarImageList, side * StarSide)
-            .Styled(theme::Cover)
-            .Pad({4, 2})
-            .At(Anchor::Bottom, {0, -6})
-            .Hidden())
+        Embed(gradeStarImageList, side * StarSide).At(Anchor::Bottom, {0, -4}).Hidden())
         .As(rarityBG);
 }
 

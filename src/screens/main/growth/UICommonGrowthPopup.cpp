@@ -39,10 +39,11 @@ Node UICommonGrowthPopup::Layout()
 {
     // It lies over the quest banner, which rides on top of the sheet.
     constexpr float margin = UISceneParentSizeController::BannerMargin;
+    constexpr float right = UISceneParentSizeController::SheetBannerMargin;
     const Node guideButton =
         Button(theme::Bare, Node{}, UI_CLICK(OnClick_GuideQuest))
             .Size(UIQuest::BannerSize.x, UIQuest::BannerSize.y)
-            .At(Anchor::BottomRight, {-margin, -theme::MenuHeight - SheetHeight - margin});
+            .At(Anchor::BottomRight, {-right, -theme::MenuHeight - SheetHeight - margin});
     const Node rows =
         Each(StatCount, [this](int slot) { return Embed(itemList, this, StatInSlot(slot)); });
     return Stack(Sheet(SheetHeight, Heading(), Scroll({.gap = 8}, rows).As(contents)), guideButton);

@@ -11,18 +11,11 @@ using namespace ui::nodes;
 namespace {
 
 constexpr float TileSide = 104;
-/// Characters that a row has room for. The opened mail shows the rest.
-constexpr int TitleLength = 40;
-constexpr int ContentLength = 72;
 
-std::string Beginning(std::string text, int characters)
+/// A row shows the letter's beginning on one line; the opened mail shows the rest.
+std::string OnOneLine(std::string text)
 {
     std::ranges::replace(text, '\n', ' ');
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool continuesCharacter = (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80;
-        if (!continuesCharacter && characters-- == 0)
-            return text.substr(0, at) + "...";
-    }
     return text;
 }
 
@@ -33,8 +26,8 @@ Node UIPostItem::Layout()
     const Node face =
         Row({.grow = 1, .gap = 16}, Embed(item, TileSide, UIInventoryItem::Tap::SimpleDetail),
             IconTile("Lobby/ui_icon_mail", TileSide).As(letter),
-            Column({.grow = 1, .gap = 4}, Label(titleText, theme::Heading.Literal()),
-                Label(descText, theme::Muted.Literal()),
+            Column({.grow = 1, .gap = 4}, Label(titleText, theme::Heading.External().Cut(1)),
+                Label(descText, theme::Muted.External().Cut(1)),
                 Row({.gap = 6}, Image("UI/clock").Size(22),
                     Label(inDateText, theme::Small.Colored(theme::color::Info)))),
             Image("UI/arrow_right").Size(32));
@@ -48,8 +41,8 @@ void UIPostItem::Initialize(int postIndex)
     if (index >= std::ssize(posts))
         return;
     const Post& post = posts[static_cast<std::size_t>(index)];
-    titleText->SetText(Beginning(post.title, TitleLength));
-    descText->SetText(Beginning(post.content, ContentLength));
+    titleText->SetText(OnOneLine(post.title));
+    descText->SetText(OnOneLine(post.content));
     inDateText->SetText(post.GetExpirationDate());
 
     const std::vector<S::ItemStruct> attached = post.GetItems();

@@ -18,8 +18,8 @@ void UIPostRewardPopup::Open(int index)
 Node UIPostRewardPopup::Layout()
 {
     const Node letter = Column({.style = theme::Bubble, .pad = 24, .gap = theme::Gap},
-        Label(titleText, theme::Speech.Sized(30).Wrapped().Literal()),
-        Label(descText, theme::Speech.Wrapped().Literal()));
+        Label(titleText, theme::Speech.Sized(30).Wrapped().External()),
+        Label(descText, theme::Speech.Wrapped().External()));
     return Dialog(Loc("ui_text_mail"), {.width = 600},
         Scroll({.gap = theme::Gap}, letter.MinSize(0, 200),
             Wrap({.style = theme::Well, .pad = 16, .gap = theme::Gap, .justify = Justify::Center})

@@ -98,7 +98,7 @@ Node UIOption::Layout()
         ColumnButton(Mail), ColumnButton(Buffs), ColumnButton(Figures), Embed<UINewAttendance>(),
         Embed<DracoPackage>(), Panel())
         .Width(SideButtonSide)
-        .At(Anchor::TopRight, {-14, theme::PlayerBarHeight});
+        .At(Anchor::TopRight, {-SideColumnInset, theme::PlayerBarHeight});
 }
 
 Node UIOption::Panel()

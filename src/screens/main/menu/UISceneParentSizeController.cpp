@@ -44,6 +44,7 @@ Node UISceneParentSizeController::Layout()
 void UISceneParentSizeController::Activate(bool isPopupOpen, float sheetHeight)
 {
     closeArea->SetActive(isPopupOpen);
+    sceneParentRT->EditBox().pad.right = isPopupOpen ? SheetBannerMargin : BannerMargin;
     const float from = sceneParentRT->GetBox().pad.bottom;
     const float to = ViewInsets(isPopupOpen ? sheetHeight : PartyHeight).bottom;
     slide.Kill();

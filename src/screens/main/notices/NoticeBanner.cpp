@@ -1,6 +1,7 @@
 #include "screens/main/notices/NoticeBanner.h"
 
 #include "core/system/Fixed.h"
+#include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 
 using namespace ui::nodes;
@@ -15,13 +16,15 @@ Node NoticeBanner::Banner(float top, std::string_view icon, ui::Text heading, No
             Label(std::move(heading), theme::Display.Sized(38)), std::move(line)))
         .Width(500)
         .At(Anchor::Top, {0, top})
-        .Untouchable()
+        .Floating()
         .Do([this](ui::Widget& banner) { body = banner; });
 }
 
 void NoticeBanner::OnEnable()
 {
     BasePopup::OnEnable();
+    if (body)
+        body->SetOffset(ClearOffset(*body, {}));
     // Started here, since a window that opens over it hides it and so ends the routine.
     StartRoutine(CoClose());
 }

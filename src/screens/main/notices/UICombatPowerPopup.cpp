@@ -1,5 +1,6 @@
 #include "screens/main/notices/UICombatPowerPopup.h"
 
+#include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
@@ -33,7 +34,7 @@ Node UICombatPowerPopup::Layout()
         Image(isUp ? "Growth/ui_icon_growth_up" : "Growth/ui_icon_growth_down").Size(32),
         Label(updownText, theme::Heading.Colored(isUp ? UpColor : DownColor)))
         .At(Anchor::Center, {0, -194})
-        .Untouchable()
+        .Floating()
         .As(bg);
 }
 
@@ -44,6 +45,7 @@ void UICombatPowerPopup::Initialize()
         ToShortString(PlayerUtil::GetPlayerInformation().GetTotalCombatPower()));
     updownText->SetText(ToShortString(change.Abs()));
     combatPowerText->Punch();
+    bg->SetOffset(ClearOffset(*bg, {}));
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();
     });

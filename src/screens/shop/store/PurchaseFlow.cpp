@@ -95,9 +95,11 @@ void Buy(const ShopInformation& product, std::function<void()> onBought)
     }
     BackendManager::Instance().Purchase().Buy(
         {product.index, ProductPopup::NameOf(product), GetPriceText(product)},
-        [onBought = std::move(onBought)](bool granted) {
-            if (granted)
+        [onBought = std::move(onBought)](PurchaseOutcome outcome) {
+            if (outcome == PurchaseOutcome::Granted)
                 onBought();
+            else if (outcome == PurchaseOutcome::Cancelled)
+                UINotiPopup::Open(::Utility::ToText("ui_text_purchase_cancelled"));
             // An alert that is up already tells of the server's failure, and leads to the title.
             else if (!UIManager::Instance().FindOpenPopup<UIAlertPopup>())
                 ShowFailure();

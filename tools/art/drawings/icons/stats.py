@@ -96,7 +96,8 @@ def files():
         "Hero/ui_icon_star_", {
             "yellow": things.big_star("#ffd83a"),
             "red": things.big_star("#ff5d5d"),
-            "gray": things.big_star("#596180")
+            # A star still to earn is an empty socket, so that the earned ones stand out.
+            "gray": things.empty_star()
         })
     yield from icon_files(
         "AdsBuff/ui_icon_buff_", {

@@ -178,9 +178,15 @@ def tick():
     return rod("M-20 0L-6 15L21-17", LIME, 11, 4)
 
 
+STAR = "M0-30L10-11L31-8L16 8L19 29L0 19L-19 29L-16 8L-31-8L-10-11Z"
+
+
 def big_star(colour=YELLOW):
-    return solid("M0-30L10-11L31-8L16 8L19 29L0 19L-19 29L-16 8L-31-8L-10-11Z", colour,
-                 ink=4.5) + shine("M-15-4L-6-6L-1-16")
+    return solid(STAR, colour, ink=4.5) + shine("M-15-4L-6-6L-1-16")
+
+
+def empty_star():
+    return path(STAR, "#2b3358", 4.5) + at(0, 1, 0.62, line(STAR, "#6572ad", 4))
 
 
 def arrow(colour=LIME):

@@ -1,0 +1,257 @@
+#include "engine/ui/CoverAudit.h"
+
+#include "engine/graphics/CanvasSize.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetPath.h"
+
+#include <fmt/format.h>
+
+namespace ui {
+
+namespace {
+
+/// Smaller overlaps, in canvas units along both sides, are an outline touching an outline.
+constexpr float Slack = 3;
+/// How far a bobbing picture moves up and down.
+constexpr float BobReach = 6;
+constexpr float TitleSize = 28;
+/// Fainter than this, a notice is on its way out.
+constexpr float Faint = 0.25f;
+
+bool HasDigit(const std::string& text)
+{
+    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsWithin(const Widget& inner, const Widget& outer)
+{
+    return &inner == &outer || inner.GetObject().IsDescendantOf(outer.GetObject());
+}
+
+bool InsideButton(const Widget& widget)
+{
+    for (const Widget* outer = widget.Parent(); outer; outer = outer->Parent())
+        if (dynamic_cast<const Button*>(outer))
+            return true;
+    return false;
+}
+
+bool Meets(const Rect& a, const Rect& b)
+{
+    const Rect shared = a.Intersection(b);
+    return shared.w > Slack && shared.h > Slack;
+}
+
+/// Whether any of it can be seen, or is it all under a window or a surface of another screen. A
+/// button with no face, laid over something to catch its touches, hides nothing.
+bool InSight(Widget& widget)
+{
+    if (!IsVisible(widget))
+        return false;
+    const Rect area = widget.ShownRect().Intersection(widget.ClipRect());
+    if (area.IsEmpty())
+        return false;
+    Canvas& canvas = Canvas::Current();
+    for (const float y : {0.5f, 0.2f, 0.8f})
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const Widget* hit = canvas.HitTest(area.Min() + area.Size() * Vec2{x, y});
+            if (!hit || IsWithin(*hit, widget) || IsWithin(widget, *hit) || !hit->IsOpaque())
+                return true;
+        }
+    return false;
+}
+
+/// The screen that it belongs to, a child of one of the canvas's layers.
+const Widget* ScreenOf(const Widget& widget)
+{
+    const Widget* screen = &widget;
+    while (screen->Parent() && screen->Parent()->Parent() && screen->Parent()->Parent()->Parent())
+        screen = screen->Parent();
+    return screen;
+}
+
+/// Whether a text of one part may be hidden by another: within a screen, and between the fixed
+/// screens that share the battle's frame. A window lies over what is below it by design.
+bool SharesRoom(const Widget& text, const Widget& over)
+{
+    const Widget* screen = ScreenOf(text);
+    if (screen == ScreenOf(over))
+        return true;
+    const Widget* hud = &Canvas::Current().GetLayer(Layer::Hud);
+    return screen->Parent() == hud && ScreenOf(over)->Parent() == hud;
+}
+
+/// Whether it is drawn over the rest of its screen, as an open list is.
+bool IsRaised(const Widget& widget)
+{
+    for (const Widget* outer = &widget; outer; outer = outer->Parent())
+        if (outer->raised)
+            return true;
+    return false;
+}
+
+/// Back to front: the place of its layer among the canvas's layers.
+std::ptrdiff_t Depth(const Widget& widget)
+{
+    const Widget* layer = ScreenOf(widget)->Parent();
+    const Widget* root = layer ? layer->Parent() : nullptr;
+    if (!root)
+        return 0;
+    const auto& layers = root->Shown();
+    return std::ranges::find(layers, layer) - layers.begin();
+}
+
+const Widget* FloatingOwner(const Widget& widget)
+{
+    for (const Widget* outer = &widget; outer; outer = outer->Parent())
+        if (outer->floats)
+            return outer;
+    return nullptr;
+}
+
+/// Whether it is an effect on its way, which slides or swells.
+bool IsMoving(const Widget& widget)
+{
+    for (const Widget* outer = &widget; outer; outer = outer->Parent()) {
+        const Object& object = outer->GetObject();
+        if (object.LocalPosition() != Vec2{} || object.LocalScale() != Vec2{1, 1})
+            return true;
+    }
+    return false;
+}
+
+Rect FloatingArea(const Widget& widget)
+{
+    Rect area = widget.ShownRect();
+    if (widget.motion == Motion::Bob)
+        area = {area.x, area.y - BobReach, area.w, area.h + 2 * BobReach};
+    return area;
+}
+
+std::string Describe(const ListedWidget& entry)
+{
+    const std::string text = entry.widget->ShownText();
+    return text.empty() ? entry.path : fmt::format("{} \"{}\"", entry.path, text);
+}
+
+void FindCoveredLandmarks(const std::vector<ListedWidget>& listed, std::vector<std::string>& report)
+{
+    for (const ListedWidget& cover : listed) {
+        Widget& floating = *cover.widget;
+        if (!floating.floats || floating.CanvasAlpha() < Faint)
+            continue;
+        // The pointer of a button may touch it, but not its caption, which is no ancestor. What a
+        // higher layer draws, such as a window, lies over it.
+        const Rect area = FloatingArea(floating);
+        const std::ptrdiff_t depth = Depth(floating);
+        for (const ListedWidget& under : listed) {
+            const Widget& widget = *under.widget;
+            if (FloatingOwner(widget) || !IsLandmark(widget) || IsWithin(floating, widget) ||
+                Depth(widget) > depth)
+                continue;
+            if (Meets(area, LandmarkArea(widget)) && InSight(*under.widget))
+                report.push_back(fmt::format("{} covers {}", cover.path, Describe(under)));
+        }
+    }
+}
+
+/// A text is hidden in part by a surface or picture drawn after it that shares its room; an effect
+/// may pass over a text.
+void FindTextUnderWidgets(const std::vector<ListedWidget>& listed, std::vector<std::string>& report)
+{
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const auto* label = dynamic_cast<const Label*>(listed[i].widget);
+        if (!label || FloatingOwner(*label) || label->ShownText().empty())
+            continue;
+        const Rect ink = label->InkRect().Intersection(label->ClipRect());
+        if (ink.IsEmpty())
+            continue;
+        for (std::size_t j = i + 1; j < listed.size(); ++j) {
+            Widget& over = *listed[j].widget;
+            if (!SharesRoom(*label, over) || (IsRaised(*label) && !IsRaised(over)) ||
+                !over.IsOpaque() || over.CanvasAlpha() < 0.75f || FloatingOwner(over) ||
+                IsMoving(over) || IsWithin(*label, over) || IsWithin(over, *label) ||
+                dynamic_cast<const Label*>(&over))
+                continue;
+            // A cover over all of it, such as the dimming of a chosen tile, means to hide it.
+            const Rect hidden = ink.Intersection(over.ShownRect()).Intersection(over.ClipRect());
+            const bool inPart = hidden.w * hidden.h < 0.9f * ink.w * ink.h;
+            if (hidden.w > Slack && hidden.h > Slack && inPart && InSight(*listed[i].widget) &&
+                InSight(over)) {
+                report.push_back(
+                    fmt::format("{} runs under {}", Describe(listed[i]), listed[j].path));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool IsLandmark(const Widget& widget)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+        const std::string text = label->ShownText();
+        return !text.empty() &&
+            (label->GetTextStyle().size >= TitleSize || HasDigit(text) || InsideButton(*label));
+    }
+    return dynamic_cast<const Button*>(&widget) && widget.Frame().w <= CanvasSize::Width &&
+        widget.IsOpaque();
+}
+
+Rect LandmarkArea(const Widget& widget)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&widget))
+        return label->InkRect().Intersection(label->ClipRect());
+    return widget.ShownRect().Intersection(widget.ClipRect());
+}
+
+Obstacles::Obstacles(const Widget& floating)
+{
+    const std::ptrdiff_t depth = Depth(floating);
+    for (const ListedWidget& entry : ListWidgets()) {
+        Widget& widget = *entry.widget;
+        if (IsWithin(widget, floating) || IsWithin(floating, widget) || Depth(widget) > depth)
+            continue;
+        if (const Widget* owner = FloatingOwner(widget)) {
+            if (owner == &widget && widget.CanvasAlpha() >= Faint)
+                areas.push_back(FloatingArea(widget));
+        } else if (IsLandmark(widget) && InSight(widget)) {
+            areas.push_back(LandmarkArea(widget));
+        }
+    }
+}
+
+bool Obstacles::Meet(const Rect& area) const
+{
+    return std::ranges::any_of(areas, [&](const Rect& other) { return Meets(area, other); });
+}
+
+float ClearShift(const Rect& area, const Obstacles& obstacles)
+{
+    constexpr float step = 24;
+    constexpr float edge = 8;
+    const auto fits = [&](float shift) {
+        const Rect moved = area.Moved({0, shift});
+        return moved.y >= edge && moved.Bottom() <= CanvasSize::Height - edge &&
+            !obstacles.Meet(moved);
+    };
+    for (float distance = 0; distance < CanvasSize::Height; distance += step)
+        for (const float shift : {distance, -distance})
+            if (fits(shift))
+                return shift;
+    return 0;
+}
+
+std::vector<std::string> FindCoverFaults()
+{
+    const std::vector<ListedWidget> listed = ListWidgets();
+    std::vector<std::string> report;
+    FindCoveredLandmarks(listed, report);
+    FindTextUnderWidgets(listed, report);
+    return report;
+}
+
+} // namespace ui

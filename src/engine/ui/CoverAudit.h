@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Rect.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Widget;
+
+/// What a notice or a pointer must leave in sight: a title or heading, a figure (a text with a
+/// digit in it), a button's caption, or a button.
+bool IsLandmark(const Widget& widget);
+/// The part of a landmark that must stay in sight: a text's letters, a button's face.
+Rect LandmarkArea(const Widget& widget);
+/// What a floating widget must keep clear of where it stands now: the landmarks in sight, but the
+/// button that it points at, and the other floating widgets.
+struct Obstacles {
+    explicit Obstacles(const Widget& floating);
+    bool Meet(const Rect& area) const;
+
+    std::vector<Rect> areas;
+};
+
+/// The shift nearest to none, in steps along the canvas's height, that puts `area` where it meets
+/// none of `obstacles` and stays on the canvas; 0 when there is no such place.
+float ClearShift(const Rect& area, const Obstacles& obstacles);
+
+/// One line for each floating widget that lies over a landmark, and for each text that runs
+/// under another widget.
+std::vector<std::string> FindCoverFaults();
+
+} // namespace ui
