@@ -122,7 +122,8 @@ void SetValue(Arguments& arguments)
         const auto changed = [&](UnknownKeys unknownKeys) {
             Json whole = RecordStorage<Record>::ToJson(Live<Record>(), unknownKeys);
             path.In(whole, true) = value;
-            return RecordStorage<Record>::FromJson(whole, unknownKeys);
+            // A script may set what no save holds, to see that the game notices.
+            return RecordStorage<Record>::FromJson(whole, unknownKeys, OutOfRange::Allow);
         };
         // Without the fields that a newer version added, a mistyped name is refused.
         changed(UnknownKeys::Refuse);

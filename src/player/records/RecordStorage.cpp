@@ -93,14 +93,16 @@ Json RecordStorage<Record>::ToJson(const Record& record, UnknownKeys unknownKeys
 }
 
 template <class Record>
-Record RecordStorage<Record>::FromJson(const Json& stored, UnknownKeys unknownKeys)
+Record RecordStorage<Record>::FromJson(
+    const Json& stored, UnknownKeys unknownKeys, OutOfRange outOfRange)
 {
     Record record = New();
     StoredJson::Reader reader(unknownKeys);
     try {
         reader.Read(stored, record);
         Settle(record);
-        RecordChecks::Check(record);
+        if (outOfRange == OutOfRange::Refuse)
+            RecordChecks::Check(record);
     } catch (const std::exception& fault) {
         throw JsonError(fmt::format("{}{}: {}", Name(), reader.Path(), fault.what()));
     }

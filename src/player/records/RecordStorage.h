@@ -7,6 +7,8 @@
 /// What a read does with a field that this version does not know: keep it to be written back, or
 /// refuse the record.
 enum class UnknownKeys { Keep, Refuse };
+/// Whether a read refuses values of the right type that no save of the game can hold.
+enum class OutOfRange { Refuse, Allow };
 
 /// The stored form of one of the eight records: a JSON object with a key for each field. Big
 /// amounts are decimal texts, dates ISO texts, enumerations numbers, and as dictionary keys names.
@@ -22,8 +24,10 @@ struct RecordStorage {
     static Json ToJson(const Record& record, UnknownKeys unknownKeys = UnknownKeys::Keep);
 
     /// Reads over `New()`, so whatever is absent keeps its default. Throws JsonError, naming the
-    /// record and the field, for anything that cannot be read.
-    static Record FromJson(const Json& stored, UnknownKeys unknownKeys = UnknownKeys::Keep);
+    /// record and the field, for anything that cannot be read, and for values out of range or
+    /// naming what the tables do not know (records/RecordChecks.h).
+    static Record FromJson(const Json& stored, UnknownKeys unknownKeys = UnknownKeys::Keep,
+        OutOfRange outOfRange = OutOfRange::Refuse);
 
     /// Whether a save may leave out `live`, given the copy `kept` from the last one. Lists and
     /// dictionaries equal only themselves, so a record that has any is written at every save.
