@@ -61,7 +61,7 @@ Node UIStageInformation::BossPanel()
 {
     const ui::Style alarm{.radius = theme::Radius, .halo = theme::color::Short};
     return Column({.gap = 4, .align = Align::Center},
-        Row({.height = 44}, Label(bossStepText, theme::Title.Sized(34))),
+        Row({.height = 44}, Label(bossStepText, theme::Title.Sized(34))).As(bossStepRow),
         Stack(Stack({.style = alarm, .height = 32})
                   .As(bossHpEffectGO)
                   .Dock(Anchor::Top)
@@ -73,6 +73,15 @@ Node UIStageInformation::BossPanel()
             .Self(Align::End))
         .As(bossRoot)
         .Hidden();
+}
+
+void UIStageInformation::SetBesideSheet(bool besideSheet)
+{
+    // Beside the sheet the stage's number waits, and the give-up button stands after the bars.
+    bossStepRow->SetActive(!besideSheet);
+    ui::Box& box = bossRoot->EditBox();
+    box.flow = besideSheet ? ui::Flow::Row : ui::Flow::Column;
+    box.gap = besideSheet ? 16.f : 4.f;
 }
 
 void UIStageInformation::Awake()

@@ -19,6 +19,9 @@ public:
     /// Fails the boss fight, without a defeat popup.
     void GiveUp();
     void StageInfomationDisable() { stageRoot->SetActive(false); }
+    /// While a sheet covers the lower screen the boss's bars take one slim row, so that the boss
+    /// stands in the open in the band of battle above the sheet.
+    void SetBesideSheet(bool besideSheet);
 
     void Awake() override;
 
@@ -32,7 +35,7 @@ private:
     void OnClick_OpenStageMovePopup();
     void OnClick_SpawnBoss();
 
-    UI_FIELD(ui::Widget, frame, fillback, stageRoot, bossRoot, bossHpEffectGO);
+    UI_FIELD(ui::Widget, frame, fillback, stageRoot, bossRoot, bossStepRow, bossHpEffectGO);
     UI_FIELD(ui::Button, stageMoveButton, giveUpButton, bossSpawnButton);
     UI_FIELD(ui::Label, stageStepText, enemyClearCountText, bossStepText);
     UI_FIELD(ui::Image, stageIconImage);

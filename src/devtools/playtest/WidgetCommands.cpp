@@ -1,4 +1,5 @@
 #include "core/ui/UIManager.h"
+#include "devtools/playtest/BossAudit.h"
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/CoverAudit.h"
@@ -116,6 +117,7 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
             Touch::LetPopupsOpen(session);
         std::vector<std::string> faults = ui::Audit();
         std::ranges::move(FindCoverFaults(), std::back_inserter(faults));
+        std::ranges::move(FindHiddenBoss(), std::back_inserter(faults));
         if (!faults.empty())
             throw CommandError(
                 fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));

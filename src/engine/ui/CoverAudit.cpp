@@ -73,14 +73,16 @@ const Widget* ScreenOf(const Widget& widget)
 }
 
 /// Whether a text of one part may be hidden by another: within a screen, and between the fixed
-/// screens that share the battle's frame. A window lies over what is below it by design.
+/// screens that share the battle's frame, the heroes' speech among them. A window lies over what
+/// is below it by design.
 bool SharesRoom(const Widget& text, const Widget& over)
 {
     const Widget* screen = ScreenOf(text);
     if (screen == ScreenOf(over))
         return true;
     const Widget* hud = &Canvas::Current().GetLayer(Layer::Hud);
-    return screen->Parent() == hud && ScreenOf(over)->Parent() == hud;
+    const Widget* talk = &Canvas::Current().GetLayer(Layer::Talk);
+    return (screen->Parent() == hud || screen->Parent() == talk) && ScreenOf(over)->Parent() == hud;
 }
 
 /// Whether it is drawn over the rest of its screen, as an open list is.

@@ -3,6 +3,7 @@
 #include "battle/field/CameraController.h"
 #include "battle/fortress/Fortress.h"
 #include "battle/hud/UIDealChart.h"
+#include "battle/hud/UIStageInformation.h"
 #include "battle/managers/FortressManager.h"
 #include "core/ui/Kit.h"
 #include "player/PlayerEvents.h"
@@ -68,6 +69,8 @@ void FrameBattle(bool besideSheet)
         zone->SetActive(besideSheet);
     if (auto* meter = UIManager::Instance().GetUI<UIDealChart>())
         meter->SetOnOffButtonActive(!besideSheet);
+    if (auto* stage = UIManager::Instance().GetUI<UIStageInformation>())
+        stage->SetBesideSheet(besideSheet);
     if (!besideSheet) {
         if (auto* view = UIManager::Instance().GetUI<UISceneParentSizeController>())
             view->Activate(false);
