@@ -1,8 +1,10 @@
 #include "screens/main/notices/NoticeBanner.h"
 
+#include "battle/popups/UIDepeatPopup.h"
 #include "core/system/Fixed.h"
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
+#include "core/ui/UIFade.h"
 
 using namespace ui::nodes;
 
@@ -20,11 +22,18 @@ Node NoticeBanner::Banner(float top, std::string_view icon, ui::Text heading, No
         .Do([this](ui::Widget& banner) { body = banner; });
 }
 
+bool NoticeBanner::IsHeldBack()
+{
+    UIManager& manager = UIManager::Instance();
+    if (manager.FindOpenPopup<UIDepeatPopup>())
+        return true;
+    const UIFade* curtain = manager.GetUI<UIFade>();
+    return curtain && curtain->IsCovering();
+}
+
 void NoticeBanner::OnEnable()
 {
     BasePopup::OnEnable();
-    if (body)
-        body->SetOffset(ClearOffset(*body, {}));
     // Started here, since a window that opens over it hides it and so ends the routine.
     StartRoutine(CoClose());
 }
@@ -36,6 +45,13 @@ Routine NoticeBanner::CoShow()
 
 Routine NoticeBanner::CoClose()
 {
+    if (body) {
+        body->SetActive(false);
+        while (IsHeldBack())
+            co_await NextFrame();
+        body->SetActive(true);
+        body->SetOffset(ClearOffset(*body, {}));
+    }
     co_await CoShow();
     Close();
 }

@@ -19,5 +19,7 @@ protected:
     virtual Routine CoShow();
 
 private:
+    /// Good news waits while the battle tells of a defeat: its popup, or the curtain that follows.
+    static bool IsHeldBack();
     Routine CoClose();
 };
