@@ -108,6 +108,17 @@ TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
     EXPECT_EQ(At({420, 420}), Blue);
     EXPECT_EQ(At({850, 850}), Page);
     EXPECT_EQ(At({150, 1050}), 0x1c1c1cu);
+
+    // Larger than a cell of the atlas, yet drawn with the rest.
+    Draw([&](Painter& painter) {
+        painter.DrawSprite(frame, {0, 0, 300, 300}, {.grey = true});
+        painter.DrawSprite(frame, {0, 0, 1100, 1100});
+        painter.DrawSprite(frame, {0, 900, 300, 300}, {.grey = true});
+    });
+    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(At({80, 80}), Red);
+    EXPECT_EQ(At({500, 500}), Blue);
+    EXPECT_EQ(At({150, 1050}), 0x1c1c1cu);
 }
 
 TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
