@@ -18,10 +18,18 @@ void AtlasPacker::AddCells(int side)
     textureSize = side;
 }
 
+void AtlasPacker::Touch(int cell, std::uint64_t frame)
+{
+    Cell& touched = cells[static_cast<std::size_t>(cell)];
+    touched.used = frame;
+    for (const int member : touched.members)
+        cells[static_cast<std::size_t>(member)].used = frame;
+}
+
 std::optional<AtlasPacker::Slot> AtlasPacker::Allocate(int width, int height, std::uint64_t frame)
 {
     if (width > CellSize || height > CellSize)
-        return std::nullopt;
+        return AllocateBlock(width, height, frame);
     for (Cell& cell : cells) {
         if (const auto slot = PlaceIn(cell, width, height, frame))
             return slot;
@@ -34,13 +42,107 @@ std::optional<AtlasPacker::Slot> AtlasPacker::Allocate(int width, int height, st
         slot->grew = true;
         return slot;
     }
-    Cell& stalest = *std::ranges::min_element(cells, {}, &Cell::used);
-    if (stalest.used + 1 >= frame)
+    const auto stalest = std::ranges::min_element(cells, {}, &Cell::used) - cells.begin();
+    if (cells[static_cast<std::size_t>(stalest)].used + 1 >= frame)
         return std::nullopt;
-    stalest = {.x = stalest.x, .y = stalest.y};
-    auto slot = PlaceIn(stalest, width, height, frame);
-    slot->emptiedCell = true;
+    std::vector<int> emptied;
+    Empty(static_cast<int>(stalest), emptied);
+    auto slot = PlaceIn(cells[static_cast<std::size_t>(stalest)], width, height, frame);
+    slot->emptiedCells = std::move(emptied);
     return slot;
+}
+
+std::optional<std::vector<int>> AtlasPacker::BlockAt(const Cell& first, int across, int down) const
+{
+    if (first.x + across * CellSize > textureSize || first.y + down * CellSize > textureSize)
+        return std::nullopt;
+    std::vector<int> members;
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const auto found = std::ranges::find_if(cells, [&](const Cell& cell) {
+                return cell.x == first.x + column * CellSize && cell.y == first.y + row * CellSize;
+            });
+            members.push_back(static_cast<int>(found - cells.begin()));
+        }
+    }
+    return members;
+}
+
+std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
+    int width, int height, std::uint64_t frame)
+{
+    constexpr int Largest = BlockCells * CellSize;
+    if (width > Largest || height > Largest)
+        return std::nullopt;
+    const int across = (width + CellSize - 1) / CellSize;
+    const int down = (height + CellSize - 1) / CellSize;
+    const auto isFree = [this](int cell) {
+        const Cell& it = cells[static_cast<std::size_t>(cell)];
+        return it.filled == 0 && it.block < 0;
+    };
+
+    // Empty cells first. Only the small pictures make the texture larger, since most of their
+    // kind come and go with the screens, and once it is at its largest, the block whose cells
+    // were last used longest ago.
+    std::optional<std::vector<int>> chosen;
+    std::vector<int> emptied;
+    for (const Cell& first : cells) {
+        auto members = BlockAt(first, across, down);
+        if (members && std::ranges::all_of(*members, isFree)) {
+            chosen = std::move(members);
+            break;
+        }
+    }
+    if (!chosen && textureSize < largestSize)
+        return std::nullopt;
+    if (!chosen) {
+        std::uint64_t stalest = frame;
+        for (const Cell& first : cells) {
+            auto members = BlockAt(first, across, down);
+            if (!members)
+                continue;
+            std::uint64_t lastUsed = 0;
+            for (const int member : *members)
+                lastUsed = std::max(lastUsed, cells[static_cast<std::size_t>(member)].used);
+            if (lastUsed + 1 < frame && (!chosen || lastUsed < stalest)) {
+                chosen = std::move(members);
+                stalest = lastUsed;
+            }
+        }
+        if (!chosen)
+            return std::nullopt;
+        for (const int member : *chosen)
+            Empty(member, emptied);
+    }
+
+    const int head = chosen->front();
+    for (const int member : *chosen) {
+        Cell& cell = cells[static_cast<std::size_t>(member)];
+        cell.filled = CellSize;
+        cell.block = head;
+        cell.used = frame;
+    }
+    Cell& first = cells[static_cast<std::size_t>(head)];
+    first.members = std::move(*chosen);
+    return Slot{.x = first.x, .y = first.y, .cell = head, .emptiedCells = std::move(emptied)};
+}
+
+void AtlasPacker::Empty(int cell, std::vector<int>& emptied)
+{
+    Cell& it = cells[static_cast<std::size_t>(cell)];
+    if (it.block < 0) {
+        if (it.filled > 0 && std::ranges::find(emptied, cell) == emptied.end())
+            emptied.push_back(cell);
+        it = {.x = it.x, .y = it.y};
+        return;
+    }
+    const int head = it.block;
+    emptied.push_back(head);
+    const std::vector<int> members = std::move(cells[static_cast<std::size_t>(head)].members);
+    for (const int member : members) {
+        Cell& old = cells[static_cast<std::size_t>(member)];
+        old = {.x = old.x, .y = old.y};
+    }
 }
 
 std::optional<AtlasPacker::Slot> AtlasPacker::PlaceIn(
@@ -58,8 +160,7 @@ std::optional<AtlasPacker::Slot> AtlasPacker::PlaceIn(
         shelf = cell.shelves.insert(cell.shelves.end(), {cell.filled, shelfHeight, 0});
         cell.filled += shelfHeight;
     }
-    const Slot slot{
-        cell.x + shelf->filled, cell.y + shelf->y, static_cast<int>(&cell - cells.data())};
+    Slot slot{cell.x + shelf->filled, cell.y + shelf->y, static_cast<int>(&cell - cells.data())};
     shelf->filled += width;
     cell.used = frame;
     return slot;

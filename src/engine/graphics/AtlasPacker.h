@@ -6,28 +6,31 @@
 
 /// Finds room in the one atlas texture. The texture is a grid of cells, each filled shelf by
 /// shelf. When all are full the texture doubles its side, up to the largest size, and after that
-/// the cell that has gone unused for longest is emptied.
+/// the cell that has gone unused for longest is emptied. A picture larger than a cell takes a
+/// block of up to two by two free cells to itself, or, once the texture is at its largest, the
+/// block that has gone unused for longest; it never makes the texture grow.
 class AtlasPacker {
 public:
     static constexpr int CellSize = 512;
+    /// The most cells along each side of a block.
+    static constexpr int BlockCells = 2;
 
     struct Slot {
         int x = 0;
         int y = 0;
-        int cell = 0;
-        bool emptiedCell = false; ///< whatever lay in this cell before is gone
-        bool grew = false;        ///< the texture is larger now, and all that it held stays put
+        int cell = 0;                  ///< the first of a block's
+        std::vector<int> emptiedCells; ///< whatever lay in these cells before is gone
+        bool grew = false; ///< the texture is larger now, and all that it held stays put
     };
 
     explicit AtlasPacker(int textureSize) : AtlasPacker(textureSize, textureSize) {}
     AtlasPacker(int textureSize, int largestSize);
 
-    /// None when the picture is larger than a cell, or every cell is in use around `frame`.
+    /// None when the picture is larger than a block, when no cells are free of use around `frame`,
+    /// or when a block would find room only in a larger texture.
     std::optional<Slot> Allocate(int width, int height, std::uint64_t frame);
-    void Touch(int cell, std::uint64_t frame)
-    {
-        cells[static_cast<std::size_t>(cell)].used = frame;
-    }
+    /// Marks the cell, or the block that it starts, as used in `frame`.
+    void Touch(int cell, std::uint64_t frame);
     /// The side of the texture, in pixels.
     int TextureSize() const { return textureSize; }
 
@@ -43,11 +46,18 @@ private:
         std::vector<Shelf> shelves;
         int filled = 0;
         std::uint64_t used = 0;
+        int block = -1;           ///< the first cell of the block that holds it, if any
+        std::vector<int> members; ///< of the block that it starts
     };
 
     /// Adds the cells of a texture of this side that lie outside the present one.
     void AddCells(int side);
     std::optional<Slot> PlaceIn(Cell& cell, int width, int height, std::uint64_t frame);
+    std::optional<Slot> AllocateBlock(int width, int height, std::uint64_t frame);
+    /// The cells of the block of this many that starts at the cell, or none where it does not fit.
+    std::optional<std::vector<int>> BlockAt(const Cell& first, int across, int down) const;
+    /// Empties the cell, and the whole block that it is part of, and notes what was there.
+    void Empty(int cell, std::vector<int>& emptied);
 
     int textureSize = 0;
     int largestSize;

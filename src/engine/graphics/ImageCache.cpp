@@ -180,10 +180,12 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
     if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
         if (slot->grew)
             GrowAtlas();
-        if (slot->emptiedCell) {
+        if (!slot->emptiedCells.empty()) {
             for (auto& [key, entry] : entries)
-                std::erase_if(
-                    entry.rasters, [&](const Raster& it) { return it.cell == slot->cell; });
+                std::erase_if(entry.rasters, [&](const Raster& it) {
+                    return std::ranges::find(slot->emptiedCells, it.cell) !=
+                        slot->emptiedCells.end();
+                });
         }
         target.x = slot->x;
         target.y = slot->y;

@@ -8,6 +8,7 @@
 #include <SDL_render.h>
 #include <SDL_video.h>
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,6 +18,27 @@ constexpr SDL_Color FrameColor{0x10, 0x13, 0x28, 255};
 constexpr SDL_Color FrameEdgeColor{0x39, 0x43, 0x6e, 255};
 constexpr SDL_Color PageColor{0x1a, 0x1f, 0x3c, 255};
 constexpr int FrameEdgeWidth = 3;
+/// Pixels are covered where their centres lie, half a pixel from the edges of whole pixels, so a
+/// cut this far inside an edge covers the same ones, and no rounding of the driver's puts a
+/// vertex on it beyond its viewport.
+constexpr float ClipInset = 1.f / 64;
+
+enum Side : int { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+
+/// The vertex at `t` of the way from `from` to `to`, on a side of the clip at `edge`.
+Vertex Between(const Vertex& from, const Vertex& to, float t, Side side, float edge)
+{
+    const auto mix = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
+    };
+    Vertex vertex{from.position + (to.position - from.position) * t,
+        {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g),
+            mix(from.color.b, to.color.b), mix(from.color.a, to.color.a)},
+        from.uv + (to.uv - from.uv) * t};
+    (side == Left || side == Right ? vertex.position.x : vertex.position.y) = edge;
+    return vertex;
+}
 
 /// The software renderer cannot blend premultiplied colours, so it is not accepted.
 SDL_Renderer* CreateDevice(Window& window)
@@ -62,6 +84,8 @@ void Renderer::BeginFrame(bool rehearsing)
     windowSize = {static_cast<float>(width), static_cast<float>(height)};
     canvasArea = Window::FitCanvas(width, height);
     pixelScale = canvasArea.h / CanvasSize::Height;
+    const SDL_Rect canvas = ToPixels(canvasArea);
+    SetArea({0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)});
     if (isRehearsal)
         return;
 
@@ -70,6 +94,12 @@ void Renderer::BeginFrame(bool rehearsing)
     SetColor(device.get(), IsFramed() ? FrameColor : PageColor);
     SDL_RenderClear(device.get());
     CoverCanvas();
+}
+
+void Renderer::SetArea(const Rect& pixels)
+{
+    area = pixels;
+    SetClip(pixels);
 }
 
 bool Renderer::IsFramed() const
@@ -91,6 +121,7 @@ void Renderer::CoverCanvas()
         SDL_RenderFillRect(device.get(), &canvas);
     }
     SDL_RenderSetViewport(device.get(), &canvas);
+    SetArea({0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)});
 }
 
 Rect Renderer::BeginSurround()
@@ -99,8 +130,8 @@ Rect Renderer::BeginSurround()
         return {};
     Flush();
     SDL_RenderSetViewport(device.get(), nullptr);
-    SDL_RenderSetClipRect(device.get(), nullptr);
-    return {0, 0, windowSize.x, windowSize.y};
+    SetArea({0, 0, windowSize.x, windowSize.y});
+    return area;
 }
 
 void Renderer::EndSurround()
@@ -109,7 +140,6 @@ void Renderer::EndSurround()
         return;
     Flush();
     SDL_RenderSetViewport(device.get(), nullptr);
-    SDL_RenderSetClipRect(device.get(), nullptr);
     CoverCanvas();
 }
 
@@ -151,11 +181,13 @@ Bitmap Renderer::ReadPixels()
 
 void Renderer::SetClip(const Rect& pixels)
 {
-    Flush();
-    if (isRehearsal)
-        return;
-    const SDL_Rect clip = ToPixels(pixels);
-    SDL_RenderSetClipRect(device.get(), &clip);
+    const Rect whole =
+        area.Intersection(Rect::FromCorners({std::round(pixels.x), std::round(pixels.y)},
+            {std::round(pixels.Right()), std::round(pixels.Bottom())}));
+    clipLeft = whole.x + ClipInset;
+    clipTop = whole.y + ClipInset;
+    clipRight = whole.Right() - ClipInset;
+    clipBottom = whole.Bottom() - ClipInset;
 }
 
 Vertex* Renderer::AddVertices(SDL_Texture* texture, int count)
@@ -169,17 +201,95 @@ Vertex* Renderer::AddVertices(SDL_Texture* texture, int count)
     return vertices.data() + firstVertex;
 }
 
+int Renderer::Outside(Vec2 point) const
+{
+    // Written so that a point that is not a number lies beyond every side, and is dropped.
+    return (point.x >= clipLeft ? 0 : Left) | (point.x <= clipRight ? 0 : Right) |
+        (point.y >= clipTop ? 0 : Top) | (point.y <= clipBottom ? 0 : Bottom);
+}
+
 void Renderer::AddTriangle(int a, int b, int c)
 {
-    indices.push_back(firstVertex + a);
-    indices.push_back(firstVertex + b);
-    indices.push_back(firstVertex + c);
+    AddClipped(firstVertex + a, firstVertex + b, firstVertex + c);
 }
 
 void Renderer::AddQuad(int a, int b, int c, int d)
 {
-    for (const int corner : {a, b, c, a, c, d})
-        indices.push_back(firstVertex + corner);
+    const Vertex* corners = vertices.data() + firstVertex;
+    if ((Outside(corners[a].position) | Outside(corners[b].position) |
+            Outside(corners[c].position) | Outside(corners[d].position)) == 0) {
+        for (const int corner : {a, b, c, a, c, d})
+            indices.push_back(firstVertex + corner);
+        return;
+    }
+    AddClipped(firstVertex + a, firstVertex + b, firstVertex + c);
+    AddClipped(firstVertex + a, firstVertex + c, firstVertex + d);
+}
+
+void Renderer::AddClipped(int a, int b, int c)
+{
+    const int outsideA = Outside(vertices[a].position);
+    const int outsideB = Outside(vertices[b].position);
+    const int outsideC = Outside(vertices[c].position);
+    if ((outsideA | outsideB | outsideC) == 0) {
+        indices.insert(indices.end(), {a, b, c});
+        return;
+    }
+    const auto isFinite = [this](int number) {
+        return std::isfinite(vertices[number].position.x) &&
+            std::isfinite(vertices[number].position.y);
+    };
+    if ((outsideA & outsideB & outsideC) != 0 || !isFinite(a) || !isFinite(b) || !isFinite(c))
+        return;
+
+    // Cut by each side in turn. A corner that stays keeps its number; one made on a side has -1
+    // until it is added.
+    struct Corner {
+        Vertex vertex;
+        int number;
+    };
+    constexpr std::size_t Most = 3 + 4;
+    std::array<Corner, Most> polygon{{{vertices[a], a}, {vertices[b], b}, {vertices[c], c}}};
+    std::array<Corner, Most> cut{};
+    std::size_t count = 3;
+    for (const Side side : {Left, Right, Top, Bottom}) {
+        if (((outsideA | outsideB | outsideC) & side) == 0)
+            continue;
+        const bool isX = side == Left || side == Right;
+        const float edge = side == Left ? clipLeft
+            : side == Right             ? clipRight
+            : side == Top               ? clipTop
+                                        : clipBottom;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Corner& from = polygon[(i + count - 1) % count];
+            const Corner& to = polygon[i];
+            const bool fromIn = (Outside(from.vertex.position) & side) == 0;
+            const bool toIn = (Outside(to.vertex.position) & side) == 0;
+            if (fromIn != toIn) {
+                const float start = isX ? from.vertex.position.x : from.vertex.position.y;
+                const float end = isX ? to.vertex.position.x : to.vertex.position.y;
+                cut[kept++] = {
+                    Between(from.vertex, to.vertex, (edge - start) / (end - start), side, edge),
+                    -1};
+            }
+            if (toIn)
+                cut[kept++] = to;
+        }
+        std::swap(polygon, cut);
+        count = kept;
+        if (count < 3)
+            return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (polygon[i].number < 0) {
+            polygon[i].number = static_cast<int>(vertices.size());
+            vertices.push_back(polygon[i].vertex);
+        }
+    }
+    for (std::size_t i = 2; i < count; ++i)
+        indices.insert(
+            indices.end(), {polygon[0].number, polygon[i - 1].number, polygon[i].number});
 }
 
 void Renderer::Flush()

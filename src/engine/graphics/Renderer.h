@@ -34,7 +34,9 @@ struct Vertex {
 };
 
 /// Gathers a frame's triangles into as few draw calls as it can. Everything is blended one way,
-/// so only a change of texture or of clip ends a batch. `Painter` is its friendly face.
+/// and triangles are cut to the clip here rather than by the driver, so only a change of texture
+/// ends a batch. Nothing it hands over lies outside the viewport, which spares the driver its own
+/// clipping, by far its slowest way. `Painter` is its friendly face.
 class Renderer {
 public:
     /// Throws when the machine has no OpenGL.
@@ -67,13 +69,22 @@ public:
     /// Lays the canvas's frame and page over what was drawn round it, and returns to the canvas.
     void EndSurround();
 
+    /// Narrows what follows to these pixels, rounded to whole ones.
     void SetClip(const Rect& pixels);
-    /// Makes room for `count` vertices, which the triangles added next number from 0.
+    /// Makes room for `count` vertices, which the triangles added next number from 0. Fill them
+    /// in before adding the triangles.
     Vertex* AddVertices(SDL_Texture* texture, int count);
     void AddTriangle(int a, int b, int c);
+    /// Two triangles, `a b c` and `a c d`.
     void AddQuad(int a, int b, int c, int d);
 
 private:
+    /// Which sides of the clip the point lies beyond, a bit for each.
+    int Outside(Vec2 point) const;
+    /// The part of the triangle inside the clip, by number in `vertices`.
+    void AddClipped(int a, int b, int c);
+    /// Drawing reaches the whole of `area`, in the viewport's pixels, from now on.
+    void SetArea(const Rect& area);
     void Flush();
     bool IsFramed() const;
     /// Frames the canvas in a window of another shape, and draws in it from then on.
@@ -93,4 +104,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     int firstVertex = 0;
+    Rect area; ///< what the viewport shows, in its own pixels
+    /// Where triangles are cut, a little inside the whole pixels of the clip so that the driver
+    /// never finds them beyond its viewport; which pixels are covered is the same.
+    float clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
 };

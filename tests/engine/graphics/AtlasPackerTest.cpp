@@ -11,14 +11,23 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
         AtlasPacker packer(first, largest);
         Random random;
         std::vector<std::pair<int, Rect>> placed;
+        int blocks = 0;
         for (std::uint64_t frame = 0; frame < 4000; frame += 2) {
-            const int width = random.Range(1, 200), height = random.Range(1, 200);
+            // Now and then a picture that needs a block of cells.
+            const bool isLarge = random.Range(0, 20) == 0;
+            const int most = isLarge ? 2 * AtlasPacker::CellSize : 200;
+            const int width = random.Range(1, most), height = random.Range(1, most);
             const int sizeBefore = packer.TextureSize();
             const auto slot = packer.Allocate(width, height, frame);
+            const bool isBlock = width > AtlasPacker::CellSize || height > AtlasPacker::CellSize;
+            if (isBlock && !slot)
+                continue;
             ASSERT_TRUE(slot);
+            blocks += isBlock;
             EXPECT_EQ(packer.TextureSize(), slot->grew ? sizeBefore * 2 : sizeBefore);
-            if (slot->emptiedCell)
-                std::erase_if(placed, [&](const auto& old) { return old.first == slot->cell; });
+            EXPECT_FALSE(isBlock && slot->grew);
+            std::erase_if(placed,
+                [&](const auto& old) { return std::ranges::count(slot->emptiedCells, old.first); });
             const auto side = float(packer.TextureSize());
             const Rect area{float(slot->x), float(slot->y), float(width), float(height)};
             ASSERT_EQ(area.Intersection({0, 0, side, side}), area);
@@ -27,6 +36,7 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
             placed.emplace_back(slot->cell, area);
         }
         EXPECT_EQ(packer.TextureSize(), largest);
+        EXPECT_GT(blocks, 10);
     }
 }
 
@@ -35,14 +45,14 @@ TEST(AtlasPacker, DoublesItsSideBeforeItEmptiesACell)
     AtlasPacker packer(512, 1024);
     EXPECT_FALSE(packer.Allocate(512, 512, 1)->grew);
     const auto second = packer.Allocate(512, 512, 1);
-    ASSERT_TRUE(second && second->grew && !second->emptiedCell);
+    ASSERT_TRUE(second && second->grew && second->emptiedCells.empty());
     EXPECT_EQ(packer.TextureSize(), 1024);
     EXPECT_EQ((std::pair{second->x, second->y}), (std::pair{512, 0}));
     packer.Allocate(512, 512, 1);
     packer.Allocate(512, 512, 1);
     EXPECT_FALSE(packer.Allocate(8, 8, 2));
     const auto emptied = packer.Allocate(8, 8, 5);
-    EXPECT_TRUE(emptied && emptied->emptiedCell && !emptied->grew);
+    EXPECT_TRUE(emptied && !emptied->emptiedCells.empty() && !emptied->grew);
     EXPECT_EQ(packer.TextureSize(), 1024);
 }
 
@@ -55,4 +65,40 @@ TEST(AtlasPacker, EmptiesTheStalestCellButNoneThatIsOnScreen)
     for (const int cell : {0, 1, 3})
         packer.Touch(cell, 9);
     EXPECT_EQ(packer.Allocate(8, 8, 10)->cell, 2);
+}
+
+TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsButNeverGrowsTheTexture)
+{
+    AtlasPacker growing(1024, 2048);
+    growing.Allocate(8, 8, 1);
+    EXPECT_FALSE(growing.Allocate(600, 600, 1));
+    const auto wide = growing.Allocate(1000, 400, 1);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ((std::pair{wide->x, wide->y}), (std::pair{0, 512}));
+    EXPECT_EQ(growing.TextureSize(), 1024);
+    // Its cells are its own: small pictures go elsewhere, and make the texture grow.
+    EXPECT_EQ(growing.Allocate(512, 512, 1)->x, 512);
+    EXPECT_TRUE(growing.Allocate(512, 512, 1)->grew);
+    EXPECT_FALSE(growing.Allocate(1025, 8, 1));
+
+    // At its largest, the block unused for longest is emptied, all of it at once.
+    AtlasPacker full(1024);
+    ASSERT_EQ(full.Allocate(1000, 1000, 1)->cell, 0);
+    EXPECT_FALSE(full.Allocate(8, 8, 2));
+    const auto small = full.Allocate(8, 8, 5);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->emptiedCells, std::vector<int>{0});
+    for (const int cell : {1, 2, 3})
+        EXPECT_EQ(full.Allocate(512, 512, 5)->cell, cell);
+    EXPECT_FALSE(full.Allocate(600, 8, 6));
+    full.Touch(0, 7);
+    const auto block = full.Allocate(600, 8, 8);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->emptiedCells, (std::vector<int>{2, 3}));
+    EXPECT_EQ((std::pair{block->x, block->y}), (std::pair{0, 512}));
+    full.Touch(block->cell, 20);
+    const auto stalest = full.Allocate(512, 512, 21);
+    ASSERT_TRUE(stalest);
+    EXPECT_EQ(stalest->cell, 1);
+    EXPECT_EQ(stalest->emptiedCells, std::vector<int>{1});
 }

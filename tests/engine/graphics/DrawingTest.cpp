@@ -108,6 +108,17 @@ TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
     EXPECT_EQ(At({420, 420}), Blue);
     EXPECT_EQ(At({850, 850}), Page);
     EXPECT_EQ(At({150, 1050}), 0x1c1c1cu);
+
+    // Larger than a cell of the atlas, yet drawn with the rest.
+    Draw([&](Painter& painter) {
+        painter.DrawSprite(frame, {0, 0, 300, 300}, {.grey = true});
+        painter.DrawSprite(frame, {0, 0, 1100, 1100});
+        painter.DrawSprite(frame, {0, 900, 300, 300}, {.grey = true});
+    });
+    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(At({80, 80}), Red);
+    EXPECT_EQ(At({500, 500}), Blue);
+    EXPECT_EQ(At({150, 1050}), 0x1c1c1cu);
 }
 
 TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
@@ -122,9 +133,37 @@ TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
     EXPECT_EQ(display.DrawCalls(), 0);
     EXPECT_TRUE(display.WaitForArt());
     Draw(scene);
-    EXPECT_EQ(display.DrawCalls(), 2);
+    EXPECT_EQ(display.DrawCalls(), 1);
     EXPECT_EQ(At({250, 250}), Red);
     EXPECT_EQ(At({50, 50}), Green);
+    EXPECT_EQ(At({150, 50}), Red);
+}
+
+TEST_F(Drawing, ShapesThatCrossAClipOrTheEdgeAreCutWithTheirColoursInPlace)
+{
+    const auto channel = [&](Vec2 point) { return static_cast<int>(At(point) & 0xff); };
+    Draw([&](Painter& painter) {
+        // A ramp from black to blue over twice the canvas's width, seen through a clip.
+        painter.PushClip({100, 0, 520, 400});
+        painter.DrawQuad({Vec2{-360, 0}, Vec2{1080, 0}, Vec2{1080, 400}, Vec2{-360, 400}},
+            {Color::Black, Color::Hex(Blue), Color::Hex(Blue), Color::Black});
+        painter.PopClip();
+        // Turned, so that its corners lie beyond the canvas.
+        painter.PushTransform(Affine::From({360, 900}, 30, {1, 1}));
+        painter.DrawRect({-600, -100, 1200, 200}, Color::Hex(Green));
+        painter.PopTransform();
+        painter.DrawRect({-100, 1200, 50, 50}, Color::Hex(Red));
+    });
+    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(At({96, 200}), Page);
+    EXPECT_EQ(At({624, 200}), Page);
+    EXPECT_NEAR(channel({104, 200}), 82, 2);
+    EXPECT_NEAR(channel({360, 200}), 128, 2);
+    EXPECT_NEAR(channel({616, 200}), 173, 2);
+    EXPECT_EQ(At({360, 900}), Green);
+    EXPECT_EQ(At({4, 900 - 356 * 0.577f}), Green);
+    EXPECT_EQ(At({716, 900 + 356 * 0.577f}), Green);
+    EXPECT_EQ(At({4, 900}), Page);
 }
 
 TEST_F(Drawing, SlicesFillsAndClips)
