@@ -66,3 +66,8 @@ void ItemTile::SetJob(E::Job job)
     jobImage->SetSprite(Summon::Utility::GetJobIcon(job));
     jobImage->SetActive(true);
 }
+
+void ItemTile::HideJob()
+{
+    jobImage->SetActive(false);
+}

@@ -17,6 +17,8 @@ public:
     void SetText(const std::string& text);
     /// Goes when the tile is next filled.
     void SetJob(E::Job job);
+    /// For a tile that names its hero where the mark would stand.
+    void HideJob();
 
 protected:
     ui::Node Layout() override { return Face(); }

@@ -164,6 +164,8 @@ void UIQuest::ShowReward(const S::ItemStruct& reward)
     const bool isHero = reward.type == E::ItemType::character;
     characterNameText->SetActive(isHero);
     if (isHero) {
+        // The name lies along the card's top, where its job's mark would be covered.
+        rewardIcon->HideJob();
         const std::string id = Utility::GetHeroId(reward.value);
         characterNameText->SetText(
             Loc(DataManager::Require<CharacterListInformation>(id).name_loc_id));

@@ -45,7 +45,15 @@ void UICombatPowerPopup::Initialize()
         ToShortString(PlayerUtil::GetPlayerInformation().GetTotalCombatPower()));
     updownText->SetText(ToShortString(change.Abs()));
     combatPowerText->Punch();
-    bg->SetOffset(ClearOffset(*bg, {}));
+    // A held button announces a step every tenth of a second. Each toast lies on the one before,
+    // so the newest figure reads in one place instead of a column of them over the window.
+    UICombatPowerPopup* previous = nullptr;
+    for (const Ref<BasePopup>& popup : UIManager::Instance().GetPopupContainer().GetAllPopup()) {
+        auto* other = dynamic_cast<UICombatPowerPopup*>(popup.Get());
+        if (other && other != this && !other->IsClosing())
+            previous = other;
+    }
+    bg->SetOffset(previous ? previous->bg->GetObject().LocalPosition() : ClearOffset(*bg, {}));
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();
     });
