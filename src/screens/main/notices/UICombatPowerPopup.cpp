@@ -1,9 +1,12 @@
 #include "screens/main/notices/UICombatPowerPopup.h"
 
+#include "core/system/Fixed.h"
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
+
+#include <optional>
 
 using namespace ui::nodes;
 
@@ -13,6 +16,8 @@ constexpr float HoldSeconds = 0.6f;
 constexpr float FadeSeconds = 1;
 constexpr Color UpColor = Color::Hex(0x79f779);
 constexpr Color DownColor = Color::Hex(0xe85237);
+/// How often a toast looks again for what has opened under it.
+constexpr float KeepClearSeconds = 0.1f;
 
 } // namespace
 
@@ -45,8 +50,28 @@ void UICombatPowerPopup::Initialize()
         ToShortString(PlayerUtil::GetPlayerInformation().GetTotalCombatPower()));
     updownText->SetText(ToShortString(change.Abs()));
     combatPowerText->Punch();
-    bg->SetOffset(ClearOffset(*bg, {}));
+    // The newest figure stands where the last one showed, and that one gives way.
+    std::optional<Vec2> place;
+    for (const Ref<BasePopup>& popup : UIManager::Instance().GetPopupContainer().GetAllPopup()) {
+        auto* older = dynamic_cast<UICombatPowerPopup*>(popup.Get());
+        if (!older || older == this || older->IsClosing())
+            continue;
+        place = older->bg->GetObject().LocalPosition();
+        older->bg->alpha = 0;
+        older->Close();
+    }
+    bg->SetOffset(place ? *place : ClearOffset(*bg, {}));
+    StartRoutine(CoKeepClear());
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();
     });
+}
+
+Routine UICombatPowerPopup::CoKeepClear()
+{
+    while (!IsClosing()) {
+        co_await Fixed::FixedWaitForSeconds(KeepClearSeconds);
+        if (!IsClosing())
+            bg->SetOffset(ClearOffset(*bg, bg->GetObject().LocalPosition()));
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "core/ui/BasePopup.h"
 #include "engine/base/BigInt.h"
+#include "engine/scene/Routine.h"
 
-/// The toast with the party's new combat power and how far it moved. Several may overlap.
+/// The toast with the party's new combat power and how far it moved. Several may overlap: a newer
+/// one takes the place of the one still showing, which gives way, so that a run of level-ups reads
+/// as one toast that counts up.
 class UICombatPowerPopup : public BasePopup {
 public:
     /// `change` is signed; 0 opens nothing.
@@ -14,6 +17,10 @@ public:
     void Initialize() override;
 
 protected:
+    /// Moves it off a title, figure or button that opened under it after it was placed, such as
+    /// the result of the change that it tells of.
+    Routine CoKeepClear();
+
     ui::Node Layout() override;
 
 private:
