@@ -1,6 +1,5 @@
 #include "screens/main/notices/UICombatPowerPopup.h"
 
-#include "core/system/Fixed.h"
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
@@ -16,8 +15,6 @@ constexpr float HoldSeconds = 0.6f;
 constexpr float FadeSeconds = 1;
 constexpr Color UpColor = Color::Hex(0x79f779);
 constexpr Color DownColor = Color::Hex(0xe85237);
-/// How often a toast looks again for what has opened under it.
-constexpr float KeepClearSeconds = 0.1f;
 
 } // namespace
 
@@ -61,17 +58,8 @@ void UICombatPowerPopup::Initialize()
         older->Close();
     }
     bg->SetOffset(place ? *place : ClearOffset(*bg, {}));
-    StartRoutine(CoKeepClear());
+    StartRoutine(KeepClear(*bg, [this] { return !IsClosing(); }));
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();
     });
-}
-
-Routine UICombatPowerPopup::CoKeepClear()
-{
-    while (!IsClosing()) {
-        co_await Fixed::FixedWaitForSeconds(KeepClearSeconds);
-        if (!IsClosing())
-            bg->SetOffset(ClearOffset(*bg, bg->GetObject().LocalPosition()));
-    }
 }

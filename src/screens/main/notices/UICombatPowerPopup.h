@@ -2,7 +2,6 @@
 
 #include "core/ui/BasePopup.h"
 #include "engine/base/BigInt.h"
-#include "engine/scene/Routine.h"
 
 /// The toast with the party's new combat power and how far it moved. Several may overlap: a newer
 /// one takes the place of the one still showing, which gives way, so that a run of level-ups reads
@@ -17,10 +16,6 @@ public:
     void Initialize() override;
 
 protected:
-    /// Moves it off a title, figure or button that opened under it after it was placed, such as
-    /// the result of the change that it tells of.
-    Routine CoKeepClear();
-
     ui::Node Layout() override;
 
 private:
