@@ -28,7 +28,9 @@ Node ItemTile::Face()
             .Size(side * JobMarkSide)
             .At(Anchor::TopLeft, {FrameWidth, FrameWidth})
             .Hidden(),
-        Label(amountText, type.Right()).Dock(Anchor::Bottom).Margin({FrameWidth + 3, FrameWidth}))
+        Label(amountText, type.Right())
+            .Dock(Anchor::Bottom)
+            .Margin({FrameWidth, FrameWidth, FrameWidth + 3, FrameWidth}))
         .As(rarityBG);
 }
 

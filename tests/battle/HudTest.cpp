@@ -98,6 +98,13 @@ TEST_F(Hud, TheMeterRanksByDamageAndARangeCircleLeavesWithItsSlot)
     EXPECT_EQ(Finger::Read("UIDealChart/slotParent[1]/dealFillImage"), "50%");
     EXPECT_EQ(Finger::Find<ui::Image>("UIDealChart/slotParent[0]/icon").GetSprite(),
         Utility::GetSprite(E::AtlasType::UnitCard, "portrait_2"));
+    // When the order changes, the rank beside each hero is the place it has just been sorted
+    // to, not the one it had before.
+    HeroAt(0).AdditiveTotalDeal(300);
+    world.Run(1);
+    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[0]/dealText"), "400");
+    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[0]/rankText"), "1");
+    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[1]/rankText"), "2");
 
     Finger::Tap("UIDealChart/slotParent[0]/AttackRange");
     EXPECT_EQ(Live("atk_zone_individual"), 1);

@@ -104,6 +104,8 @@ void UIDealChart::Refresh()
     for (const Ref<UIDealChartSlot>& slot : slotList) {
         slot->GetObject().SetSiblingIndex(0);
         slot->rank = rank--;
+        // Shown at once: a rank drawn a second late puts a "4" on the top row.
+        slot->ShowRank();
     }
 }
 

@@ -55,6 +55,11 @@ void UIDealChartSlot::ShowDeal(const BigInt& bestDeal)
 {
     dealText->SetText(ExtensionContainer::ToShortString(lastDeal));
     dealFillImage->SetValue(Gauge::Fill(lastDeal, bestDeal));
+    ShowRank();
+}
+
+void UIDealChartSlot::ShowRank()
+{
     rankText->SetText(std::to_string(rank));
     rankText->SetColor(RankColor(rank));
 }

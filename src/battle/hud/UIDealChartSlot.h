@@ -12,6 +12,8 @@ public:
 
     /// `bestDeal` is what fills the bar.
     void Refresh(const BigInt& bestDeal);
+    /// Its rank and the rank's colour.
+    void ShowRank();
     void ShowAttackZone(bool show);
     void RefreshAttackZone();
     void OnClick_AttackRange();

@@ -5,6 +5,8 @@
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
 
+#include <optional>
+
 using namespace ui::nodes;
 
 namespace {
@@ -45,15 +47,18 @@ void UICombatPowerPopup::Initialize()
         ToShortString(PlayerUtil::GetPlayerInformation().GetTotalCombatPower()));
     updownText->SetText(ToShortString(change.Abs()));
     combatPowerText->Punch();
-    // A held button announces a step every tenth of a second. Each toast lies on the one before,
-    // so the newest figure reads in one place instead of a column of them over the window.
-    UICombatPowerPopup* previous = nullptr;
+    // The newest figure stands where the last one showed, and that one gives way.
+    std::optional<Vec2> place;
     for (const Ref<BasePopup>& popup : UIManager::Instance().GetPopupContainer().GetAllPopup()) {
-        auto* other = dynamic_cast<UICombatPowerPopup*>(popup.Get());
-        if (other && other != this && !other->IsClosing())
-            previous = other;
+        auto* older = dynamic_cast<UICombatPowerPopup*>(popup.Get());
+        if (!older || older == this || older->IsClosing())
+            continue;
+        place = older->bg->GetObject().LocalPosition();
+        older->bg->alpha = 0;
+        older->Close();
     }
-    bg->SetOffset(previous ? previous->bg->GetObject().LocalPosition() : ClearOffset(*bg, {}));
+    bg->SetOffset(place ? *place : ClearOffset(*bg, {}));
+    StartRoutine(KeepClear(*bg, [this] { return !IsClosing(); }));
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();
     });
