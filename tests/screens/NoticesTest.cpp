@@ -16,19 +16,21 @@ std::vector<Rect> PowerToasts()
     return toasts;
 }
 
-TEST_F(Notices, PowerToastsOfAHeldButtonLieOnOneAnother)
+TEST_F(Notices, PowerToastsOfAHeldButtonReadAsOne)
 {
     // As a held level-up does: a step every tenth of a second, each toast living 1.6 s.
-    for (int step = 0; step < 6; ++step) {
-        UICombatPowerPopup::Open(BigInt(12));
+    // The newest stands where the first did, and the older ones have given way.
+    UICombatPowerPopup::Open(BigInt(12));
+    const Rect first = PowerToasts().back();
+    for (int step = 0; step < 5; ++step) {
         World::Current().Run(0.1);
+        UICombatPowerPopup::Open(BigInt(12));
     }
+    World::Current().Run(0.1);
     const std::vector<Rect> toasts = PowerToasts();
-    ASSERT_GE(toasts.size(), 2u);
-    for (const Rect& toast : toasts) {
-        EXPECT_NEAR(toast.x, toasts.back().x, 0.5f);
-        EXPECT_NEAR(toast.y, toasts.back().y, 0.5f);
-    }
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_NEAR(toasts.back().x, first.x, 0.5f);
+    EXPECT_NEAR(toasts.back().y, first.y, 0.5f);
 
     // Once they have gone, the next one finds a place of its own again.
     World::Current().Run(3);
