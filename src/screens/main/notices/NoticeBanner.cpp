@@ -1,5 +1,6 @@
 #include "screens/main/notices/NoticeBanner.h"
 
+#include "battle/popups/UIBossAppearPopup.h"
 #include "battle/popups/UIDepeatPopup.h"
 #include "core/system/Fixed.h"
 #include "core/ui/KeepClear.h"
@@ -25,7 +26,8 @@ Node NoticeBanner::Banner(float top, std::string_view icon, ui::Text heading, No
 bool NoticeBanner::IsHeldBack()
 {
     UIManager& manager = UIManager::Instance();
-    if (manager.FindOpenPopup<UIDepeatPopup>())
+    // While the battle tells of a boss or a defeat, its band and its popup have the window.
+    if (manager.FindOpenPopup<UIDepeatPopup>() || manager.FindOpenPopup<UIBossAppearPopup>())
         return true;
     const UIFade* curtain = manager.GetUI<UIFade>();
     return curtain && curtain->IsCovering();

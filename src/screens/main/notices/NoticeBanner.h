@@ -19,7 +19,8 @@ protected:
     virtual Routine CoShow();
 
 private:
-    /// Good news waits while the battle tells of a defeat: its popup, or the curtain that follows.
+    /// Good news waits while the battle tells of a boss or a defeat: the boss's cut-in, the defeat
+    /// popup, or the curtain that follows it.
     static bool IsHeldBack();
     Routine CoClose();
 };
