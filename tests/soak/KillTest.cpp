@@ -248,8 +248,10 @@ void AnswerTheOffer(const fs::path& folder, int seed, int pipe, bool wait)
     tell(Step::Offered);
     game.Run({"tap UIAlertPopup/confirmButton"});
     tell(Step::Rebuilt);
-    while (wait)
-        pause();
+    if (!wait)
+        return;
+    for (;;)
+        pause(); // until the kill
 }
 
 /// What one answer to the offer told before it ended or was killed, and when.
