@@ -90,6 +90,25 @@ TEST_F(Storage, UnknownFieldsAreWrittenBackAsTheyWereRead)
     EXPECT_EQ(list.at(0).At("shine"), true);
     EXPECT_FALSE(list.at(1).Contains("shine"));
 
+    // Keys of an enumeration that a newer version added: play never sees them, a save keeps them.
+    using Tracking = PlayerTrackingInformation;
+    constexpr auto newerKeys = R"({"dailyQuestDict": {"raid_clear": 4, "monster_kill": 7},
+        "adsBuffDict": {"ShieldWall": {"level": 2}}, "figure_condition_dict": {"99": [1]}})";
+    const Tracking tracking = Read<Tracking>(newerKeys);
+    EXPECT_EQ(tracking.dailyQuestDict.at(E::QuestClearType::monster_kill), 7);
+    EXPECT_EQ(tracking.dailyQuestDict.size(), 9u);
+    const Json kept = RecordStorage<Tracking>::ToJson(tracking);
+    EXPECT_EQ(kept.At("dailyQuestDict").At("raid_clear"), 4);
+    EXPECT_EQ(kept.At("adsBuffDict").At("ShieldWall"), Json::Parse(R"({"level": 2})"));
+    EXPECT_EQ(kept.At("figure_condition_dict").At("99"), Json::Parse("[1]"));
+    EXPECT_EQ(RecordStorage<Tracking>::ToJson(RecordStorage<Tracking>::FromJson(kept)), kept);
+    EXPECT_THROW(Read<Tracking>(newerKeys, UnknownKeys::Refuse), JsonError);
+    EXPECT_NO_THROW(RecordStorage<Tracking>::FromJson(
+        RecordStorage<Tracking>::ToJson(tracking, UnknownKeys::Refuse), UnknownKeys::Refuse));
+    // An entry under a known key is read as strictly as before.
+    EXPECT_THROW(
+        Read<Tracking>(R"({"dailyQuestDict": {"raid_clear": 4, "monster_kill": "7"}})"), JsonError);
+
     // What the game writes itself is what a strict reader takes.
     const auto strict = RecordStorage<Heroes>::ToJson(
         Read<Heroes>(R"({"mood": 1, "characterDict": {"5": {"id": "5", "aura": 2}}})"),

@@ -116,6 +116,23 @@ Seeds RecordSeeds()
 {"artiDict": {"nothing": {"glow": 1}}})",
          })
         seeds.emplace_back(seed);
+    // Entries under members that a newer version added to the enumeration of a dictionary's keys
+    // load, and are written back as they were.
+    using Tracking = PlayerTrackingInformation;
+    const Json newerKeys = Json::Parse(R"({"dailyQuestDict": {"raid_clear": 4, "monster_kill": 1},
+        "adsBuffDict": {"ShieldWall": {"level": 2}}, "figure_condition_dict": {"99": [1]}})");
+    Json written;
+    try {
+        written = RecordStorage<Tracking>::ToJson(RecordStorage<Tracking>::FromJson(newerKeys));
+    } catch (const JsonError& refusal) {
+        fmt::print(stderr, "{}\n", refusal.what());
+    }
+    for (const auto& [dictionary, entries] : newerKeys.AsObject())
+        for (const auto& [key, entry] : entries.AsObject())
+            Require(written.IsObject() && written.Contains(dictionary) &&
+                    written.At(dictionary).Contains(key) && written.At(dictionary).At(key) == entry,
+                "a save keeps the entries under keys that it does not know");
+    seeds.push_back(fmt::format("{}\n{}", RecordStorage<Tracking>::Name(), newerKeys.Dump()));
     return seeds;
 }
 

@@ -58,6 +58,16 @@ TEST(NewerVersion, TheFieldsItAddedOutliveEverySaveAndRestart)
         Store(folder.Path(), record, "addedLater", added);
     Store(folder.Path(), "PlayerCharacterInformation", "characterDict/3/aura", 7);
     Store(folder.Path(), "PlayerTrackingInformation", "adsBuffDict/SkillDamage/stacks", "x");
+    // Entries under members that a newer version added to the enumerations of the keys.
+    const Json buff = Json::Parse(R"({"level": 2, "remainTimeSeconds": 60, "glow": [1]})");
+    const std::vector<std::pair<std::string, Json>> newerEntries{
+        {"adsBuffDict/ShieldWall", buff},
+        {"dailyQuestDict/raid_clear", 4},
+        {"guideQuestDict/999", -2},
+        {"figure_condition_dict/tower_clear", Json::Parse(R"({"floor": 12})")},
+    };
+    for (const auto& [path, value] : newerEntries)
+        Store(folder.Path(), "PlayerTrackingInformation", path, value);
 
     const int rounds = Rounds(3);
     Random random;
@@ -79,6 +89,12 @@ TEST(NewerVersion, TheFieldsItAddedOutliveEverySaveAndRestart)
     EXPECT_EQ(
         inside("PlayerTrackingInformation").At("adsBuffDict").At("SkillDamage").At("stacks"), "x");
     EXPECT_EQ(inside("PlayerWalletInformation").At("vip_point"), 9);
+    const Json tracking = inside("PlayerTrackingInformation");
+    for (const auto& [path, value] : newerEntries) {
+        const std::vector<std::string> steps = Split(path, '/');
+        ASSERT_TRUE(tracking.At(steps[0]).Contains(steps[1])) << path;
+        EXPECT_EQ(tracking.At(steps[0]).At(steps[1]), value) << path;
+    }
     fmt::print("{} restarts with a newer version's fields\n", rounds);
 }
 

@@ -18,6 +18,9 @@ template <class T>
 concept Dictionary = requires { typename T::mapped_type; };
 template <class T>
 concept List = std::ranges::range<T> && !Dictionary<T> && !std::same_as<T, std::string>;
+/// A dictionary whose keys are the members of an enumeration, to which a newer version may add.
+template <class T>
+concept EnumKeyed = Dictionary<T> && E::Enumeration<typename T::key_type>;
 
 /// Calls `visit(name, pointer to member)` for each field in turn.
 template <Described T, class Visitor>
@@ -44,11 +47,18 @@ Json Write(const T& value, UnknownKeys unknownKeys = UnknownKeys::Keep)
 {
     if constexpr (Described<T>) {
         Json::Object members;
+        const UnknownFields& unknown = value.unknownFields;
         ForEachField<T>([&](auto name, auto field) {
-            members.emplace_back(name, Write(value.*field, unknownKeys));
+            Json written = Write(value.*field, unknownKeys);
+            if constexpr (EnumKeyed<std::remove_cvref_t<decltype(value.*field)>>) {
+                if (const Json::Object* kept = unknown.FindEntriesOf(name);
+                    kept && unknownKeys == UnknownKeys::Keep)
+                    written.AsObject().insert(written.AsObject().end(), kept->begin(), kept->end());
+            }
+            members.emplace_back(name, std::move(written));
         });
         if (unknownKeys == UnknownKeys::Keep)
-            members.insert(members.end(), value.unknownFields.begin(), value.unknownFields.end());
+            members.insert(members.end(), unknown.fields.begin(), unknown.fields.end());
         return members;
     } else if constexpr (Dictionary<T>) {
         Json::Object entries;
@@ -97,24 +107,44 @@ public:
         for (const auto& [key, member] : json.AsObject()) {
             bool known = false;
             ForEachField<T>([&](std::string_view name, auto field) {
-                if (name == key) {
-                    known = true;
-                    ReadAt(key, member, value.*field);
+                if (name != key)
+                    return;
+                known = true;
+                using Field = std::remove_cvref_t<decltype(value.*field)>;
+                if constexpr (EnumKeyed<Field>) {
+                    if (unknownKeys == UnknownKeys::Keep) {
+                        Json::Object unknownEntries;
+                        ReadAt(key, member, value.*field, &unknownEntries);
+                        if (!unknownEntries.empty()) {
+                            Json::Object& kept = value.unknownFields.EntriesOf(name);
+                            kept.insert(kept.end(), std::make_move_iterator(unknownEntries.begin()),
+                                std::make_move_iterator(unknownEntries.end()));
+                        }
+                        return;
+                    }
                 }
+                ReadAt(key, member, value.*field);
             });
             if (known)
                 continue;
             if (unknownKeys == UnknownKeys::Refuse)
                 throw JsonError("there is no field \"" + key + '"');
-            value.unknownFields.emplace_back(key, member);
+            value.unknownFields.fields.emplace_back(key, member);
         }
     }
 
-    /// Entries that the stored dictionary lacks stay.
+    /// Entries that the stored dictionary lacks stay. With `unknownEntries`, an entry whose key
+    /// names no member of the key's enumeration is put there as it was read, not refused.
     template <Dictionary T>
-    void Read(const Json& json, T& dictionary)
+    void Read(const Json& json, T& dictionary, Json::Object* unknownEntries = nullptr)
     {
         for (const auto& [key, stored] : json.AsObject()) {
+            if constexpr (EnumKeyed<T>) {
+                if (unknownEntries && !TryParseKey<typename T::key_type>(key)) {
+                    unknownEntries->emplace_back(key, stored);
+                    continue;
+                }
+            }
             typename T::mapped_type entry{};
             ReadAt(key, stored, entry);
             dictionary[ParseKey<typename T::key_type>(key)] = std::move(entry);
@@ -133,13 +163,21 @@ public:
     }
 
 private:
-    template <class T>
-    void ReadAt(const std::string& step, const Json& json, T& value)
+    template <class T, class... Extra>
+    void ReadAt(const std::string& step, const Json& json, T& value, Extra... extra)
     {
         const std::size_t length = path.size();
         path += '/' + step;
-        Read(json, value);
+        Read(json, value, extra...);
         path.resize(length);
+    }
+
+    /// The member that an enumeration key names by its name or its number, if there is one.
+    template <E::Enumeration Key>
+    static std::optional<Key> TryParseKey(const std::string& text)
+    {
+        const auto number = TryParseInt(text);
+        return E::TryParse<Key>(number ? E::ToString(static_cast<Key>(*number)) : text);
     }
 
     /// An enumeration member may be given by its name or by its number.
