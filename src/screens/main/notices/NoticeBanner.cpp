@@ -40,6 +40,12 @@ void NoticeBanner::OnEnable()
     StartRoutine(CoClose());
 }
 
+void NoticeBanner::Close()
+{
+    if (!waiting)
+        BasePopup::Close();
+}
+
 Routine NoticeBanner::CoShow()
 {
     co_await Fixed::FixedWaitForSeconds(ShowSeconds);
@@ -49,8 +55,10 @@ Routine NoticeBanner::CoClose()
 {
     if (body) {
         body->SetActive(false);
+        waiting = true;
         while (IsHeldBack())
             co_await NextFrame();
+        waiting = false;
         body->SetActive(true);
         body->SetOffset(ClearOffset(*body, {}));
     }

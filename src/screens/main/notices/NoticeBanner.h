@@ -7,8 +7,14 @@
 class NoticeBanner : public BasePopup {
 public:
     void OnEnable() override;
+    /// A banner still waiting to be seen stays for its turn: closing every popup, as a button of
+    /// the defeat popup does, would otherwise lose the news unseen.
+    void Close() override;
 
 protected:
+    /// Whether it still waits for the battle to be in view.
+    bool IsWaiting() const { return waiting; }
+
     static constexpr float ShowSeconds = 2;
 
     /// A picture beside a heading and a line, `top` units down the canvas. The
@@ -23,4 +29,6 @@ private:
     /// popup, or the curtain that follows it.
     static bool IsHeldBack();
     Routine CoClose();
+
+    bool waiting = false;
 };

@@ -32,7 +32,7 @@ Node UIContentsOpenNotiPopup::Layout()
 
 void UIContentsOpenNotiPopup::Close()
 {
-    if (IsClosing())
+    if (IsClosing() || IsWaiting())
         return;
     NoticeBanner::Close();
     UIManager::Instance().OpenNextPopup();
