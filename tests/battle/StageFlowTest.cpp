@@ -102,6 +102,6 @@ TEST_F(StageFlow, TheCameraMovesEvenWhileTheGameStandsStill)
     CameraController::Instance().CameraMove({0, -1}, 0.5f);
     CameraController::Instance().CameraZoom(false, 0.5f);
     world.Run(0.6);
-    EXPECT_FLOAT_EQ(Camera::Main()->GetObject().Position().y, -6.2f);
-    EXPECT_FLOAT_EQ(Camera::Main()->size, 17);
+    EXPECT_EQ(Camera::Main()->GetObject().Position().y, -7.5f);
+    EXPECT_EQ(Camera::Main()->size, 15);
 }

@@ -7,10 +7,8 @@
 
 namespace {
 
-/// Lifted and zoomed out beside the growth sheet, the view shows the keep whole above the sheet and
-/// a boss at its stand below the stage's slim header, in the band between the two bars.
-constexpr float UnitsPerMove = 6.2f;
-constexpr float ZoomedOutSize = 17;
+constexpr float UnitsPerMove = 7.5f;
+constexpr float ZoomedOutSize = 15;
 constexpr float ShakeTimeShare = 0.3f;
 constexpr Vec2 ShakeReach{0.06f, 0.03f}; // for each step of strength and of the setting
 constexpr int ShakeVibrato = 22;
