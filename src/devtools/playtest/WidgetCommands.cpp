@@ -1,7 +1,7 @@
 #include "core/ui/UIManager.h"
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
-#include "devtools/playtest/CoverAudit.h"
+#include "devtools/playtest/FullScreenAudit.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Touch.h"
 #include "engine/ui/Audit.h"
@@ -115,7 +115,7 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
         if (session.tapsAtFirstFrame)
             Touch::LetPopupsOpen(session);
         std::vector<std::string> faults = ui::Audit();
-        std::ranges::move(FindCoverFaults(), std::back_inserter(faults));
+        std::ranges::move(FindWidgetsOverFullScreen(), std::back_inserter(faults));
         if (!faults.empty())
             throw CommandError(
                 fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
