@@ -155,21 +155,23 @@ Spot FreePlace(const Rect& wanted, const std::vector<Rect>& others, bool freeOnl
     if (freeOnly)
         return best;
 
-    // Beside, above or below one of the others, or at a corner of it.
-    std::vector<Rect> beside;
-    beside.reserve(others.size() * 8);
+    // Beside, above or below one of the others, or at a corner of it: the nearest that is free.
+    const auto away = [&wanted](const Rect& place) {
+        const Vec2 by = place.Min() - wanted.Min();
+        return by.x * by.x + by.y * by.y;
+    };
+    std::vector<std::pair<float, Rect>> beside;
+    beside.reserve(others.size() * 9);
     for (const Rect& other : others)
         for (const float x : {other.x - wanted.w, wanted.x, other.Right()})
-            for (const float y : {other.y - wanted.h, wanted.y, other.Bottom()})
-                beside.push_back(OnScreen({x, y, wanted.w, wanted.h}));
-    const auto distance = [&wanted](const Rect& place) {
-        const Vec2 away = place.Min() - wanted.Min();
-        return away.x * away.x + away.y * away.y;
-    };
-    std::ranges::sort(beside, {}, distance);
-    for (const Rect& place : beside)
-        if (consider(place))
-            return best;
+            for (const float y : {other.y - wanted.h, wanted.y, other.Bottom()}) {
+                const Rect place = OnScreen({x, y, wanted.w, wanted.h});
+                beside.emplace_back(away(place), place);
+            }
+    std::ranges::sort(beside, {}, &std::pair<float, Rect>::first);
+    for (const auto& [distance, place] : beside)
+        if (CoverOf(place, others, Touch) < Touch)
+            return {place, 0};
     return best;
 }
 
@@ -223,6 +225,7 @@ void DamageText::Activate(const BigInt& value, bool isCritical)
     critical = isCritical;
     swell = 1;
     shownAt = Clock::Current().Time();
+    sweptAt = -1;
     layout = LayoutOf(value, isCritical);
     KillAllTweens();
     Tween::Delay(this, FadeSeconds, [this] { PoolManager::Instance().Despawn(&GetObject()); });
@@ -249,8 +252,14 @@ Rect DamageText::AreaFrom(double time) const
     const auto age = static_cast<float>(time - shownAt);
     if (!layout || age >= FadeSeconds)
         return {};
-    return Flight{Camera::WorldToCanvas(GetObject().Position()), InkSize(*layout), critical, swell}
-        .Sweep(std::max(age, 0.f));
+    // A burst asks for it once for each new number in the same frame.
+    if (sweptAt != time) {
+        sweptAt = time;
+        swept =
+            Flight{Camera::WorldToCanvas(GetObject().Position()), InkSize(*layout), critical, swell}
+                .Sweep(std::max(age, 0.f));
+    }
+    return swept;
 }
 
 std::string DamageText::ShownText() const

@@ -39,4 +39,7 @@ private:
     float swell = 1;
     double shownAt = 0;
     std::optional<TextLayout> layout;
+    /// What `AreaFrom` found last, and for when.
+    mutable double sweptAt = -1;
+    mutable Rect swept;
 };
