@@ -3,7 +3,7 @@
 #include "core/system/Fixed.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CoverAudit.h"
+#include "engine/ui/Landmarks.h"
 #include "engine/ui/Widget.h"
 
 Vec2 ClearOffset(ui::Widget& notice, Vec2 offset, float rise)

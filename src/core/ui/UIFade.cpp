@@ -25,7 +25,13 @@ Node UIFade::Layout()
 
 void UIFade::ShowBackdrop()
 {
-    backdrop->SetSprite(WorldView::Current().backdrop);
+    if (const Sprite& ground = WorldView::Current().backdrop; backdrop->GetSprite() != ground)
+        backdrop->SetSprite(ground);
+}
+
+void UIFade::Poll()
+{
+    ShowBackdrop();
 }
 
 void UIFade::Start()

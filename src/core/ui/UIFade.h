@@ -25,6 +25,9 @@ public:
 
 protected:
     ui::Node Layout() override;
+    /// Before every drawing, so that even the first frame of a scene, drawn before the scene's
+    /// screens have started, shows the ground under the night.
+    void Poll() override;
 
 private:
     Tween Fade(float to, std::function<void()> onComplete);

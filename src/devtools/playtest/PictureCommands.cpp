@@ -2,9 +2,12 @@
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Touch.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -15,6 +18,36 @@ void TakeShot(Session& session, const std::string& name)
     session.Game().SaveScreenshot(file);
     session.stats.maxDrawCalls =
         std::max(session.stats.maxDrawCalls, session.Game().GetDisplay().DrawCalls());
+}
+
+/// The mean brightness of the window as it is drawn now, from 0 for black to 1 for white.
+double Brightness(Session& session)
+{
+    const Bitmap picture = session.Game().GetDisplay().Capture(Application::Paint);
+    double sum = 0;
+    for (const std::uint32_t pixel : picture.pixels) {
+        const auto channel = [pixel](int shift) {
+            return static_cast<double>((pixel >> shift) & 0xff);
+        };
+        sum += 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+    }
+    return picture.pixels.empty() ? 0 : sum / (255.0 * static_cast<double>(picture.pixels.size()));
+}
+
+/// `lit S` runs S seconds and draws every frame; it fails at the first one in which the window is
+/// so dark that it looks like a game that has stopped.
+void Lit(Session& session, Arguments& arguments)
+{
+    // A curtain over the darkest ground is about twice as bright as this.
+    constexpr double darkest = 0.08;
+    const double seconds = arguments.Number();
+    for (std::int64_t frame = 0; static_cast<double>(frame) < seconds * Clock::FramesPerSecond;
+        ++frame) {
+        session.Frame();
+        if (const double brightness = Brightness(session); brightness < darkest)
+            throw CommandError(fmt::format(
+                "the window is black in frame {}, {:.3f} bright", frame + 1, brightness));
+    }
 }
 
 /// `preview TEMPLATE [X Y]` puts a copy of a template in the world, to be looked at.
@@ -50,4 +83,5 @@ void AddPictureCommands(CommandTable& commands, Session& session)
         session.drawsEveryFrame = state == "on";
     });
     commands.Add("preview", Preview);
+    commands.Add("lit", [&](Arguments& arguments) { Lit(session, arguments); });
 }

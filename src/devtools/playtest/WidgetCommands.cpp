@@ -2,7 +2,7 @@
 #include "devtools/playtest/BossAudit.h"
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
-#include "devtools/playtest/CoverAudit.h"
+#include "devtools/playtest/FullScreenAudit.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Touch.h"
 #include "engine/ui/Audit.h"
@@ -116,7 +116,7 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
         if (session.tapsAtFirstFrame)
             Touch::LetPopupsOpen(session);
         std::vector<std::string> faults = ui::Audit();
-        std::ranges::move(FindCoverFaults(), std::back_inserter(faults));
+        std::ranges::move(FindWidgetsOverFullScreen(), std::back_inserter(faults));
         std::ranges::move(FindHiddenBoss(), std::back_inserter(faults));
         if (!faults.empty())
             throw CommandError(

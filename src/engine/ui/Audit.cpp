@@ -4,7 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CoverAudit.h"
+#include "engine/ui/Landmarks.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/List.h"
 #include "engine/ui/WidgetPath.h"
@@ -83,7 +83,7 @@ std::vector<std::string> Audit()
             report.push_back(fmt::format("{} \"{}\": {}", path, text, fault));
     }
     FindMissingWorldSprites(report);
-    std::ranges::move(FindCoverFaults(), std::back_inserter(report));
+    std::ranges::move(FindHiddenLandmarks(), std::back_inserter(report));
     return report;
 }
 

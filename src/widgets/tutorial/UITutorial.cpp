@@ -2,7 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "engine/scene/Clock.h"
-#include "engine/ui/CoverAudit.h"
+#include "engine/ui/Landmarks.h"
 
 using namespace ui::nodes;
 

@@ -2,10 +2,12 @@
 
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
+#include "devtools/playtest/FullScreenAudit.h"
 #include "devtools/playtest/Session.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Audit.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/WidgetPath.h"
 
@@ -117,6 +119,29 @@ TEST_F(Playtest, TheAuditSeesAMissingPictureInTheWorld)
     const std::vector<std::string> faults = ui::Audit();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("Art/BG/lost.svg"), std::string::npos);
+}
+
+TEST_F(Playtest, TheAuditSeesTheBattleDrawnOverAWindowThatFillsTheScreen)
+{
+    Session session(options, folder, output);
+    CommandTable commands;
+    AddAllCommands(commands, session);
+    session.Start();
+    for (const char* line : {"enter", "set PlayerInformation/guide_quest_level 70", "restart",
+             "enter", "dismiss", "tap UIMainMenu/Hero", "wait 1"})
+        commands.Run(line);
+    ASSERT_TRUE(FindWidgetsOverFullScreen().empty()) << FindWidgetsOverFullScreen().front();
+
+    // A fixed screen of the battle is lifted over the hero window.
+    ui::Canvas& canvas = ui::Canvas::Current();
+    ui::Widget* hud = canvas.GetLayer(ui::Layer::Hud).Shown().front();
+    hud->GetObject().SetParent(canvas.GetLayer(ui::Layer::Popups).GetObject());
+    hud->GetObject().SetAsLastSibling();
+    session.Run(0.1);
+    const std::vector<std::string> faults = FindWidgetsOverFullScreen();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("UIHeroPopup, which fills the screen"), std::string::npos)
+        << faults[0];
 }
 
 TEST_F(Playtest, TypesIntoTheFieldThatWasTapped)

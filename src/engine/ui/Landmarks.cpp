@@ -1,4 +1,4 @@
-#include "engine/ui/CoverAudit.h"
+#include "engine/ui/Landmarks.h"
 
 #include "engine/graphics/CanvasSize.h"
 #include "engine/ui/Button.h"
@@ -247,7 +247,7 @@ float ClearShift(const Rect& area, const Obstacles& obstacles)
     return 0;
 }
 
-std::vector<std::string> FindCoverFaults()
+std::vector<std::string> FindHiddenLandmarks()
 {
     const std::vector<ListedWidget> listed = ListWidgets();
     std::vector<std::string> report;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+/// What must stay in sight on a screen, how notices and pointers keep clear of it, and the audit
+/// that finds what hides it.
 namespace ui {
 
 class Widget;
@@ -29,6 +31,6 @@ float ClearShift(const Rect& area, const Obstacles& obstacles);
 
 /// One line for each floating widget that lies over a landmark, and for each text that runs
 /// under another widget.
-std::vector<std::string> FindCoverFaults();
+std::vector<std::string> FindHiddenLandmarks();
 
 } // namespace ui

@@ -1,4 +1,4 @@
-#include "devtools/playtest/CoverAudit.h"
+#include "devtools/playtest/FullScreenAudit.h"
 
 #include "core/ui/UIFade.h"
 #include "core/ui/UIManager.h"
@@ -55,7 +55,7 @@ bool MayLieOver(
 
 } // namespace
 
-std::vector<std::string> FindCoverFaults()
+std::vector<std::string> FindWidgetsOverFullScreen()
 {
     std::vector<std::string> faults;
     const ui::Widget* root = ui::Canvas::Current().Root();

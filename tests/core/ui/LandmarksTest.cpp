@@ -1,4 +1,4 @@
-#include "engine/ui/CoverAudit.h"
+#include "engine/ui/Landmarks.h"
 #include "core/ui/KeepClear.h"
 #include "engine/ui/Audit.h"
 #include "engine/ui/Canvas.h"
@@ -7,7 +7,7 @@
 namespace {
 
 using namespace ui::nodes;
-using CoverAudit = UiTest;
+using Landmarks = UiTest;
 
 bool Mentions(const std::vector<std::string>& faults, std::string_view words)
 {
@@ -15,7 +15,7 @@ bool Mentions(const std::vector<std::string>& faults, std::string_view words)
         faults, [&](const std::string& fault) { return fault.find(words) != std::string::npos; });
 }
 
-TEST_F(CoverAudit, SeesANoticeOverAFigureAndATextUnderAPicture)
+TEST_F(Landmarks, SeesANoticeOverAFigureAndATextUnderAPicture)
 {
     // A notice on a figure, a pointer over a button's caption, a caption that runs under a
     // picture, and a title that a notice leaves alone.
@@ -33,7 +33,7 @@ TEST_F(CoverAudit, SeesANoticeOverAFigureAndATextUnderAPicture)
         Image("UI/star").Size(60).At(Anchor::TopLeft, {180, 990}))
             .Fill());
     World::Current().Run(0.1);
-    const std::vector<std::string> faults = ui::FindCoverFaults();
+    const std::vector<std::string> faults = ui::FindHiddenLandmarks();
     EXPECT_TRUE(Mentions(faults, "covers Sandbox/Label[1] \"12.48A\"")) << faults.size();
     EXPECT_TRUE(Mentions(faults, "\"Place\"")) << "the hand on its caption";
     EXPECT_TRUE(Mentions(faults, "\"Summon 10 heroes\" runs under Sandbox/Image"));
@@ -42,7 +42,7 @@ TEST_F(CoverAudit, SeesANoticeOverAFigureAndATextUnderAPicture)
     EXPECT_EQ(ui::Audit().size(), 3u);
 }
 
-TEST_F(CoverAudit, ANoticeMovesToTheNearestPlaceThatCoversNothing)
+TEST_F(Landmarks, ANoticeMovesToTheNearestPlaceThatCoversNothing)
 {
     Show(Stack(Label("12.48A", theme::Value).At(Anchor::Top, {0, 400}),
         Button(theme::Yellow, "Go").Size(300, 80).At(Anchor::Top, {0, 500}),
@@ -56,7 +56,7 @@ TEST_F(CoverAudit, ANoticeMovesToTheNearestPlaceThatCoversNothing)
     notice.SetOffset(offset);
     World::Current().Run(0.1);
     EXPECT_NE(offset.y, 0);
-    EXPECT_TRUE(ui::FindCoverFaults().empty()) << ui::FindCoverFaults().front();
+    EXPECT_TRUE(ui::FindHiddenLandmarks().empty()) << ui::FindHiddenLandmarks().front();
 }
 
 } // namespace
