@@ -632,10 +632,14 @@ TEST_F(LocalBackendTest, AKillDuringARebuildLeavesTheDamagedFileOrTheWholeRebuil
     std::string damaged = Contents(file);
     damaged.replace(damaged.size() - 8 * Page, Page, Page, '\0');
 
+    // On a loaded machine a later rebuild may take longer than the timed one, so the rounds go on,
+    // each kill later than the last, until one has also fallen after the rebuild was ready.
     constexpr int Kills = 16;
+    constexpr int MostRounds = 64;
     int finished = 0;
+    int round = 0;
     std::chrono::steady_clock::duration whole{};
-    for (int round = 0; round < Kills; ++round) {
+    for (; round < Kills || (finished == 1 && round < MostRounds); ++round) {
         SCOPED_TRACE(round);
         for (const fs::path& left : {kept, fs::path(file.string() + ".rebuilt")})
             fs::remove(left);
@@ -669,9 +673,9 @@ TEST_F(LocalBackendTest, AKillDuringARebuildLeavesTheDamagedFileOrTheWholeRebuil
         }
         backend.reset();
     }
-    fmt::print("{} kills during a rebuild: {} after it was ready\n", Kills - 1, finished - 1);
+    fmt::print("{} kills during a rebuild: {} after it was ready\n", round - 1, finished - 1);
     EXPECT_GT(finished, 1);
-    EXPECT_LT(finished, Kills);
+    EXPECT_LT(finished, round);
 }
 
 TEST_F(LocalBackendTest, OneGameAtATimeHasTheFolder)

@@ -4,8 +4,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Landmarks.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Landmarks.h"
 #include "engine/ui/List.h"
 #include "engine/ui/WidgetPath.h"
 
