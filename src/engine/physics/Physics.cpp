@@ -148,14 +148,28 @@ std::vector<Collider*> Physics::Overlap(const Shape& shape)
 void Physics::Add(Collider& collider)
 {
     collider.serial = ++lastSerial;
-    (collider.isTrigger ? triggers : solids).push_back(&collider);
+    if (collider.isTrigger) {
+        triggers.push_back(&collider);
+        return;
+    }
+    collider.solidIndex = static_cast<int>(solids.size());
+    solids.push_back(&collider);
+    views.emplace_back();
 }
 
 void Physics::Remove(Collider& collider)
 {
     collider.serial = 0;
     collider.touching.clear();
-    std::erase(collider.isTrigger ? triggers : solids, &collider);
+    if (collider.isTrigger) {
+        std::erase(triggers, &collider);
+    } else if (collider.solidIndex >= 0) {
+        const auto place = std::exchange(collider.solidIndex, -1);
+        solids.erase(solids.begin() + place);
+        views.erase(views.begin() + place);
+        for (auto index = static_cast<std::size_t>(place); index < solids.size(); ++index)
+            solids[index]->solidIndex = static_cast<int>(index);
+    }
     if (collider.proxy == b2_nullNode)
         return;
     tree->DestroyProxy(std::exchange(collider.proxy, b2_nullNode));
@@ -220,6 +234,11 @@ void Physics::Place(Collider& solid, const Shape& shape)
         isTreeReshaped = true;
     }
     solid.shape = shape;
+    SolidView& view = views[static_cast<std::size_t>(solid.solidIndex)];
+    view.center = shape.center;
+    view.radius = shape.radius;
+    view.isBox = shape.isBox;
+    view.isPlaced = true;
 }
 
 void Physics::Nudge(Collider& solid, Vec2 by)
@@ -346,42 +365,52 @@ void Physics::FindContacts(Collider& sensor)
 {
     const std::uint64_t wasTouching = ++lastMark;
     const std::uint64_t stillTouching = ++lastMark;
+    const auto markOf = [this](const Collider& other) -> std::uint64_t& {
+        return views[static_cast<std::size_t>(other.solidIndex)].mark;
+    };
     for (Collider* other : sensor.touching)
-        other->mark = wasTouching;
+        markOf(*other) = wasTouching;
 
     const float enterWithin = sensor.isTrigger ? 0 : touchMargin;
     const float stayWithin = sensor.isTrigger ? 0 : leaveMargin;
     const Shape& shape = sensor.shape;
-    const auto overlaps = [&shape](const Shape& other, float margin) {
-        if (shape.isBox || other.isBox)
-            return Overlaps(shape, other, margin);
-        const float reach = shape.radius + other.radius + margin;
-        return (shape.center - other.center).LengthSquared() <= reach * reach;
-    };
     found.clear();
-    // Inlined, since it runs for nearly every pair of a sensor and a solid.
-    const auto visit = [&](Collider& other) __attribute__((always_inline)) {
-        if (other.mark == wasTouching) {
-            if (overlaps(other.shape, stayWithin))
-                other.mark = stillTouching;
-        } else if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject() &&
-            overlaps(other.shape, enterWithin)) {
-            found.push_back(&other);
+    // Inlined, since it runs for nearly every pair of a sensor and a solid. Between two circles it
+    // reads only the solid's view.
+    const auto visit = [&](std::size_t index) __attribute__((always_inline)) {
+        SolidView& view = views[index];
+        const auto overlaps = [&](float margin) __attribute__((always_inline)) {
+            if (shape.isBox || view.isBox)
+                return Overlaps(shape, solids[index]->shape, margin);
+            const float reach = shape.radius + view.radius + margin;
+            return (shape.center - view.center).LengthSquared() <= reach * reach;
+        };
+        if (view.mark == wasTouching) {
+            if (overlaps(stayWithin))
+                view.mark = stillTouching;
+            return;
         }
+        if (!overlaps(enterWithin))
+            return;
+        Collider& other = *solids[index];
+        if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject())
+            found.push_back(&other);
     };
     // A wide one meets nearly all, so they are tried in one tight loop.
     if (shape.radius >= wideRadius && IsFinite(shape)) {
-        for (Collider* other : solids)
-            if (other->proxy != b2_nullNode)
-                visit(*other);
+        for (std::size_t index = 0; index < views.size(); ++index)
+            if (views[index].isPlaced)
+                visit(index);
     } else {
-        ForEachNear(shape, stayWithin, visit);
+        ForEachNear(shape, stayWithin,
+            [&](Collider& other) { visit(static_cast<std::size_t>(other.solidIndex)); });
     }
 
     std::erase_if(sensor.touching, [&](Collider* other) {
-        if (other->mark == wasTouching)
+        const bool hasLeft = markOf(*other) == wasTouching;
+        if (hasLeft)
             contacts.push_back({&sensor, other, sensor.serial, other->serial, false});
-        return other->mark == wasTouching;
+        return hasLeft;
     });
     std::ranges::sort(found, {}, &Collider::serial);
     for (Collider* other : found) {

@@ -39,6 +39,17 @@ private:
         bool entered;
     };
 
+    /// What the searches read of a solid, one for each of `solids` and in the same order, so that
+    /// a wide sensor's pass over all of them stays among a few lines of memory.
+    struct SolidView {
+        Vec2 center;
+        float radius = 0;
+        bool isBox = false;
+        /// Whether the tree holds it.
+        bool isPlaced = false;
+        std::uint64_t mark = 0;
+    };
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Body& body);
@@ -60,6 +71,7 @@ private:
     /// Holds the solid colliders only.
     std::unique_ptr<b2DynamicTree> tree;
     std::vector<Collider*> solids;
+    std::vector<SolidView> views;
     std::vector<Collider*> triggers;
     std::vector<Body*> bodies;
     std::vector<Collider*> found;
