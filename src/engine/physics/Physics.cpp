@@ -148,6 +148,7 @@ std::vector<Collider*> Physics::Overlap(const Shape& shape)
 void Physics::Add(Collider& collider)
 {
     collider.serial = ++lastSerial;
+    collider.placedAt = 0;
     if (collider.isTrigger) {
         triggers.push_back(&collider);
         return;
@@ -252,19 +253,43 @@ void Physics::Nudge(Collider& solid, Vec2 by)
 
 void Physics::RefreshSolids()
 {
-    for (Collider* solid : solids)
+    // What has not moved since it was placed would only be placed where it is.
+    for (Collider* solid : solids) {
+        const Object& object = solid->GetObject();
+        if (solid->proxy != b2_nullNode && !object.HasMovedSince(solid->placedAt))
+            continue;
+        solid->placedAt = object.TransformChanges();
         Place(*solid, solid->WorldShape());
+    }
 }
 
 void Physics::SpreadBodies()
 {
     spreading.clear();
     circles.clear();
+    crowd.clear();
     for (Collider* solid : solids) {
         if (solid->body && solid->body->IsActiveAndEnabled() && !solid->isBox &&
             IsFinite(solid->shape)) {
+            const Shape& shape = solid->shape;
             spreading.push_back(solid);
-            circles.push_back({solid->shape.center, solid->shape.radius});
+            circles.push_back({shape.center, shape.radius});
+            const b2AABB bounds = Bounds(shape, 0);
+            Crowded& body = crowd.emplace_back();
+            body.center = shape.center;
+            body.radius = shape.radius;
+            body.mass = solid->body->mass;
+            body.push = solid->push;
+            body.lower = {bounds.lowerBound.x, bounds.lowerBound.y};
+            body.upper = {bounds.upperBound.x, bounds.upperBound.y};
+            body.serial = solid->serial;
+            body.isWide = shape.radius >= wideRadius;
+            body.isPlaced = solid->proxy != b2_nullNode;
+            if (body.isPlaced) {
+                const b2AABB& fat = tree->GetFatAABB(solid->proxy);
+                body.fatLower = {fat.lowerBound.x, fat.lowerBound.y};
+                body.fatUpper = {fat.upperBound.x, fat.upperBound.y};
+            }
         }
     }
     if (spreading.size() > 1)
@@ -273,23 +298,26 @@ void Physics::SpreadBodies()
         pairs.clear();
 
     for (const CirclePairs::Pair& pair : pairs) {
-        Collider* solid = spreading[pair.first];
-        Collider& other = *spreading[pair.second];
-        const Vec2 apart = other.shape.center - solid->shape.center;
+        Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
+        Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
+        const Vec2 apart = other.center - body.center;
         const float distance = apart.Length();
         // Bodies on the very same spot fan out by the golden angle.
         const Vec2 direction = distance > 0
             ? apart / distance
             : Vec2::FromAngle(137.5f * static_cast<float>(other.serial % 360));
-        const float overlap = solid->shape.radius + other.shape.radius - distance;
-        const Vec2 push =
-            direction * (overlap * spreadShare / (solid->body->mass + other.body->mass));
-        other.push += push * solid->body->mass;
-        solid->push -= push * other.body->mass;
+        const float overlap = body.radius + other.radius - distance;
+        const Vec2 push = direction * (overlap * spreadShare / (body.mass + other.mass));
+        other.push += push * body.mass;
+        body.push -= push * other.mass;
     }
-    for (Collider* solid : solids)
-        if (solid->push != Vec2{})
-            Nudge(*solid, std::exchange(solid->push, {}));
+    // Only bodies that spread are ever pushed, and every push is spent in its step.
+    for (std::size_t i = 0; i < spreading.size(); ++i) {
+        Collider& solid = *spreading[i];
+        solid.push = crowd[i].push;
+        if (solid.push != Vec2{})
+            Nudge(solid, std::exchange(solid.push, {}));
+    }
 }
 
 void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
@@ -297,13 +325,14 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
     // Pushes add up in floats, so the order of the pairs is part of the result: the body enabled
     // earlier meets the later ones in the order that the tree lists its leaves, or a wide body in
     // the order they were enabled, and the tree only meets what it holds where its box reaches.
-    const auto isWide = [this](int index) { return spreading[index]->shape.radius >= wideRadius; };
-    const auto isFound = [&](const CirclePairs::Pair& pair) {
-        const Collider& other = *spreading[pair.second];
-        return other.proxy != b2_nullNode &&
-            (isWide(pair.first) ||
-                b2TestOverlap(
-                    tree->GetFatAABB(other.proxy), Bounds(spreading[pair.first]->shape, 0)));
+    const auto isWide = [this](int index) { return crowd[static_cast<std::size_t>(index)].isWide; };
+    const auto isFound = [this](const CirclePairs::Pair& pair) {
+        const Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
+        const Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
+        return other.isPlaced &&
+            (body.isWide ||
+                b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
+                    b2AABB{ToB2(body.lower), ToB2(body.upper)}));
     };
 
     // Sorted by the earlier body by counting, and then each body's few by the order above.
@@ -326,10 +355,14 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
         pairs[end++] = pair;
         needsTree = needsTree || (end - pairStarts[pair.first] > 1 && !isWide(pair.first));
     }
-    if (needsTree && std::exchange(isTreeReshaped, false)) {
-        std::uint32_t place = 0;
-        ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
-            [&place](Collider& solid) { solid.treeOrder = place++; });
+    if (needsTree) {
+        if (std::exchange(isTreeReshaped, false)) {
+            std::uint32_t place = 0;
+            ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
+                [&place](Collider& solid) { solid.treeOrder = place++; });
+        }
+        for (std::size_t i = 0; i < spreading.size(); ++i)
+            crowd[i].treeOrder = spreading[i]->treeOrder;
     }
     for (std::size_t i = 0; i + 1 < pairStarts.size(); ++i) {
         const auto begin = pairs.begin() + pairStarts[i];
@@ -340,7 +373,7 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
             std::ranges::sort(begin, end, {}, &CirclePairs::Pair::second);
         else
             std::ranges::sort(begin, end, {}, [this](const CirclePairs::Pair& pair) {
-                return spreading[pair.second]->treeOrder;
+                return crowd[static_cast<std::size_t>(pair.second)].treeOrder;
             });
     }
 }

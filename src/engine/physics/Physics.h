@@ -50,6 +50,23 @@ private:
         std::uint64_t mark = 0;
     };
 
+    /// What spreading reads and sums for a body, kept together for the same reason.
+    struct Crowded {
+        Vec2 center;
+        float radius = 0;
+        float mass = 1;
+        Vec2 push;
+        /// Its box, and the box the tree files it by.
+        Vec2 lower;
+        Vec2 upper;
+        Vec2 fatLower;
+        Vec2 fatUpper;
+        std::uint64_t serial = 0;
+        std::uint32_t treeOrder = 0;
+        bool isWide = false;
+        bool isPlaced = false;
+    };
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Body& body);
@@ -79,6 +96,7 @@ private:
     // The bodies that spread in this step, and their pairs.
     std::vector<Collider*> spreading;
     std::vector<Circle> circles;
+    std::vector<Crowded> crowd;
     CirclePairs pairFinder;
     std::vector<CirclePairs::Pair> pairs;
     std::vector<CirclePairs::Pair> kept;
