@@ -53,24 +53,35 @@ Rect OnScreen(Rect area)
     return area;
 }
 
-/// The rests of the numbers that can still be read.
-std::vector<Rect> ReadableNumbers()
+/// The rests of the numbers that can still be read, seen through the camera's view.
+std::vector<Rect> ReadableNumbers(const Affine& view)
 {
     std::vector<Rect> found;
     const double now = Clock::Current().Time();
     for (const auto& child : UIManager::GetDamageTextParent().Children()) {
         const auto* number = child->IsActive() ? child->GetComponent<DamageText>() : nullptr;
         if (number && now - number->ShownAt() < ReadableSeconds)
-            found.push_back(number->RestingRect());
+            found.push_back(number->RestingRect(view));
     }
     return found;
 }
 
 /// The place nearest to `wanted` that covers none of `others`, trying rings of places round it
 /// and preferring higher ones; in a thick crowd the one that covers least.
-Rect FreePlace(const Rect& wanted, const std::vector<Rect>& others)
+Rect FreePlace(const Rect& wanted, std::vector<Rect> others)
 {
     const Vec2 step{wanted.w * 0.55f, wanted.h * 0.9f};
+    const auto placeAt = [&](int dx, int dy) {
+        return OnScreen(
+            wanted.Moved({step.x * static_cast<float>(dx), step.y * static_cast<float>(dy)}));
+    };
+    // Every place lies between the farthest two, so a number wholly outside them covers none.
+    const Rect first = placeAt(-Rings, -Rings);
+    const Rect last = placeAt(Rings, Rings);
+    std::erase_if(others, [&](const Rect& other) {
+        return other.Right() <= first.x || other.x >= last.Right() || other.Bottom() <= first.y ||
+            other.y >= last.Bottom();
+    });
     Rect best = OnScreen(wanted);
     float bestCover = std::numeric_limits<float>::infinity();
     for (int ring = 0; ring <= Rings; ++ring) {
@@ -78,11 +89,11 @@ Rect FreePlace(const Rect& wanted, const std::vector<Rect>& others)
             for (int dx = -ring; dx <= ring; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring)
                     continue;
-                const Rect place = OnScreen(wanted.Moved(
-                    {step.x * static_cast<float>(dx), step.y * static_cast<float>(dy)}));
+                const Rect place = placeAt(dx, dy);
                 float cover = 0;
-                for (const Rect& other : others) {
-                    const Rect shared = place.Intersection(other);
+                // What covers as much as the best already cannot be better.
+                for (std::size_t i = 0; i < others.size() && cover < bestCover; ++i) {
+                    const Rect shared = place.Intersection(others[i]);
                     cover += shared.w * shared.h;
                 }
                 if (cover < bestCover) {
@@ -103,10 +114,10 @@ void DamageText::Show(Vec2 position, const BigInt& value, bool isCritical)
 {
     position.x += Random::Cosmetic().Range(-Scatter, Scatter);
     const Vec2 size = LayoutOf(value, isCritical).size;
-    const Rect wanted =
-        Rect::FromCenter(Camera::WorldToCanvas(position) - Vec2{0, RiseOnCanvas}, size);
-    const Rect place = FreePlace(wanted, ReadableNumbers());
-    position = Camera::View().Inverse().Apply(place.Center() + Vec2{0, RiseOnCanvas});
+    const Affine view = Camera::View();
+    const Rect wanted = Rect::FromCenter(view.Apply(position) - Vec2{0, RiseOnCanvas}, size);
+    const Rect place = FreePlace(wanted, ReadableNumbers(view));
+    position = view.Inverse().Apply(place.Center() + Vec2{0, RiseOnCanvas});
     // A pool lets one more than its limit live.
     const Ref<Object> copy = PoolManager::Instance().SpawnWithInMaxCount(
         TemplateName, MaxAlive - 1, position, 0, &UIManager::GetDamageTextParent());
@@ -126,9 +137,13 @@ void DamageText::Activate(const BigInt& value, bool isCritical)
 
 Rect DamageText::RestingRect() const
 {
+    return RestingRect(Camera::View());
+}
+
+Rect DamageText::RestingRect(const Affine& view) const
+{
     const Vec2 size = layout ? layout->size : Vec2{};
-    return Rect::FromCenter(
-        Camera::WorldToCanvas(GetObject().Position()) - Vec2{0, RiseOnCanvas}, size);
+    return Rect::FromCenter(view.Apply(GetObject().Position()) - Vec2{0, RiseOnCanvas}, size);
 }
 
 std::string DamageText::ShownText() const

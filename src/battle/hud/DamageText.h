@@ -17,6 +17,8 @@ public:
     void Activate(const BigInt& value, bool isCritical);
     /// Where it comes to rest, on the canvas.
     Rect RestingRect() const;
+    /// The same, for a view of the camera already taken.
+    Rect RestingRect(const Affine& view) const;
     double ShownAt() const { return shownAt; }
 
     std::string ShownText() const override;
