@@ -274,14 +274,14 @@ void Physics::SpreadBodies()
             const Shape& shape = solid->shape;
             spreading.push_back(solid);
             circles.push_back({shape.center, shape.radius});
-            const b2AABB bounds = Bounds(shape, 0);
             Crowded& body = crowd.emplace_back();
             body.center = shape.center;
             body.radius = shape.radius;
             body.mass = solid->body->mass;
             body.push = solid->push;
-            body.lower = {bounds.lowerBound.x, bounds.lowerBound.y};
-            body.upper = {bounds.upperBound.x, bounds.upperBound.y};
+            // What `Bounds` gives for a circle, in the same arithmetic.
+            body.lower = shape.center - Vec2{shape.radius, shape.radius};
+            body.upper = shape.center + Vec2{shape.radius, shape.radius};
             body.serial = solid->serial;
             body.isWide = shape.radius >= wideRadius;
             body.isPlaced = solid->proxy != b2_nullNode;
@@ -429,11 +429,34 @@ void Physics::FindContacts(Collider& sensor)
         if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject())
             found.push_back(&other);
     };
-    // A wide one meets nearly all, so they are tried in one tight loop.
+    // A wide one meets nearly all, so they are tried in one tight loop, which between two circles
+    // keeps all it needs at hand.
     if (shape.radius >= wideRadius && IsFinite(shape)) {
-        for (std::size_t index = 0; index < views.size(); ++index)
-            if (views[index].isPlaced)
+        SolidView* const first = views.data();
+        const std::size_t count = views.size();
+        const Vec2 center = shape.center;
+        const float radius = shape.radius;
+        const bool isBox = shape.isBox;
+        for (std::size_t index = 0; index < count; ++index) {
+            SolidView& view = first[index];
+            if (!view.isPlaced)
+                continue;
+            if (isBox || view.isBox) {
                 visit(index);
+                continue;
+            }
+            const bool wasInside = view.mark == wasTouching;
+            const float reach = radius + view.radius + (wasInside ? stayWithin : enterWithin);
+            if ((center - view.center).LengthSquared() > reach * reach)
+                continue;
+            if (wasInside) {
+                view.mark = stillTouching;
+                continue;
+            }
+            Collider& other = *solids[index];
+            if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject())
+                found.push_back(&other);
+        }
     } else {
         ForEachNear(shape, stayWithin,
             [&](Collider& other) { visit(static_cast<std::size_t>(other.solidIndex)); });
