@@ -84,22 +84,28 @@ Rect FreePlace(const Rect& wanted, std::vector<Rect> others)
     });
     Rect best = OnScreen(wanted);
     float bestCover = std::numeric_limits<float>::infinity();
+    const auto tryPlace = [&](int dx, int dy) {
+        const Rect place = placeAt(dx, dy);
+        float cover = 0;
+        // What covers as much as the best already cannot be better.
+        for (std::size_t i = 0; i < others.size() && cover < bestCover; ++i) {
+            const Rect shared = place.Intersection(others[i]);
+            cover += shared.w * shared.h;
+        }
+        if (cover < bestCover) {
+            best = place;
+            bestCover = cover;
+        }
+    };
+    // Each ring row by row from the top, and each row from the left.
     for (int ring = 0; ring <= Rings; ++ring) {
         for (int dy = -ring; dy <= ring; ++dy) {
-            for (int dx = -ring; dx <= ring; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != ring)
-                    continue;
-                const Rect place = placeAt(dx, dy);
-                float cover = 0;
-                // What covers as much as the best already cannot be better.
-                for (std::size_t i = 0; i < others.size() && cover < bestCover; ++i) {
-                    const Rect shared = place.Intersection(others[i]);
-                    cover += shared.w * shared.h;
-                }
-                if (cover < bestCover) {
-                    best = place;
-                    bestCover = cover;
-                }
+            if (std::abs(dy) == ring) {
+                for (int dx = -ring; dx <= ring; ++dx)
+                    tryPlace(dx, dy);
+            } else {
+                tryPlace(-ring, dy);
+                tryPlace(ring, dy);
             }
         }
         if (bestCover == 0)
