@@ -279,10 +279,6 @@ void Physics::SpreadBodies()
             body.radius = shape.radius;
             body.mass = solid->body->mass;
             body.push = solid->push;
-            // What `Bounds` gives for a circle, in the same arithmetic.
-            body.lower = shape.center - Vec2{shape.radius, shape.radius};
-            body.upper = shape.center + Vec2{shape.radius, shape.radius};
-            body.serial = solid->serial;
             body.isWide = shape.radius >= wideRadius;
             body.isPlaced = solid->proxy != b2_nullNode;
             if (body.isPlaced) {
@@ -305,7 +301,7 @@ void Physics::SpreadBodies()
         // Bodies on the very same spot fan out by the golden angle.
         const Vec2 direction = distance > 0
             ? apart / distance
-            : Vec2::FromAngle(137.5f * static_cast<float>(other.serial % 360));
+            : Vec2::FromAngle(137.5f * static_cast<float>(spreading[pair.second]->serial % 360));
         const float overlap = body.radius + other.radius - distance;
         const Vec2 push = direction * (overlap * spreadShare / (body.mass + other.mass));
         other.push += push * body.mass;
@@ -329,10 +325,12 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
     const auto isFound = [this](const CirclePairs::Pair& pair) {
         const Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
         const Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
+        // The body's own box is what `Bounds` gives for a circle, in the same arithmetic.
+        const Vec2 reach{body.radius, body.radius};
         return other.isPlaced &&
             (body.isWide ||
                 b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
-                    b2AABB{ToB2(body.lower), ToB2(body.upper)}));
+                    b2AABB{ToB2(body.center - reach), ToB2(body.center + reach)}));
     };
 
     // Sorted by the earlier body by counting, and then each body's few by the order above.

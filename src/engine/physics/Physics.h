@@ -56,12 +56,9 @@ private:
         float radius = 0;
         float mass = 1;
         Vec2 push;
-        /// Its box, and the box the tree files it by.
-        Vec2 lower;
-        Vec2 upper;
+        /// The box that the tree files it by.
         Vec2 fatLower;
         Vec2 fatUpper;
-        std::uint64_t serial = 0;
         std::uint32_t treeOrder = 0;
         bool isWide = false;
         bool isPlaced = false;
