@@ -89,6 +89,32 @@ TEST_F(Contacts, QueriesSeeTurnScaleAndMovesSinceTheLastStep)
     EXPECT_EQ(Names(Physics::OverlapBox({-2, 1}, {1, 1}, 45)), "d");
 }
 
+TEST_F(Contacts, QueriesSeeWhatMovedWithItsHolderOrChangedItsShape)
+{
+    Object& holder = World::SceneRoot().CreateChild("holder");
+    Object& held = holder.CreateChild("a");
+    Collider& round = held.AddComponent<Collider>().SetCircle(0.5f);
+    Round("b", {3, 0}, 0.5f);
+    Steps(1);
+    EXPECT_EQ(Names(Physics::OverlapCircle({}, 1)), "a");
+    holder.SetPosition({0, 5});
+    EXPECT_EQ(Names(Physics::OverlapCircle({}, 1)), "");
+    EXPECT_EQ(Names(Physics::OverlapCircle({0, 5}, 1)), "a");
+    holder.SetLocalScale(4);
+    EXPECT_EQ(Names(Physics::OverlapCircle({0, 6.9f}, 0.1f)), "a");
+    holder.SetLocalScale(1);
+    holder.SetRotation(90);
+    held.SetLocalPosition({1, 0});
+    Steps(1);
+    EXPECT_EQ(Names(Physics::OverlapCircle({0, 6}, 0.1f)), "a");
+    EXPECT_EQ(Names(Physics::OverlapCircle({2.5f, 6}, 0.1f)), "");
+    round.SetCircle(3);
+    EXPECT_EQ(Names(Physics::OverlapCircle({2.5f, 6}, 0.1f)), "a");
+    EXPECT_EQ(Names(Physics::OverlapCircle({-3.5f, 6}, 0.1f)), "");
+    round.SetOffset({0, 1});
+    EXPECT_EQ(Names(Physics::OverlapCircle({-3.5f, 6}, 0.1f)), "a");
+}
+
 TEST_F(Contacts, ACrowdStopsAtAnObstacleAndSpreadsOut)
 {
     Round("wall", {}, 2);

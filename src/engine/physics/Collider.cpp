@@ -16,6 +16,7 @@ void Collider::Read(const DataReader& data)
 
 Collider& Collider::SetCircle(float newRadius)
 {
+    placedAt = 0;
     isBox = false;
     radius = std::max(newRadius, 0.0f);
     return *this;
@@ -23,6 +24,7 @@ Collider& Collider::SetCircle(float newRadius)
 
 Collider& Collider::SetBox(Vec2 newSize)
 {
+    placedAt = 0;
     isBox = true;
     size = {std::abs(newSize.x), std::abs(newSize.y)};
     return *this;
@@ -30,6 +32,7 @@ Collider& Collider::SetBox(Vec2 newSize)
 
 Collider& Collider::SetOffset(Vec2 newOffset)
 {
+    placedAt = 0;
     offset = newOffset;
     return *this;
 }

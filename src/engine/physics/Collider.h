@@ -66,8 +66,11 @@ private:
     Vec2 push;
     /// Rises with each enabling, and so orders contacts; 0 while disabled.
     std::uint64_t serial = 0;
-    std::uint64_t mark = 0;
     int proxy = -1;
+    /// Its place among the physics' solids, or -1.
+    int solidIndex = -1;
+    /// The world's count of transform changes when it was last placed; 0 to place it afresh.
+    std::uint64_t placedAt = 0;
     /// Where the tree lists it among the others in this step.
     std::uint32_t treeOrder = 0;
 };

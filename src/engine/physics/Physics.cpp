@@ -148,14 +148,29 @@ std::vector<Collider*> Physics::Overlap(const Shape& shape)
 void Physics::Add(Collider& collider)
 {
     collider.serial = ++lastSerial;
-    (collider.isTrigger ? triggers : solids).push_back(&collider);
+    collider.placedAt = 0;
+    if (collider.isTrigger) {
+        triggers.push_back(&collider);
+        return;
+    }
+    collider.solidIndex = static_cast<int>(solids.size());
+    solids.push_back(&collider);
+    views.emplace_back();
 }
 
 void Physics::Remove(Collider& collider)
 {
     collider.serial = 0;
     collider.touching.clear();
-    std::erase(collider.isTrigger ? triggers : solids, &collider);
+    if (collider.isTrigger) {
+        std::erase(triggers, &collider);
+    } else if (collider.solidIndex >= 0) {
+        const auto place = std::exchange(collider.solidIndex, -1);
+        solids.erase(solids.begin() + place);
+        views.erase(views.begin() + place);
+        for (auto index = static_cast<std::size_t>(place); index < solids.size(); ++index)
+            solids[index]->solidIndex = static_cast<int>(index);
+    }
     if (collider.proxy == b2_nullNode)
         return;
     tree->DestroyProxy(std::exchange(collider.proxy, b2_nullNode));
@@ -220,6 +235,11 @@ void Physics::Place(Collider& solid, const Shape& shape)
         isTreeReshaped = true;
     }
     solid.shape = shape;
+    SolidView& view = views[static_cast<std::size_t>(solid.solidIndex)];
+    view.center = shape.center;
+    view.radius = shape.radius;
+    view.isBox = shape.isBox;
+    view.isPlaced = true;
 }
 
 void Physics::Nudge(Collider& solid, Vec2 by)
@@ -233,19 +253,39 @@ void Physics::Nudge(Collider& solid, Vec2 by)
 
 void Physics::RefreshSolids()
 {
-    for (Collider* solid : solids)
+    // What has not moved since it was placed would only be placed where it is.
+    for (Collider* solid : solids) {
+        const Object& object = solid->GetObject();
+        if (solid->proxy != b2_nullNode && !object.HasMovedSince(solid->placedAt))
+            continue;
+        solid->placedAt = object.TransformChanges();
         Place(*solid, solid->WorldShape());
+    }
 }
 
 void Physics::SpreadBodies()
 {
     spreading.clear();
     circles.clear();
+    crowd.clear();
     for (Collider* solid : solids) {
         if (solid->body && solid->body->IsActiveAndEnabled() && !solid->isBox &&
             IsFinite(solid->shape)) {
+            const Shape& shape = solid->shape;
             spreading.push_back(solid);
-            circles.push_back({solid->shape.center, solid->shape.radius});
+            circles.push_back({shape.center, shape.radius});
+            Crowded& body = crowd.emplace_back();
+            body.center = shape.center;
+            body.radius = shape.radius;
+            body.mass = solid->body->mass;
+            body.push = solid->push;
+            body.isWide = shape.radius >= wideRadius;
+            body.isPlaced = solid->proxy != b2_nullNode;
+            if (body.isPlaced) {
+                const b2AABB& fat = tree->GetFatAABB(solid->proxy);
+                body.fatLower = {fat.lowerBound.x, fat.lowerBound.y};
+                body.fatUpper = {fat.upperBound.x, fat.upperBound.y};
+            }
         }
     }
     if (spreading.size() > 1)
@@ -254,23 +294,26 @@ void Physics::SpreadBodies()
         pairs.clear();
 
     for (const CirclePairs::Pair& pair : pairs) {
-        Collider* solid = spreading[pair.first];
-        Collider& other = *spreading[pair.second];
-        const Vec2 apart = other.shape.center - solid->shape.center;
+        Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
+        Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
+        const Vec2 apart = other.center - body.center;
         const float distance = apart.Length();
         // Bodies on the very same spot fan out by the golden angle.
         const Vec2 direction = distance > 0
             ? apart / distance
-            : Vec2::FromAngle(137.5f * static_cast<float>(other.serial % 360));
-        const float overlap = solid->shape.radius + other.shape.radius - distance;
-        const Vec2 push =
-            direction * (overlap * spreadShare / (solid->body->mass + other.body->mass));
-        other.push += push * solid->body->mass;
-        solid->push -= push * other.body->mass;
+            : Vec2::FromAngle(137.5f * static_cast<float>(spreading[pair.second]->serial % 360));
+        const float overlap = body.radius + other.radius - distance;
+        const Vec2 push = direction * (overlap * spreadShare / (body.mass + other.mass));
+        other.push += push * body.mass;
+        body.push -= push * other.mass;
     }
-    for (Collider* solid : solids)
-        if (solid->push != Vec2{})
-            Nudge(*solid, std::exchange(solid->push, {}));
+    // Only bodies that spread are ever pushed, and every push is spent in its step.
+    for (std::size_t i = 0; i < spreading.size(); ++i) {
+        Collider& solid = *spreading[i];
+        solid.push = crowd[i].push;
+        if (solid.push != Vec2{})
+            Nudge(solid, std::exchange(solid.push, {}));
+    }
 }
 
 void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
@@ -278,13 +321,16 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
     // Pushes add up in floats, so the order of the pairs is part of the result: the body enabled
     // earlier meets the later ones in the order that the tree lists its leaves, or a wide body in
     // the order they were enabled, and the tree only meets what it holds where its box reaches.
-    const auto isWide = [this](int index) { return spreading[index]->shape.radius >= wideRadius; };
-    const auto isFound = [&](const CirclePairs::Pair& pair) {
-        const Collider& other = *spreading[pair.second];
-        return other.proxy != b2_nullNode &&
-            (isWide(pair.first) ||
-                b2TestOverlap(
-                    tree->GetFatAABB(other.proxy), Bounds(spreading[pair.first]->shape, 0)));
+    const auto isWide = [this](int index) { return crowd[static_cast<std::size_t>(index)].isWide; };
+    const auto isFound = [this](const CirclePairs::Pair& pair) {
+        const Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
+        const Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
+        // The body's own box is what `Bounds` gives for a circle, in the same arithmetic.
+        const Vec2 reach{body.radius, body.radius};
+        return other.isPlaced &&
+            (body.isWide ||
+                b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
+                    b2AABB{ToB2(body.center - reach), ToB2(body.center + reach)}));
     };
 
     // Sorted by the earlier body by counting, and then each body's few by the order above.
@@ -307,10 +353,14 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
         pairs[end++] = pair;
         needsTree = needsTree || (end - pairStarts[pair.first] > 1 && !isWide(pair.first));
     }
-    if (needsTree && std::exchange(isTreeReshaped, false)) {
-        std::uint32_t place = 0;
-        ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
-            [&place](Collider& solid) { solid.treeOrder = place++; });
+    if (needsTree) {
+        if (std::exchange(isTreeReshaped, false)) {
+            std::uint32_t place = 0;
+            ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
+                [&place](Collider& solid) { solid.treeOrder = place++; });
+        }
+        for (std::size_t i = 0; i < spreading.size(); ++i)
+            crowd[i].treeOrder = spreading[i]->treeOrder;
     }
     for (std::size_t i = 0; i + 1 < pairStarts.size(); ++i) {
         const auto begin = pairs.begin() + pairStarts[i];
@@ -321,7 +371,7 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
             std::ranges::sort(begin, end, {}, &CirclePairs::Pair::second);
         else
             std::ranges::sort(begin, end, {}, [this](const CirclePairs::Pair& pair) {
-                return spreading[pair.second]->treeOrder;
+                return crowd[static_cast<std::size_t>(pair.second)].treeOrder;
             });
     }
 }
@@ -346,42 +396,75 @@ void Physics::FindContacts(Collider& sensor)
 {
     const std::uint64_t wasTouching = ++lastMark;
     const std::uint64_t stillTouching = ++lastMark;
+    const auto markOf = [this](const Collider& other) -> std::uint64_t& {
+        return views[static_cast<std::size_t>(other.solidIndex)].mark;
+    };
     for (Collider* other : sensor.touching)
-        other->mark = wasTouching;
+        markOf(*other) = wasTouching;
 
     const float enterWithin = sensor.isTrigger ? 0 : touchMargin;
     const float stayWithin = sensor.isTrigger ? 0 : leaveMargin;
     const Shape& shape = sensor.shape;
-    const auto overlaps = [&shape](const Shape& other, float margin) {
-        if (shape.isBox || other.isBox)
-            return Overlaps(shape, other, margin);
-        const float reach = shape.radius + other.radius + margin;
-        return (shape.center - other.center).LengthSquared() <= reach * reach;
-    };
     found.clear();
-    // Inlined, since it runs for nearly every pair of a sensor and a solid.
-    const auto visit = [&](Collider& other) __attribute__((always_inline)) {
-        if (other.mark == wasTouching) {
-            if (overlaps(other.shape, stayWithin))
-                other.mark = stillTouching;
-        } else if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject() &&
-            overlaps(other.shape, enterWithin)) {
-            found.push_back(&other);
+    // Inlined, since it runs for nearly every pair of a sensor and a solid. Between two circles it
+    // reads only the solid's view.
+    const auto visit = [&](std::size_t index) __attribute__((always_inline)) {
+        SolidView& view = views[index];
+        const auto overlaps = [&](float margin) __attribute__((always_inline)) {
+            if (shape.isBox || view.isBox)
+                return Overlaps(shape, solids[index]->shape, margin);
+            const float reach = shape.radius + view.radius + margin;
+            return (shape.center - view.center).LengthSquared() <= reach * reach;
+        };
+        if (view.mark == wasTouching) {
+            if (overlaps(stayWithin))
+                view.mark = stillTouching;
+            return;
         }
+        if (!overlaps(enterWithin))
+            return;
+        Collider& other = *solids[index];
+        if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject())
+            found.push_back(&other);
     };
-    // A wide one meets nearly all, so they are tried in one tight loop.
+    // A wide one meets nearly all, so they are tried in one tight loop, which between two circles
+    // keeps all it needs at hand.
     if (shape.radius >= wideRadius && IsFinite(shape)) {
-        for (Collider* other : solids)
-            if (other->proxy != b2_nullNode)
-                visit(*other);
+        SolidView* const first = views.data();
+        const std::size_t count = views.size();
+        const Vec2 center = shape.center;
+        const float radius = shape.radius;
+        const bool isBox = shape.isBox;
+        for (std::size_t index = 0; index < count; ++index) {
+            SolidView& view = first[index];
+            if (!view.isPlaced)
+                continue;
+            if (isBox || view.isBox) {
+                visit(index);
+                continue;
+            }
+            const bool wasInside = view.mark == wasTouching;
+            const float reach = radius + view.radius + (wasInside ? stayWithin : enterWithin);
+            if ((center - view.center).LengthSquared() > reach * reach)
+                continue;
+            if (wasInside) {
+                view.mark = stillTouching;
+                continue;
+            }
+            Collider& other = *solids[index];
+            if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject())
+                found.push_back(&other);
+        }
     } else {
-        ForEachNear(shape, stayWithin, visit);
+        ForEachNear(shape, stayWithin,
+            [&](Collider& other) { visit(static_cast<std::size_t>(other.solidIndex)); });
     }
 
     std::erase_if(sensor.touching, [&](Collider* other) {
-        if (other->mark == wasTouching)
+        const bool hasLeft = markOf(*other) == wasTouching;
+        if (hasLeft)
             contacts.push_back({&sensor, other, sensor.serial, other->serial, false});
-        return other->mark == wasTouching;
+        return hasLeft;
     });
     std::ranges::sort(found, {}, &Collider::serial);
     for (Collider* other : found) {

@@ -39,6 +39,31 @@ private:
         bool entered;
     };
 
+    /// What the searches read of a solid, one for each of `solids` and in the same order, so that
+    /// a wide sensor's pass over all of them stays among a few lines of memory.
+    struct SolidView {
+        Vec2 center;
+        float radius = 0;
+        bool isBox = false;
+        /// Whether the tree holds it.
+        bool isPlaced = false;
+        std::uint64_t mark = 0;
+    };
+
+    /// What spreading reads and sums for a body, kept together for the same reason.
+    struct Crowded {
+        Vec2 center;
+        float radius = 0;
+        float mass = 1;
+        Vec2 push;
+        /// The box that the tree files it by.
+        Vec2 fatLower;
+        Vec2 fatUpper;
+        std::uint32_t treeOrder = 0;
+        bool isWide = false;
+        bool isPlaced = false;
+    };
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Body& body);
@@ -60,6 +85,7 @@ private:
     /// Holds the solid colliders only.
     std::unique_ptr<b2DynamicTree> tree;
     std::vector<Collider*> solids;
+    std::vector<SolidView> views;
     std::vector<Collider*> triggers;
     std::vector<Body*> bodies;
     std::vector<Collider*> found;
@@ -67,6 +93,7 @@ private:
     // The bodies that spread in this step, and their pairs.
     std::vector<Collider*> spreading;
     std::vector<Circle> circles;
+    std::vector<Crowded> crowd;
     CirclePairs pairFinder;
     std::vector<CirclePairs::Pair> pairs;
     std::vector<CirclePairs::Pair> kept;

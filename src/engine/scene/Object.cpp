@@ -170,6 +170,7 @@ void Object::SetParent(Object& newParent, bool keepWorldPosition)
     std::unique_ptr<Object> self = Detach();
     newParent.children.push_back(std::move(self));
     parent = &newParent;
+    NoteMoved();
     movedInStep = -1;
     if (keepWorldPosition)
         Teleport(worldPosition);
@@ -230,6 +231,37 @@ void Object::SetLocalPosition(Vec2 value)
         stepStart = position;
     }
     position = value;
+    NoteMoved();
+}
+
+void Object::SetLocalRotation(float degrees)
+{
+    rotation = degrees;
+    NoteMoved();
+}
+
+void Object::SetLocalScale(Vec2 value)
+{
+    scale = value;
+    NoteMoved();
+}
+
+void Object::NoteMoved()
+{
+    movedAt = ++world.transformChanges;
+}
+
+bool Object::HasMovedSince(std::uint64_t changes) const
+{
+    for (const Object* object = this; object; object = object->parent)
+        if (object->movedAt > changes)
+            return true;
+    return false;
+}
+
+std::uint64_t Object::TransformChanges() const
+{
+    return world.transformChanges;
 }
 
 Vec2 Object::Position() const
@@ -268,7 +300,7 @@ float Object::Rotation() const
 
 void Object::SetRotation(float degrees)
 {
-    rotation = parent ? degrees - parent->Rotation() : degrees;
+    SetLocalRotation(parent ? degrees - parent->Rotation() : degrees);
 }
 
 Vec2 Object::Scale() const

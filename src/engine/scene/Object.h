@@ -53,10 +53,10 @@ public:
     void SetLocalPosition(Vec2 value);
     /// Degrees, from +x toward +y.
     float LocalRotation() const { return rotation; }
-    void SetLocalRotation(float degrees) { rotation = degrees; }
+    void SetLocalRotation(float degrees);
     Vec2 LocalScale() const { return scale; }
-    void SetLocalScale(Vec2 value) { scale = value; }
-    void SetLocalScale(float value) { scale = {value, value}; }
+    void SetLocalScale(Vec2 value);
+    void SetLocalScale(float value) { SetLocalScale(Vec2{value, value}); }
 
     Vec2 Position() const;
     void SetPosition(Vec2 value);
@@ -143,6 +143,12 @@ private:
     void FreeContents();
     std::unique_ptr<Object> Detach();
     bool ListensForTriggers() const { return (hooks & Component::TriggerHook) != 0; }
+    void NoteMoved();
+    /// Whether its transform or an ancestor's has changed since the world's count of changes
+    /// stood at `changes`.
+    bool HasMovedSince(std::uint64_t changes) const;
+    /// The world's count of transform changes now.
+    std::uint64_t TransformChanges() const;
 
     template <class T>
     static constexpr std::uint8_t HooksOf()
@@ -213,6 +219,7 @@ private:
     Vec2 stepStart;
     std::int64_t movedInStep = -1;
     std::int64_t placedInStep = -1;
+    std::uint64_t movedAt = 0;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<Object>> children;
 };

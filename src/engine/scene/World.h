@@ -92,6 +92,8 @@ private:
 
     bool ending = false;
     int objectCount = 0;
+    /// Counts every change to an object's transform; an object keeps the count of its last.
+    std::uint64_t transformChanges = 0;
     std::vector<void*> sharedByType;
     std::vector<std::shared_ptr<void>> shared;
     std::unique_ptr<Schedule> schedule;
