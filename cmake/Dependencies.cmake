@@ -2,9 +2,12 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 pkg_check_modules(BareSdl REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# The mixer, the drawing library and the painting library are opened when first needed, after the
+# first picture, so only their headers are used at build time.
+pkg_check_modules(Mixer REQUIRED SDL2_mixer)
+pkg_check_modules(Rsvg REQUIRED librsvg-2.0 cairo)
 pkg_check_modules(Gmp REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)

@@ -51,8 +51,6 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
         world->settings.SetString(Localization::SettingKey, *options.language);
 
     RegisterComponents();
-    if (!options.headless)
-        Audio::Current().Open();
     if (options.customBoot) {
         options.customBoot();
     } else {
@@ -86,11 +84,20 @@ void Application::Quit()
 void Application::Draw()
 {
     GetDisplay().Show(Paint);
+    OpenSoundOnce();
 }
 
 void Application::DrawComplete()
 {
     GetDisplay().ShowComplete(Paint);
+    OpenSoundOnce();
+}
+
+void Application::OpenSoundOnce()
+{
+    // After the first picture: the music that the title asked for starts as the device opens.
+    if (!options.headless && !std::exchange(hasOpenedSound, true))
+        Audio::Current().Open();
 }
 
 void Application::SaveScreenshot(const std::filesystem::path& file)
