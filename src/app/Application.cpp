@@ -12,6 +12,7 @@
 #include "engine/graphics/KeptArt.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -34,15 +35,17 @@ WorldOptions WorldOptionsFor(const ApplicationOptions& options)
 
 Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
 {
-    if (!options.headless) {
-        // Read while the window opens.
-        auto keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
-        GetDisplay().KeepFirstArt(std::move(keptArt));
-    }
     Assets::SetRoot(options.assetsDir);
     if (!std::filesystem::is_directory(Assets::Root()))
         throw AssetError(
             std::filesystem::absolute(Assets::Root()).string() + ": the game's assets are missing");
+    if (!options.headless) {
+        // Read while the window opens.
+        auto keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
+        Templates::ReadFilesAhead();
+        Localization::ReadShippedTextsAhead();
+        GetDisplay().KeepFirstArt(std::move(keptArt));
+    }
     std::filesystem::create_directories(options.dataDir);
     world = std::make_unique<World>(WorldOptionsFor(options));
     if (options.systemLanguage)

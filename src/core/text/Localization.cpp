@@ -6,15 +6,39 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
+#include <future>
+#include <mutex>
+
 namespace {
+
+Localization::Texts ParseShippedTexts()
+{
+    Localization::Texts texts;
+    const Json rows = Json::Parse(Assets::Read("Json/Locale.json"));
+    for (const Json& row : rows.AsArray())
+        texts[row.Get("index", "")] = {row.Get("kor", ""), row.Get("eng", "")};
+    return texts;
+}
+
+/// The shipped texts, as read on a thread of their own while the window opens.
+struct TextsAhead {
+    std::filesystem::path root;
+    std::future<Localization::Texts> texts;
+};
+
+std::mutex aheadMutex;
+std::optional<TextsAhead> textsAhead;
 
 Localization::Texts ReadShippedTexts()
 {
+    std::optional<TextsAhead> ahead;
+    {
+        const std::scoped_lock lock(aheadMutex);
+        ahead = std::exchange(textsAhead, std::nullopt);
+    }
     Localization::Texts texts;
     Log::Guard("reading Json/Locale.json", [&] {
-        const Json rows = Json::Parse(Assets::Read("Json/Locale.json"));
-        for (const Json& row : rows.AsArray())
-            texts[row.Get("index", "")] = {row.Get("kor", ""), row.Get("eng", "")};
+        texts = ahead && ahead->root == Assets::Root() ? ahead->texts.get() : ParseShippedTexts();
     });
     return texts;
 }
@@ -53,6 +77,12 @@ std::string_view Localization::GetLocalizationInformation(std::string_view id)
     if (found == all.end())
         return {};
     return GetGlobalLanguage() == E::Language::eng ? found->second.eng : found->second.kor;
+}
+
+void Localization::ReadShippedTextsAhead()
+{
+    const std::scoped_lock lock(aheadMutex);
+    textsAhead = TextsAhead{Assets::Root(), std::async(std::launch::async, ParseShippedTexts)};
 }
 
 const Localization::Texts& Localization::AllTexts()

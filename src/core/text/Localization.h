@@ -34,6 +34,10 @@ public:
     /// The text in the current language; empty for an unknown id.
     std::string_view GetLocalizationInformation(std::string_view id);
 
+    /// Begins to read the shipped texts on a thread of their own, for the next run's first look-up
+    /// to take, if the assets are still the same.
+    static void ReadShippedTextsAhead();
+
     /// Labels on screen must look their texts up again.
     Signal<> changed;
 

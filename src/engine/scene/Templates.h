@@ -64,6 +64,9 @@ public:
     void Register(std::string name, std::function<void(Object&)> build);
     /// Reads the files now, to spare the frame that first needs one of them.
     void LoadFiles();
+    /// Begins to read the files on a thread of their own, for the next `LoadFiles` of any run to
+    /// take, if the assets are still the same.
+    static void ReadFilesAhead();
     /// Adds every entry of a document, as if it were one of the files.
     void Add(const DataReader& document);
 
