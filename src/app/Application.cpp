@@ -39,15 +39,21 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
     if (!std::filesystem::is_directory(Assets::Root()))
         throw AssetError(
             std::filesystem::absolute(Assets::Root()).string() + ": the game's assets are missing");
+    // Read while the window opens. Should it fail, they are waited for on the way out.
+    Templates::FilesRead templateFiles;
+    std::future<Localization::Texts> shippedTexts;
     if (!options.headless) {
-        // Read while the window opens.
         auto keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
-        Templates::ReadFilesAhead();
-        Localization::ReadShippedTextsAhead();
+        templateFiles = Templates::ReadFilesAhead();
+        shippedTexts = Localization::ReadShippedTextsAhead();
         GetDisplay().KeepFirstArt(std::move(keptArt));
     }
     std::filesystem::create_directories(options.dataDir);
     world = std::make_unique<World>(WorldOptionsFor(options));
+    if (templateFiles.valid())
+        Templates::Current().TakeFilesReadAhead(std::move(templateFiles));
+    if (shippedTexts.valid())
+        Localization::Instance().TakeShippedTextsReadAhead(std::move(shippedTexts));
     if (options.systemLanguage)
         Platform::PretendSystemLanguage(*options.systemLanguage);
     if (options.language)

@@ -90,24 +90,18 @@ protected:
     TemporaryFolder folder;
 };
 
-// The window opens while the files are read, and a run must not take another run's assets.
-TEST_F(TemplateFiles, ReadAheadAreTakenOnlyFromTheSameAssetsAndFaultsStillCostOnlyTheirFile)
+// The window opens while the files are read.
+TEST_F(TemplateFiles, ReadAheadAreTakenAndAFaultStillCostsOnlyItsFile)
 {
     Write("good.json", R"({"TestGood": {"components": {"Stats": {"hp": 3}}}})");
     Write("bad.json", R"({"TestBad": )");
     Assets::SetRoot(folder.Path());
-    Templates::ReadFilesAhead();
+    Templates::FilesRead files = Templates::ReadFilesAhead();
+    files.wait();
+    Write("good.json", R"({"TestGood": {"components": {"Stats": {"hp": 4}}}})");
+    templates.TakeFilesReadAhead(std::move(files));
     templates.LoadFiles();
     EXPECT_EQ(templates.Instantiate("TestGood", World::SceneRoot()).GetComponent<Stats>()->hp, 3);
     EXPECT_FALSE(templates.Has("TestBad"));
-    EXPECT_THAT(TakeErrors(), testing::HasSubstr("bad.json"));
-
-    // Read ahead from the shipped assets, then loaded from these: these are what count.
-    Assets::SetRoot(shipped);
-    Templates::ReadFilesAhead();
-    Assets::SetRoot(folder.Path());
-    Templates other;
-    other.LoadFiles();
-    EXPECT_TRUE(other.Has("TestGood"));
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("bad.json"));
 }

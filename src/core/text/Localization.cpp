@@ -6,9 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
-#include <future>
-#include <mutex>
-
 namespace {
 
 Localization::Texts ParseShippedTexts()
@@ -17,29 +14,6 @@ Localization::Texts ParseShippedTexts()
     const Json rows = Json::Parse(Assets::Read("Json/Locale.json"));
     for (const Json& row : rows.AsArray())
         texts[row.Get("index", "")] = {row.Get("kor", ""), row.Get("eng", "")};
-    return texts;
-}
-
-/// The shipped texts, as read on a thread of their own while the window opens.
-struct TextsAhead {
-    std::filesystem::path root;
-    std::future<Localization::Texts> texts;
-};
-
-std::mutex aheadMutex;
-std::optional<TextsAhead> textsAhead;
-
-Localization::Texts ReadShippedTexts()
-{
-    std::optional<TextsAhead> ahead;
-    {
-        const std::scoped_lock lock(aheadMutex);
-        ahead = std::exchange(textsAhead, std::nullopt);
-    }
-    Localization::Texts texts;
-    Log::Guard("reading Json/Locale.json", [&] {
-        texts = ahead && ahead->root == Assets::Root() ? ahead->texts.get() : ParseShippedTexts();
-    });
     return texts;
 }
 
@@ -79,16 +53,26 @@ std::string_view Localization::GetLocalizationInformation(std::string_view id)
     return GetGlobalLanguage() == E::Language::eng ? found->second.eng : found->second.kor;
 }
 
-void Localization::ReadShippedTextsAhead()
+std::future<Localization::Texts> Localization::ReadShippedTextsAhead()
 {
-    const std::scoped_lock lock(aheadMutex);
-    textsAhead = TextsAhead{Assets::Root(), std::async(std::launch::async, ParseShippedTexts)};
+    return std::async(std::launch::async, ParseShippedTexts);
+}
+
+void Localization::TakeShippedTextsReadAhead(std::future<Texts> shipped)
+{
+    if (!texts)
+        shippedReadAhead = std::move(shipped);
 }
 
 const Localization::Texts& Localization::AllTexts()
 {
-    if (!texts)
-        texts = ReadShippedTexts();
+    if (!texts) {
+        Log::Guard("reading Json/Locale.json", [&] {
+            texts = shippedReadAhead.valid() ? shippedReadAhead.get() : ParseShippedTexts();
+        });
+        if (!texts)
+            texts.emplace();
+    }
     return *texts;
 }
 

@@ -8,29 +8,12 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <future>
-#include <mutex>
 
 namespace {
 
-/// A file read ahead: what it holds, or why it could not be read.
-struct ReadFile {
-    DataReader document;
-    std::exception_ptr failure;
-};
-
-/// The files, as read on a thread of their own while the window opens.
-struct FilesAhead {
-    std::filesystem::path root;
-    std::future<std::vector<ReadFile>> files;
-};
-
-std::mutex aheadMutex;
-std::optional<FilesAhead> filesAhead;
-
-std::vector<ReadFile> ReadAllFiles()
+std::vector<Templates::FileRead> ReadAllFiles()
 {
-    std::vector<ReadFile> read;
+    std::vector<Templates::FileRead> read;
     for (const std::string& file : Assets::List("Templates", ".json")) {
         try {
             read.push_back({DataReader::Load(file), nullptr});
@@ -39,16 +22,6 @@ std::vector<ReadFile> ReadAllFiles()
         }
     }
     return read;
-}
-
-/// Those read ahead from the same assets, if there are any.
-std::optional<std::vector<ReadFile>> TakeFilesAhead()
-{
-    const std::scoped_lock lock(aheadMutex);
-    std::optional<FilesAhead> ahead = std::exchange(filesAhead, std::nullopt);
-    if (!ahead || ahead->root != Assets::Root())
-        return std::nullopt;
-    return ahead->files.get();
 }
 
 /// Any deeper and the entries must be each other's bases.
@@ -131,8 +104,8 @@ void Templates::LoadFiles()
     if (std::exchange(filesLoaded, true))
         return;
     // One bad file costs only its own templates.
-    if (std::optional<std::vector<ReadFile>> read = TakeFilesAhead()) {
-        for (const ReadFile& file : *read) {
+    if (filesReadAhead.valid()) {
+        for (const FileRead& file : filesReadAhead.get()) {
             Log::Guard("a template file", [&] {
                 if (file.failure)
                     std::rethrow_exception(file.failure);
@@ -145,10 +118,15 @@ void Templates::LoadFiles()
         Log::Guard("a template file", [&] { Add(DataReader::Load(file)); });
 }
 
-void Templates::ReadFilesAhead()
+Templates::FilesRead Templates::ReadFilesAhead()
 {
-    const std::scoped_lock lock(aheadMutex);
-    filesAhead = FilesAhead{Assets::Root(), std::async(std::launch::async, ReadAllFiles)};
+    return std::async(std::launch::async, ReadAllFiles);
+}
+
+void Templates::TakeFilesReadAhead(FilesRead files)
+{
+    if (!filesLoaded)
+        filesReadAhead = std::move(files);
 }
 
 bool Templates::Has(std::string_view name)
