@@ -2,9 +2,12 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 pkg_check_modules(BareSdl REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# The mixer, the drawing library and the painting library are opened when first needed, after the
+# first picture, so only their headers are used at build time.
+pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Rsvg REQUIRED librsvg-2.0 cairo)
 pkg_check_modules(Gmp REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
@@ -15,7 +18,7 @@ pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Xshm REQUIRED IMPORTED_TARGET x11 xext)
 
 # The mixer's own dependencies ask for an _XOPEN_SOURCE that clashes with the precompiled header.
-set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+set_target_properties(PkgConfig::Sdl PkgConfig::Mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
 find_library(Box2d_LIBRARY box2d REQUIRED)
 find_library(SqliteCpp_LIBRARY SQLiteCpp REQUIRED)

@@ -12,6 +12,7 @@
 #include "engine/graphics/KeptArt.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -34,25 +35,31 @@ WorldOptions WorldOptionsFor(const ApplicationOptions& options)
 
 Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
 {
-    if (!options.headless) {
-        // Read while the window opens.
-        auto keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
-        GetDisplay().KeepFirstArt(std::move(keptArt));
-    }
     Assets::SetRoot(options.assetsDir);
     if (!std::filesystem::is_directory(Assets::Root()))
         throw AssetError(
             std::filesystem::absolute(Assets::Root()).string() + ": the game's assets are missing");
+    // Read while the window opens. Should it fail, they are waited for on the way out.
+    Templates::FilesRead templateFiles;
+    std::future<Localization::Texts> shippedTexts;
+    if (!options.headless) {
+        auto keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
+        templateFiles = Templates::ReadFilesAhead();
+        shippedTexts = Localization::ReadShippedTextsAhead();
+        GetDisplay().KeepFirstArt(std::move(keptArt));
+    }
     std::filesystem::create_directories(options.dataDir);
     world = std::make_unique<World>(WorldOptionsFor(options));
+    if (templateFiles.valid())
+        Templates::Current().TakeFilesReadAhead(std::move(templateFiles));
+    if (shippedTexts.valid())
+        Localization::Instance().TakeShippedTextsReadAhead(std::move(shippedTexts));
     if (options.systemLanguage)
         Platform::PretendSystemLanguage(*options.systemLanguage);
     if (options.language)
         world->settings.SetString(Localization::SettingKey, *options.language);
 
     RegisterComponents();
-    if (!options.headless)
-        Audio::Current().Open();
     if (options.customBoot) {
         options.customBoot();
     } else {
@@ -86,11 +93,20 @@ void Application::Quit()
 void Application::Draw()
 {
     GetDisplay().Show(Paint);
+    OpenSoundOnce();
 }
 
 void Application::DrawComplete()
 {
     GetDisplay().ShowComplete(Paint);
+    OpenSoundOnce();
+}
+
+void Application::OpenSoundOnce()
+{
+    // After the first picture: the music that the title asked for starts as the device opens.
+    if (!options.headless && !std::exchange(hasOpenedSound, true))
+        Audio::Current().Open();
 }
 
 void Application::SaveScreenshot(const std::filesystem::path& file)

@@ -24,7 +24,8 @@ public:
     /// What closing the window does: the game saves and stops its services.
     void Quit();
 
-    /// Shows the present state with whatever art is ready. Drawing changes nothing in the game.
+    /// Shows the present state with whatever art is ready. Drawing changes nothing in the game, but
+    /// the first picture shown, by this or the next, is followed by opening the sound device.
     void Draw();
     /// The same, after waiting for all the art that it needs.
     void DrawComplete();
@@ -38,8 +39,11 @@ public:
     Display& GetDisplay();
 
 private:
+    void OpenSoundOnce();
+
     ApplicationOptions options;
     std::unique_ptr<Display> display;
     std::unique_ptr<World> world;
     bool hasQuit = false;
+    bool hasOpenedSound = false;
 };

@@ -4,6 +4,7 @@
 #include "core/system/MainSystem.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/KeptArt.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
 #include "engine/graphics/WorldView.h"
@@ -20,12 +21,24 @@ using Seconds = std::chrono::duration<double>;
 constexpr auto FramePeriod =
     std::chrono::duration_cast<Steady::duration>(Seconds(Clock::FrameSeconds));
 
-void SetIcon(Window& window)
+/// Kept from the start before, like the title's art, so that the title needs no drawing rasterised.
+void SetIcon(Window& window, const std::filesystem::path& keptFile)
 {
     constexpr float IconPixels = 128;
     const Sprite icon("../lanternhold"); // The desktop entry's icon, beside the art folder.
-    if (icon)
-        window.SetIcon(Svg::RasteriseWhole(icon.Info(), IconPixels / icon.Info().viewBox.w));
+    if (!icon)
+        return;
+    const float scale = IconPixels / icon.Info().viewBox.w;
+    const ImageKey key{.sprite = &icon.Info()};
+    KeptArt kept(keptFile);
+    if (const KeptArt::Picture* picture = kept.Find(key, scale)) {
+        window.SetIcon(picture->bitmap);
+    } else {
+        Bitmap bitmap = Svg::RasteriseWhole(icon.Info(), scale);
+        kept.Add(key, scale, {}, bitmap);
+        window.SetIcon(std::move(bitmap));
+    }
+    kept.Save();
 }
 
 /// The screen's only motion is slow, and it would look much the same at a third of the rate.
@@ -54,7 +67,8 @@ void RunGameLoop(Application& game)
 {
     Window& window = game.GetDisplay().GetWindow();
     game.DrawComplete();
-    Log::Guard("setting the window's icon", [&] { SetIcon(window); });
+    Log::Guard("setting the window's icon",
+        [&] { SetIcon(window, game.Options().dataDir / "window-icon.art"); });
 
     Steady::time_point lastFrame = Steady::now();
     bool wasMinimised = false;

@@ -66,13 +66,9 @@ TEST_F(Sound, WithoutADeviceOnlyAnUnknownClipIsAnError)
     EXPECT_EQ(sound.CurrentBGM(), "BGM_Title");
 }
 
-TEST_F(Sound, ReachesTheDevice)
+/// Whether anything but silence reaches the disk device's file within a few seconds.
+bool IsHeard(const std::string& file)
 {
-    const std::string file = fmt::format("{}sound-{}.raw", testing::TempDir(), getpid());
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    ASSERT_TRUE(OpenDevice("disk"));
-    sound.PlayOneShot("Summon_Legend");
-
     bool heard = false;
     for (int attempt = 0; attempt < 500 && !heard; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -81,7 +77,31 @@ TEST_F(Sound, ReachesTheDevice)
             std::istreambuf_iterator<char>(samples), {}, [](char byte) { return byte != 0; });
     }
     std::filesystem::remove(file);
-    EXPECT_TRUE(heard);
+    return heard;
+}
+
+std::string DiskDeviceFile()
+{
+    const std::string file = fmt::format("{}sound-{}.raw", testing::TempDir(), getpid());
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    return file;
+}
+
+TEST_F(Sound, ReachesTheDevice)
+{
+    const std::string file = DiskDeviceFile();
+    ASSERT_TRUE(OpenDevice("disk"));
+    sound.PlayOneShot("Summon_Legend");
+    EXPECT_TRUE(IsHeard(file));
+}
+
+// The device opens after the first picture, and the title asks for its music before that.
+TEST_F(Sound, MusicAskedForBeforeTheDeviceOpensStartsWithIt)
+{
+    sound.PlayBGM("BGM_Title");
+    const std::string file = DiskDeviceFile();
+    ASSERT_TRUE(OpenDevice("disk"));
+    EXPECT_TRUE(IsHeard(file));
 }
 
 } // namespace

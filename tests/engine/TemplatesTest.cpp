@@ -1,6 +1,11 @@
 #include "engine/scene/Templates.h"
 #include "engine/base/Assets.h"
+#include "engine/base/TemporaryFolder.h"
 #include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -70,3 +75,33 @@ TEST_F(TemplateEntries, NameTheFileAndKeyOfAFault)
 }
 
 } // namespace
+
+class TemplateFiles : public TemplateEntries {
+protected:
+    TemplateFiles() { std::filesystem::create_directories(folder.Path() / "Templates"); }
+    ~TemplateFiles() override { Assets::SetRoot(shipped); }
+
+    void Write(const std::string& name, const std::string& json)
+    {
+        std::ofstream(folder.Path() / "Templates" / name) << json;
+    }
+
+    const std::filesystem::path shipped = Assets::Root();
+    TemporaryFolder folder;
+};
+
+// The window opens while the files are read.
+TEST_F(TemplateFiles, ReadAheadAreTakenAndAFaultStillCostsOnlyItsFile)
+{
+    Write("good.json", R"({"TestGood": {"components": {"Stats": {"hp": 3}}}})");
+    Write("bad.json", R"({"TestBad": )");
+    Assets::SetRoot(folder.Path());
+    Templates::FilesRead files = Templates::ReadFilesAhead();
+    files.wait();
+    Write("good.json", R"({"TestGood": {"components": {"Stats": {"hp": 4}}}})");
+    templates.TakeFilesReadAhead(std::move(files));
+    templates.LoadFiles();
+    EXPECT_EQ(templates.Instantiate("TestGood", World::SceneRoot()).GetComponent<Stats>()->hp, 3);
+    EXPECT_FALSE(templates.Has("TestBad"));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("bad.json"));
+}

@@ -8,14 +8,12 @@
 
 namespace {
 
-Localization::Texts ReadShippedTexts()
+Localization::Texts ParseShippedTexts()
 {
     Localization::Texts texts;
-    Log::Guard("reading Json/Locale.json", [&] {
-        const Json rows = Json::Parse(Assets::Read("Json/Locale.json"));
-        for (const Json& row : rows.AsArray())
-            texts[row.Get("index", "")] = {row.Get("kor", ""), row.Get("eng", "")};
-    });
+    const Json rows = Json::Parse(Assets::Read("Json/Locale.json"));
+    for (const Json& row : rows.AsArray())
+        texts[row.Get("index", "")] = {row.Get("kor", ""), row.Get("eng", "")};
     return texts;
 }
 
@@ -55,10 +53,26 @@ std::string_view Localization::GetLocalizationInformation(std::string_view id)
     return GetGlobalLanguage() == E::Language::eng ? found->second.eng : found->second.kor;
 }
 
-const Localization::Texts& Localization::AllTexts()
+std::future<Localization::Texts> Localization::ReadShippedTextsAhead()
+{
+    return std::async(std::launch::async, ParseShippedTexts);
+}
+
+void Localization::TakeShippedTextsReadAhead(std::future<Texts> shipped)
 {
     if (!texts)
-        texts = ReadShippedTexts();
+        shippedReadAhead = std::move(shipped);
+}
+
+const Localization::Texts& Localization::AllTexts()
+{
+    if (!texts) {
+        Log::Guard("reading Json/Locale.json", [&] {
+            texts = shippedReadAhead.valid() ? shippedReadAhead.get() : ParseShippedTexts();
+        });
+        if (!texts)
+            texts.emplace();
+    }
     return *texts;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Signal.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
     /// The text in the current language; empty for an unknown id.
     std::string_view GetLocalizationInformation(std::string_view id);
 
+    /// Begins to read the shipped texts on a thread of their own, while the world is not yet made.
+    static std::future<Texts> ReadShippedTextsAhead();
+    /// Has the first look-up take the shipped texts from there instead of reading them.
+    void TakeShippedTextsReadAhead(std::future<Texts> shipped);
+
     /// Labels on screen must look their texts up again.
     Signal<> changed;
 
@@ -42,6 +48,7 @@ private:
 
     E::Language language = E::Language::kor;
     std::optional<Texts> texts;
+    std::future<Texts> shippedReadAhead;
 };
 
 namespace Utility {

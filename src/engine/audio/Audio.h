@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Plays the clips of `assets/Sound/`, named without their extension. Effects are decoded on first
-/// use and music is streamed. Until a device is open every call is silent and reads no clip.
+/// use and music is streamed. Until a device is open every call is silent and reads no clip; the
+/// music last asked for meanwhile starts when it opens.
 class Audio {
 public:
     static constexpr int ChannelCount = 32;

@@ -1,6 +1,6 @@
 #include "engine/graphics/Bitmap.h"
 
-#include <cairo.h>
+#include "engine/graphics/VectorLibrary.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -73,12 +73,13 @@ void Bitmap::Invert()
 
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
+    const VectorLibrary& library = VectorLibrary::Get();
     std::vector<std::uint32_t> copy = pixels;
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(copy.data()),
+        library.imageSurfaceCreateForData(reinterpret_cast<unsigned char*>(copy.data()),
             CAIRO_FORMAT_RGB24, width, height, width * 4);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-    cairo_surface_destroy(surface);
+    const cairo_status_t status = library.surfaceWriteToPng(surface, file.c_str());
+    library.surfaceDestroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(file.string() + ": " + cairo_status_to_string(status));
+        throw std::runtime_error(file.string() + ": " + library.statusToString(status));
 }

@@ -1,8 +1,7 @@
 #include "engine/graphics/Svg.h"
 
 #include "engine/graphics/Sprite.h"
-
-#include <librsvg/rsvg.h>
+#include "engine/graphics/VectorLibrary.h"
 
 #include <cmath>
 #include <memory>
@@ -10,21 +9,26 @@
 
 namespace {
 
-using Document = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+void Unref(RsvgHandle* document)
+{
+    VectorLibrary::Get().objectUnref(document);
+}
+
+using Document = std::unique_ptr<RsvgHandle, decltype(&Unref)>;
 
 void ThrowIfFailed(const SpriteInfo& sprite, GError* error)
 {
     if (!error)
         return;
     const std::string message = sprite.file + ": " + error->message;
-    g_error_free(error);
+    VectorLibrary::Get().errorFree(error);
     throw std::runtime_error(message);
 }
 
 Document Open(const SpriteInfo& sprite)
 {
     GError* error = nullptr;
-    Document document(rsvg_handle_new_from_file(sprite.file.c_str(), &error), g_object_unref);
+    Document document(VectorLibrary::Get().handleNewFromFile(sprite.file.c_str(), &error), Unref);
     ThrowIfFailed(sprite, error);
     return document;
 }
@@ -32,7 +36,7 @@ Document Open(const SpriteInfo& sprite)
 /// A figure's parts are asked for one after another, so each thread keeps its last document.
 RsvgHandle* Reopen(const SpriteInfo& sprite)
 {
-    thread_local Document document(nullptr, g_object_unref);
+    thread_local Document document(nullptr, Unref);
     thread_local std::string file;
     if (file != sprite.file) {
         document = Open(sprite);
@@ -51,16 +55,17 @@ RsvgRectangle ViewportOf(const Rect& box)
 void Render(const SpriteInfo& sprite, RsvgHandle* document, const char* selector,
     const RsvgRectangle& viewport, Vec2 scale, Bitmap& bitmap)
 {
+    const VectorLibrary& library = VectorLibrary::Get();
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+        library.imageSurfaceCreateForData(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
             CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
-    cairo_t* context = cairo_create(surface);
-    cairo_translate(context, -bitmap.left, -bitmap.top);
-    cairo_scale(context, static_cast<double>(scale.x), static_cast<double>(scale.y));
+    cairo_t* context = library.create(surface);
+    library.translate(context, -bitmap.left, -bitmap.top);
+    library.scale(context, static_cast<double>(scale.x), static_cast<double>(scale.y));
     GError* error = nullptr;
-    rsvg_handle_render_layer(document, context, selector, &viewport, &error);
-    cairo_destroy(context);
-    cairo_surface_destroy(surface);
+    library.handleRenderLayer(document, context, selector, &viewport, &error);
+    library.destroy(context);
+    library.surfaceDestroy(surface);
     ThrowIfFailed(sprite, error);
 }
 
@@ -102,7 +107,7 @@ Rect Svg::InkBounds(const SpriteInfo& sprite, const std::string& hiddenId)
     const Document document = Open(sprite);
     const std::string css = "#" + hiddenId + " { display: none }";
     GError* error = nullptr;
-    rsvg_handle_set_stylesheet(
+    VectorLibrary::Get().handleSetStylesheet(
         document.get(), reinterpret_cast<const guint8*>(css.data()), css.size(), &error);
     ThrowIfFailed(sprite, error);
 

@@ -7,7 +7,22 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
 namespace {
+
+std::vector<Templates::FileRead> ReadAllFiles()
+{
+    std::vector<Templates::FileRead> read;
+    for (const std::string& file : Assets::List("Templates", ".json")) {
+        try {
+            read.push_back({DataReader::Load(file), nullptr});
+        } catch (...) {
+            read.push_back({{}, std::current_exception()});
+        }
+    }
+    return read;
+}
 
 /// Any deeper and the entries must be each other's bases.
 constexpr int maxDepth = 32;
@@ -89,8 +104,29 @@ void Templates::LoadFiles()
     if (std::exchange(filesLoaded, true))
         return;
     // One bad file costs only its own templates.
+    if (filesReadAhead.valid()) {
+        for (const FileRead& file : filesReadAhead.get()) {
+            Log::Guard("a template file", [&] {
+                if (file.failure)
+                    std::rethrow_exception(file.failure);
+                Add(file.document);
+            });
+        }
+        return;
+    }
     for (const std::string& file : Assets::List("Templates", ".json"))
         Log::Guard("a template file", [&] { Add(DataReader::Load(file)); });
+}
+
+Templates::FilesRead Templates::ReadFilesAhead()
+{
+    return std::async(std::launch::async, ReadAllFiles);
+}
+
+void Templates::TakeFilesReadAhead(FilesRead files)
+{
+    if (!filesLoaded)
+        filesReadAhead = std::move(files);
 }
 
 bool Templates::Has(std::string_view name)

@@ -3,7 +3,9 @@
 #include "engine/scene/DataReader.h"
 #include "engine/scene/Object.h"
 
+#include <exception>
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +66,16 @@ public:
     void Register(std::string name, std::function<void(Object&)> build);
     /// Reads the files now, to spare the frame that first needs one of them.
     void LoadFiles();
+    /// A file as read: what it holds, or why it could not be read.
+    struct FileRead {
+        DataReader document;
+        std::exception_ptr failure;
+    };
+    using FilesRead = std::future<std::vector<FileRead>>;
+    /// Begins to read the files on a thread of their own, while the world is not yet made.
+    static FilesRead ReadFilesAhead();
+    /// Has `LoadFiles` take the files from there, errors and all, instead of reading them.
+    void TakeFilesReadAhead(FilesRead files);
     /// Adds every entry of a document, as if it were one of the files.
     void Add(const DataReader& document);
 
@@ -82,4 +94,5 @@ private:
     std::map<std::string, DataReader, std::less<>> entries;
     std::map<std::string, Template, std::less<>> compiled;
     bool filesLoaded = false;
+    FilesRead filesReadAhead;
 };
