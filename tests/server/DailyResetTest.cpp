@@ -63,6 +63,22 @@ TEST_F(DailyReset, TheFirstSavePastMidnightResetsOnceAndStoresIt)
     EXPECT_EQ(opened, "daily new ");
 }
 
+TEST_F(DailyReset, RestartsTheCountersOfQuestsThatANewerVersionAdded)
+{
+    using Tracking = PlayerTrackingInformation;
+    PlayerUtil::GetPlayerTracking() = RecordStorage<Tracking>::FromJson(Json::Parse(
+        R"({"dailyQuestDict": {"raid_clear": -1, "tower_floor": {"at": 3}},
+            "repeatQuestDict": {"raid_kill": 40}, "guideQuestDict": {"raid_rank": 5}})"));
+    SaveAt("2027-03-04T09:00:00Z");
+    ASSERT_EQ(resets, 1);
+    const Json stored = RecordStorage<Tracking>::ToJson(Stored<Tracking>());
+    EXPECT_EQ(stored.At("dailyQuestDict").At("raid_clear"), 0);
+    EXPECT_EQ(stored.At("repeatQuestDict").At("raid_kill"), 0);
+    // What is not a counter is not this version's to restart, and a guide quest never restarts.
+    EXPECT_EQ(stored.At("dailyQuestDict").At("tower_floor"), Json::Parse(R"({"at": 3})"));
+    EXPECT_EQ(stored.At("guideQuestDict").At("raid_rank"), 5);
+}
+
 TEST_F(DailyReset, AnyAbsenceIsOneResetAndGoingBackIsNone)
 {
     SaveAt("2027-02-04T09:00:00Z");

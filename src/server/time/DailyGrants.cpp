@@ -26,6 +26,13 @@ void RestartQuests(PlayerTrackingInformation& tracking)
     for (auto* counters : {&tracking.dailyQuestDict, &tracking.repeatQuestDict})
         for (auto& [type, count] : *counters)
             count = 0;
+    // Counters of quests that a newer version added restart with the day too, or that version
+    // would find yesterday's count, or a reward taken yesterday, on a day already reset.
+    for (const char* counters : {"dailyQuestDict", "repeatQuestDict"})
+        if (tracking.unknownFields.FindEntriesOf(counters))
+            for (auto& [key, count] : tracking.unknownFields.EntriesOf(counters))
+                if (count.IsInteger())
+                    count = 0;
     tracking.gainDailyCompleteReward = {};
 }
 
