@@ -280,3 +280,71 @@ TEST_F(Drawing, AFrameIsHeldBackForALargePictureButNotForACornerOfOne)
     EXPECT_TRUE(isShown({0, 0, 600, 600}));
     EXPECT_TRUE(isShown({-560, -560, 600, 600}, {.grey = true}));
 }
+
+TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
+{
+    // Turned and stretched art, gradients and a rounded box, each crossing the clips below.
+    const Sprite frame("Test/frame");
+    const auto scene = [&](Painter& painter) {
+        painter.PushTransform(Affine::From({300, 500}, 23, {1.7f, 0.9f}));
+        painter.DrawSprite(frame, {-200, -150, 400, 300});
+        painter.PopTransform();
+        // Off the pixels' centres, where which side of an edge a centre lies on may be told
+        // either way once the edge is cut.
+        painter.DrawQuad({Vec2{-50.3f, 700.7f}, Vec2{650.9f, 761.3f}, Vec2{610.2f, 1010.6f},
+                             Vec2{20.4f, 930.1f}},
+            {Color::Hex(Red), Color::Hex(Green), Color::Hex(Blue), Color::White});
+        painter.DrawBox({380, 150, 300, 260},
+            {.color = Color::Hex(Green),
+                .radius = 60,
+                .outlineWidth = 12,
+                .outlineColor = Color::Hex(Red)});
+        painter.DrawSprite(frame, {100, 100, 200, 200});
+    };
+    Draw(scene);
+    const Bitmap whole = picture;
+
+    struct Case {
+        const char* name;
+        std::vector<Rect> clips; ///< pushed in turn
+        Rect shown;              ///< in the canvas's units, before rounding to pixels
+    };
+    const Case cases[] = {
+        {"one", {{137, 261, 349, 577}}, {137, 261, 349, 577}},
+        {"nested", {{40, 120, 500, 800}, {300, 0, 600, 700}}, {300, 120, 240, 580}},
+        {"on the edges of a sprite", {{100, 100, 200, 200}}, {100, 100, 200, 200}},
+        {"past the canvas", {{-300, 640, 2000, 900}}, {0, 640, 720, 640}},
+        {"no width", {{200, 200, 0, 500}}, {}},
+        {"apart", {{0, 0, 100, 100}, {200, 200, 100, 100}}, {}},
+    };
+    for (const Case& it : cases) {
+        Draw([&](Painter& painter) {
+            for (const Rect& clip : it.clips)
+                painter.PushClip(clip);
+            scene(painter);
+            for (std::size_t i = 0; i < it.clips.size(); ++i)
+                painter.PopClip();
+        });
+        EXPECT_EQ(display.DrawCalls(), it.shown.IsEmpty() ? 0 : 1) << it.name;
+        const auto pixel = [](float canvas) { return static_cast<int>(std::lround(canvas / 2)); };
+        int wrong = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const bool inside = x >= pixel(it.shown.x) && x < pixel(it.shown.Right()) &&
+                    y >= pixel(it.shown.y) && y < pixel(it.shown.Bottom()) && !it.shown.IsEmpty();
+                const std::uint32_t got = picture.At(x, y) & White;
+                if (!inside) {
+                    wrong += got != Page;
+                    continue;
+                }
+                const std::uint32_t want = whole.At(x, y) & White;
+                for (int shift = 0; shift < 24; shift += 8)
+                    if (std::abs(int(got >> shift & 0xff) - int(want >> shift & 0xff)) > 2) {
+                        ++wrong;
+                        break;
+                    }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << it.name;
+    }
+}
