@@ -248,7 +248,8 @@ void Renderer::AddClipped(int a, int b, int c)
         Vertex vertex;
         int number;
     };
-    constexpr std::size_t Most = 3 + 4;
+    // A convex polygon gains at most one corner a side; room is left for one that rounding bent.
+    constexpr std::size_t Most = 3 + 4 + 4;
     std::array<Corner, Most> polygon{{{vertices[a], a}, {vertices[b], b}, {vertices[c], c}}};
     std::array<Corner, Most> cut{};
     std::size_t count = 3;
@@ -262,6 +263,9 @@ void Renderer::AddClipped(int a, int b, int c)
                                         : clipBottom;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count; ++i) {
+            // One bent further than that is a sliver too thin to see, and is dropped.
+            if (kept + 2 > Most)
+                return;
             const Corner& from = polygon[(i + count - 1) % count];
             const Corner& to = polygon[i];
             const bool fromIn = (Outside(from.vertex.position) & side) == 0;
