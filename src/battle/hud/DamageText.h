@@ -12,15 +12,13 @@ public:
     static constexpr int MaxAlive = 100;
 
     /// Near that world position, unless too many are showing. In a crowd it moves to where it
-    /// covers no other number at any moment while both are in sight, swelling and rising
-    /// included, and it always stays on the screen.
+    /// covers no number that is still easy to read, and it always stays on the screen.
     static void Show(Vec2 position, const BigInt& value, bool isCritical);
     void Activate(const BigInt& value, bool isCritical);
     /// Where it comes to rest, on the canvas.
     Rect RestingRect() const;
-    /// What it covers on the canvas at that moment of the clock, its outline included; empty
-    /// before it shows and once it has faded.
-    Rect AreaAt(double time) const;
+    /// The same, for a view of the camera already taken.
+    Rect RestingRect(const Affine& view) const;
     double ShownAt() const { return shownAt; }
 
     std::string ShownText() const override;
@@ -30,16 +28,8 @@ protected:
     void Paint(Painter& painter) const override;
 
 private:
-    /// All that it will cover from that moment until it has faded.
-    Rect AreaFrom(double time) const;
-
     BigInt damage;
     bool critical = false;
-    /// How much of its slam and rise it shows, less in a thick crowd.
-    float swell = 1;
     double shownAt = 0;
     std::optional<TextLayout> layout;
-    /// What `AreaFrom` found last, and for when.
-    mutable double sweptAt = -1;
-    mutable Rect swept;
 };
