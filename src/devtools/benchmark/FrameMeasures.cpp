@@ -4,6 +4,7 @@
 #include "devtools/benchmark/Measures.h"
 #include "devtools/benchmark/Report.h"
 #include "devtools/benchmark/ScriptedGame.h"
+#include "devtools/playtest/Touch.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ void MeasureScreens(const BenchmarkOptions& options)
         worst.artMilliseconds = std::max(worst.artMilliseconds, cost.artMilliseconds);
     });
     int screens = 0;
+    // Plays what `playtest` plays for a shot, less the picture: the popups that are opening
+    // finish first, or a tap after the shot lands on a screen that playtest never shows.
     game.commands.Add("shot", [&](Arguments& arguments) {
+        if (game.session.tapsAtFirstFrame)
+            Touch::LetPopupsOpen(game.session);
         const std::string screen = arguments.Word();
         for (auto step = steps.rbegin(); step != steps.rend() && step->screen.empty(); ++step)
             step->screen = screen;

@@ -24,7 +24,10 @@ try {
     commands.Run(line);
     RequireNoErrors();
 } catch (const CommandError& failure) {
-    throw CommandError(fmt::format("{}: {}", line, failure.what()));
+    std::string screen;
+    for (const auto& describe : session.screenDescribers)
+        screen += "\n" + describe();
+    throw CommandError(fmt::format("{}: {}{}", line, failure.what(), screen));
 }
 
 void ScriptedGame::LoadSave(const std::filesystem::path& script)
