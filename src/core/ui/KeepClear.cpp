@@ -1,7 +1,5 @@
 #include "core/ui/KeepClear.h"
 
-#include "core/system/Fixed.h"
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Landmarks.h"
 #include "engine/ui/Widget.h"
@@ -18,14 +16,4 @@ Vec2 ClearOffset(ui::Widget& notice, Vec2 offset, float rise)
     Rect area = Rect::FromCorners(toCanvas.Apply(frame.Min()), toCanvas.Apply(frame.Max()));
     area = {area.x, area.y - rise, area.w, area.h + rise};
     return offset + Vec2{0, ui::ClearShift(area, ui::Obstacles(notice))};
-}
-
-Routine KeepClear(ui::Widget& notice, std::function<bool()> showing)
-{
-    constexpr float LookAgainSeconds = 0.1f;
-    while (showing()) {
-        co_await Fixed::FixedWaitForSeconds(LookAgainSeconds);
-        if (showing())
-            notice.SetOffset(ClearOffset(notice, notice.GetObject().LocalPosition()));
-    }
 }

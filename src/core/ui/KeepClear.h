@@ -1,9 +1,6 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
-#include "engine/scene/Routine.h"
-
-#include <functional>
 
 namespace ui {
 class Widget;
@@ -13,7 +10,3 @@ class Widget;
 /// title, figure or button in sight, nor another notice; `offset` itself when no place is clear.
 /// `rise` is how far the notice travels up while it shows.
 Vec2 ClearOffset(ui::Widget& notice, Vec2 offset, float rise = 0);
-
-/// While `showing` holds, looks again every tenth of a second and moves `notice` off what has come
-/// into sight under it since it was placed: a window that opened with it, a panel that slid in.
-Routine KeepClear(ui::Widget& notice, std::function<bool()> showing);

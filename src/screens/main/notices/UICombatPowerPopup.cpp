@@ -58,7 +58,6 @@ void UICombatPowerPopup::Initialize()
         older->Close();
     }
     bg->SetOffset(place ? *place : ClearOffset(*bg, {}));
-    StartRoutine(KeepClear(*bg, [this] { return !IsClosing(); }));
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();
     });
