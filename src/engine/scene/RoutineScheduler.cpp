@@ -15,9 +15,10 @@ std::int64_t Tick(Wait::Phase phase)
 }
 
 /// The soonest on top of the heap, and among equals the earliest in place.
-bool IsLater(const std::shared_ptr<RoutineTask>& a, const std::shared_ptr<RoutineTask>& b)
+template <class Sleeper>
+bool IsLater(const Sleeper& a, const Sleeper& b)
 {
-    return a->due != b->due ? a->due > b->due : a->place > b->place;
+    return a.due != b.due ? a.due > b.due : a.place > b.place;
 }
 
 } // namespace
@@ -91,20 +92,20 @@ void RoutineScheduler::Join(Task task)
 
 void RoutineScheduler::PushTimer(Task task)
 {
-    timer.push_back(std::move(task));
-    std::ranges::push_heap(timer, IsLater);
+    const std::int64_t due = task->due;
+    const std::uint64_t place = task->place;
+    timer.push_back({due, place, std::move(task)});
+    std::ranges::push_heap(timer, IsLater<Sleeper>);
 }
 
 void RoutineScheduler::TakeDue(std::int64_t step)
 {
-    const std::size_t first = due.size();
-    while (!timer.empty() && timer.front()->due <= step) {
-        std::ranges::pop_heap(timer, IsLater);
-        due.push_back(std::move(timer.back()));
+    // The heap gives them up in their places, as ties are broken there.
+    while (!timer.empty() && timer.front().due <= step) {
+        std::ranges::pop_heap(timer, IsLater<Sleeper>);
+        due.push_back(std::move(timer.back().task));
         timer.pop_back();
     }
-    std::sort(due.begin() + static_cast<std::ptrdiff_t>(first), due.end(),
-        [](const Task& a, const Task& b) { return a->place < b->place; });
 }
 
 void RoutineScheduler::Run(Wait::Phase phase)
@@ -193,9 +194,10 @@ void RoutineScheduler::RatesChanged()
 {
     // Those due in this step and not yet run are counted again too.
     for (std::size_t i = nextDue; i < due.size(); ++i)
-        timer.push_back(std::move(due[i]));
+        timer.push_back({0, due[i]->place, std::move(due[i])});
     due.resize(nextDue);
-    for (const Task& task : timer) {
+    for (Sleeper& sleeper : timer) {
+        RoutineTask* task = sleeper.task.get();
         const bool isPassed = isRunningStep && task->place < placeReached;
         const std::int64_t countedTo =
             std::max(task->countedTo, isRunningStep && !isPassed ? stepRun - 1 : stepRun);
@@ -204,19 +206,29 @@ void RoutineScheduler::RatesChanged()
         task->countedTo = countedTo;
         const std::optional<std::int64_t> steps = task->wait->StepsLeft();
         task->due = !steps || *steps == Wait::Never ? Wait::Never : countedTo + *steps;
+        sleeper.due = task->due;
     }
-    std::ranges::make_heap(timer, IsLater);
+    std::ranges::make_heap(timer, IsLater<Sleeper>);
     if (isRunningStep)
         TakeDue(stepRun);
 }
 
 void RoutineScheduler::Sweep()
 {
-    for (Queue* queue : {&byFrame, &byStep, &timer}) {
+    // Unwinding a routine may start or stop others, so all are ended before any is taken out.
+    const auto endIfStopped = [](const Task& task) {
+        if (task && !task->IsLive())
+            End(*task);
+    };
+    const auto isEnded = [](const Task& task) { return !task || !task->routine; };
+    for (Queue* queue : {&byFrame, &byStep}) {
         for (std::size_t i = 0; i < queue->size(); ++i)
-            if ((*queue)[i] && !(*queue)[i]->IsLive())
-                End(*(*queue)[i]);
-        std::erase_if(*queue, [](const auto& task) { return !task || !task->routine; });
+            endIfStopped((*queue)[i]);
+        std::erase_if(*queue, isEnded);
     }
-    std::ranges::make_heap(timer, IsLater);
+    for (std::size_t i = 0; i < timer.size(); ++i)
+        endIfStopped(timer[i].task);
+    // What is left of a heap is one again only if nothing was taken out.
+    if (std::erase_if(timer, [&](const Sleeper& sleeper) { return isEnded(sleeper.task); }) > 0)
+        std::ranges::make_heap(timer, IsLater<Sleeper>);
 }

@@ -45,6 +45,13 @@ public:
 private:
     using Task = std::shared_ptr<RoutineTask>;
     using Queue = std::vector<Task>;
+    /// A sleeping routine with its wake-up step and place kept beside it, so that ordering the
+    /// timer reads no task.
+    struct Sleeper {
+        std::int64_t due = 0;
+        std::uint64_t place = 0;
+        Task task;
+    };
 
     static void Resume(RoutineTask& task);
     static void End(RoutineTask& task);
@@ -61,8 +68,8 @@ private:
     Queue byFrame;
     /// Those of the physics steps that are asked at every step, in their order.
     Queue byStep;
-    /// The sleeping ones, soonest first.
-    Queue timer;
+    /// The sleeping ones, a heap with the soonest on top.
+    std::vector<Sleeper> timer;
     /// Those woken in the current step that have yet to run.
     Queue due;
     std::size_t nextDue = 0;

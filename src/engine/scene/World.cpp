@@ -14,7 +14,7 @@ std::uint32_t detail::NextTypeIndex()
 /// The running components that override one hook, in the order they were enabled.
 class UpdateList {
 public:
-    UpdateList(std::uint8_t hook, void (Component::*call)(), const char* name)
+    UpdateList(std::uint8_t hook, void (Component::*call)(), std::string_view name)
         : hook(hook), call(call), name(name)
     {
     }
@@ -74,7 +74,8 @@ private:
 
     std::uint8_t hook;
     void (Component::*call)();
-    const char* name;
+    /// Kept with its length, which would otherwise be counted at every call.
+    std::string_view name;
     std::vector<Component*> members;
 };
 

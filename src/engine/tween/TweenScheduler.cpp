@@ -20,6 +20,11 @@ bool TweenState::IsLive() const
     return owner && owner->tweenEpoch == epoch && !owner->IsDestroyed() && (!target || *target);
 }
 
+bool TweenState::IsWaitOnly() const
+{
+    return loops == 1 && !apply && !onUpdate && steps.empty();
+}
+
 float TweenState::Length() const
 {
     return loops < 0 ? std::numeric_limits<float>::infinity()
@@ -45,6 +50,12 @@ void TweenState::Seek(float time)
     const float played = time - delay;
     const bool finished = played + roundingSeconds >= length;
     const float next = finished ? length : (played < 0 ? notBegun : played);
+    if (!finished && IsWaitOnly()) {
+        // Nothing is shown on the way, so it only moves on; should it have ended meanwhile,
+        // the sweep that ends this frame lets it go.
+        position = next;
+        return;
+    }
     if (!IsLive() || std::exchange(position, next) == next)
         return;
     if (next == notBegun) {

@@ -47,6 +47,8 @@ struct TweenState {
 private:
     static constexpr float notBegun = -1;
 
+    /// Whether it shows nothing until it ends, as a delay does: then only its end is seen.
+    bool IsWaitOnly() const;
     void Show(float progress);
     void SeekSteps(float time);
 
