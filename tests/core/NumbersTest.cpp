@@ -40,6 +40,22 @@ TEST(Multiply, RoundsTheFactorToFourDecimalsAndOnlyPositiveProductsUp)
     EXPECT_EQ(MathUtility::Clamp(5, 10, 3), 3);
 }
 
+TEST(Multiply, GivesEachFactorItsOwnProductWhateverCameBefore)
+{
+    // More factors than are kept, so that they push one another out, met in turn and then
+    // backwards. Times ten thousand, each gives itself to four decimals.
+    std::vector<float> factors;
+    for (int i = 1; i <= 3000; ++i)
+        factors.push_back(static_cast<float>(i) * 0.0137f);
+    for (const bool backwards : {false, true, false}) {
+        for (std::size_t n = 0; n < factors.size(); ++n) {
+            const float factor = factors[backwards ? factors.size() - 1 - n : n];
+            const double product = MathUtility::Multiply(10000, factor).ToDouble();
+            ASSERT_NEAR(product, static_cast<double>(factor) * 10000, 1) << factor;
+        }
+    }
+}
+
 TEST(FloatToInt, RoundsHalvesToEvenAndSaturates)
 {
     EXPECT_EQ(ToInt(2.5f), 2);

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -51,11 +52,28 @@ BigInt MultiplyFixed(const BigInt& value, const BigInt& fixedFactor)
     return (product.Sign() > 0 ? product + fixedOne / 2 : product) / fixedOne;
 }
 
+/// The same few factors come back hit after hit, so the last ones seen are kept, one to a slot.
+BigInt FixedOfFloat(float factor)
+{
+    struct Slot {
+        std::uint32_t bits = 0;
+        bool isFilled = false;
+        BigInt fixed;
+    };
+    constexpr int SlotBits = 8;
+    thread_local std::array<Slot, 1 << SlotBits> slots;
+    const auto bits = std::bit_cast<std::uint32_t>(factor);
+    Slot& slot = slots[(bits * 0x9E3779B1u) >> (32 - SlotBits)];
+    if (!slot.isFilled || slot.bits != bits)
+        slot = {bits, true, ToFixed(static_cast<double>(factor), floatDigits)};
+    return slot.fixed;
+}
+
 } // namespace
 
 BigInt Multiply(const BigInt& value, float factor)
 {
-    return MultiplyFixed(value, ToFixed(static_cast<double>(factor), floatDigits));
+    return MultiplyFixed(value, FixedOfFloat(factor));
 }
 
 BigInt Multiply(const BigInt& value, double factor)
