@@ -160,4 +160,17 @@ TEST_F(Root, AChangeOfGameSpeedCountsFromTheNextStep)
     GameState::SetGameSpeed(1);
 }
 
+TEST(GameStates, BelongToTheirWorldAlone)
+{
+    for (const float speed : {2.0f, 3.0f}) {
+        const World world;
+        EXPECT_EQ(GameState::GameSpeed(), 1);
+        EXPECT_FALSE(GameState::IsGamePlay());
+        GameState::SetGameSpeed(speed);
+        GameState::SetGamePlay(true);
+        EXPECT_EQ(GameState::GameSpeed(), speed);
+        EXPECT_TRUE(GameState::IsGamePlay());
+    }
+}
+
 } // namespace

@@ -6,7 +6,15 @@
 namespace GameState {
 namespace {
 
+/// The world's one state, which also remembers where it is: it is asked for many times a frame.
 struct State {
+    State() { current = this; }
+    ~State() { current = nullptr; }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    static inline State* current = nullptr;
+
     float speed = 1;
     bool playing = false;
     std::weak_ptr<const void> hold;
@@ -15,7 +23,7 @@ struct State {
 
 State& Current()
 {
-    return World::Shared<State>();
+    return State::current ? *State::current : World::Shared<State>();
 }
 
 } // namespace
