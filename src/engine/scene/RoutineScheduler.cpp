@@ -14,12 +14,15 @@ std::int64_t Tick(Wait::Phase phase)
     return phase == Wait::Phase::Frame ? clock.FrameCount() : clock.StepCount();
 }
 
-/// The soonest on top of the heap, and among equals the earliest in place.
-template <class Sleeper>
-bool IsLater(const Sleeper& a, const Sleeper& b)
-{
-    return a.due != b.due ? a.due > b.due : a.place > b.place;
-}
+/// The soonest on top of the heap, and among equals the earliest in place. An object rather than a
+/// function, so that the heap's steps can have it inline.
+struct IsLater {
+    template <class Sleeper>
+    bool operator()(const Sleeper& a, const Sleeper& b) const
+    {
+        return a.due != b.due ? a.due > b.due : a.place > b.place;
+    }
+};
 
 } // namespace
 
@@ -95,14 +98,14 @@ void RoutineScheduler::PushTimer(Task task)
     const std::int64_t due = task->due;
     const std::uint64_t place = task->place;
     timer.push_back({due, place, std::move(task)});
-    std::ranges::push_heap(timer, IsLater<Sleeper>);
+    std::ranges::push_heap(timer, IsLater{});
 }
 
 void RoutineScheduler::TakeDue(std::int64_t step)
 {
     // The heap gives them up in their places, as ties are broken there.
     while (!timer.empty() && timer.front().due <= step) {
-        std::ranges::pop_heap(timer, IsLater<Sleeper>);
+        std::ranges::pop_heap(timer, IsLater{});
         due.push_back(std::move(timer.back().task));
         timer.pop_back();
     }
@@ -208,7 +211,7 @@ void RoutineScheduler::RatesChanged()
         task->due = !steps || *steps == Wait::Never ? Wait::Never : countedTo + *steps;
         sleeper.due = task->due;
     }
-    std::ranges::make_heap(timer, IsLater<Sleeper>);
+    std::ranges::make_heap(timer, IsLater{});
     if (isRunningStep)
         TakeDue(stepRun);
 }
@@ -230,5 +233,5 @@ void RoutineScheduler::Sweep()
         endIfStopped(timer[i].task);
     // What is left of a heap is one again only if nothing was taken out.
     if (std::erase_if(timer, [&](const Sleeper& sleeper) { return isEnded(sleeper.task); }) > 0)
-        std::ranges::make_heap(timer, IsLater<Sleeper>);
+        std::ranges::make_heap(timer, IsLater{});
 }
