@@ -44,6 +44,23 @@ bool Meets(const Rect& a, const Rect& b)
     return shared.w > Slack && shared.h > Slack;
 }
 
+/// The screen that it belongs to, a child of one of the canvas's layers.
+const Widget* ScreenOf(const Widget& widget)
+{
+    const Widget* screen = &widget;
+    while (screen->Parent() && screen->Parent()->Parent() && screen->Parent()->Parent()->Parent())
+        screen = screen->Parent();
+    return screen;
+}
+
+/// A screen that stops touches of itself is a curtain, which falls round a change of scene or
+/// stage or while something loads: what it hides is seen again in a moment, so what floats over
+/// that must already keep clear of it.
+bool IsCurtain(const Widget& widget)
+{
+    return ScreenOf(widget)->blocks;
+}
+
 /// Whether any of it can be seen, or is it all under a window or a surface of another screen. A
 /// button with no face, laid over something to catch its touches, hides nothing.
 bool InSight(Widget& widget)
@@ -57,19 +74,11 @@ bool InSight(Widget& widget)
     for (const float y : {0.5f, 0.2f, 0.8f})
         for (const float x : {0.5f, 0.2f, 0.8f}) {
             const Widget* hit = canvas.HitTest(area.Min() + area.Size() * Vec2{x, y});
-            if (!hit || IsWithin(*hit, widget) || IsWithin(widget, *hit) || !hit->IsOpaque())
+            if (!hit || IsWithin(*hit, widget) || IsWithin(widget, *hit) || !hit->IsOpaque() ||
+                IsCurtain(*hit))
                 return true;
         }
     return false;
-}
-
-/// The screen that it belongs to, a child of one of the canvas's layers.
-const Widget* ScreenOf(const Widget& widget)
-{
-    const Widget* screen = &widget;
-    while (screen->Parent() && screen->Parent()->Parent() && screen->Parent()->Parent()->Parent())
-        screen = screen->Parent();
-    return screen;
 }
 
 /// Whether a text of one part may be hidden by another: within a screen, and between the fixed
