@@ -38,6 +38,15 @@ bool InsideButton(const Widget& widget)
     return false;
 }
 
+/// A button without a face of its own may show one, as a hero's card or a menu's icon does; one
+/// with nothing to show only catches touches.
+bool HasOpaqueFace(const Widget& button)
+{
+    return std::ranges::any_of(button.Shown(), [](const Widget* child) {
+        return !child->floats && (child->IsOpaque() || HasOpaqueFace(*child));
+    });
+}
+
 bool Meets(const Rect& a, const Rect& b)
 {
     const Rect shared = a.Intersection(b);
@@ -209,7 +218,7 @@ bool IsLandmark(const Widget& widget)
             (label->GetTextStyle().size >= TitleSize || HasDigit(text) || InsideButton(*label));
     }
     return dynamic_cast<const Button*>(&widget) && widget.Frame().w <= CanvasSize::Width &&
-        widget.IsOpaque();
+        (widget.IsOpaque() || HasOpaqueFace(widget));
 }
 
 Rect LandmarkArea(const Widget& widget)
