@@ -352,9 +352,12 @@ TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
 
 TEST_F(Drawing, AFrameIsHeldBackUntilEveryLetterOfItsTextsIsMade)
 {
+    const auto scene = [](const TextLayout& text) {
+        return [&text](Painter& painter) { painter.DrawText(text, {20, 20}); };
+    };
     const auto isShown = [&](const TextLayout& text) {
         const std::int64_t before = display.FramesShown();
-        display.Show([&](Painter& painter) { painter.DrawText(text, {20, 20}); });
+        display.Show(scene(text));
         return display.FramesShown() > before;
     };
     // Far more new letters than a frame makes by itself, which the workers make meanwhile.
@@ -364,9 +367,15 @@ TEST_F(Drawing, AFrameIsHeldBackUntilEveryLetterOfItsTextsIsMade)
     const TextLayout many =
         LayoutText(Utf8::Encode(syllables), {.size = 12, .wrap = true}, {680, 1240});
     EXPECT_FALSE(isShown(many));
-    display.WaitForArt();
+    display.ShowComplete(scene(many));
     EXPECT_TRUE(isShown(many));
 
-    // Letters that are ready hold nothing back, nor do those that no font has.
-    EXPECT_TRUE(isShown(LayoutText("Hi \U0001F9FF", {})));
+    // A text whose letters are all there holds nothing back, though others are still being made.
+    syllables.clear();
+    for (char32_t code = 0xB000; code < 0xB000 + 1200; ++code)
+        syllables += code;
+    const TextLayout others =
+        LayoutText(Utf8::Encode(syllables), {.size = 12, .wrap = true}, {680, 1240});
+    EXPECT_FALSE(isShown(others));
+    EXPECT_TRUE(isShown(many));
 }
