@@ -38,13 +38,21 @@ bool InsideButton(const Widget& widget)
     return false;
 }
 
-/// A button without a face of its own may show one, as a hero's card or a menu's icon does; one
-/// with nothing to show only catches touches.
+/// A button without a face of its own may show one, as a hero's card or a menu's icon does; a
+/// badge or a lock on it is no face, and one with nothing to show only catches touches.
 bool HasOpaqueFace(const Widget& button)
 {
-    return std::ranges::any_of(button.Shown(), [](const Widget* child) {
-        return !child->floats && (child->IsOpaque() || HasOpaqueFace(*child));
-    });
+    constexpr float FaceShare = 0.3f;
+    const float least = FaceShare * button.Frame().w * button.Frame().h;
+    const auto shows = [least](const auto& self, const Widget& widget) -> bool {
+        return std::ranges::any_of(widget.Shown(), [&](const Widget* child) {
+            if (child->floats)
+                return false;
+            const bool isFace = child->IsOpaque() && child->Frame().w * child->Frame().h >= least;
+            return isFace || self(self, *child);
+        });
+    };
+    return shows(shows, button);
 }
 
 bool Meets(const Rect& a, const Rect& b)
@@ -70,8 +78,21 @@ bool IsCurtain(const Widget& widget)
     return ScreenOf(widget)->blocks;
 }
 
-/// Whether any of it can be seen, or is it all under a window or a surface of another screen. A
-/// button with no face, laid over something to catch its touches, hides nothing.
+/// Whether what was hit there hides the widget: it, or a surface that it lies on, is opaque and
+/// drawn over the widget. A button with no face, laid over something to catch its touches, hides
+/// nothing by itself, but a tab on a window's page does.
+bool Hides(const Widget& hit, const Widget& widget)
+{
+    for (const Widget* cover = &hit; cover; cover = cover->Parent()) {
+        if (IsWithin(widget, *cover))
+            return false;
+        if (cover->IsOpaque())
+            return !IsCurtain(*cover);
+    }
+    return false;
+}
+
+/// Whether any of it can be seen, or is it all under a window or a surface of another screen.
 bool InSight(Widget& widget)
 {
     if (!IsVisible(widget))
@@ -83,8 +104,7 @@ bool InSight(Widget& widget)
     for (const float y : {0.5f, 0.2f, 0.8f})
         for (const float x : {0.5f, 0.2f, 0.8f}) {
             const Widget* hit = canvas.HitTest(area.Min() + area.Size() * Vec2{x, y});
-            if (!hit || IsWithin(*hit, widget) || IsWithin(widget, *hit) || !hit->IsOpaque() ||
-                IsCurtain(*hit))
+            if (!hit || IsWithin(*hit, widget) || !Hides(*hit, widget))
                 return true;
         }
     return false;

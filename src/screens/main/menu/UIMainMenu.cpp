@@ -155,13 +155,15 @@ void UIMainMenu::LateUpdate()
         ShowOpenMenu(menu);
     }
     // The bubble would lie on an open window's lowest buttons, so it waits for the battle.
-    const bool shows = hasNewHero && menu == Menu::None;
+    const auto& popups = UIManager::Instance().GetPopupContainer().GetAllPopup();
+    const bool hasWindow = std::ranges::any_of(
+        popups, [](const Ref<BasePopup>& popup) { return popup && popup->isModal; });
+    const bool shows = hasNewHero && menu == Menu::None && !hasWindow;
     if (shows == heroNotiGO->IsActiveSelf())
         return;
     heroNotiGO->SetActive(shows);
     // Over the battle it keeps off the heroes' cards and the rest of the HUD.
-    // It bobs as far above its place as below it.
-    constexpr float bob = 6;
+    constexpr float bob = 6; // it bobs as far above its place as below it
     if (shows)
         heroNotiGO->SetOffset(ClearOffset(*heroNotiGO, {0, bob}, 2 * bob) - Vec2{0, bob});
 }
