@@ -248,7 +248,7 @@ Rect LandmarkArea(const Widget& widget)
     return widget.ShownRect().Intersection(widget.ClipRect());
 }
 
-Obstacles::Obstacles(const Widget& floating)
+Obstacles::Obstacles(const Widget& floating, const Rect& within)
 {
     const std::ptrdiff_t depth = Depth(floating);
     for (const ListedWidget& entry : ListWidgets()) {
@@ -258,8 +258,10 @@ Obstacles::Obstacles(const Widget& floating)
         if (const Widget* owner = FloatingOwner(widget)) {
             if (owner == &widget && widget.CanvasAlpha() >= Faint)
                 areas.push_back(FloatingArea(widget));
-        } else if (IsLandmark(widget) && InSight(widget)) {
-            areas.push_back(LandmarkArea(widget));
+        } else if (IsLandmark(widget)) {
+            const Rect area = LandmarkArea(widget);
+            if (area.Overlaps(within) && InSight(widget))
+                areas.push_back(area);
         }
     }
 }

@@ -50,9 +50,11 @@ private:
         // With room to spare if it can, else only as far off as it bobs, as among packed cards.
         constexpr float room = 6;
         constexpr float bob = 6;
+        // The furthest try, with its room.
+        constexpr float reach = 180;
         hand.SetOffset({});
-        const ui::Obstacles obstacles(hand);
         const Rect area = hand.ShownRect();
+        const ui::Obstacles obstacles(hand, area.Expanded(reach));
         for (const bool roomy : {true, false}) {
             for (const Vec2 offset : tries) {
                 const Rect moved = area.Moved(offset);
