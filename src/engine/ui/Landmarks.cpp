@@ -258,7 +258,7 @@ Obstacles::Obstacles(const Widget& floating, const Rect& within)
         if (const Widget* owner = FloatingOwner(widget)) {
             if (owner == &widget && widget.CanvasAlpha() >= Faint)
                 areas.push_back(FloatingArea(widget));
-        } else if (IsLandmark(widget)) {
+        } else if (widget.ShownRect().Overlaps(within) && IsLandmark(widget)) {
             const Rect area = LandmarkArea(widget);
             if (area.Overlaps(within) && InSight(widget))
                 areas.push_back(area);
