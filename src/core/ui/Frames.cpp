@@ -20,9 +20,33 @@ Node Closing(const Node& button)
     });
 }
 
+/// Whether the point lies where the popup's body will stand once it has opened.
+bool IsOnOpenedBody(BasePopup& popup, Vec2 point)
+{
+    if (!popup.body || !popup.body->Parent())
+        return false;
+    return popup.body->Parent()->ToCanvas().BoundsOf(popup.body->Frame()).Contains(point);
+}
+
+/// A touch beside the body closes the popup. While the body grows in, a press on the place that it
+/// is growing into was meant for the popup, though the finger was quicker than the picture.
 Node Backdrop()
 {
-    return Closing(Button(theme::Bare, Node{})).Fill().Named("backdrop");
+    return Button(theme::Bare, Node{})
+        .With<ui::Button>([](ui::Button& widget) {
+            auto meantForBody = std::make_shared<bool>(false);
+            widget.onPress.Subscribe(&widget, [&widget, meantForBody] {
+                BasePopup& popup = PopupOf(widget);
+                *meantForBody = popup.IsAnimating() && !popup.IsClosing() &&
+                    IsOnOpenedBody(popup, Canvas::Current().Pointer());
+            });
+            widget.onClick.Subscribe(&widget, [&widget, meantForBody] {
+                if (!std::exchange(*meantForBody, false))
+                    PopupOf(widget).OnClick_Close();
+            });
+        })
+        .Fill()
+        .Named("backdrop");
 }
 
 Node AsBody(const Node& node)

@@ -1,5 +1,7 @@
 #include "core/ui/KeepClear.h"
 
+#include "engine/graphics/CanvasSize.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Landmarks.h"
 #include "engine/ui/Widget.h"
@@ -15,5 +17,7 @@ Vec2 ClearOffset(ui::Widget& notice, Vec2 offset, float rise)
     const Rect frame = notice.Frame().Moved(offset);
     Rect area = Rect::FromCorners(toCanvas.Apply(frame.Min()), toCanvas.Apply(frame.Max()));
     area = {area.x, area.y - rise, area.w, area.h + rise};
-    return offset + Vec2{0, ui::ClearShift(area, ui::Obstacles(notice))};
+    // It only moves up or down.
+    const Rect column{area.x, -CanvasSize::Height, area.w, 3 * CanvasSize::Height};
+    return offset + Vec2{0, ui::ClearShift(area, ui::Obstacles(notice, column))};
 }

@@ -10,7 +10,8 @@ void Display::Show(const Scene& scene)
     constexpr float HoleShare = 0.02f;
     constexpr int MostFramesHeld = 8;
     Paint(scene);
-    framesWithHole = renderer.MissingShare() > HoleShare ? framesWithHole + 1 : 0;
+    const bool hasHole = renderer.MissingShare() > HoleShare || renderer.WithheldTexts() > 0;
+    framesWithHole = hasHole ? framesWithHole + 1 : 0;
     if (framesWithHole == 0 || framesWithHole > MostFramesHeld)
         Present();
 }

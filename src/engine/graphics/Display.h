@@ -16,8 +16,9 @@ public:
     /// Throws when there is no display or no OpenGL.
     explicit Display(const WindowOptions& options) : window(options), renderer(window) {}
 
-    /// Shows a frame with whatever art is ready. While a large picture is not, the frame before
-    /// stays on the screen for a moment, which is far less noticed than a hole.
+    /// Shows a frame with whatever art is ready. While a large picture is not, or a text waits
+    /// for its letters, the frame before stays on the screen for a moment, which is far less
+    /// noticed than a hole or a word with letters missing.
     void Show(const Scene& scene);
     /// Shows a frame once all its art is ready.
     void ShowComplete(const Scene& scene);

@@ -113,6 +113,12 @@ std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
     return best->image;
 }
 
+bool ImageCache::IsPending(const ImageKey& key) const
+{
+    const auto entry = entries.find(key);
+    return entry != entries.end() && entry->second.pending;
+}
+
 void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
     if (entry.pending || entry.failed)

@@ -31,6 +31,8 @@ public:
 
     /// The image at `scale`. While that is being made, the nearest scale there is, or none.
     std::optional<AtlasImage> Find(const ImageKey& key, float scale);
+    /// Whether it is still being made, at any scale.
+    bool IsPending(const ImageKey& key) const;
     /// Plain white, for shapes.
     const AtlasImage& White() const { return white; }
 

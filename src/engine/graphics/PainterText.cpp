@@ -16,8 +16,54 @@ Color GradientAt(Color top, Color bottom, float y)
     return Lerp(top, bottom, Clamp01(1 + y / Fonts::CapHeight));
 }
 
+float PixelSizeOf(float fontSize, float detail)
+{
+    return std::clamp(std::round(fontSize * detail), SmallestPixelSize, LargestPixelSize);
+}
+
+/// The width of the outline pass's letters; 0, the plain letters, without an outline.
+std::uint8_t OutlinePixels(const TextPaint& paint, float fontSize, float pixelSize)
+{
+    if (paint.outlineWidth <= 0)
+        return 0;
+    const float width = std::round(paint.outlineWidth * pixelSize / fontSize);
+    return static_cast<std::uint8_t>(std::clamp(width, 1.f, WidestOutline));
+}
+
+/// The images of the letters of the text being drawn, found before any of them is drawn: the
+/// plain ones and, where they differ, the outlined ones.
+struct FoundLetters {
+    std::vector<std::optional<AtlasImage>> plain;
+    std::vector<std::optional<AtlasImage>> outlined;
+    bool hasOutlined = false;
+};
+
+FoundLetters& Found()
+{
+    thread_local FoundLetters found;
+    return found;
+}
+
+/// False while one of them is still being made. Every letter is asked for, so that all of them
+/// are made in the same wait.
+bool FindAll(ImageCache& images, const TextLayout& text, float pixelSize, std::uint8_t outline,
+    std::vector<std::optional<AtlasImage>>& found)
+{
+    found.clear();
+    ImageKey key{.outline = outline};
+    bool whole = true;
+    for (const PlacedGlyph& glyph : text.glyphs) {
+        key.code = glyph.code;
+        found.push_back(images.Find(key, pixelSize));
+        whole = whole && (found.back() || !images.IsPending(key));
+    }
+    return whole;
+}
+
 } // namespace
 
+// A text is drawn whole or not at all: a word with a letter missing reads as another word. Until
+// every letter has been made at some size, the text waits, and the display holds the frame before.
 void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& paint)
 {
     if (text.glyphs.empty() || paint.color.a <= 0)
@@ -27,6 +73,18 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pa
     if (!IsVisible(around.Expanded(text.fontSize + paint.outlineWidth)))
         return;
 
+    const float pixelSize = PixelSizeOf(text.fontSize, Detail());
+    const std::uint8_t outline = OutlinePixels(paint, text.fontSize, pixelSize);
+    FoundLetters& found = Found();
+    found.hasOutlined = outline > 0;
+    const bool plainWhole = FindAll(renderer.Images(), text, pixelSize, 0, found.plain);
+    const bool outlinedWhole =
+        !found.hasOutlined || FindAll(renderer.Images(), text, pixelSize, outline, found.outlined);
+    if (!plainWhole || !outlinedWhole) {
+        renderer.AddWithheldText();
+        return;
+    }
+
     if (paint.shadowDrop > 0)
         DrawGlyphs(text, topLeft + Vec2{0, paint.shadowDrop}, paint, true);
     if (paint.outlineWidth > 0)
@@ -34,16 +92,13 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pa
     DrawGlyphs(text, topLeft, paint, false);
 }
 
+/// Draws the images that `DrawText` has found for the pass.
 void Painter::DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline)
 {
     const float detail = Detail();
-    const float pixelSize =
-        std::clamp(std::round(text.fontSize * detail), SmallestPixelSize, LargestPixelSize);
-    ImageKey key;
-    if (outline && paint.outlineWidth > 0) {
-        const float width = std::round(paint.outlineWidth * pixelSize / text.fontSize);
-        key.outline = static_cast<std::uint8_t>(std::clamp(width, 1.f, WidestOutline));
-    }
+    const float pixelSize = PixelSizeOf(text.fontSize, detail);
+    const FoundLetters& found = Found();
+    const auto& images = outline && found.hasOutlined ? found.outlined : found.plain;
 
     // Upright text at rest is sharpest when each of its pixels falls on one of the screen's.
     const Affine transform = transforms.back();
@@ -51,9 +106,9 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& 
         std::abs(transform.yAxis.y - detail) < 1e-3f && pixelSize < LargestPixelSize;
     const float size = snaps ? pixelSize / detail : text.fontSize;
 
-    for (const PlacedGlyph& glyph : text.glyphs) {
-        key.code = glyph.code;
-        const auto image = renderer.Images().Find(key, pixelSize);
+    for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = text.glyphs[i];
+        const std::optional<AtlasImage>& image = images[i];
         if (!image)
             continue;
         Vec2 pen = topLeft + glyph.position;

@@ -77,6 +77,7 @@ void Renderer::BeginFrame(bool rehearsing)
     images->BeginFrame();
     drawCalls = 0;
     missingPixels = 0;
+    withheldTexts = 0;
     isRehearsal = rehearsing;
 
     int width = 0, height = 0;

@@ -58,6 +58,9 @@ public:
     /// The share of the canvas where the last frame lacks pictures that are still being made.
     float MissingShare() const;
     void AddMissingPixels(float count) { missingPixels += count; }
+    /// Texts that the last frame left out, since some of their letters are still being made.
+    int WithheldTexts() const { return withheldTexts; }
+    void AddWithheldText() { ++withheldTexts; }
     ImageCache& Images() { return *images; }
     const ImageCache& Images() const { return *images; }
 
@@ -99,6 +102,7 @@ private:
     bool isRehearsal = false;
     int drawCalls = 0;
     float missingPixels = 0;
+    int withheldTexts = 0;
 
     SDL_Texture* batchTexture = nullptr;
     std::vector<Vertex> vertices;

@@ -38,14 +38,61 @@ bool InsideButton(const Widget& widget)
     return false;
 }
 
+/// A button without a face of its own may show one, as a hero's card or a menu's icon does; a
+/// badge or a lock on it is no face, and one with nothing to show only catches touches.
+bool HasOpaqueFace(const Widget& button)
+{
+    constexpr float FaceShare = 0.3f;
+    const float least = FaceShare * button.Frame().w * button.Frame().h;
+    const auto shows = [least](const auto& self, const Widget& widget) -> bool {
+        return std::ranges::any_of(widget.Shown(), [&](const Widget* child) {
+            if (child->floats)
+                return false;
+            const bool isFace = child->IsOpaque() && child->Frame().w * child->Frame().h >= least;
+            return isFace || self(self, *child);
+        });
+    };
+    return shows(shows, button);
+}
+
 bool Meets(const Rect& a, const Rect& b)
 {
     const Rect shared = a.Intersection(b);
     return shared.w > Slack && shared.h > Slack;
 }
 
-/// Whether any of it can be seen, or is it all under a window or a surface of another screen. A
-/// button with no face, laid over something to catch its touches, hides nothing.
+/// The screen that it belongs to, a child of one of the canvas's layers.
+const Widget* ScreenOf(const Widget& widget)
+{
+    const Widget* screen = &widget;
+    while (screen->Parent() && screen->Parent()->Parent() && screen->Parent()->Parent()->Parent())
+        screen = screen->Parent();
+    return screen;
+}
+
+/// A screen that stops touches of itself is a curtain, which falls round a change of scene or
+/// stage or while something loads: what it hides is seen again in a moment, so what floats over
+/// that must already keep clear of it.
+bool IsCurtain(const Widget& widget)
+{
+    return ScreenOf(widget)->blocks;
+}
+
+/// Whether what was hit there hides the widget: it, or a surface that it lies on, is opaque and
+/// drawn over the widget. A button with no face, laid over something to catch its touches, hides
+/// nothing by itself, but a tab on a window's page does.
+bool Hides(const Widget& hit, const Widget& widget)
+{
+    for (const Widget* cover = &hit; cover; cover = cover->Parent()) {
+        if (IsWithin(widget, *cover))
+            return false;
+        if (cover->IsOpaque())
+            return !IsCurtain(*cover);
+    }
+    return false;
+}
+
+/// Whether any of it can be seen, or is it all under a window or a surface of another screen.
 bool InSight(Widget& widget)
 {
     if (!IsVisible(widget))
@@ -57,19 +104,10 @@ bool InSight(Widget& widget)
     for (const float y : {0.5f, 0.2f, 0.8f})
         for (const float x : {0.5f, 0.2f, 0.8f}) {
             const Widget* hit = canvas.HitTest(area.Min() + area.Size() * Vec2{x, y});
-            if (!hit || IsWithin(*hit, widget) || IsWithin(widget, *hit) || !hit->IsOpaque())
+            if (!hit || IsWithin(*hit, widget) || !Hides(*hit, widget))
                 return true;
         }
     return false;
-}
-
-/// The screen that it belongs to, a child of one of the canvas's layers.
-const Widget* ScreenOf(const Widget& widget)
-{
-    const Widget* screen = &widget;
-    while (screen->Parent() && screen->Parent()->Parent() && screen->Parent()->Parent()->Parent())
-        screen = screen->Parent();
-    return screen;
 }
 
 /// Whether a text of one part may be hidden by another: within a screen, and between the fixed
@@ -200,7 +238,7 @@ bool IsLandmark(const Widget& widget)
             (label->GetTextStyle().size >= TitleSize || HasDigit(text) || InsideButton(*label));
     }
     return dynamic_cast<const Button*>(&widget) && widget.Frame().w <= CanvasSize::Width &&
-        widget.IsOpaque();
+        (widget.IsOpaque() || HasOpaqueFace(widget));
 }
 
 Rect LandmarkArea(const Widget& widget)
@@ -210,7 +248,7 @@ Rect LandmarkArea(const Widget& widget)
     return widget.ShownRect().Intersection(widget.ClipRect());
 }
 
-Obstacles::Obstacles(const Widget& floating)
+Obstacles::Obstacles(const Widget& floating, const Rect& within)
 {
     const std::ptrdiff_t depth = Depth(floating);
     for (const ListedWidget& entry : ListWidgets()) {
@@ -220,8 +258,10 @@ Obstacles::Obstacles(const Widget& floating)
         if (const Widget* owner = FloatingOwner(widget)) {
             if (owner == &widget && widget.CanvasAlpha() >= Faint)
                 areas.push_back(FloatingArea(widget));
-        } else if (IsLandmark(widget) && InSight(widget)) {
-            areas.push_back(LandmarkArea(widget));
+        } else if (widget.ShownRect().Overlaps(within) && IsLandmark(widget)) {
+            const Rect area = LandmarkArea(widget);
+            if (area.Overlaps(within) && InSight(widget))
+                areas.push_back(area);
         }
     }
 }

@@ -17,10 +17,13 @@ bool IsLandmark(const Widget& widget);
 /// The part of a landmark that must stay in sight: a text's letters, a button's face.
 Rect LandmarkArea(const Widget& widget);
 /// What a floating widget must keep clear of where it stands now: the landmarks in sight, but the
-/// button that it points at, and the other floating widgets.
+/// button that it points at, and the other floating widgets. Only those that meet `within` are
+/// looked at, which spares looking far off.
 struct Obstacles {
-    explicit Obstacles(const Widget& floating);
+    explicit Obstacles(const Widget& floating, const Rect& within = Everywhere);
     bool Meet(const Rect& area) const;
+
+    static constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
 
     std::vector<Rect> areas;
 };

@@ -47,13 +47,23 @@ private:
         // Nearer the corner it points at first, then into its button or further off.
         constexpr Vec2 tries[] = {{0, 0}, {0, -24}, {8, -44}, {0, 24}, {36, 12}, {-36, 12}, {0, 48},
             {72, 24}, {-72, 24}, {16, -60}, {-72, 0}, {-120, 0}, {-160, 0}, {72, 0}};
+        // With room to spare if it can, else only as far off as it bobs, as among packed cards.
+        constexpr float room = 6;
+        constexpr float bob = 6;
+        // The furthest try, with its room.
+        constexpr float reach = 180;
         hand.SetOffset({});
-        const ui::Obstacles obstacles(hand);
         const Rect area = hand.ShownRect();
-        for (const Vec2 offset : tries) {
-            if (!obstacles.Meet(area.Moved(offset).Expanded(6))) {
-                hand.SetOffset(offset);
-                return;
+        const ui::Obstacles obstacles(hand, area.Expanded(reach));
+        for (const bool roomy : {true, false}) {
+            for (const Vec2 offset : tries) {
+                const Rect moved = area.Moved(offset);
+                if (!obstacles.Meet(roomy
+                            ? moved.Expanded(room)
+                            : Rect{moved.x, moved.y - bob, moved.w, moved.h + 2 * bob})) {
+                    hand.SetOffset(offset);
+                    return;
+                }
             }
         }
     }

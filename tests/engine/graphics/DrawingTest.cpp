@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -347,4 +348,34 @@ TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
         }
         EXPECT_EQ(wrong, 0) << it.name;
     }
+}
+
+TEST_F(Drawing, AFrameIsHeldBackUntilEveryLetterOfItsTextsIsMade)
+{
+    const auto scene = [](const TextLayout& text) {
+        return [&text](Painter& painter) { painter.DrawText(text, {20, 20}); };
+    };
+    const auto isShown = [&](const TextLayout& text) {
+        const std::int64_t before = display.FramesShown();
+        display.Show(scene(text));
+        return display.FramesShown() > before;
+    };
+    // Far more new letters than a frame makes by itself, which the workers make meanwhile.
+    std::u32string syllables;
+    for (char32_t code = 0xAC00; code < 0xAC00 + 1200; ++code)
+        syllables += code;
+    const TextLayout many =
+        LayoutText(Utf8::Encode(syllables), {.size = 12, .wrap = true}, {680, 1240});
+    EXPECT_FALSE(isShown(many));
+    display.ShowComplete(scene(many));
+    EXPECT_TRUE(isShown(many));
+
+    // A text whose letters are all there holds nothing back, though others are still being made.
+    syllables.clear();
+    for (char32_t code = 0xB000; code < 0xB000 + 1200; ++code)
+        syllables += code;
+    const TextLayout others =
+        LayoutText(Utf8::Encode(syllables), {.size = 12, .wrap = true}, {680, 1240});
+    EXPECT_FALSE(isShown(others));
+    EXPECT_TRUE(isShown(many));
 }

@@ -5,6 +5,7 @@
 #include "battle/hud/UIDealChart.h"
 #include "battle/hud/UIStageInformation.h"
 #include "battle/managers/FortressManager.h"
+#include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 #include "player/PlayerEvents.h"
 #include "player/rules/Utility.h"
@@ -133,6 +134,7 @@ Node UIMainMenu::NewHeroNotice()
         .Width(290)
         .Outside(Anchor::Top, {0, -14})
         .Animated(Motion::Bob)
+        .Floating()
         .Untouchable()
         .Hidden()
         .As(heroNotiGO);
@@ -153,7 +155,17 @@ void UIMainMenu::LateUpdate()
         ShowOpenMenu(menu);
     }
     // The bubble would lie on an open window's lowest buttons, so it waits for the battle.
-    heroNotiGO->SetActive(hasNewHero && menu == Menu::None);
+    const auto& popups = UIManager::Instance().GetPopupContainer().GetAllPopup();
+    const bool hasWindow = std::ranges::any_of(
+        popups, [](const Ref<BasePopup>& popup) { return popup && popup->isModal; });
+    const bool shows = hasNewHero && menu == Menu::None && !hasWindow;
+    if (shows == heroNotiGO->IsActiveSelf())
+        return;
+    heroNotiGO->SetActive(shows);
+    // Over the battle it keeps off the heroes' cards and the rest of the HUD.
+    constexpr float bob = 6; // it bobs as far above its place as below it
+    if (shows)
+        heroNotiGO->SetOffset(ClearOffset(*heroNotiGO, {0, bob}, 2 * bob) - Vec2{0, bob});
 }
 
 void UIMainMenu::Press(Destination window)
