@@ -20,6 +20,21 @@ namespace {
 /// The first boss waits for the guide quest that asks for it.
 constexpr int FirstBossGuideLevel = 3;
 constexpr float LowBossHp = 0.2f;
+/// The slim row: the boss's bars, and the give-up button beside them.
+constexpr float SlimRowHeight = 60;
+constexpr float SlimRowGap = 10;
+
+constexpr Vec2 UnderPlayerBar{0, theme::PlayerBarHeight};
+
+ui::Pin HeaderPin()
+{
+    return {ToFraction(Anchor::Top), ToFraction(Anchor::Top), UnderPlayerBar};
+}
+
+ui::Pin FootPin(float bandFoot)
+{
+    return {ToFraction(Anchor::Bottom), ToFraction(Anchor::Bottom), {0, -bandFoot}};
+}
 
 StageController& Controller()
 {
@@ -30,7 +45,10 @@ StageController& Controller()
 
 Node UIStageInformation::Layout()
 {
-    return Stack(StagePanel(), BossPanel()).At(Anchor::Top, {0, theme::PlayerBarHeight});
+    // The boss's panel stands under the player bar, or at the foot of the band beside a sheet.
+    return Stack(
+        StagePanel().At(Anchor::Top, UnderPlayerBar), BossPanel().At(Anchor::Top, UnderPlayerBar))
+        .Fill();
 }
 
 Node UIStageInformation::StagePanel()
@@ -77,11 +95,38 @@ Node UIStageInformation::BossPanel()
 
 void UIStageInformation::SetBesideSheet(bool besideSheet)
 {
+    if (std::exchange(isBesideSheet, besideSheet) == besideSheet)
+        return;
     // Beside the sheet the stage's number waits, and the give-up button stands after the bars.
     bossStepRow->SetActive(!besideSheet);
     ui::Box& box = bossRoot->EditBox();
     box.flow = besideSheet ? ui::Flow::Row : ui::Flow::Column;
     box.gap = besideSheet ? 16.f : 4.f;
+    box.height = besideSheet ? SlimRowHeight : 0.f;
+    box.pin = besideSheet ? FootPin(bandFoot) : HeaderPin();
+    if (bossRoot->IsActiveSelf())
+        footRoomChanged.Emit();
+}
+
+void UIStageInformation::SetBandFoot(float height)
+{
+    bandFoot = height;
+    if (isBesideSheet)
+        bossRoot->EditBox().pin = FootPin(bandFoot);
+}
+
+float UIStageInformation::FootRoom() const
+{
+    return isBesideSheet && bossRoot->IsActiveSelf() ? SlimRowHeight + SlimRowGap : 0.f;
+}
+
+void UIStageInformation::ShowBossRoot(bool shown)
+{
+    if (bossRoot->IsActiveSelf() == shown)
+        return;
+    bossRoot->SetActive(shown);
+    if (isBesideSheet)
+        footRoomChanged.Emit();
 }
 
 void UIStageInformation::Awake()
@@ -152,7 +197,7 @@ void UIStageInformation::OnBossSpawn(BaseEnemy& boss)
     stageRoot->SetActive(false);
     bossSpawnButton->SetActive(false);
     bossHpEffectGO->SetActive(false);
-    bossRoot->SetActive(true);
+    ShowBossRoot(true);
     bossStepText->SetText(Loc("ui_text_stage_step", lastStageStep));
 
     const float timeLimit = DataManager::Require<StageInformation>(lastStageStep).boss_time;
@@ -171,7 +216,7 @@ void UIStageInformation::RefreshBoss(const BigInt& hp, const BigInt& maxHp)
 
 void UIStageInformation::EndBoss()
 {
-    bossRoot->SetActive(false);
+    ShowBossRoot(false);
     gauges->End();
 }
 

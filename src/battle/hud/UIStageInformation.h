@@ -2,6 +2,7 @@
 
 #include "core/ui/BaseUI.h"
 #include "engine/base/BigInt.h"
+#include "engine/base/Signal.h"
 
 class BaseEnemy;
 class BossGauges;
@@ -19,9 +20,18 @@ public:
     /// Fails the boss fight, without a defeat popup.
     void GiveUp();
     void StageInfomationDisable() { stageRoot->SetActive(false); }
-    /// While a sheet covers the lower screen the boss's bars take one slim row, so that the boss
-    /// stands in the open in the band of battle above the sheet.
+    /// While a sheet covers the lower screen the boss's bars take one slim row at the foot of the
+    /// band of battle above it, so that the boss stands in the open below the player bar.
     void SetBesideSheet(bool besideSheet);
+    /// How high above the bottom of the canvas the band of battle ends; the slim row stands there,
+    /// and follows it as a sheet slides.
+    void SetBandFoot(float height);
+    /// The height that the slim row takes at the foot of the band, with its gap above; 0 while it
+    /// is not shown.
+    float FootRoom() const;
+
+    /// When `FootRoom` changes.
+    Signal<> footRoomChanged;
 
     void Awake() override;
 
@@ -34,6 +44,7 @@ private:
     void RefreshIcon();
     void OnClick_OpenStageMovePopup();
     void OnClick_SpawnBoss();
+    void ShowBossRoot(bool shown);
 
     UI_FIELD(ui::Widget, frame, fillback, stageRoot, bossRoot, bossStepRow, bossHpEffectGO);
     UI_FIELD(ui::Button, stageMoveButton, giveUpButton, bossSpawnButton);
@@ -41,6 +52,8 @@ private:
     UI_FIELD(ui::Image, stageIconImage);
     UI_FIELD(ui::Bar, stageFillImage, bossHpFillImage, bossTimeFillImage);
     BossGauges* gauges = nullptr;
+    bool isBesideSheet = false;
+    float bandFoot = 0;
     int lastEnemyClearCount = 0;
     int lastStageStep = 0;
 };

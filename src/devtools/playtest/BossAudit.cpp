@@ -3,9 +3,8 @@
 #include "battle/enemies/BaseEnemy.h"
 #include "battle/managers/StageManager.h"
 #include "battle/stage/StageController.h"
-#include "engine/graphics/Camera.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/CanvasSize.h"
-#include "engine/graphics/Drawable.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -17,29 +16,40 @@ namespace {
 
 /// The share of the boss's figure that may lie under other things: an outline, a crown's tip.
 constexpr float MayHide = 0.2f;
-constexpr int Samples = 12;
 
-/// The boss's figure on the canvas, or an empty box when there is no boss in the fight.
-Rect BossOnCanvas()
+/// The boss's body as it is drawn on the canvas, once it stands at the fortress; an empty box when
+/// there is no boss in the fight, or while it walks in and the edge or the header may cut it.
+Rect StandingBossOnCanvas()
 {
     if (!StageManager::HasInstance())
         return {};
     auto* controller = StageManager::Instance().GetComponent<StageController>();
     BaseEnemy* boss = controller ? controller->GetCurrentBoss() : nullptr;
-    if (!boss || boss->Hp() <= 0)
+    if (!boss || !boss->IsAlive() || boss->EnemyState != BaseEnemy::State::Attack)
         return {};
-    Rect world;
-    for (const Drawable* drawable : boss->GetObject().GetComponentsInChildren<Drawable>()) {
-        const Rect bounds = drawable->Bounds();
-        if (!bounds.IsEmpty())
-            world = world.IsEmpty() ? bounds : world.Union(bounds);
+    const Animator& body = boss->GetAnimator();
+    return body.IsActiveAndEnabled() ? body.CanvasBounds() : Rect{};
+}
+
+/// What the rectangles cover together, cell by cell of the grid that their edges make.
+float UnionArea(const std::vector<Rect>& rects)
+{
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (const Rect& rect : rects) {
+        xs.insert(xs.end(), {rect.x, rect.Right()});
+        ys.insert(ys.end(), {rect.y, rect.Bottom()});
     }
-    if (world.IsEmpty())
-        return {};
-    const Vec2 a = Camera::WorldToCanvas(world.Min());
-    const Vec2 b = Camera::WorldToCanvas(world.Max());
-    return Rect::FromCorners(
-        {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    float area = 0;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            const Vec2 middle{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
+            if (std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(middle); }))
+                area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+        }
+    return area;
 }
 
 bool IsOverField(const ui::Widget& widget)
@@ -60,41 +70,40 @@ std::vector<std::string> FindHiddenBoss()
     std::vector<std::string> faults;
     if (!ui::Canvas::Current().Root() || WorldView::Current().IsCovered())
         return faults;
-    const Rect canvas{0, 0, CanvasSize::Width, CanvasSize::Height};
-    const Rect figure = BossOnCanvas();
-    // Walking in from beyond the top, it is not in view yet.
-    if (figure.IsEmpty() || figure.y < 0 || !canvas.Contains(figure.Center()))
+    const Rect figure = StandingBossOnCanvas();
+    if (figure.IsEmpty())
         return faults;
 
-    std::vector<std::pair<std::string, Rect>> covers;
+    // What lies beyond the canvas is not seen either.
+    const Rect inSight = figure.Intersection({0, 0, CanvasSize::Width, CanvasSize::Height});
+    std::vector<Rect> covers;
+    std::string over;
+    float most = 0;
     for (const auto& [path, widget] : ui::ListWidgets()) {
         if (widget->CanvasAlpha() < 0.75f || !IsOverField(*widget))
             continue;
         // A text hides the figure with its letters, a surface or a picture with its face.
+        Rect face;
         if (const auto* label = dynamic_cast<const ui::Label*>(widget))
-            covers.emplace_back(path, label->InkRect().Intersection(label->ClipRect()));
+            face = label->InkRect();
         else if (widget->IsOpaque())
-            covers.emplace_back(path, widget->ShownRect().Intersection(widget->ClipRect()));
+            face = widget->ShownRect();
+        const Rect cover = face.Intersection(widget->ClipRect()).Intersection(inSight);
+        if (cover.IsEmpty())
+            continue;
+        covers.push_back(cover);
+        if (cover.w * cover.h > most) {
+            most = cover.w * cover.h;
+            over = path;
+        }
     }
 
-    int hidden = 0;
-    std::string over;
-    for (int row = 0; row < Samples; ++row)
-        for (int column = 0; column < Samples; ++column) {
-            const Vec2 point = figure.Min() +
-                figure.Size() * Vec2{(column + 0.5f) / Samples, (row + 0.5f) / Samples};
-            const auto cover = std::ranges::find_if(
-                covers, [&](const auto& entry) { return entry.second.Contains(point); });
-            if (cover == covers.end())
-                continue;
-            ++hidden;
-            if (over.empty())
-                over = cover->first;
-        }
-    const float share = static_cast<float>(hidden) / (Samples * Samples);
+    const float area = figure.w * figure.h;
+    const float seen = inSight.IsEmpty() ? 0 : inSight.w * inSight.h - UnionArea(covers);
+    const float share = 1 - seen / area;
     if (share > MayHide)
-        faults.push_back(
-            fmt::format("{:.0f} % of the boss lies under the screens over the field, {} first",
-                share * 100, over));
+        faults.push_back(fmt::format("{:.0f} % of the boss lies under the screens over the field "
+                                     "or beyond the canvas, most under {}",
+            share * 100, over.empty() ? "nothing" : over));
     return faults;
 }

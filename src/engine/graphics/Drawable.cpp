@@ -1,6 +1,7 @@
 #include "engine/graphics/Drawable.h"
 
 #include "engine/animation/Keyframes.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/WorldView.h"
@@ -27,6 +28,11 @@ SortingLayer ReadLayer(const DataReader& data)
 Rect Drawable::Bounds() const
 {
     return (GetObject().WorldTransform() * CanvasToWorldUnits).BoundsOf(LocalBounds());
+}
+
+Rect Drawable::CanvasBounds() const
+{
+    return (Camera::View() * Place().toWorld).BoundsOf(LocalBounds());
 }
 
 float Drawable::Age() const

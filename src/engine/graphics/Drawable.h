@@ -37,6 +37,9 @@ public:
 
     /// The upright box round it in world units, whatever keyframes or clips are doing to it.
     Rect Bounds() const;
+    /// The upright box round it on the canvas as it is drawn this frame: its keyframes and the
+    /// camera's view applied, its clips' movement not.
+    Rect CanvasBounds() const;
     /// Scaled seconds since it was last enabled.
     float Age() const;
 

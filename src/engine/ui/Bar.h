@@ -23,6 +23,8 @@ public:
     void SetBarStyle(const BarStyle& other);
 
     std::string ShownText() const override;
+    /// Its track hides what lies under the whole gauge, full or empty.
+    bool IsOpaque() const override { return style.track.HasFill() || Widget::IsOpaque(); }
 
 protected:
     void Paint(Painter& painter) const override;

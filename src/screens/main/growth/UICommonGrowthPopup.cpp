@@ -37,16 +37,16 @@ void UICommonGrowthPopup::Open()
 
 Node UICommonGrowthPopup::Layout()
 {
-    // It lies over the quest banner, which rides on top of the sheet.
+    // It lies over the quest banner, which rides on top of the sheet, or of the boss's row.
     constexpr float margin = UISceneParentSizeController::BannerMargin;
     constexpr float right = UISceneParentSizeController::SheetBannerMargin;
-    const Node guideButton =
-        Button(theme::Bare, Node{}, UI_CLICK(OnClick_GuideQuest))
+    const Node overBanner =
+        Button(guideButton, theme::Bare, Node{}, UI_CLICK(OnClick_GuideQuest))
             .Size(UIQuest::BannerSize.x, UIQuest::BannerSize.y)
             .At(Anchor::BottomRight, {-right, -theme::MenuHeight - SheetHeight - margin});
     const Node rows =
         Each(StatCount, [this](int slot) { return Embed(itemList, this, StatInSlot(slot)); });
-    return Stack(Sheet(SheetHeight, Heading(), Scroll({.gap = 8}, rows).As(contents)), guideButton);
+    return Stack(Sheet(SheetHeight, Heading(), Scroll({.gap = 8}, rows).As(contents)), overBanner);
 }
 
 Node UICommonGrowthPopup::Heading()
@@ -65,8 +65,11 @@ Node UICommonGrowthPopup::Heading()
 
 void UICommonGrowthPopup::Initialize()
 {
-    if (auto* view = UIManager::Instance().GetUI<UISceneParentSizeController>())
+    if (auto* view = UIManager::Instance().GetUI<UISceneParentSizeController>()) {
+        view->bannerMoved.SubscribeOnce(
+            this, [this](float foot) { guideButton->EditBox().pin->offset.y = -foot; });
         view->Activate(true, SheetHeight);
+    }
     contents->onScroll.Subscribe(this, [this] { PressStatButton(nullptr); });
     PlayerEvents::Instance().currencyChanged.Subscribe(this, &UICommonGrowthPopup::RefreshRows);
     SetMultipleValue(GetMultipleValue());

@@ -30,6 +30,7 @@ private:
     void OnClick_Multiple(int value);
     void OnClick_GuideQuest();
 
+    UI_FIELD(ui::Button, guideButton);
     UI_FIELD(ui::Label, combatPowerText);
     UI_FIELD(ui::Scroll, contents);
     UI_ARRAY(ui::Button, multipleButtons);

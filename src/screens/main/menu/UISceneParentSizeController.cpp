@@ -35,20 +35,45 @@ private:
 
 Node UISceneParentSizeController::Layout()
 {
+    footTarget = ViewInsets(PartyHeight).bottom;
+    footAndRoom = {footTarget, 0};
     return Column({.pad = ViewInsets(PartyHeight), .align = Align::End, .justify = Justify::End},
         Embed<UIMainMenuClose>().Fill().Hidden().As(closeArea), Embed<UIQuest>())
         .Fill()
         .As(sceneParentRT);
 }
 
+void UISceneParentSizeController::Initialize()
+{
+    stage = UIManager::Instance().GetUI<UIStageInformation>();
+    if (!stage)
+        return;
+    stage->SetBandFoot(footAndRoom.x);
+    stage->footRoomChanged.SubscribeOnce(this, [this] { Settle(); });
+}
+
 void UISceneParentSizeController::Activate(bool isPopupOpen, float sheetHeight)
 {
     closeArea->SetActive(isPopupOpen);
     sceneParentRT->EditBox().pad.right = isPopupOpen ? SheetBannerMargin : BannerMargin;
-    const float from = sceneParentRT->GetBox().pad.bottom;
-    const float to = ViewInsets(isPopupOpen ? sheetHeight : PartyHeight).bottom;
+    footTarget = ViewInsets(isPopupOpen ? sheetHeight : PartyHeight).bottom;
+    Settle();
+}
+
+void UISceneParentSizeController::Settle()
+{
+    const Vec2 to{footTarget, stage ? stage->FootRoom() : 0};
     slide.Kill();
-    slide = Tween::To(this, from, to, SlideSeconds, [this](float bottom) {
-        sceneParentRT->EditBox().pad.bottom = bottom;
+    slide = Tween::To(this, footAndRoom, to, SlideSeconds, [this](Vec2 now) {
+        MoveFoot(now);
     }).SetUnscaled();
+}
+
+void UISceneParentSizeController::MoveFoot(Vec2 now)
+{
+    footAndRoom = now;
+    sceneParentRT->EditBox().pad.bottom = now.x + now.y;
+    if (stage)
+        stage->SetBandFoot(now.x);
+    bannerMoved.Emit(now.x + now.y);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "battle/hud/UIStageInformation.h"
 #include "core/ui/BaseUI.h"
+#include "engine/base/Signal.h"
 #include "screens/main/menu/SideButton.h"
 
 /// The part of the screen in which the battle shows. The quest banner stands in its lower corner,
-/// and so rides up when a sheet takes the bottom of the screen.
+/// and so rides up when a sheet takes the bottom of the screen; beside a sheet it stands above the
+/// boss's slim row, which keeps to the foot of the band.
 class UISceneParentSizeController : public BaseUI {
 public:
     /// From the banner to the edges of the view.
@@ -19,11 +22,25 @@ public:
     void Activate(bool isPopupOpen, float sheetHeight = 0);
     using BaseUI::Activate;
 
+    void Initialize() override;
+
+    /// With the height of the banner's lower edge above the bottom of the canvas, as it moves.
+    Signal<float> bannerMoved;
+
 protected:
     ui::Node Layout() override;
 
 private:
+    /// Slides the foot of the band, and the banner over the boss's row, to where they belong now.
+    void Settle();
+    /// `now` is the foot's height above the bottom of the canvas, and the room that the boss's row
+    /// takes above it.
+    void MoveFoot(Vec2 now);
+
     Tween slide;
+    float footTarget = 0;
+    Vec2 footAndRoom;
+    Ref<UIStageInformation> stage;
 
     UI_FIELD(ui::Widget, sceneParentRT, closeArea);
 };
