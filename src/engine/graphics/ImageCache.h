@@ -29,7 +29,8 @@ public:
     void BeginFrame();
     void UploadFinished(std::chrono::steady_clock::time_point deadline);
 
-    /// The image at `scale`. While that is being made, the nearest scale there is, or none.
+    /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
+    /// for a line of letters.
     std::optional<AtlasImage> Find(const ImageKey& key, float scale);
     /// Plain white, for shapes.
     const AtlasImage& White() const { return white; }
@@ -73,6 +74,8 @@ private:
     void Upload(const Bitmap& bitmap, Raster& raster);
     void GrowAtlas();
     void DropStaleTextures();
+    /// Drops what it knew of lines of letters that it no longer holds.
+    void ForgetLines();
 
     SDL_Renderer* renderer;
     AtlasPacker packer;
