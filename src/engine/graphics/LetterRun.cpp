@@ -36,19 +36,24 @@ Vertex::Rgba Premultiplied(Color color)
 /// The same few letters make most lines, so each thread keeps those it has rasterised.
 class KeptGlyphs {
 public:
-    /// Forgets them all when there are too many, which leaves none of them in use.
+    /// Forgets them all when they take too much room, which leaves none of them in use.
     void Trim()
     {
-        constexpr std::size_t MostKept = 512;
-        if (glyphs.size() > MostKept)
+        constexpr std::size_t MostPixels = 1 << 20;
+        if (pixels > MostPixels) {
             glyphs.clear();
+            pixels = 0;
+        }
     }
     const Bitmap& Of(char32_t code, int pixelSize, int outline)
     {
         const Key key{code, pixelSize, outline};
         if (const auto found = glyphs.find(key); found != glyphs.end())
             return found->second;
-        return glyphs.emplace(key, Fonts::Rasterise(code, pixelSize, outline)).first->second;
+        const Bitmap& glyph =
+            glyphs.emplace(key, Fonts::Rasterise(code, pixelSize, outline)).first->second;
+        pixels += glyph.pixels.size();
+        return glyph;
     }
 
 private:
@@ -66,6 +71,7 @@ private:
         }
     };
     std::unordered_map<Key, Bitmap, Hash> glyphs;
+    std::size_t pixels = 0;
 };
 
 std::uint32_t Channel(std::uint32_t pixel, int shift)
