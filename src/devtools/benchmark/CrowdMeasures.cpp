@@ -34,6 +34,9 @@ struct Tally {
     }
     void AddSources(const Renderer::SourceCounts& counts)
     {
+        if (counts.empty())
+            return;
+        ++framesWithSources;
         for (const auto& [source, count] : counts)
             bySource[std::string(source)] += count;
     }
@@ -42,7 +45,7 @@ struct Tally {
     {
         std::vector<std::pair<double, std::string>> sources;
         for (const auto& [source, count] : bySource)
-            sources.emplace_back(count / static_cast<double>(frames), source);
+            sources.emplace_back(count / framesWithSources, source);
         std::ranges::sort(sources, std::greater{});
         fmt::print(stderr, "Triangles a frame by source:\n");
         for (const auto& [count, source] : sources)
@@ -60,6 +63,7 @@ struct Tally {
     int mostDrawCalls = 0;
     double triangles = 0;
     double vertices = 0;
+    double framesWithSources = 0;
     std::map<std::string, double> bySource;
 };
 
@@ -149,12 +153,14 @@ Tally TimeEvent(const BenchmarkOptions& options, FrameTimer::Pixels pixels)
     game.session.Frame();
 
     FrameTimer timer(game.session, pixels);
+    // Counting by source costs a little, so only one frame in so many is counted.
+    constexpr int CountSourcesEvery = 8;
     Renderer& renderer = game.session.Game().GetDisplay().GetRenderer();
-    renderer.CountSources(true);
     Tally tally;
     timer.timed.Subscribe([&](const FrameCost& cost) {
         tally.Add(cost);
         tally.AddSources(renderer.TrianglesBySource());
+        renderer.CountSources(tally.frames % CountSourcesEvery == 0);
     });
     const auto runUntilHorde = [&](bool isThere) {
         constexpr double PatienceSeconds = 30;

@@ -167,6 +167,8 @@ void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap
     Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
     if (!bitmap.pixels.empty())
         Upload(bitmap, raster);
+    if (raster.cell >= 0)
+        ownerOfCell[raster.cell] = &entry;
     entry.rasters.push_back(std::move(raster));
 }
 
@@ -188,12 +190,13 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
     if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
         if (slot->grew)
             GrowAtlas();
-        if (!slot->emptiedCells.empty()) {
-            for (auto& [key, entry] : entries)
-                std::erase_if(entry.rasters, [&](const Raster& it) {
-                    return std::ranges::find(slot->emptiedCells, it.cell) !=
-                        slot->emptiedCells.end();
-                });
+        for (const int cell : slot->emptiedCells) {
+            const auto owner = ownerOfCell.find(cell);
+            if (owner == ownerOfCell.end())
+                continue;
+            std::erase_if(
+                owner->second->rasters, [cell](const Raster& it) { return it.cell == cell; });
+            ownerOfCell.erase(owner);
         }
         target.x = slot->x;
         target.y = slot->y;

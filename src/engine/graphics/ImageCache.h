@@ -83,6 +83,8 @@ private:
     std::vector<Texture> retiredAtlases;
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;
+    /// The entry whose raster starts at each cell of the atlas.
+    std::unordered_map<int, Entry*> ownerOfCell;
     std::uint64_t frame = 0;
     std::size_t ownBytes = 0;
     int pendingCount = 0;
