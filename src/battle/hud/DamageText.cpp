@@ -170,7 +170,7 @@ void DamageText::Paint(Painter& painter) const
         return Evaluate(ease, Clamp01(age / seconds));
     };
     const float height = Rise * CanvasPerUnit * progress(Ease::OutCubic, RiseSeconds);
-    TextPaint paint{.outlineWidth = Outline * layout->fontSize};
+    TextPaint paint{.outlineWidth = Outline * layout->fontSize, .asOnePicture = true};
     float scale = 1;
     if (critical) {
         paint.color = CriticalTop;

@@ -11,8 +11,12 @@
 #include "devtools/benchmark/Report.h"
 #include "devtools/benchmark/ScriptedGame.h"
 #include "devtools/playtest/Usage.h"
+#include "engine/graphics/Display.h"
 #include "engine/scene/World.h"
 #include "player/PlayerUtil.h"
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -25,6 +29,27 @@ struct Tally {
         presentMilliseconds += cost.presentMilliseconds;
         presentWallMilliseconds += cost.presentWallMilliseconds;
         mostDrawCalls = std::max(mostDrawCalls, cost.drawCalls);
+        triangles += cost.triangles;
+        vertices += cost.vertices;
+    }
+    void AddSources(const Renderer::SourceCounts& counts)
+    {
+        if (counts.empty())
+            return;
+        ++framesWithSources;
+        for (const auto& [source, count] : counts)
+            bySource[std::string(source)] += count;
+    }
+    /// The average triangles of each source, most first, on standard error.
+    void PrintSources() const
+    {
+        std::vector<std::pair<double, std::string>> sources;
+        for (const auto& [source, count] : bySource)
+            sources.emplace_back(count / framesWithSources, source);
+        std::ranges::sort(sources, std::greater{});
+        fmt::print(stderr, "Triangles a frame by source:\n");
+        for (const auto& [count, source] : sources)
+            fmt::print(stderr, "{:9.1f}  {}\n", count, source.empty() ? "other" : source);
     }
     double Average() const { return milliseconds / frames; }
     /// With the driver's time to put it on the screen.
@@ -36,6 +61,10 @@ struct Tally {
     double presentMilliseconds = 0;
     double presentWallMilliseconds = 0;
     int mostDrawCalls = 0;
+    double triangles = 0;
+    double vertices = 0;
+    double framesWithSources = 0;
+    std::map<std::string, double> bySource;
 };
 
 template <class T>
@@ -124,8 +153,15 @@ Tally TimeEvent(const BenchmarkOptions& options, FrameTimer::Pixels pixels)
     game.session.Frame();
 
     FrameTimer timer(game.session, pixels);
+    // Counting by source costs a little, so only one frame in so many is counted.
+    constexpr int CountSourcesEvery = 8;
+    Renderer& renderer = game.session.Game().GetDisplay().GetRenderer();
     Tally tally;
-    timer.timed.Subscribe([&](const FrameCost& cost) { tally.Add(cost); });
+    timer.timed.Subscribe([&](const FrameCost& cost) {
+        tally.Add(cost);
+        tally.AddSources(renderer.TrianglesBySource());
+        renderer.CountSources(tally.frames % CountSourcesEvery == 0);
+    });
     const auto runUntilHorde = [&](bool isThere) {
         constexpr double PatienceSeconds = 30;
         const auto hasCome = [&] {
@@ -153,9 +189,12 @@ void MeasureEvent(const BenchmarkOptions& options)
     constexpr double MostMilliseconds = 1.5;
     constexpr int MostDrawCalls = 10;
     const Tally tally = TimeEvent(options, FrameTimer::Pixels::Skipped);
+    tally.PrintSources();
     Report::Row(EventWork,
-        fmt::format("{:.2f} ms of CPU a frame shown ({:.2f} before presenting), {} draw calls",
-            tally.AverageShown(), tally.Average(), tally.mostDrawCalls),
+        fmt::format("{:.2f} ms of CPU a frame shown ({:.2f} before presenting), {} draw calls, "
+                    "{:.0f} triangles from {:.0f} vertices",
+            tally.AverageShown(), tally.Average(), tally.mostDrawCalls,
+            tally.triangles / tally.frames, tally.vertices / tally.frames),
         fmt::format("{} ms, {} draw calls", MostMilliseconds, MostDrawCalls),
         tally.AverageShown() <= MostMilliseconds && tally.mostDrawCalls <= MostDrawCalls);
 }

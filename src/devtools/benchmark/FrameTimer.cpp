@@ -30,8 +30,10 @@ void FrameTimer::DrawAndTime()
 {
     Display& display = session.Game().GetDisplay();
     display.Paint(Application::Paint);
-    FrameCost cost{
-        .milliseconds = (Usage::ThreadSeconds() - start) * 1000, .drawCalls = display.DrawCalls()};
+    FrameCost cost{.milliseconds = (Usage::ThreadSeconds() - start) * 1000,
+        .drawCalls = display.DrawCalls(),
+        .triangles = display.GetRenderer().Triangles(),
+        .vertices = display.GetRenderer().Vertices()};
 
     // The virtual clock would leave the workers ever further behind.
     const auto asked = std::chrono::steady_clock::now();

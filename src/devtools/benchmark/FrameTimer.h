@@ -13,6 +13,8 @@ struct FrameCost {
     /// The same on the wall clock, which takes in the driver's own threads.
     double presentWallMilliseconds = 0;
     int drawCalls = 0;
+    int triangles = 0;
+    int vertices = 0; ///< of the game's own, which the triangles share
     /// How much longer the workers needed for the art that it asked for, on the wall clock.
     double artMilliseconds = 0;
 };

@@ -39,6 +39,7 @@ public:
     Window& GetWindow() { return window; }
     /// Of the last frame.
     int DrawCalls() const { return renderer.DrawCalls(); }
+    Renderer& GetRenderer() { return renderer; }
     std::int64_t FramesShown() const { return framesShown; }
     /// The side of the texture that holds nearly all the art, in pixels.
     int AtlasSize() const;

@@ -21,6 +21,9 @@ constexpr std::size_t OwnTextureBudget = 64 << 20;
 constexpr auto LetterBudget = 3ms;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
+/// Lines of letters, such as damage numbers, are seldom seen twice: those that the atlas has let go
+/// are forgotten this often, in frames.
+constexpr std::uint64_t ForgetLinesEvery = 600;
 
 int LargestAtlasSizeFor(SDL_Renderer* renderer)
 {
@@ -46,7 +49,7 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
     const auto source = reinterpret_cast<std::uintptr_t>(
         key.partId ? static_cast<const void*>(key.partId) : key.sprite);
     return source * 31 + (std::size_t{key.code} << 10) + (std::size_t{key.outline} << 2) +
-        static_cast<std::size_t>(key.look);
+        static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters);
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer)
@@ -84,6 +87,8 @@ void ImageCache::BeginFrame()
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
     if (ownBytes > OwnTextureBudget)
         DropStaleTextures();
+    if (frame % ForgetLinesEvery == 0)
+        ForgetLines();
 }
 
 void ImageCache::UploadFinished(std::chrono::steady_clock::time_point deadline)
@@ -102,6 +107,9 @@ std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best == entry.rasters.end()) {
         Request(entry, key, scale);
+        // A line of letters is placed in whole pixels of its own size.
+        if (!key.letters.empty())
+            return std::nullopt;
         best = std::ranges::min_element(
             entry.rasters, {}, [scale](const Raster& it) { return Mismatch(it.scale, scale); });
         if (best == entry.rasters.end())
@@ -128,7 +136,7 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
         return;
     }
     RasterJob job{key, scale};
-    if (!key.sprite && spentOnLetters < LetterBudget) {
+    if (!key.sprite && key.letters.empty() && spentOnLetters < LetterBudget) {
         const auto start = std::chrono::steady_clock::now();
         job.Run();
         Store(job);
@@ -165,6 +173,8 @@ void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap
     Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
     if (!bitmap.pixels.empty())
         Upload(bitmap, raster);
+    if (raster.cell >= 0)
+        ownerOfCell[raster.cell] = &entry;
     entry.rasters.push_back(std::move(raster));
 }
 
@@ -186,12 +196,13 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
     if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
         if (slot->grew)
             GrowAtlas();
-        if (!slot->emptiedCells.empty()) {
-            for (auto& [key, entry] : entries)
-                std::erase_if(entry.rasters, [&](const Raster& it) {
-                    return std::ranges::find(slot->emptiedCells, it.cell) !=
-                        slot->emptiedCells.end();
-                });
+        for (const int cell : slot->emptiedCells) {
+            const auto owner = ownerOfCell.find(cell);
+            if (owner == ownerOfCell.end())
+                continue;
+            std::erase_if(
+                owner->second->rasters, [cell](const Raster& it) { return it.cell == cell; });
+            ownerOfCell.erase(owner);
         }
         target.x = slot->x;
         target.y = slot->y;
@@ -245,6 +256,14 @@ void ImageCache::GrowAtlas()
     }
     // What this frame has already drawn from the old one is still to be handed to the driver.
     retiredAtlases.push_back(std::exchange(atlas, std::move(grown)));
+}
+
+void ImageCache::ForgetLines()
+{
+    std::erase_if(entries, [](const auto& entry) {
+        return !entry.first.letters.empty() && entry.second.rasters.empty() &&
+            !entry.second.pending;
+    });
 }
 
 void ImageCache::DropStaleTextures()

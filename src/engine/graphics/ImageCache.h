@@ -29,7 +29,8 @@ public:
     void BeginFrame();
     void UploadFinished(std::chrono::steady_clock::time_point deadline);
 
-    /// The image at `scale`. While that is being made, the nearest scale there is, or none.
+    /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
+    /// for a line of letters.
     std::optional<AtlasImage> Find(const ImageKey& key, float scale);
     /// Whether it is still being made, at any scale.
     bool IsPending(const ImageKey& key) const;
@@ -75,6 +76,8 @@ private:
     void Upload(const Bitmap& bitmap, Raster& raster);
     void GrowAtlas();
     void DropStaleTextures();
+    /// Drops what it knew of lines of letters that it no longer holds.
+    void ForgetLines();
 
     SDL_Renderer* renderer;
     AtlasPacker packer;
@@ -82,6 +85,8 @@ private:
     std::vector<Texture> retiredAtlases;
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;
+    /// The entry whose raster starts at each cell of the atlas.
+    std::unordered_map<int, Entry*> ownerOfCell;
     std::uint64_t frame = 0;
     std::size_t ownBytes = 0;
     int pendingCount = 0;

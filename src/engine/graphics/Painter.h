@@ -45,6 +45,9 @@ struct TextPaint {
     float outlineWidth = 0;           ///< how far the outline reaches beyond the letters
     Color outlineColor{0.165f, 0.118f, 0.227f, 1};
     float shadowDrop = 0; ///< repeats the outline this much lower
+    /// Upright text at rest is drawn as one picture once that is made, which spares the driver
+    /// a quad for each letter: for a short line shown often, such as a damage number.
+    bool asOnePicture = false;
 };
 
 /// Draws one frame in canvas units, +y down, later calls over earlier ones. Pictures and letters
@@ -119,6 +122,9 @@ private:
     void DrawFan(
         const AtlasImage& image, const Rect& area, std::span<const Vec2> points, Color color);
     void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline);
+    /// False when the picture of the whole line is not ready.
+    bool DrawLetterRun(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, ImageKey key,
+        float pixelSize);
 
     Renderer& renderer;
     std::vector<Affine> transforms; ///< from local units to pixels

@@ -22,6 +22,7 @@ void DrawContours(Renderer& renderer, const Affine& transform, const Rect& area,
     const int contourCount = static_cast<int>(contours.size());
     const AtlasImage& white = renderer.Images().White();
     const Vec2 half = area.Size() / 2;
+    renderer.SetSource("rounded boxes");
 
     Vertex* vertices = renderer.AddVertices(white.texture, perContour * contourCount);
     for (int i = 0; i < perContour; ++i) {
@@ -63,12 +64,14 @@ void Painter::DrawRect(const Rect& area, Color color)
     if (!IsVisible(area))
         return;
     const Color premultiplied = Premultiplied(color);
+    renderer.SetSource("rectangles");
     Blit(renderer.Images().White(), area, {0, 0, 1, 1}, premultiplied, premultiplied);
 }
 
 void Painter::DrawQuad(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors)
 {
     const AtlasImage& white = renderer.Images().White();
+    renderer.SetSource("quads");
     Vertex* vertices = renderer.AddVertices(white.texture, 4);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         vertices[i] = {transforms.back().Apply(corners[i]),
@@ -107,6 +110,7 @@ void Painter::DrawBoxFilled(
         return;
     if (FillShape::IsRadial(mode) && amount < 1) {
         const std::vector<Vec2> outline = FillShape::Radial(area, radius, mode, amount);
+        renderer.SetSource("radial fills");
         DrawFan(renderer.Images().White(), area, outline, Premultiplied(color));
         const float pixel = (mode == FillMode::Clockwise ? 1 : -1) / transforms.back().MaxScale();
         const Color clear = color.WithAlpha(0);

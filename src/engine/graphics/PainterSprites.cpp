@@ -83,6 +83,7 @@ Painter::Layers Painter::LayersOver(Sprite sprite, const Rect& area, const Sprit
 {
     if (!sprite || area.IsEmpty() || !IsVisible(area))
         return {};
+    renderer.SetSource(sprite.Id());
     // A picture drawn out into a beam needs no more detail than its width calls for.
     const Rect& box = sprite.Info().viewBox;
     const auto [least, most] = std::minmax({area.w / box.w, area.h / box.h});
@@ -121,6 +122,7 @@ void Painter::DrawSurround(Sprite sprite, const SpriteStyle& style)
         const Rect bands[] = {{0, 0, canvas.x, window.h},
             {canvas.Right(), 0, window.w - canvas.Right(), window.h}, {0, 0, window.w, canvas.y},
             {0, canvas.Bottom(), window.w, window.h - canvas.Bottom()}};
+        renderer.SetSource(sprite.Id());
         transforms.push_back(Affine{});
         for (const Rect& band : bands) {
             if (band.w < 1 || band.h < 1)
@@ -159,6 +161,7 @@ void Painter::DrawSlices(
         std::swap(slice.left, slice.right);
     const float borderScale = std::min({1.f, area.w / std::max(1.f, slice.left + slice.right),
         area.h / std::max(1.f, slice.top + slice.bottom)});
+    renderer.SetSource(sprite.Id());
     const Layers layers = slice.IsSet() ? LayersOf({&sprite.Info()}, sprite.Info().scale, style)
                                         : LayersOver(sprite, area, style);
     const auto columns = SliceAxis(area.x, area.w, sprite.Size().x, slice.left, slice.right,
@@ -180,6 +183,7 @@ void Painter::DrawTiled(Sprite sprite, const Rect& area, const SpriteStyle& styl
 {
     if (!sprite || !IsVisible(area))
         return;
+    renderer.SetSource(sprite.Id());
     const Layers layers = LayersOf({&sprite.Info()}, sprite.Info().scale, style);
     const Vec2 size = sprite.Size();
     for (Vec2 corner = area.Min(); corner.y < area.Bottom(); corner.y += size.y) {
@@ -213,6 +217,7 @@ void Painter::DrawStrip(
         : renderer.Images().White();
     if (pairs < 2 || !image || !image->texture)
         return;
+    renderer.SetSource(sprite ? std::string_view(sprite.Id()) : "strips");
 
     Vertex* vertices = renderer.AddVertices(image->texture, 2 * pairs);
     for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(pairs); ++i) {
@@ -263,9 +268,12 @@ void Painter::DrawFigure(
         part.tint = Lerp(Color::Clear, part.tint, pose[i].alpha);
         part.light = Lerp(Color::Clear, part.light, pose[i].alpha);
         PushTransform(placement * pose[i].transform);
+        renderer.SetSource(figure->Parts()[i].isShadow ? "figures' shadows" : "figures");
         Blit(*part.picture, part.picture->area, Whole, part.tint, part.tint);
-        if (part.flash)
+        if (part.flash) {
+            renderer.SetSource("figures' flashes");
             Blit(*part.flash, part.flash->area, Whole, part.light, part.light);
+        }
         PopTransform();
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/graphics/ImageCache.h"
+#include "engine/graphics/LetterRun.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/text/Fonts.h"
@@ -10,11 +11,7 @@ constexpr float SmallestPixelSize = 4;
 constexpr float LargestPixelSize = 400;
 constexpr float WidestOutline = 64;
 
-/// The colour of a vertical gradient at `y`, in font sizes below the baseline.
-Color GradientAt(Color top, Color bottom, float y)
-{
-    return Lerp(top, bottom, Clamp01(1 + y / Fonts::CapHeight));
-}
+using LetterRun::GradientAt;
 
 float PixelSizeOf(float fontSize, float detail)
 {
@@ -85,10 +82,15 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pa
         return;
     }
 
-    if (paint.shadowDrop > 0)
+    if (paint.shadowDrop > 0) {
+        renderer.SetSource("letters' shadows");
         DrawGlyphs(text, topLeft + Vec2{0, paint.shadowDrop}, paint, true);
-    if (paint.outlineWidth > 0)
+    }
+    if (paint.outlineWidth > 0) {
+        renderer.SetSource("letters' outlines");
         DrawGlyphs(text, topLeft, paint, true);
+    }
+    renderer.SetSource("letters");
     DrawGlyphs(text, topLeft, paint, false);
 }
 
@@ -98,13 +100,18 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& 
     const float detail = Detail();
     const float pixelSize = PixelSizeOf(text.fontSize, detail);
     const FoundLetters& found = Found();
-    const auto& images = outline && found.hasOutlined ? found.outlined : found.plain;
+    const bool outlined = outline && found.hasOutlined;
+    const auto& images = outlined ? found.outlined : found.plain;
+    const ImageKey key{
+        .outline = outlined ? OutlinePixels(paint, text.fontSize, pixelSize) : std::uint8_t{0}};
 
     // Upright text at rest is sharpest when each of its pixels falls on one of the screen's.
     const Affine transform = transforms.back();
     const bool snaps = std::abs(transform.xAxis.x - detail) < 1e-3f &&
         std::abs(transform.yAxis.y - detail) < 1e-3f && pixelSize < LargestPixelSize;
     const float size = snaps ? pixelSize / detail : text.fontSize;
+    if (snaps && paint.asOnePicture && DrawLetterRun(text, topLeft, paint, key, pixelSize))
+        return;
 
     for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
         const PlacedGlyph& glyph = text.glyphs[i];
@@ -131,4 +138,42 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& 
             Rect::FromCorners(pen + image->area.Min() * size, pen + image->area.Max() * size);
         Blit(*image, area, {0, 0, 1, 1}, Premultiplied(top), Premultiplied(bottom));
     }
+}
+
+bool Painter::DrawLetterRun(
+    const TextLayout& text, Vec2 topLeft, const TextPaint& paint, ImageKey key, float pixelSize)
+{
+    const bool outline = key.outline > 0;
+    const float detail = Detail();
+    const Affine& transform = transforms.back();
+    // Each letter in the whole pixels where it would be drawn alone; the text's own opacity is
+    // left to the quad, so that a fade reuses the picture.
+    key.letters.reserve(LetterRun::CodesOfPaint + LetterRun::CodesALetter * text.glyphs.size());
+    if (outline)
+        LetterRun::Begin(key.letters, paint.outlineColor, {});
+    else {
+        LetterRun::Begin(key.letters, paint.color.WithAlpha(1),
+            paint.bottomColor ? std::optional(paint.bottomColor->WithAlpha(1)) : std::nullopt);
+    }
+    Vec2 first;
+    for (const PlacedGlyph& glyph : text.glyphs) {
+        const Vec2 pixel = transform.Apply(topLeft + glyph.position);
+        const Vec2 snapped{std::round(pixel.x), std::round(pixel.y)};
+        if (&glyph == &text.glyphs.front())
+            first = snapped;
+        LetterRun::Append(key.letters, glyph.code, static_cast<int>(snapped.x - first.x),
+            static_cast<int>(snapped.y - first.y), outline ? std::nullopt : glyph.color);
+    }
+    key.code = 0;
+    const auto image = renderer.Images().Find(key, pixelSize);
+    if (!image)
+        return false;
+    const Vec2 pen = topLeft + text.glyphs.front().position +
+        (first - transform.Apply(topLeft + text.glyphs.front().position)) / detail;
+    const float size = pixelSize / detail;
+    const Rect area =
+        Rect::FromCorners(pen + image->area.Min() * size, pen + image->area.Max() * size);
+    const Color opacity = Premultiplied(Color::White.WithAlpha(paint.color.a));
+    Blit(*image, area, {0, 0, 1, 1}, opacity, opacity);
+    return true;
 }

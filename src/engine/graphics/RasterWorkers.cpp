@@ -1,5 +1,5 @@
 #include "engine/graphics/RasterWorkers.h"
-
+#include "engine/graphics/LetterRun.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
 #include "engine/text/Fonts.h"
@@ -10,7 +10,9 @@
 void RasterJob::Run()
 {
     try {
-        if (!key.sprite)
+        if (!key.letters.empty())
+            bitmap = LetterRun::Rasterise(key.letters, static_cast<int>(scale), key.outline);
+        else if (!key.sprite)
             bitmap = Fonts::Rasterise(key.code, static_cast<int>(scale), key.outline);
         else if (key.partId)
             bitmap = Svg::RasterisePart(*key.sprite, *key.partId, scale);
@@ -53,8 +55,9 @@ void RasterWorkers::Add(RasterJob job)
 {
     {
         const std::scoped_lock lock(mutex);
-        // Letters are quick, and missed the most.
-        waiting.insert(job.key.sprite ? waiting.end() : waiting.begin(), std::move(job));
+        // Letters are quick, and missed the most; a line of them can be drawn letter by letter.
+        const bool isLetter = !job.key.sprite && job.key.letters.empty();
+        waiting.insert(isLetter ? waiting.begin() : waiting.end(), std::move(job));
         ++unfinished;
     }
     changed.notify_all();

@@ -13,14 +13,16 @@
 
 struct SpriteInfo;
 
-/// Names something that can be rasterised: a sprite, one part of a figure, or a letter.
+/// Names something that can be rasterised: a sprite, one part of a figure, a letter, or a line of
+/// letters drawn together.
 struct ImageKey {
     enum class Look : std::uint8_t { Plain, Grey, Inverted };
 
     const SpriteInfo* sprite = nullptr;  ///< null for a letter
     const std::string* partId = nullptr; ///< the figure's own string; null for the whole sprite
     char32_t code = 0;
-    std::uint8_t outline = 0; ///< of a letter, in pixels
+    std::u32string letters;   ///< of a line drawn together, written by `LetterRun`
+    std::uint8_t outline = 0; ///< of letters, in pixels
     Look look = Look::Plain;
 
     bool operator==(const ImageKey&) const = default;

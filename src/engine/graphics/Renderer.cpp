@@ -8,9 +8,11 @@
 #include <SDL_render.h>
 #include <SDL_video.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,9 @@ void Renderer::BeginFrame(bool rehearsing)
 {
     images->BeginFrame();
     drawCalls = 0;
+    triangles = 0;
+    trianglesBefore = 0;
+    vertexCount = 0;
     missingPixels = 0;
     withheldTexts = 0;
     isRehearsal = rehearsing;
@@ -147,6 +152,8 @@ void Renderer::EndSurround()
 void Renderer::EndFrame()
 {
     Flush();
+    SetSource({});
+    lastBySource = std::exchange(bySource, {});
 }
 
 void Renderer::Present()
@@ -221,6 +228,7 @@ void Renderer::AddQuad(int a, int b, int c, int d)
             Outside(corners[c].position) | Outside(corners[d].position)) == 0) {
         for (const int corner : {a, b, c, a, c, d})
             indices.push_back(firstVertex + corner);
+        Count(2);
         return;
     }
     AddClipped(firstVertex + a, firstVertex + b, firstVertex + c);
@@ -234,6 +242,7 @@ void Renderer::AddClipped(int a, int b, int c)
     const int outsideC = Outside(vertices[c].position);
     if ((outsideA | outsideB | outsideC) == 0) {
         indices.insert(indices.end(), {a, b, c});
+        Count(1);
         return;
     }
     const auto isFinite = [this](int number) {
@@ -295,6 +304,22 @@ void Renderer::AddClipped(int a, int b, int c)
     for (std::size_t i = 2; i < count; ++i)
         indices.insert(
             indices.end(), {polygon[0].number, polygon[i - 1].number, polygon[i].number});
+    Count(static_cast<int>(count) - 2);
+}
+
+void Renderer::SetSource(std::string_view name)
+{
+    if (!isCounting || name.data() == source.data())
+        return;
+    // A few dozen sources, the same ones over and over: known by their address.
+    const auto counted = std::ranges::find(
+        bySource, source.data(), [](const auto& entry) { return entry.first.data(); });
+    if (counted != bySource.end())
+        counted->second += triangles - trianglesBefore;
+    else if (triangles > trianglesBefore)
+        bySource.emplace_back(source, triangles - trianglesBefore);
+    trianglesBefore = triangles;
+    source = name;
 }
 
 void Renderer::Flush()
@@ -305,6 +330,7 @@ void Renderer::Flush()
             reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
             indices.data(), static_cast<int>(indices.size()));
         ++drawCalls;
+        vertexCount += static_cast<int>(vertices.size());
     }
     vertices.clear();
     indices.clear();

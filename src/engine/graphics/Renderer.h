@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class ImageCache;
@@ -55,6 +56,18 @@ public:
     float PixelScale() const { return pixelScale; }
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
+    /// Handed to the driver in the last frame, which takes three vertices of its own for each.
+    int Triangles() const { return triangles; }
+    /// Of our own in the last frame, which the triangles share.
+    int Vertices() const { return vertexCount; }
+
+    /// Names what the triangles added next are drawn for. The name must outlive the frame.
+    void SetSource(std::string_view name);
+    /// From the next frame on, counts the triangles of each named source, or stops.
+    void CountSources(bool on) { isCounting = on; }
+    using SourceCounts = std::vector<std::pair<std::string_view, int>>;
+    /// The last frame's triangles by source, while counting.
+    const SourceCounts& TrianglesBySource() const { return lastBySource; }
     /// The share of the canvas where the last frame lacks pictures that are still being made.
     float MissingShare() const;
     void AddMissingPixels(float count) { missingPixels += count; }
@@ -89,6 +102,7 @@ private:
     /// Drawing reaches the whole of `area`, in the viewport's pixels, from now on.
     void SetArea(const Rect& area);
     void Flush();
+    void Count(int added) { triangles += added; }
     bool IsFramed() const;
     /// Frames the canvas in a window of another shape, and draws in it from then on.
     void CoverCanvas();
@@ -101,8 +115,14 @@ private:
     Vec2 windowSize;
     bool isRehearsal = false;
     int drawCalls = 0;
+    int triangles = 0;
+    int vertexCount = 0;
     float missingPixels = 0;
     int withheldTexts = 0;
+    std::string_view source;
+    bool isCounting = false;
+    int trianglesBefore = 0; ///< those of the sources before this one
+    SourceCounts bySource, lastBySource;
 
     SDL_Texture* batchTexture = nullptr;
     std::vector<Vertex> vertices;

@@ -379,3 +379,56 @@ TEST_F(Drawing, AFrameIsHeldBackUntilEveryLetterOfItsTextsIsMade)
     EXPECT_FALSE(isShown(others));
     EXPECT_TRUE(isShown(many));
 }
+
+TEST_F(Drawing, ALineDrawnAsOnePictureLooksAsItDoesLetterByLetter)
+{
+    // Outlines, a shadow, a gradient and markup, off the pixels, as damage numbers are drawn.
+    const auto scene = [](bool asOne, float alpha) {
+        return [=](Painter& painter) {
+            painter.DrawRect({2, 2, 716, 1276}, Color::Hex(0x406080));
+            painter.PushAlpha(alpha);
+            painter.DrawText(LayoutText("12.3K", {.size = 60}), {40.3f, 100.6f},
+                {.outlineWidth = 6, .shadowDrop = 4, .asOnePicture = asOne});
+            painter.DrawText(LayoutText("987", {.size = 90}), {60.7f, 300.2f},
+                {.color = Color::Hex(0xffe040),
+                    .bottomColor = Color::Hex(0xff4020),
+                    .outlineWidth = 8,
+                    .asOnePicture = asOne});
+            painter.DrawText(LayoutText("4<color=#30ff60>5</color>6", {.size = 50}),
+                {20.5f, 600.4f},
+                {.color = Color::White.WithAlpha(alpha < 1 ? 0.7f : 1),
+                    .outlineWidth = 5,
+                    .asOnePicture = asOne});
+            painter.PopAlpha();
+        };
+    };
+    const auto mostApart = [](const Bitmap& one, const Bitmap& other) {
+        int most = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [shift](std::uint32_t pixel) {
+                    return static_cast<int>((pixel >> shift) & 0xFF);
+                };
+                most = std::max(most, std::abs(channel(one.pixels[i]) - channel(other.pixels[i])));
+            }
+        }
+        return most;
+    };
+    struct Case {
+        float alpha;
+        int mostApart; ///< of a channel
+    };
+    // Faded, the outlines of neighbouring letters no longer darken where they overlap: by at most
+    // a quarter, where two half covered pixels meet at half the opacity.
+    for (const Case it : {Case{1, 2}, Case{0.6f, 64}}) {
+        SCOPED_TRACE(it.alpha);
+        Draw(scene(false, it.alpha));
+        const Bitmap letterByLetter = picture;
+        EXPECT_EQ(display.GetRenderer().Triangles(), 2 * (1 + 5 * 3 + 3 * 2 + 3 * 2));
+        Draw(scene(true, it.alpha));
+        // The page, shadow, outline and letters of the first, outline and letters of the others.
+        EXPECT_EQ(display.GetRenderer().Triangles(), 2 * (1 + 3 + 2 + 2));
+        ASSERT_EQ(picture.pixels.size(), letterByLetter.pixels.size());
+        EXPECT_LE(mostApart(picture, letterByLetter), it.mostApart);
+    }
+}
