@@ -62,6 +62,13 @@ UINotiPopup& UINotiPopup::SetPosition(PositionType position)
 {
     destPosition = ClearOffset(*bg, {0, -HeightOf(position)}, Rise);
     bg->SetOffset(destPosition);
+    // The rise goes on from the new place.
+    KeepClear(
+        *bg, Rise, [this] { return destPosition; },
+        [this](Vec2 place) {
+            bg->SetOffset(bg->GetObject().LocalPosition() + place - destPosition);
+            destPosition = place;
+        });
     return *this;
 }
 

@@ -87,6 +87,15 @@ TEST_F(Tweens, EndWithTheirOwnerOrTargetWithoutCompleting)
     EXPECT_FALSE(byOwner.IsActive() || byTarget.IsActive());
 }
 
+TEST_F(Tweens, ASecondCompletionActionStaysAndRunsAfterTheFirst)
+{
+    Tween::Delay(owner, 0.1f, Mark("a")).AlsoOnComplete(Mark("also")).OnComplete(Mark("b"));
+    Tween::Delay(owner, 0.1f, Mark("killed")).AlsoOnComplete(Mark("killed too")).Kill();
+    Tween::Delay(owner, 99, nullptr).AlsoOnComplete(Mark(" forced")).Complete();
+    Steps(10);
+    EXPECT_EQ(trace, " forcedbalso");
+}
+
 TEST_F(Tweens, OnlyUnscaledOnesPlayWhileTimeIsStopped)
 {
     world.clock.SetTimeScale(0);

@@ -15,7 +15,9 @@ void BasePopup::OnEnable()
     animation.Kill();
     ShowProgress(0);
     animation = Tween::To(this, 0.f, 1.f, OpenSeconds, [this](float t) { ShowProgress(t); });
-    animation.SetEase(Ease::Linear).SetUnscaled();
+    animation.SetEase(Ease::Linear).SetUnscaled().OnComplete([this] {
+        ui::Canvas::Current().Arrive(this);
+    });
 }
 
 void BasePopup::Close()
@@ -58,5 +60,9 @@ void BasePopup::Finish()
         UIManager::Instance().GetPopupContainer().Close(*this);
         Deactive();
     });
+    // What it hid is in sight again; a passing notice hides nothing that matters.
+    const bool hid = std::ranges::none_of(Children(), &ui::Widget::floats);
     GetObject().Destroy();
+    if (hid)
+        ui::Canvas::Current().Arrive(nullptr);
 }

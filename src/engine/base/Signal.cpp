@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 struct SignalBase::Slots {
     struct Slot {
         SubscriptionId id = SubscriptionId::None;
@@ -59,6 +61,11 @@ void SignalBase::Clear()
 {
     if (slots)
         slots->Remove([](const Slots::Slot&) { return true; });
+}
+
+bool SignalBase::HasHandlers() const
+{
+    return slots && std::ranges::any_of(slots->list, &Slots::Slot::IsLive);
 }
 
 void SignalBase::Dispatch(void (*call)(void*, void*), void* arguments) const

@@ -22,6 +22,8 @@ public:
     void Unsubscribe(const Tracked* owner);
     void Unsubscribe(SubscriptionId id);
     void Clear();
+    /// Whether an emit now would call anything.
+    bool HasHandlers() const;
 
 protected:
     ~SignalBase() = default;

@@ -290,6 +290,11 @@ Tween Tween::OnComplete(std::function<void()> action) const
     return With(&TweenState::onComplete, std::move(action));
 }
 
+Tween Tween::AlsoOnComplete(std::function<void()> action) const
+{
+    return With(&TweenState::alsoOnComplete, std::move(action));
+}
+
 void Tween::Pause() const
 {
     With(&TweenState::paused, true);

@@ -73,6 +73,9 @@ public:
     Tween SetSpeed(float factor) const;
     Tween OnUpdate(std::function<void()> action) const;
     Tween OnComplete(std::function<void()> action) const;
+    /// A second completion action, which runs after the first and which `OnComplete` does not
+    /// replace: for what the maker of a tween does at every completion.
+    Tween AlsoOnComplete(std::function<void()> action) const;
 
     void Pause() const;
     void Play() const;

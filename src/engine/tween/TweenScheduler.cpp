@@ -88,6 +88,9 @@ void TweenState::Seek(float time)
         owner = nullptr;
     if (onComplete)
         onComplete();
+    // The first may have ended its owner, and so released this.
+    if (alsoOnComplete)
+        alsoOnComplete();
 }
 
 void TweenState::Show(float progress)
@@ -117,6 +120,7 @@ void TweenState::Release()
     apply = nullptr;
     onUpdate = nullptr;
     onComplete = nullptr;
+    alsoOnComplete = nullptr;
 }
 
 void TweenScheduler::Advance(float scaledSeconds, float unscaledSeconds)

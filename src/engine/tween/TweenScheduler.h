@@ -28,6 +28,7 @@ struct TweenState {
     std::function<void(float)> apply;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
+    std::function<void()> alsoOnComplete;
     std::vector<Step> steps;
     float lastAppendedAt = 0;
 

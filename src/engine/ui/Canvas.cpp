@@ -46,8 +46,38 @@ Widget& Canvas::GetLayer(Layer layer)
 
 void Canvas::UpdateLayout()
 {
-    if (root && root->Sync())
+    if (!root || isTellingArrivals)
+        return;
+    const bool listening = onArrival.HasHandlers();
+    std::vector<Widget*> shownAnew;
+    if (root->Sync(++layoutPass, listening ? &shownAnew : nullptr))
         root->Place({0, 0, CanvasSize::Width, CanvasSize::Height});
+    if (!listening)
+        return;
+    isTellingArrivals = true;
+    const struct Told {
+        bool& telling;
+        ~Told() { telling = false; }
+    } told{isTellingArrivals};
+    for (const Ref<Widget>& widget : std::exchange(arrivals, {}))
+        if (widget)
+            shownAnew.push_back(widget.Get());
+    // What came into sight is looked at one by one, unless anything may have.
+    if (std::exchange(hasUncovered, false))
+        return onArrival.Emit(nullptr);
+    for (Widget* widget : shownAnew)
+        if (!FollowsWorld(*widget))
+            onArrival.Emit(widget);
+}
+
+void Canvas::Arrive(Widget* widget)
+{
+    if (!onArrival.HasHandlers())
+        return;
+    if (widget)
+        arrivals.emplace_back(widget);
+    else
+        hasUncovered = true;
 }
 
 void Canvas::Draw(Painter& painter)
@@ -186,6 +216,14 @@ void Canvas::Release(bool mayClick)
 float Canvas::DragThreshold() const
 {
     return DragThresholdPixels * unitsPerPixel;
+}
+
+bool Canvas::FollowsWorld(const Widget& widget) const
+{
+    const Widget* layer = &widget;
+    while (layer->Parent() && layer->Parent() != root.Get())
+        layer = layer->Parent();
+    return layer->GetBox().flow == Flow::World;
 }
 
 const Widget* Canvas::ScreenOf(const Widget& widget) const

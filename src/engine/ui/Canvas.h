@@ -56,6 +56,14 @@ public:
     /// Ends the editing of the input that had the focus.
     void SetFocus(TextInput* input);
 
+    /// Tells the passing notices, after the next layout, that `widget` has come into sight or to
+    /// rest where it stays; none means that a window has gone and may have uncovered anything.
+    void Arrive(Widget* widget);
+    /// After a layout: what `Arrive` told, and each widget that it shows anew or whose own content
+    /// has changed, but on the layers that follow the world. A notice that keeps clear listens;
+    /// its handler may move things but not lay them out again.
+    Signal<Widget*> onArrival;
+
     /// Every event, before any widget sees it.
     Signal<const InputEvent&> onInput;
     /// Escape, unless a text input took it.
@@ -70,6 +78,8 @@ private:
     void Wheel(float notches);
     float DragThreshold() const;
     void Keyboard(const InputEvent& event);
+    /// Whether it is on a layer whose children follow world positions.
+    bool FollowsWorld(const Widget& widget) const;
 
     Ref<Widget> root;
     std::array<Ref<Widget>, LayerCount> layers;
@@ -80,6 +90,10 @@ private:
     float unitsPerPixel = 1; ///< of the press
     bool dragging = false;
     int handlingInput = 0;
+    std::uint32_t layoutPass = 0;
+    std::vector<Ref<Widget>> arrivals;
+    bool hasUncovered = false;
+    bool isTellingArrivals = false;
 };
 
 } // namespace ui

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace ui {
 
 namespace {
@@ -170,6 +172,22 @@ Rect FloatingArea(const Widget& widget)
     return area;
 }
 
+/// Calls `visit` with it and each widget shown within it that the listing of widgets holds: not
+/// what is transparent, nor what its panel clips away.
+template <class Visit>
+void VisitShown(Widget& widget, const Visit& visit)
+{
+    if (widget.alpha <= 0)
+        return;
+    const Rect clip = widget.ClipRect();
+    const bool clippedAway = clip != Rect{0, 0, CanvasSize::Width, CanvasSize::Height} &&
+        !widget.ShownRect().Overlaps(clip);
+    if (!clippedAway)
+        visit(widget);
+    for (Widget* child : widget.Shown())
+        VisitShown(*child, visit);
+}
+
 std::string Describe(const ListedWidget& entry)
 {
     const std::string text = entry.widget->ShownText();
@@ -248,21 +266,31 @@ Rect LandmarkArea(const Widget& widget)
     return widget.ShownRect().Intersection(widget.ClipRect());
 }
 
-Obstacles::Obstacles(const Widget& floating, const Rect& within)
+Obstacles::Obstacles(const Widget& floating, Widget* within, const Rect* near)
 {
+    Canvas& canvas = Canvas::Current();
+    canvas.UpdateLayout();
     const std::ptrdiff_t depth = Depth(floating);
-    for (const ListedWidget& entry : ListWidgets()) {
-        Widget& widget = *entry.widget;
+    const auto consider = [&](Widget& widget) {
         if (IsWithin(widget, floating) || IsWithin(floating, widget) || Depth(widget) > depth)
-            continue;
-        if (const Widget* owner = FloatingOwner(widget)) {
-            if (owner == &widget && widget.CanvasAlpha() >= Faint)
-                areas.push_back(FloatingArea(widget));
-        } else if (widget.ShownRect().Overlaps(within) && IsLandmark(widget)) {
-            const Rect area = LandmarkArea(widget);
-            if (area.Overlaps(within) && InSight(widget))
-                areas.push_back(area);
-        }
+            return;
+        std::optional<Rect> area;
+        const Widget* owner = FloatingOwner(widget);
+        if (owner == &widget && widget.CanvasAlpha() >= Faint)
+            area = FloatingArea(widget);
+        else if (!owner && (!near || widget.ShownRect().Overlaps(*near)) && IsLandmark(widget))
+            area = LandmarkArea(widget);
+        // Whether it is in sight costs the most, so it is asked last.
+        if (area && (!near || Meets(*area, *near)) && (owner || InSight(widget)))
+            areas.push_back(*area);
+    };
+    if (within) {
+        if (IsVisible(*within))
+            VisitShown(*within, consider);
+    } else if (canvas.Root()) {
+        for (const Widget* layer : canvas.Root()->Shown())
+            for (Widget* screen : layer->Shown())
+                VisitShown(*screen, consider);
     }
 }
 

@@ -17,13 +17,12 @@ bool IsLandmark(const Widget& widget);
 /// The part of a landmark that must stay in sight: a text's letters, a button's face.
 Rect LandmarkArea(const Widget& widget);
 /// What a floating widget must keep clear of where it stands now: the landmarks in sight, but the
-/// button that it points at, and the other floating widgets. Only those that meet `within` are
-/// looked at, which spares looking far off.
+/// button that it points at, and the other floating widgets. Only those within `within` when it
+/// is given, and only those that meet `near` when it is given.
 struct Obstacles {
-    explicit Obstacles(const Widget& floating, const Rect& within = Everywhere);
+    explicit Obstacles(
+        const Widget& floating, Widget* within = nullptr, const Rect* near = nullptr);
     bool Meet(const Rect& area) const;
-
-    static constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
 
     std::vector<Rect> areas;
 };

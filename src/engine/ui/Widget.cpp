@@ -100,9 +100,14 @@ Widget* Widget::Item(int index)
 
 // Layout.
 
-bool Widget::Sync()
+bool Widget::Sync(std::uint32_t pass, std::vector<Widget*>* arrived)
 {
     Poll();
+    if (arrived && (dirty || syncedAt + 1 != pass)) {
+        arrived->push_back(this);
+        arrived = nullptr;
+    }
+    syncedAt = pass;
     std::size_t count = 0;
     bool holdsScroll = Scrolls();
     for (const auto& object : GetObject().Children()) {
@@ -112,7 +117,7 @@ bool Widget::Sync()
         if (count == shown.size())
             shown.push_back(nullptr);
         dirty |= std::exchange(shown[count++], child) != child;
-        dirty |= child->Sync();
+        dirty |= child->Sync(pass, arrived);
         holdsScroll |= child->givesWay && !child->box.pin;
     }
     dirty |= count != shown.size();
@@ -306,19 +311,28 @@ void Widget::PaintOver(Painter& painter) const
 
 // Movement.
 
+Tween Widget::Arriving(const Tween& movement)
+{
+    return movement.AlsoOnComplete([this] {
+        if (!GetObject().IsDestroyed())
+            Canvas::Current().Arrive(this);
+    });
+}
+
 Tween Widget::FadeTo(float to, float seconds)
 {
-    return Tween::To(this, alpha, to, seconds, [this](float now) { alpha = now; }).SetUnscaled();
+    return Arriving(
+        Tween::To(this, alpha, to, seconds, [this](float now) { alpha = now; }).SetUnscaled());
 }
 
 Tween Widget::ScaleTo(float to, float seconds)
 {
-    return Tween::Scale(this, GetObject(), to, seconds).SetUnscaled();
+    return Arriving(Tween::Scale(this, GetObject(), to, seconds).SetUnscaled());
 }
 
 Tween Widget::OffsetTo(Vec2 to, float seconds)
 {
-    return Tween::LocalMove(this, GetObject(), to, seconds).SetUnscaled();
+    return Arriving(Tween::LocalMove(this, GetObject(), to, seconds).SetUnscaled());
 }
 
 Tween Widget::PopIn(float delay)

@@ -153,17 +153,22 @@ private:
         Vec2 size;
     };
 
-    /// Notices shown, hidden and reordered children; true when it needs a new layout.
-    bool Sync();
+    /// Notices shown, hidden and reordered children; true when it needs a new layout. Adds to
+    /// `arrived`, when given, the widgets shown anew since the last pass and those whose own
+    /// content changed, but not their children.
+    bool Sync(std::uint32_t pass, std::vector<Widget*>* arrived);
     Affine ToParent() const;
     void Draw(Painter& painter) const;
     Widget* HitTest(Vec2 parentPoint);
     void CollectRaised(std::vector<Widget*>& found) const;
+    /// Tells the canvas when `movement` brings it to rest.
+    Tween Arriving(const Tween& movement);
 
     Rect frame;
     std::vector<Widget*> shown;
     std::vector<Measurement> measurements;
     Tween flourish;
+    std::uint32_t syncedAt = 0; ///< the layout pass that last saw it shown
     bool dirty = true;
     bool arranged = false;
     bool givesWay = false;

@@ -147,8 +147,9 @@ void ListChildren(
         if (child->alpha <= 0)
             continue;
         const auto item = ItemIndex(*child);
+        // A passing notice is listed even without a name, so that what it covers can be found.
         const bool isNameless =
-            !item && child->fieldName.empty() && typeid(*child) == typeid(Widget);
+            !item && child->fieldName.empty() && typeid(*child) == typeid(Widget) && !child->floats;
         ListedWidget entry{{}, child};
         if (item)
             entry.path = fmt::format("{}[{}]", parent.path, *item);

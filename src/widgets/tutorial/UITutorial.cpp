@@ -54,7 +54,8 @@ private:
         constexpr float reach = 180;
         hand.SetOffset({});
         const Rect area = hand.ShownRect();
-        const ui::Obstacles obstacles(hand, area.Expanded(reach));
+        const Rect within = area.Expanded(reach);
+        const ui::Obstacles obstacles(hand, nullptr, &within);
         for (const bool roomy : {true, false}) {
             for (const Vec2 offset : tries) {
                 const Rect moved = area.Moved(offset);

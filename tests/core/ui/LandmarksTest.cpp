@@ -1,5 +1,6 @@
 #include "engine/ui/Landmarks.h"
 #include "core/ui/KeepClear.h"
+#include "engine/graphics/CanvasSize.h"
 #include "engine/ui/Audit.h"
 #include "engine/ui/Canvas.h"
 #include "support/UiTest.h"
@@ -56,6 +57,55 @@ TEST_F(Landmarks, ANoticeMovesToTheNearestPlaceThatCoversNothing)
     notice.SetOffset(offset);
     World::Current().Run(0.1);
     EXPECT_NE(offset.y, 0);
+    EXPECT_TRUE(ui::FindHiddenLandmarks().empty()) << ui::FindHiddenLandmarks().front();
+}
+
+TEST_F(Landmarks, APlacedNoticeGivesWayOnceToWhatComesUnderIt)
+{
+    ui::Widget* notice = nullptr;
+    Show(Stack(Label("12.48A", theme::Value).At(Anchor::Top, {0, 400}).Named("figure"),
+        Stack({.style = theme::Glass, .width = 300, .height = 80},
+            Button(theme::Yellow, "Reset").Size(200, 60))
+            .At(Anchor::Top, {0, 700})
+            .Named("meter"),
+        Stack({.style = theme::Panel, .width = 300, .height = 80})
+            .At(Anchor::Top, {0, 390})
+            .Floating()
+            .Do([&](ui::Widget& widget) { notice = &widget; }))
+            .Fill());
+    auto& figure = Finger::Find("Sandbox/figure");
+    auto& meter = Finger::Find("Sandbox/meter");
+    const auto place = [&] { return notice->GetObject().LocalPosition(); };
+    const auto frame = [](double seconds) {
+        World::Current().Run(seconds);
+        ui::Canvas::Current().UpdateLayout(); // as drawing the frame does
+    };
+    World::Current().Run(0.1);
+    // A notice without a name is audited too.
+    EXPECT_TRUE(Mentions(ui::FindHiddenLandmarks(), "covers Sandbox/figure \"12.48A\""));
+
+    figure.SetActive(false);
+    meter.SetOffset({-CanvasSize::Width, 0});
+    KeepClear(*notice);
+    frame(0.5);
+    EXPECT_EQ(place(), Vec2{}) << "nothing has come under it";
+
+    // A figure shown under it.
+    figure.SetActive(true);
+    EXPECT_EQ(place(), Vec2{}) << "it looks at the next layout";
+    frame(0);
+    const Vec2 clearOfFigure = place();
+    EXPECT_NE(clearOfFigure.y, 0);
+    EXPECT_TRUE(ui::FindHiddenLandmarks().empty()) << ui::FindHiddenLandmarks().front();
+
+    // A panel that slides in where it now stands: it gives way when the panel comes to rest.
+    const float under = notice->CanvasRect().y - meter.CanvasRect().y;
+    meter.SetOffset({-CanvasSize::Width, under});
+    meter.OffsetTo({0, under}, 0.3f);
+    frame(0.15);
+    EXPECT_EQ(place(), clearOfFigure) << "the panel is on its way";
+    frame(0.25);
+    EXPECT_NE(place(), clearOfFigure);
     EXPECT_TRUE(ui::FindHiddenLandmarks().empty()) << ui::FindHiddenLandmarks().front();
 }
 

@@ -20,6 +20,7 @@ Node NoticeBanner::Banner(float top, std::string_view icon, ui::Text heading, No
         .Width(500)
         .At(Anchor::Top, {0, top})
         .Floating()
+        .Named("banner")
         .Do([this](ui::Widget& banner) { body = banner; });
 }
 
@@ -61,6 +62,7 @@ Routine NoticeBanner::CoClose()
         waiting = false;
         body->SetActive(true);
         body->SetOffset(ClearOffset(*body, {}));
+        KeepClear(*body);
     }
     co_await CoShow();
     Close();

@@ -58,6 +58,7 @@ void UICombatPowerPopup::Initialize()
         older->Close();
     }
     bg->SetOffset(place ? *place : ClearOffset(*bg, {}));
+    KeepClear(*bg);
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();
     });
