@@ -95,10 +95,16 @@ private:
     std::vector<Circle> circles;
     std::vector<Crowded> crowd;
     CirclePairs pairFinder;
-    std::vector<CirclePairs::Pair> pairs;
-    std::vector<CirclePairs::Pair> kept;
+    /// A pair of the crowd, with the later body's place in the order that the earlier one meets
+    /// its pairs.
+    struct RankedPair {
+        int first;
+        int second;
+        std::uint32_t rank;
+    };
+    std::vector<RankedPair> pairs;
+    std::vector<RankedPair> kept;
     std::vector<int> pairStarts;
-    std::vector<int> pairEnds;
     std::uint64_t lastSerial = 0;
     std::uint64_t lastMark = 0;
     /// Whether the order of the tree's leaves may have changed since it was last read.
