@@ -22,6 +22,25 @@ std::uint64_t CellKey(std::uint32_t x, std::uint32_t y)
     return static_cast<std::uint64_t>(y) << 32 | x;
 }
 
+/// Sorts by a key below `keys` in two passes, keeping the order of items with the same key;
+/// `spare` and `starts` are only room to work in.
+template <class T, class Key>
+void SortByCounting(std::vector<T>& items, std::vector<T>& spare, std::vector<int>& starts,
+    std::size_t keys, Key key)
+{
+    starts.assign(keys + 1, 0);
+    int* const start = starts.data();
+    for (const T& item : items)
+        ++start[key(item) + 1];
+    for (std::size_t i = 1; i <= keys; ++i)
+        start[i] += start[i - 1];
+    spare.resize(items.size());
+    T* const into = spare.data();
+    for (const T& item : items)
+        into[start[key(item)]++] = item;
+    items.swap(spare);
+}
+
 } // namespace
 
 __attribute__((always_inline)) inline void CirclePairs::AddIfOverlapping(

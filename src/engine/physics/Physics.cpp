@@ -321,64 +321,116 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
     // Pushes add up in floats, so the order of the pairs is part of the result: the body enabled
     // earlier meets the later ones in the order that the tree lists its leaves, or a wide body in
     // the order they were enabled, and the tree only meets what it holds where its box reaches.
-    const Crowded* const bodies = crowd.data();
-    const auto isFound = [bodies](const CirclePairs::Pair& pair) {
-        const Crowded& body = bodies[pair.first];
-        const Crowded& other = bodies[pair.second];
-        // The body's own box is what `Bounds` gives for a circle, in the same arithmetic.
-        const Vec2 reach{body.radius, body.radius};
-        return other.isPlaced &&
-            (body.isWide ||
-                b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
-                    b2AABB{ToB2(body.center - reach), ToB2(body.center + reach)}));
-    };
+    // Within a body's pairs these ranks differ, so there is one order by the earlier body and then
+    // by rank; a few pairs are put in it by comparing, and many by counting.
+    constexpr std::size_t fewPairs = 256;
+    if (found.size() <= fewPairs)
+        OrderFewPairs(found);
+    else
+        OrderManyPairs(found);
+}
 
-    kept.resize(found.size());
-    pairStarts.assign(spreading.size(), 0);
-    int* const counts = pairStarts.data();
-    RankedPair* into = kept.data();
-    bool needsTree = false;
-    for (const CirclePairs::Pair& pair : found) {
-        if (isFound(pair)) {
-            *into++ = {pair.first, pair.second, 0};
-            // The tree's order counts only where a narrow body has more than one pair.
-            needsTree = needsTree || (++counts[pair.first] > 1 && !bodies[pair.first].isWide);
-        }
-    }
-    kept.resize(static_cast<std::size_t>(into - kept.data()));
-    if (needsTree && std::exchange(isTreeReshaped, false)) {
+bool Physics::IsFound(const CirclePairs::Pair& pair) const
+{
+    const Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
+    const Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
+    // The body's own box is what `Bounds` gives for a circle, in the same arithmetic.
+    const Vec2 reach{body.radius, body.radius};
+    return other.isPlaced &&
+        (body.isWide ||
+            b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
+                b2AABB{ToB2(body.center - reach), ToB2(body.center + reach)}));
+}
+
+void Physics::ReadTreeOrder()
+{
+    if (std::exchange(isTreeReshaped, false)) {
         std::uint32_t place = 0;
         ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
             [&place](Collider& solid) { solid.treeOrder = place++; });
     }
-    for (RankedPair& pair : kept)
-        pair.rank = bodies[pair.first].isWide || !needsTree
-            ? static_cast<std::uint32_t>(pair.second)
-            : spreading[static_cast<std::size_t>(pair.second)]->treeOrder;
+    for (std::size_t i = 0; i < spreading.size(); ++i)
+        crowd[i].treeOrder = spreading[i]->treeOrder;
+}
 
-    // Ranks differ within a body's pairs, so there is one order by the earlier body and then by
-    // rank; without the tree's order no narrow body has two pairs, and any rank will do for it.
-    // Many are put in it by two sorts by counting, by rank and then, keeping that, by the earlier
-    // body; a few by the earlier body, and then each body's by comparing.
-    const auto byFirst = [](const RankedPair& pair) {
-        return static_cast<std::uint32_t>(pair.first);
-    };
-    constexpr std::size_t fewPairs = 256;
-    if (kept.size() <= fewPairs) {
-        SortByCounting(kept, pairs, pairStarts, spreading.size(), byFirst);
-        pairs.swap(kept);
-        for (auto begin = pairs.begin(); begin != pairs.end();) {
-            const auto end = std::find_if(begin, pairs.end(),
-                [&](const RankedPair& pair) { return pair.first != begin->first; });
-            if (end - begin > 1)
-                std::ranges::sort(begin, end, {}, &RankedPair::rank);
-            begin = end;
+void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
+{
+    const auto isWide = [this](int index) { return crowd[static_cast<std::size_t>(index)].isWide; };
+    // Sorted by the earlier body by counting, and then each body's few by their ranks.
+    pairs.clear();
+    pairStarts.assign(spreading.size() + 1, 0);
+    for (const CirclePairs::Pair& pair : found) {
+        if (IsFound(pair)) {
+            pairs.push_back({pair.first, pair.second});
+            ++pairStarts[static_cast<std::size_t>(pair.first) + 1];
         }
-        return;
     }
-    SortByCounting(kept, pairs, pairStarts, std::max(spreading.size(), solids.size()),
-        [](const RankedPair& pair) { return pair.rank; });
-    SortByCounting(kept, pairs, pairStarts, spreading.size(), byFirst);
+    for (std::size_t i = 1; i < pairStarts.size(); ++i)
+        pairStarts[i] += pairStarts[i - 1];
+    kept.swap(pairs);
+    pairs.resize(kept.size());
+    pairEnds.assign(pairStarts.begin(), pairStarts.end() - 1);
+    bool needsTree = false;
+    for (const RankedPair& pair : kept) {
+        int& end = pairEnds[static_cast<std::size_t>(pair.first)];
+        pairs[static_cast<std::size_t>(end++)] = pair;
+        needsTree = needsTree ||
+            (end - pairStarts[static_cast<std::size_t>(pair.first)] > 1 && !isWide(pair.first));
+    }
+    // Without the tree's order no narrow body has two pairs.
+    if (needsTree)
+        ReadTreeOrder();
+    for (std::size_t i = 0; i + 1 < pairStarts.size(); ++i) {
+        const auto begin = pairs.begin() + pairStarts[i];
+        const auto end = pairs.begin() + pairStarts[i + 1];
+        if (end - begin < 2)
+            continue;
+        if (isWide(static_cast<int>(i)))
+            std::ranges::sort(begin, end, {}, &RankedPair::second);
+        else
+            std::ranges::sort(begin, end, {}, [this](const RankedPair& pair) {
+                return crowd[static_cast<std::size_t>(pair.second)].treeOrder;
+            });
+    }
+}
+
+void Physics::OrderManyPairs(const std::vector<CirclePairs::Pair>& found)
+{
+    // Two sorts by counting, which never compare: by rank, and then, keeping that, by the earlier
+    // body. Both are counted in one pass.
+    ReadTreeOrder();
+    const Crowded* const bodies = crowd.data();
+    rankStarts.assign(std::max(spreading.size(), solids.size()) + 1, 0);
+    pairStarts.assign(spreading.size() + 1, 0);
+    int* const rankCounts = rankStarts.data() + 1;
+    int* const firstCounts = pairStarts.data() + 1;
+    kept.resize(found.size());
+    RankedPair* into = kept.data();
+    for (const CirclePairs::Pair& pair : found) {
+        if (IsFound(pair)) {
+            const std::uint32_t rank = bodies[pair.first].isWide
+                ? static_cast<std::uint32_t>(pair.second)
+                : bodies[pair.second].treeOrder;
+            *into++ = {pair.first, pair.second, rank};
+            ++rankCounts[rank];
+            ++firstCounts[pair.first];
+        }
+    }
+    const auto count = static_cast<std::size_t>(into - kept.data());
+    kept.resize(count);
+    for (std::size_t i = 1; i < rankStarts.size(); ++i)
+        rankStarts[i] += rankStarts[i - 1];
+    for (std::size_t i = 1; i < pairStarts.size(); ++i)
+        pairStarts[i] += pairStarts[i - 1];
+    pairs.resize(count);
+    int* const rankNext = rankStarts.data();
+    RankedPair* const byRank = pairs.data();
+    for (const RankedPair& pair : kept)
+        byRank[rankNext[pair.rank]++] = pair;
+    int* const firstNext = pairStarts.data();
+    RankedPair* const byFirst = kept.data();
+    for (const RankedPair& pair : pairs)
+        byFirst[firstNext[pair.first]++] = pair;
     kept.swap(pairs);
 }
 
