@@ -293,7 +293,7 @@ void Physics::SpreadBodies()
     else
         pairs.clear();
 
-    for (const RankedPair& pair : pairs) {
+    for (const CirclePairs::Pair& pair : pairs) {
         Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
         Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
         const Vec2 apart = other.center - body.center;
@@ -361,7 +361,7 @@ void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
     pairStarts.assign(spreading.size() + 1, 0);
     for (const CirclePairs::Pair& pair : found) {
         if (IsFound(pair)) {
-            pairs.push_back({pair.first, pair.second});
+            pairs.push_back(pair);
             ++pairStarts[static_cast<std::size_t>(pair.first) + 1];
         }
     }
@@ -371,7 +371,7 @@ void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
     pairs.resize(kept.size());
     pairEnds.assign(pairStarts.begin(), pairStarts.end() - 1);
     bool needsTree = false;
-    for (const RankedPair& pair : kept) {
+    for (const CirclePairs::Pair& pair : kept) {
         int& end = pairEnds[static_cast<std::size_t>(pair.first)];
         pairs[static_cast<std::size_t>(end++)] = pair;
         needsTree = needsTree ||
@@ -386,9 +386,9 @@ void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
         if (end - begin < 2)
             continue;
         if (isWide(static_cast<int>(i)))
-            std::ranges::sort(begin, end, {}, &RankedPair::second);
+            std::ranges::sort(begin, end, {}, &CirclePairs::Pair::second);
         else
-            std::ranges::sort(begin, end, {}, [this](const RankedPair& pair) {
+            std::ranges::sort(begin, end, {}, [this](const CirclePairs::Pair& pair) {
                 return crowd[static_cast<std::size_t>(pair.second)].treeOrder;
             });
     }
@@ -405,18 +405,19 @@ void Physics::OrderManyPairs(const std::vector<CirclePairs::Pair>& found)
     int* const rankCounts = rankStarts.data() + 1;
     int* const firstCounts = pairStarts.data() + 1;
     kept.resize(found.size());
-    RankedPair* into = kept.data();
+    ranks.resize(found.size());
+    std::size_t count = 0;
     for (const CirclePairs::Pair& pair : found) {
         if (IsFound(pair)) {
             const std::uint32_t rank = bodies[pair.first].isWide
                 ? static_cast<std::uint32_t>(pair.second)
                 : bodies[pair.second].treeOrder;
-            *into++ = {pair.first, pair.second, rank};
+            kept[count] = pair;
+            ranks[count++] = rank;
             ++rankCounts[rank];
             ++firstCounts[pair.first];
         }
     }
-    const auto count = static_cast<std::size_t>(into - kept.data());
     kept.resize(count);
     for (std::size_t i = 1; i < rankStarts.size(); ++i)
         rankStarts[i] += rankStarts[i - 1];
@@ -424,12 +425,12 @@ void Physics::OrderManyPairs(const std::vector<CirclePairs::Pair>& found)
         pairStarts[i] += pairStarts[i - 1];
     pairs.resize(count);
     int* const rankNext = rankStarts.data();
-    RankedPair* const byRank = pairs.data();
-    for (const RankedPair& pair : kept)
-        byRank[rankNext[pair.rank]++] = pair;
+    CirclePairs::Pair* const byRank = pairs.data();
+    for (std::size_t i = 0; i < count; ++i)
+        byRank[rankNext[ranks[i]]++] = kept[i];
     int* const firstNext = pairStarts.data();
-    RankedPair* const byFirst = kept.data();
-    for (const RankedPair& pair : pairs)
+    CirclePairs::Pair* const byFirst = kept.data();
+    for (const CirclePairs::Pair& pair : pairs)
         byFirst[firstNext[pair.first]++] = pair;
     kept.swap(pairs);
 }

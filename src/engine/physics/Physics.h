@@ -101,15 +101,10 @@ private:
     std::vector<Circle> circles;
     std::vector<Crowded> crowd;
     CirclePairs pairFinder;
-    /// A pair of the crowd, with the later body's place in the order that the earlier one meets
-    /// its pairs.
-    struct RankedPair {
-        int first;
-        int second;
-        std::uint32_t rank;
-    };
-    std::vector<RankedPair> pairs;
-    std::vector<RankedPair> kept;
+    std::vector<CirclePairs::Pair> pairs;
+    std::vector<CirclePairs::Pair> kept;
+    /// Where each kept pair's later body stands in the order that its earlier one meets its pairs.
+    std::vector<std::uint32_t> ranks;
     std::vector<int> pairStarts;
     std::vector<int> pairEnds;
     std::vector<int> rankStarts;
