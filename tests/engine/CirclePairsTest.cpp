@@ -36,13 +36,16 @@ TEST(CirclePairs, FindsWhatTryingEveryPairFindsAndEachOnce)
         float largest;
         int wideOnes;
     };
-    // Loose and packed fields, one size and many, far from the origin, and wide circles among them.
+    // Loose and packed fields, one size and many, far from the origin, thinly spread over a great
+    // area, and wide circles among them.
     const Crowd crowds[] = {
         {2, 1, 0.5f, 0.5f, 0},
         {60, 12, 0.4f, 0.4f, 0},
         {400, 6, 0.2f, 0.9f, 0},
         {300, 30, 0.1f, 2.5f, 3},
         {50, 3, 0.4f, 0.4f, 2},
+        {40, 5000, 0.5f, 0.5f, 0},
+        {30, 40, 0.3f, 0.3f, 1},
     };
     Random random(5);
     CirclePairs finder;

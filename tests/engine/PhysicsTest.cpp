@@ -1,6 +1,9 @@
 #include "engine/physics/Physics.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "support/WorldTest.h"
+
+#include <bit>
 
 namespace {
 
@@ -32,6 +35,49 @@ protected:
         Object& object = Round("trigger", {}, radius);
         object.GetComponent<Collider>()->SetTrigger(true);
         return object.AddComponent<Witness>();
+    }
+
+    /// The pushes between bodies add up in floats, so the order in which pairs meet is part of the
+    /// game: a churning crowd, packed against a wall, with a wide body among it and bodies of
+    /// several sizes coming and going, must land on the very same places as it always has.
+    std::uint64_t ChurningCrowdFingerprint(int count)
+    {
+        Random random(11);
+        Round("wall", {0, -1}, 0).GetComponent<Collider>()->SetBox({12, 1});
+        Object& wide = Round("wide", {3, 4}, 4.5f);
+        wide.AddComponent<Body>().mass = 20;
+        std::vector<Object*> crowd;
+        const auto spawn = [&] {
+            Object& walker = Round("walker", {random.Range(-6.0f, 6.0f), random.Range(0.0f, 9.0f)},
+                random.Range(0.2f, 0.6f));
+            walker.AddComponent<Body>().mass = random.Range(0.5f, 2.0f);
+            crowd.push_back(&walker);
+        };
+        for (int i = 0; i < count; ++i)
+            spawn();
+        std::uint64_t fingerprint = 14695981039346656037ULL;
+        for (int step = 0; step < 200; ++step) {
+            if (step % 7 == 3) {
+                const auto gone =
+                    crowd.begin() + random.Range(0, static_cast<int>(crowd.size()) - 1);
+                (*gone)->Destroy();
+                crowd.erase(gone);
+                spawn();
+            }
+            if (step % 11 == 5)
+                crowd[static_cast<std::size_t>(step) % crowd.size()]->SetActive(step % 22 == 5);
+            for (Object* walker : crowd)
+                walker->GetComponent<Body>()->velocity = Vec2{-walker->Position().x, -2} * 0.8f;
+            wide.GetComponent<Body>()->velocity = {
+                std::sin(static_cast<float>(step) * 0.1f), -0.5f};
+            Steps(1);
+            for (const Object* walker : crowd) {
+                for (const float coordinate : {walker->Position().x, walker->Position().y})
+                    fingerprint =
+                        (fingerprint ^ std::bit_cast<std::uint32_t>(coordinate)) * 1099511628211ULL;
+            }
+        }
+        return fingerprint;
     }
 
     static std::string Names(const std::vector<Collider*>& colliders)
@@ -152,6 +198,16 @@ TEST_F(Contacts, ABodyIsDrawnMovingEvenlyThoughStepsAndFramesDiffer)
     }
     object.SetPosition({});
     EXPECT_EQ(object.DrawPosition(), Vec2{});
+}
+
+TEST_F(Contacts, AFewCrowdedBodiesSpreadAlikeBitForBit)
+{
+    EXPECT_EQ(ChurningCrowdFingerprint(24), 18181176761149474757u);
+}
+
+TEST_F(Contacts, ManyCrowdedBodiesSpreadAlikeBitForBit)
+{
+    EXPECT_EQ(ChurningCrowdFingerprint(150), 15549151156773977856u);
 }
 
 } // namespace

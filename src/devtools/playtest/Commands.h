@@ -5,7 +5,7 @@ class Session;
 
 // Each family of commands has a file of its own. They are added before the game first starts.
 
-/// `wait`, `restart`, `crash`, `get`, `expect` and `stats`.
+/// `wait`, `restart`, `crash`, `get`, `expect`, `stats` and `solids`.
 void AddRunCommands(CommandTable& commands, Session& session);
 /// `shot`, `draw` and `preview`.
 void AddPictureCommands(CommandTable& commands, Session& session);

@@ -3,7 +3,10 @@
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
 #include "devtools/playtest/Usage.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+
+#include <bit>
 
 namespace {
 
@@ -32,6 +35,47 @@ double AverageEnemies(const PlayStats& stats)
     const double average =
         static_cast<double>(stats.enemyFrames) / static_cast<double>(stats.playFrames);
     return std::round(average * 10) / 10;
+}
+
+/// Folds the place of every enabled collider into one number at each physics step, so that two
+/// builds can be shown to move the battle's bodies alike, bit for bit.
+struct SolidsFingerprint final : Component {
+    void FixedUpdate() override
+    {
+        ++steps;
+        for (const Collider* collider : World::SceneRoot().GetComponentsInChildren<Collider>()) {
+            if (!collider->IsActiveAndEnabled())
+                continue;
+            const Vec2 center = collider->WorldShape().center;
+            for (const float coordinate : {center.x, center.y})
+                Fold(std::bit_cast<std::uint32_t>(coordinate));
+            ++places;
+        }
+    }
+
+    void Fold(std::uint32_t word)
+    {
+        constexpr std::uint64_t Prime = 1099511628211ULL;
+        hash = (hash ^ word) * Prime;
+    }
+
+    std::uint64_t hash = 14695981039346656037ULL;
+    std::int64_t steps = 0;
+    std::int64_t places = 0;
+};
+
+void PrintSolidsFingerprint(Session& session, double seconds)
+{
+    Object& watcher = World::SceneRoot().CreateChild("solids fingerprint");
+    const auto& fingerprint = watcher.AddComponent<SolidsFingerprint>();
+    session.Run(seconds);
+    const Json report = Json::Object{
+        {"steps", fingerprint.steps},
+        {"places", fingerprint.places},
+        {"fingerprint", fmt::format("{:016x}", fingerprint.hash)},
+    };
+    watcher.Destroy();
+    session.Print(report.Dump());
 }
 
 void PrintStats(Session& session)
@@ -73,6 +117,8 @@ void AddRunCommands(CommandTable& commands, Session& session)
     commands.Add(
         "crash", [&](Arguments& arguments) { session.Restart(false, arguments.Number(0)); });
     commands.Add("stats", [&](Arguments&) { PrintStats(session); });
+    commands.Add("solids",
+        [&](Arguments& arguments) { PrintSolidsFingerprint(session, arguments.Number()); });
     commands.Add("get",
         [&](Arguments& arguments) { session.Print(session.ValueAt(arguments.Word()).Dump()); });
     commands.Add("expect", [&](Arguments& arguments) {

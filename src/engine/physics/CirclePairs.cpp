@@ -22,6 +22,25 @@ std::uint64_t CellKey(std::uint32_t x, std::uint32_t y)
     return static_cast<std::uint64_t>(y) << 32 | x;
 }
 
+/// Sorts by a key below `keys` in two passes, keeping the order of items with the same key;
+/// `spare` and `starts` are only room to work in.
+template <class T, class Key>
+void SortByCounting(std::vector<T>& items, std::vector<T>& spare, std::vector<int>& starts,
+    std::size_t keys, Key key)
+{
+    starts.assign(keys + 1, 0);
+    int* const start = starts.data();
+    for (const T& item : items)
+        ++start[key(item) + 1];
+    for (std::size_t i = 1; i <= keys; ++i)
+        start[i] += start[i - 1];
+    spare.resize(items.size());
+    T* const into = spare.data();
+    for (const T& item : items)
+        into[start[key(item)]++] = item;
+    items.swap(spare);
+}
+
 } // namespace
 
 __attribute__((always_inline)) inline void CirclePairs::AddIfOverlapping(
@@ -29,6 +48,41 @@ __attribute__((always_inline)) inline void CirclePairs::AddIfOverlapping(
 {
     if (CirclesOverlap(circles[a], circles[b]))
         pairs.push_back({std::min(a, b), std::max(a, b)});
+}
+
+void CirclePairs::SortByCell()
+{
+    // So few are sorted sooner by comparing.
+    constexpr std::size_t fewEntries = 128;
+    if (entries.size() <= fewEntries) {
+        std::ranges::sort(entries, {}, &Entry::cell);
+        return;
+    }
+    constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t left = none, right = 0, bottom = none, top = 0;
+    for (const Entry& entry : entries) {
+        const auto x = static_cast<std::uint32_t>(entry.cell);
+        const auto y = static_cast<std::uint32_t>(entry.cell >> 32);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    // A field that the circles fill is sorted by counting, in rows as the keys order them; one
+    // spread thinly over a far larger area is sorted by comparing.
+    const std::uint64_t most = entries.size() * 4 + 64;
+    const std::uint64_t width = std::uint64_t{right} - left + 1;
+    const std::uint64_t height = std::uint64_t{top} - bottom + 1;
+    if (width > most || height > most || width * height > most) {
+        std::ranges::sort(entries, {}, &Entry::cell);
+        return;
+    }
+    SortByCounting(entries, sorted, cellStarts, static_cast<std::size_t>(width * height),
+        [&](const Entry& entry) {
+            const auto x = static_cast<std::uint32_t>(entry.cell) - left;
+            const auto y = static_cast<std::uint32_t>(entry.cell >> 32) - bottom;
+            return static_cast<std::size_t>(y * width + x);
+        });
 }
 
 const std::vector<CirclePairs::Pair>& CirclePairs::Find(std::span<const Circle> circles, float wide)
@@ -51,7 +105,7 @@ const std::vector<CirclePairs::Pair>& CirclePairs::Find(std::span<const Circle> 
                 {CellKey(CellIndex(center.x, cellSize), CellIndex(center.y, cellSize)), i});
         }
     }
-    std::ranges::sort(entries, {}, &Entry::cell);
+    SortByCell();
 
     // Each cell meets its own circles, and those of the cell to its right and of the three above
     // it; the other four neighbours meet it from their side. Cells are in rows, so the three

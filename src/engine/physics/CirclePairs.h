@@ -33,8 +33,11 @@ private:
     };
 
     void AddIfOverlapping(std::span<const Circle> circles, int a, int b);
+    void SortByCell();
 
     std::vector<Entry> entries;
+    std::vector<Entry> sorted;
+    std::vector<int> cellStarts;
     std::vector<int> wideOnes;
     std::vector<Pair> pairs;
 };

@@ -321,25 +321,48 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
     // Pushes add up in floats, so the order of the pairs is part of the result: the body enabled
     // earlier meets the later ones in the order that the tree lists its leaves, or a wide body in
     // the order they were enabled, and the tree only meets what it holds where its box reaches.
-    const auto isWide = [this](int index) { return crowd[static_cast<std::size_t>(index)].isWide; };
-    const auto isFound = [this](const CirclePairs::Pair& pair) {
-        const Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
-        const Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
-        // The body's own box is what `Bounds` gives for a circle, in the same arithmetic.
-        const Vec2 reach{body.radius, body.radius};
-        return other.isPlaced &&
-            (body.isWide ||
-                b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
-                    b2AABB{ToB2(body.center - reach), ToB2(body.center + reach)}));
-    };
+    // Within a body's pairs these ranks differ, so there is one order by the earlier body and then
+    // by rank; a few pairs are put in it by comparing, and many by counting.
+    constexpr std::size_t fewPairs = 256;
+    if (found.size() <= fewPairs)
+        OrderFewPairs(found);
+    else
+        OrderManyPairs(found);
+}
 
-    // Sorted by the earlier body by counting, and then each body's few by the order above.
+bool Physics::IsFound(const CirclePairs::Pair& pair) const
+{
+    const Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
+    const Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
+    // The body's own box is what `Bounds` gives for a circle, in the same arithmetic.
+    const Vec2 reach{body.radius, body.radius};
+    return other.isPlaced &&
+        (body.isWide ||
+            b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
+                b2AABB{ToB2(body.center - reach), ToB2(body.center + reach)}));
+}
+
+void Physics::ReadTreeOrder()
+{
+    if (std::exchange(isTreeReshaped, false)) {
+        std::uint32_t place = 0;
+        ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
+            [&place](Collider& solid) { solid.treeOrder = place++; });
+    }
+    for (std::size_t i = 0; i < spreading.size(); ++i)
+        crowd[i].treeOrder = spreading[i]->treeOrder;
+}
+
+void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
+{
+    const auto isWide = [this](int index) { return crowd[static_cast<std::size_t>(index)].isWide; };
+    // Sorted by the earlier body by counting, and then each body's few by their ranks.
     pairs.clear();
     pairStarts.assign(spreading.size() + 1, 0);
     for (const CirclePairs::Pair& pair : found) {
-        if (isFound(pair)) {
+        if (IsFound(pair)) {
             pairs.push_back(pair);
-            ++pairStarts[pair.first + 1];
+            ++pairStarts[static_cast<std::size_t>(pair.first) + 1];
         }
     }
     for (std::size_t i = 1; i < pairStarts.size(); ++i)
@@ -349,19 +372,14 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
     pairEnds.assign(pairStarts.begin(), pairStarts.end() - 1);
     bool needsTree = false;
     for (const CirclePairs::Pair& pair : kept) {
-        int& end = pairEnds[pair.first];
-        pairs[end++] = pair;
-        needsTree = needsTree || (end - pairStarts[pair.first] > 1 && !isWide(pair.first));
+        int& end = pairEnds[static_cast<std::size_t>(pair.first)];
+        pairs[static_cast<std::size_t>(end++)] = pair;
+        needsTree = needsTree ||
+            (end - pairStarts[static_cast<std::size_t>(pair.first)] > 1 && !isWide(pair.first));
     }
-    if (needsTree) {
-        if (std::exchange(isTreeReshaped, false)) {
-            std::uint32_t place = 0;
-            ForEachNear(Shape::Circle({}, 0), std::numeric_limits<float>::max(),
-                [&place](Collider& solid) { solid.treeOrder = place++; });
-        }
-        for (std::size_t i = 0; i < spreading.size(); ++i)
-            crowd[i].treeOrder = spreading[i]->treeOrder;
-    }
+    // Without the tree's order no narrow body has two pairs.
+    if (needsTree)
+        ReadTreeOrder();
     for (std::size_t i = 0; i + 1 < pairStarts.size(); ++i) {
         const auto begin = pairs.begin() + pairStarts[i];
         const auto end = pairs.begin() + pairStarts[i + 1];
@@ -374,6 +392,47 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
                 return crowd[static_cast<std::size_t>(pair.second)].treeOrder;
             });
     }
+}
+
+void Physics::OrderManyPairs(const std::vector<CirclePairs::Pair>& found)
+{
+    // Two sorts by counting, which never compare: by rank, and then, keeping that, by the earlier
+    // body. Both are counted in one pass.
+    ReadTreeOrder();
+    const Crowded* const bodies = crowd.data();
+    rankStarts.assign(std::max(spreading.size(), solids.size()) + 1, 0);
+    pairStarts.assign(spreading.size() + 1, 0);
+    int* const rankCounts = rankStarts.data() + 1;
+    int* const firstCounts = pairStarts.data() + 1;
+    kept.resize(found.size());
+    ranks.resize(found.size());
+    std::size_t count = 0;
+    for (const CirclePairs::Pair& pair : found) {
+        if (IsFound(pair)) {
+            const std::uint32_t rank = bodies[pair.first].isWide
+                ? static_cast<std::uint32_t>(pair.second)
+                : bodies[pair.second].treeOrder;
+            kept[count] = pair;
+            ranks[count++] = rank;
+            ++rankCounts[rank];
+            ++firstCounts[pair.first];
+        }
+    }
+    kept.resize(count);
+    for (std::size_t i = 1; i < rankStarts.size(); ++i)
+        rankStarts[i] += rankStarts[i - 1];
+    for (std::size_t i = 1; i < pairStarts.size(); ++i)
+        pairStarts[i] += pairStarts[i - 1];
+    pairs.resize(count);
+    int* const rankNext = rankStarts.data();
+    CirclePairs::Pair* const byRank = pairs.data();
+    for (std::size_t i = 0; i < count; ++i)
+        byRank[rankNext[ranks[i]]++] = kept[i];
+    int* const firstNext = pairStarts.data();
+    CirclePairs::Pair* const byFirst = kept.data();
+    for (const CirclePairs::Pair& pair : pairs)
+        byFirst[firstNext[pair.first]++] = pair;
+    kept.swap(pairs);
 }
 
 void Physics::HoldBodiesOff(Collider& obstacle)

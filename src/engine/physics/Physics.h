@@ -76,6 +76,12 @@ private:
     void SpreadBodies();
     /// Keeps the pairs that the tree would find, in the order it would find them.
     void OrderPairs(const std::vector<CirclePairs::Pair>& found);
+    void OrderFewPairs(const std::vector<CirclePairs::Pair>& found);
+    void OrderManyPairs(const std::vector<CirclePairs::Pair>& found);
+    /// Whether the tree would meet the pair's later body from the earlier one.
+    bool IsFound(const CirclePairs::Pair& pair) const;
+    /// Brings each body's `treeOrder` up to date.
+    void ReadTreeOrder();
     void HoldBodiesOff(Collider& obstacle);
     void FindContacts(Collider& sensor);
     void Deliver(const Contact& contact);
@@ -97,8 +103,11 @@ private:
     CirclePairs pairFinder;
     std::vector<CirclePairs::Pair> pairs;
     std::vector<CirclePairs::Pair> kept;
+    /// Where each kept pair's later body stands in the order that its earlier one meets its pairs.
+    std::vector<std::uint32_t> ranks;
     std::vector<int> pairStarts;
     std::vector<int> pairEnds;
+    std::vector<int> rankStarts;
     std::uint64_t lastSerial = 0;
     std::uint64_t lastMark = 0;
     /// Whether the order of the tree's leaves may have changed since it was last read.
