@@ -5,7 +5,7 @@
 
 /// How a damage number moves on the canvas over its life. It jumps up and stands; a critical one
 /// also slams down from three times its size. Both follow from its age alone, and a number in a
-/// thick crowd may keep less of them.
+/// thick crowd may do without them.
 struct NumberFlight {
     /// The letters of a normal and of a critical number at rest, in world units.
     static constexpr float NormalFontSize = 0.47f;

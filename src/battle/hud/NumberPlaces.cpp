@@ -101,9 +101,9 @@ Vec2 NumberPlaces::Within(const Number& number, Vec2 by) const
 
 NumberFlight NumberPlaces::Place(NumberFlight flight)
 {
-    // In a crowd a number keeps less of its flourish rather than cover another, and where even
+    // In a crowd a number gives up its jump and slam rather than cover another, and where even
     // that leaves no room, it takes the place where it covers least.
-    constexpr std::array<float, 3> Swells{1, 0.4f, 0};
+    constexpr std::array<float, 2> Swells{1, 0};
     const Vec2 rest = flight.Rest().Center();
     for (std::size_t swell = 0;; ++swell) {
         flight.swell = Swells[swell];

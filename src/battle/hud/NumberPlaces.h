@@ -20,8 +20,8 @@ public:
     void Begin(const Rect& field);
     /// One that is shown already, at its age now.
     void Add(const NumberFlight& flight, float age);
-    /// Where a new number should start, near `flight.start`, and how much of its flourish it
-    /// keeps: all of it where there is room. It is added to the numbers.
+    /// Where a new number should start, near `flight.start`, and whether it keeps its jump and
+    /// slam, as it does where there is room. It is added to the numbers.
     NumberFlight Place(NumberFlight flight);
 
 private:
