@@ -83,8 +83,9 @@ void RunGameLoop(Application& game)
             game.HandleInput(event);
         if (events.quit)
             break;
-        game.Frame(Seconds(thisFrame - lastFrame).count());
         const bool isMinimised = window.IsMinimised();
+        WorldView::Current().SetWatched(!isMinimised);
+        game.Frame(Seconds(thisFrame - lastFrame).count());
         if (pace.IsDue(!events.input.empty()) && !isMinimised)
             game.Draw();
         if (isMinimised && !wasMinimised)

@@ -42,6 +42,28 @@ protected:
     }
 
     static int Live(const char* name) { return PoolManager::Instance().GetSpawnCount(name); }
+
+    /// The damage numbers that can still be read, as they are drawn now.
+    static std::vector<Rect> ReadableNumbers()
+    {
+        std::vector<Rect> drawn;
+        for (const auto& child : UIManager::GetDamageTextParent().Children()) {
+            const auto* number = child->IsActive() ? child->GetComponent<DamageText>() : nullptr;
+            if (number && number->IsReadable())
+                drawn.push_back(number->DrawnRect());
+        }
+        return drawn;
+    }
+
+    /// Names the first two that cover one another; empty when none do.
+    static std::string FindCovered(const std::vector<Rect>& drawn)
+    {
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (const Rect shared = drawn[i].Intersection(drawn[j]); shared.w * shared.h >= 1)
+                    return fmt::format("{} covers {} by {:.0f}", i, j, shared.w * shared.h);
+        return {};
+    }
 };
 
 TEST(GaugeTest, ShowsWholePercentOfAnyAmount)
@@ -146,6 +168,7 @@ TEST_F(Hud, DamageNumbersInACrowdStayApartAndOnTheScreen)
         if (child->IsActive())
             rests.push_back(child->GetComponent<DamageText>()->RestingRect());
     ASSERT_EQ(rests.size(), 31u);
+
     const Rect screen = Rect{0, 0, CanvasSize::Width, CanvasSize::Height}.Expanded(0.01f);
     for (std::size_t i = 0; i < rests.size(); ++i) {
         EXPECT_TRUE(screen.Contains(rests[i].Min()) && screen.Contains(rests[i].Max()))
@@ -155,6 +178,50 @@ TEST_F(Hud, DamageNumbersInACrowdStayApartAndOnTheScreen)
             EXPECT_LT(shared.w * shared.h, 1) << i << " covers " << j;
         }
     }
+}
+
+TEST_F(Hud, DamageNumbersNeverCoverOneAnotherWhileTheyCanBeRead)
+{
+    BeginWithHud();
+    // A pack felled at once, half of it by critical hits, then a stream of hits on two enemies
+    // side by side, every third critical, and on one at the right edge of the screen.
+    for (int hit = 0; hit < 12; ++hit)
+        DamageText::Show({-1, 2}, BigInt(2000 + 83 * hit), hit % 2 == 0);
+    ASSERT_EQ(Live(DamageText::TemplateName), 12);
+    int most = 0;
+    for (int frame = 0; frame < 2 * Clock::FramesPerSecond; ++frame) {
+        if (frame < Clock::FramesPerSecond) {
+            const Vec2 enemy = frame % 4 == 3 ? Vec2{7, 0} : Vec2{frame % 2 == 0 ? 0.f : 1.f, 4};
+            DamageText::Show(enemy, BigInt(1'000'000 + 7919 * frame), frame % 3 == 0);
+        }
+        const std::vector<Rect> drawn = ReadableNumbers();
+        most = std::max(most, static_cast<int>(drawn.size()));
+        if (const std::string covered = FindCovered(drawn); !covered.empty())
+            FAIL() << "at frame " << frame << ", " << covered;
+        Frames(1);
+    }
+    EXPECT_GE(most, 30);
+}
+
+TEST_F(Hud, NoDamageNumberIsMadeWhileNobodySeesTheBattle)
+{
+    BeginWithHud();
+    BaseEnemy& enemy = AddDummy(FarAway);
+    const auto hitShows = [&] {
+        const int before = Live(DamageText::TemplateName);
+        enemy.RecieveDamage({.attack = 10}, 0, false);
+        return Live(DamageText::TemplateName) > before;
+    };
+    struct Screen : Component {};
+    Screen& cover = Make<Screen>();
+    WorldView::Current().CoverWith(cover);
+    EXPECT_FALSE(hitShows()) << "behind a screen that covers the battle";
+    cover.GetObject().SetActive(false);
+    EXPECT_TRUE(hitShows());
+    WorldView::Current().SetWatched(false);
+    EXPECT_FALSE(hitShows()) << "in a window that nobody sees";
+    WorldView::Current().SetWatched(true);
+    EXPECT_TRUE(hitShows());
 }
 
 } // namespace

@@ -30,7 +30,8 @@ Node EventSceneUIController::Layout()
                          Column({.grow = 1}, Label(accLevel, theme::Accent),
                              Label(nickname, theme::Value.Literal()))),
                      Counter("Goods/ui_icon_gold", gold), Counter("Goods/ui_icon_dia", dia))
-                     .Dock(Anchor::Top),
+                     .Dock(Anchor::Top)
+                     .As(playerBar),
         Stack({.style = legend, .width = 640, .height = 340, .pad = 0},
             Image("Pickup/ui_pickup_banner_21", Fit::Cover).Fill().Margin(4),
             Column({.width = 260, .gap = 4, .align = Align::Center},
@@ -47,6 +48,7 @@ Node EventSceneUIController::Layout()
 
 void EventSceneUIController::Initialize()
 {
+    UIManager::Instance().CoverFieldTop(*playerBar);
     const PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     const auto& hero =
         DataManager::Require<CharacterListInformation>(player.portrait_character_index);

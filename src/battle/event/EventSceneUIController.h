@@ -15,5 +15,5 @@ protected:
 private:
     UI_FIELD(ui::Image, portrait);
     UI_FIELD(ui::Label, nickname, accLevel, gold, dia);
-    UI_FIELD(ui::Widget, heroBanner);
+    UI_FIELD(ui::Widget, playerBar, heroBanner);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/NumberFlight.h"
 #include "engine/base/BigInt.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Widget.h"
@@ -11,15 +12,20 @@ public:
     static constexpr const char* TemplateName = "DamageText";
     static constexpr int MaxAlive = 100;
 
-    /// Near that world position, unless too many are showing. In a crowd it moves to where it
-    /// covers no number that is still easy to read, and it always stays on the screen.
+    /// Near that world position, unless too many are showing or nobody sees the battle. In a crowd
+    /// it moves to where it covers no number that is still easy to read for as long as both are,
+    /// and it stays within the field that the screens over the battle leave open.
     static void Show(Vec2 position, const BigInt& value, bool isCritical);
     void Activate(const BigInt& value, bool isCritical);
     /// Where it comes to rest, on the canvas.
     Rect RestingRect() const;
-    /// The same, for a view of the camera already taken.
-    Rect RestingRect(const Affine& view) const;
+    /// Round its letters and their edge as they are drawn now, on the canvas.
+    Rect DrawnRect() const;
     double ShownAt() const { return shownAt; }
+    /// Until then no other number may cover it.
+    bool IsReadable() const;
+    /// Its way over the canvas through that view of the camera.
+    NumberFlight Flight(const Affine& view) const;
 
     std::string ShownText() const override;
 
@@ -28,8 +34,12 @@ protected:
     void Paint(Painter& painter) const override;
 
 private:
+    void Begin(const BigInt& value, bool isCritical, TextLayout letters);
+    float Age() const;
+
     BigInt damage;
     bool critical = false;
+    float swell = 1;
     double shownAt = 0;
     std::optional<TextLayout> layout;
 };

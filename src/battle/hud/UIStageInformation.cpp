@@ -133,6 +133,8 @@ void UIStageInformation::Awake()
 {
     BaseUI::Awake();
     gauges = &GetObject().AddComponent<BossGauges>(bossHpFillImage, bossTimeFillImage);
+    UIManager::Instance().CoverFieldTop(*stageRoot);
+    UIManager::Instance().CoverFieldTop(*bossRoot);
 
     BattleEvents& events = BattleEvents::Instance();
     events.stageStarted.Subscribe(this, &UIStageInformation::OnStartStage);

@@ -136,6 +136,29 @@ bool UIManager::IsLoading() const
     return loading && loading->IsActive();
 }
 
+void UIManager::CoverFieldTop(ui::Widget& part)
+{
+    std::erase_if(fieldTopCovers,
+        [&](const Ref<ui::Widget>& cover) { return !cover || cover.Get() == &part; });
+    fieldTopCovers.emplace_back(part);
+}
+
+float UIManager::FieldTop()
+{
+    float top = 0;
+    for (const Ref<ui::Widget>& cover : fieldTopCovers) {
+        if (!cover || !cover->IsActive())
+            continue;
+        // As it was last drawn: these stay where they are, and only one never laid out is laid
+        // out for this.
+        const Vec2 size = cover->Frame().Size();
+        const Rect area = size.x > 0 && size.y > 0 ? cover->ShownRect() : cover->CanvasRect();
+        if (!area.IsEmpty())
+            top = std::max(top, area.Bottom());
+    }
+    return top;
+}
+
 Object& UIManager::GetHpBarParent()
 {
     return GetCanvas().GetLayer(ui::Layer::HealthBars).GetObject();

@@ -141,6 +141,12 @@ public:
     void DeactiveLoading();
     bool IsLoading() const;
 
+    /// A part of a screen that lies over the top of the battle, such as the player bar or the
+    /// stage's header. The battle's read-outs keep below those that are shown.
+    void CoverFieldTop(ui::Widget& part);
+    /// Where the open field begins below them, in canvas units; 0 without any.
+    float FieldTop();
+
     /// Parents for pooled widgets that stand at their object's world position.
     static Object& GetHpBarParent();
     static Object& GetDamageTextParent();
@@ -180,4 +186,5 @@ private:
     std::unordered_map<std::type_index, Screens> uiDict;
     PopupContainer popupContainer;
     Ref<ui::Widget> loading;
+    std::vector<Ref<ui::Widget>> fieldTopCovers;
 };

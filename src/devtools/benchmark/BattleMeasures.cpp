@@ -7,6 +7,7 @@
 #include "devtools/benchmark/Report.h"
 #include "devtools/benchmark/ScriptedGame.h"
 #include "devtools/playtest/Usage.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/World.h"
 
 #include <fstream>
@@ -34,6 +35,8 @@ Stretch Fight(ScriptedGame& game, int minutes)
     Stretch stretch;
     std::int64_t enemyFrames = 0;
     game.session.stats = {};
+    // As when the players' loop runs minimised: nobody sees this battle.
+    WorldView::Current().SetWatched(false);
     const double start = Usage::ProcessSeconds();
     for (int minute = 0; minute < minutes; ++minute) {
         for (int frame = 0; frame < FramesAMinute; ++frame) {

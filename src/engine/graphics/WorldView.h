@@ -16,6 +16,12 @@ public:
     /// The world is not drawn for as long as `screen`, which hides all of it, is active.
     void CoverWith(Component& screen);
     bool IsCovered() const;
+    /// The host says whether its frames reach anyone's eyes: not while its window is minimised,
+    /// nor in a run that draws nothing. They do unless it says otherwise.
+    void SetWatched(bool watched) { isWatched = watched; }
+    /// Whether a player could see the world now. Looks that are over before anyone could see them,
+    /// such as the numbers of hits, need not be made while this is false.
+    bool IsSeen() const { return isWatched && !IsCovered(); }
 
     void Draw(Painter& painter);
     /// Fills a window of another shape round the canvas with `backdrop`, dimmed.
@@ -40,4 +46,5 @@ private:
     std::vector<Item> items;
     std::vector<Ref<Component>> covers;
     std::uint64_t lastSerial = 0;
+    bool isWatched = true;
 };

@@ -34,7 +34,8 @@ Node UIPlayerInformation::Layout()
     return Row({.pad = {14, 14, 14, 0}, .gap = 14}, ProfileButton(), Spacer(),
         Counter(goldAttractor, "Goods/ui_icon_gold", goldText, 164),
         Counter(diaAttractor, "Goods/ui_icon_dia", diaText, 152))
-        .Dock(Anchor::Top);
+        .Dock(Anchor::Top)
+        .As(bar);
 }
 
 Node UIPlayerInformation::ProfileButton()
@@ -73,6 +74,7 @@ Node UIPlayerInformation::BuffIcons()
 void UIPlayerInformation::Awake()
 {
     BaseUI::Awake();
+    UIManager::Instance().CoverFieldTop(*bar);
     PlayerEvents::Instance().currencyChanged.Subscribe(this, &UIPlayerInformation::Refresh);
     PlayerEvents::Instance().profileChanged.Subscribe(this, &UIPlayerInformation::AccRefresh);
     UTCTimer::Instance().onSecondsAction.Subscribe(this, &UIPlayerInformation::AdsBuffRefresh);

@@ -28,6 +28,7 @@ private:
     ui::Node BuffIcons();
     void OnClick_Profile();
 
+    UI_FIELD(ui::Widget, bar);
     UI_FIELD(ui::Label, goldText, diaText, nickNameText, levelText);
     UI_FIELD(ui::Image, goldAttractor, diaAttractor);
     UI_FIELD(HeroPortrait, portrait);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Rect.h"
+#include "engine/graphics/CanvasSize.h"
+
+/// How a damage number moves on the canvas over its life. It jumps up and stands; a critical one
+/// also slams down from three times its size. Both follow from its age alone, and a number in a
+/// thick crowd may do without them.
+struct NumberFlight {
+    /// The letters of a normal and of a critical number at rest, in world units.
+    static constexpr float NormalFontSize = 0.47f;
+    static constexpr float CriticalFontSize = 0.65f;
+    /// How far it jumps, in world units and on the canvas.
+    static constexpr float WorldRise = 0.8f;
+    static constexpr float Rise = WorldRise * CanvasSize::UnitsPerWorldUnit;
+    static constexpr float RiseSeconds = 0.2f;
+    static constexpr float ShrinkSeconds = 0.35f;
+
+    /// Where the middle of its letters is when it is shown, in canvas units.
+    Vec2 start;
+    /// Of its letters' box at rest, which holds their edge but for its ends at the sides.
+    Vec2 size;
+    bool isCritical = false;
+    /// How much of its jump and slam it keeps: all of them at 1, none at 0.
+    float swell = 1;
+
+    /// How far above `start` it stands.
+    float RiseAt(float age) const;
+    /// Of its resting size.
+    float ScaleAt(float age) const;
+    /// From then on it only fades.
+    float SettledAge() const;
+    /// Where it comes to rest.
+    Rect Rest() const { return At(SettledAge()); }
+
+    Rect At(float age) const;
+    /// Holds all that it covers between the two ages, `from` being the earlier.
+    Rect Over(float from, float to) const;
+};

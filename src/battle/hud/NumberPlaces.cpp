@@ -1,0 +1,240 @@
+#include "battle/hud/NumberPlaces.h"
+
+#include "engine/scene/Clock.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr auto FrameSeconds = static_cast<float>(Clock::FrameSeconds);
+/// How many rings of places round the wanted one a number tries.
+constexpr int Rings = 6;
+/// Less shared than this is rounding, in canvas units squared for a second.
+constexpr float Touch = 1e-3f;
+
+/// The area that the two share; zero when they only touch.
+float Shared(const Rect& a, const Rect& b)
+{
+    const float w = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
+    const float h = std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+} // namespace
+
+void NumberPlaces::Begin(const Rect& area)
+{
+    field = area;
+    numbers.clear();
+}
+
+NumberPlaces::Number::Number(const NumberFlight& flight, float age) : flight(flight), age(age)
+{
+    // It only rises and shrinks, until it has settled.
+    const float settled = flight.SettledAge();
+    const Rect rest = flight.Rest();
+    sweep = age >= settled ? rest : flight.Over(age, settled).Union(rest);
+}
+
+const NumberPlaces::Track& NumberPlaces::Number::Follow() const
+{
+    static_assert(MovingFrames * FrameSeconds >= NumberFlight::ShrinkSeconds);
+    Track& followed = track.emplace();
+    const float settled = flight.SettledAge();
+    const Rect rest = flight.Rest();
+    for (int span = 0; span <= MovingFrames; ++span) {
+        const float from = age + static_cast<float>(span) * FrameSeconds;
+        if (from >= ReadableSeconds)
+            break;
+        const float to = span < MovingFrames ? from + FrameSeconds : ReadableSeconds;
+        const Rect box = from >= settled ? rest : flight.Over(from, std::min(to, ReadableSeconds));
+        followed[span] = box;
+    }
+    return followed;
+}
+
+void NumberPlaces::Number::Move(Vec2 by)
+{
+    flight.start += by;
+    sweep = sweep.Moved(by);
+    if (track)
+        for (Rect& box : *track)
+            box = box.Moved(by);
+}
+
+void NumberPlaces::Add(const NumberFlight& flight, float age)
+{
+    if (age < ReadableSeconds)
+        numbers.emplace_back(flight, age);
+}
+
+float NumberPlaces::Cover(const Number& number, Vec2 by, const Number& other, float enough)
+{
+    if (Shared(number.Sweep().Moved(by), other.Sweep()) == 0)
+        return 0;
+    const Track& mine = number.Boxes();
+    const Track& theirs = other.Boxes();
+    // Numbers stand still for most of the time that they can be read, so that is where two that
+    // meet are most likely to.
+    constexpr int Last = MovingFrames;
+    constexpr float LastSpan = ReadableSeconds - MovingFrames * FrameSeconds;
+    float cover = Shared(mine[Last].Moved(by), theirs[Last]) * LastSpan;
+    for (int span = 0; span < Last && cover < enough && !theirs[span].IsEmpty(); ++span)
+        cover += Shared(mine[span].Moved(by), theirs[span]) * FrameSeconds;
+    return cover;
+}
+
+Vec2 NumberPlaces::Within(const Number& number, Vec2 by) const
+{
+    const auto within = [](float move, float start, float end, float least, float most) {
+        return std::max(least - start, std::min(move, most - end));
+    };
+    const Rect& sweep = number.Sweep();
+    return {within(by.x, sweep.x, sweep.Right(), field.x, field.Right()),
+        within(by.y, sweep.y, sweep.Bottom(), field.y, field.Bottom())};
+}
+
+NumberFlight NumberPlaces::Place(NumberFlight flight)
+{
+    // In a crowd a number gives up its jump and slam rather than cover another, and where even
+    // that leaves no room, it takes the place where it covers least.
+    constexpr std::array<float, 2> Swells{1, 0};
+    const Vec2 rest = flight.Rest().Center();
+    for (std::size_t swell = 0;; ++swell) {
+        flight.swell = Swells[swell];
+        flight.start = rest + Vec2{0, flight.swell * NumberFlight::Rise};
+        Number number(flight, 0);
+        if (const auto by = FreePlace(number, flight.Rest(), swell + 1 == Swells.size())) {
+            number.Move(*by);
+            numbers.push_back(number);
+            flight.start += *by;
+            return flight;
+        }
+    }
+}
+
+void NumberPlaces::FindNear(const Rect& reach)
+{
+    near.clear();
+    for (const Number& other : numbers)
+        if (Shared(reach, other.Sweep()) > 0)
+            near.push_back(&other);
+}
+
+std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& rest, bool orLeast)
+{
+    // The places lie on a lattice, each column at one move across and each row at one move down.
+    constexpr int Side = 2 * Rings + 1;
+    const Vec2 step{rest.w * 0.55f, rest.h * 0.9f};
+    std::array<float, Side> across{};
+    std::array<float, Side> down{};
+    for (int i = 0; i < Side; ++i) {
+        const auto lattice = static_cast<float>(i - Rings);
+        const Vec2 by = Within(number, step * lattice);
+        across[i] = by.x;
+        down[i] = by.y;
+    }
+    const Rect& sweep = number.Sweep();
+    // Every place lies between the farthest two, so a number wholly outside them covers none.
+    FindNear(sweep.Moved({across.front(), down.front()})
+            .Union(sweep.Moved({across.back(), down.back()})));
+
+    // Each other number can meet the places of a block of columns and rows only, as the moves
+    // only grow along them.
+    const auto meets = [](const std::array<float, Side>& moves, float start, float end,
+                           float otherStart, float otherEnd) {
+        int first = 0;
+        while (first < Side && end + moves[first] <= otherStart)
+            ++first;
+        int last = first;
+        while (last < Side && start + moves[last] < otherEnd)
+            ++last;
+        return std::pair(first, last);
+    };
+    // For each row and each column of places, one bit for each of them that it may meet.
+    met.clear();
+    for (const Number* other : near) {
+        const Rect& theirs = other->Sweep();
+        const auto [left, right] = meets(across, sweep.x, sweep.Right(), theirs.x, theirs.Right());
+        const auto [top, bottom] = meets(down, sweep.y, sweep.Bottom(), theirs.y, theirs.Bottom());
+        if (left < right && top < bottom)
+            met.push_back({other, left, right, top, bottom});
+    }
+    const std::size_t words = (met.size() + 63) / 64;
+    rowsMet.assign(Side * words, 0);
+    columnsMet.assign(Side * words, 0);
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        for (int row = met[i].top; row < met[i].bottom; ++row)
+            rowsMet[row * words + i / 64] |= bit;
+        for (int column = met[i].left; column < met[i].right; ++column)
+            columnsMet[column * words + i / 64] |= bit;
+    }
+
+    Vec2 best{across[Rings], down[Rings]};
+    float bestCover = std::numeric_limits<float>::infinity();
+    const auto isFreeAt = [&](int dx, int dy) {
+        const Vec2 by{across[dx + Rings], down[dy + Rings]};
+        // Unless the least is wanted, any cover rules a place out.
+        const float enough = orLeast ? bestCover : Touch;
+        float cover = 0;
+        const std::uint64_t* row = &rowsMet[(dy + Rings) * words];
+        const std::uint64_t* column = &columnsMet[(dx + Rings) * words];
+        for (std::size_t word = 0; word < words && cover < enough; ++word)
+            for (std::uint64_t both = row[word] & column[word]; both != 0 && cover < enough;
+                both &= both - 1) {
+                const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(both));
+                cover += Cover(number, by, *met[i].number, enough - cover);
+            }
+        if (cover < bestCover) {
+            best = by;
+            bestCover = cover;
+        }
+        return bestCover < Touch;
+    };
+    // Each ring row by row from the top, and each row from the left.
+    for (int ring = 0; ring <= Rings; ++ring)
+        for (int dy = -ring; dy <= ring; ++dy) {
+            const int dxStep = std::abs(dy) == ring ? 1 : 2 * ring;
+            for (int dx = -ring; dx <= ring; dx += std::max(dxStep, 1))
+                if (isFreeAt(dx, dy))
+                    return best;
+        }
+    if (!orLeast)
+        return std::nullopt;
+    // Before it covers another, it may go twice as far.
+    return BesideOthers(number, Within(number, step * static_cast<float>(-2 * Rings)),
+        Within(number, step * static_cast<float>(2 * Rings)))
+        .value_or(best);
+}
+
+std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least, Vec2 most)
+{
+    const Rect& sweep = number.Sweep();
+    FindNear(sweep.Moved(least).Union(sweep.Moved(most)));
+    std::vector<std::pair<float, Vec2>> places;
+    places.reserve(near.size() * 8);
+    for (const Number* other : near) {
+        const Rect& around = other->Sweep();
+        for (const float x : {around.x - sweep.w, sweep.x, around.Right()})
+            for (const float y : {around.y - sweep.h, sweep.y, around.Bottom()}) {
+                const Vec2 by = Within(number, Vec2{x, y} - sweep.Min());
+                if (by.x >= least.x && by.y >= least.y && by.x <= most.x && by.y <= most.y)
+                    places.emplace_back(by.x * by.x + by.y * by.y, by);
+            }
+    }
+    std::ranges::sort(places, {}, &std::pair<float, Vec2>::first);
+    const auto isFree = [&](Vec2 by) {
+        return std::ranges::none_of(
+            near, [&](const Number* other) { return Cover(number, by, *other, Touch) >= Touch; });
+    };
+    for (const auto& [distance, by] : places)
+        if (isFree(by))
+            return by;
+    return std::nullopt;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "battle/hud/NumberFlight.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+/// Where new damage numbers go: each as near where it was asked for as a place lies from which it
+/// covers no number that can still be read, at any moment of either's life, the slam of a critical
+/// hit included; and within the open field. Numbers are followed a frame at a time while they move,
+/// and as one box once they stand.
+class NumberPlaces {
+public:
+    /// A number stays easy to read this long; until then no other may cover it.
+    static constexpr float ReadableSeconds = 0.6f;
+
+    /// Forgets the numbers: `field` is where they may go, on the canvas.
+    void Begin(const Rect& field);
+    /// One that is shown already, at its age now.
+    void Add(const NumberFlight& flight, float age);
+    /// Where a new number should start, near `flight.start`, and whether it keeps its jump and
+    /// slam, as it does where there is room. It is added to the numbers.
+    NumberFlight Place(NumberFlight flight);
+
+private:
+    /// How long the slowest number moves, in frames.
+    static constexpr int MovingFrames = 16;
+    /// A box for each of those frames from now, then one for the rest of the time that it can be
+    /// read; empty once it can no longer be.
+    using Track = std::array<Rect, MovingFrames + 1>;
+
+    class Number {
+    public:
+        Number(const NumberFlight& flight, float age);
+        /// Round all that it covers while it can be read.
+        const Rect& Sweep() const { return sweep; }
+        /// Worked out when first asked for, since most numbers are too far off to need it.
+        const Track& Boxes() const { return track ? *track : Follow(); }
+        void Move(Vec2 by);
+
+    private:
+        const Track& Follow() const;
+
+        NumberFlight flight;
+        float age = 0;
+        Rect sweep;
+        mutable std::optional<Track> track;
+    };
+
+    /// Where they share boxes, weighed by how long; zero when they never do. Stops once it reaches
+    /// `enough`.
+    static float Cover(const Number& number, Vec2 by, const Number& other, float enough);
+    /// The move nearest to `by` that leaves `number` within the field; in a field too small for it,
+    /// the one that keeps it to the field's top left.
+    Vec2 Within(const Number& number, Vec2 by) const;
+
+    /// The move that takes `number` to the nearest place round it, in rings of places one
+    /// `rest` apart, where it covers none of the others; none when there is no such place,
+    /// unless `orLeast` asks for the place where it covers least.
+    std::optional<Vec2> FreePlace(const Number& number, const Rect& rest, bool orLeast);
+    /// Keeps in `near` those that reach into `reach`.
+    void FindNear(const Rect& reach);
+    /// The nearest free place beside, above or below another number, or at a corner of it, for a
+    /// move between `least` and `most`.
+    std::optional<Vec2> BesideOthers(const Number& number, Vec2 least, Vec2 most);
+
+    Rect field;
+    std::vector<Number> numbers;
+    std::vector<const Number*> near;
+    /// Another number, and the columns and rows of the places of a search that may meet it, from
+    /// the first up to but not including the last.
+    struct Met {
+        const Number* number;
+        int left, right, top, bottom;
+    };
+    std::vector<Met> met;
+    /// For each row and each column of those places, a bit for each of `met` that it may meet.
+    std::vector<std::uint64_t> rowsMet;
+    std::vector<std::uint64_t> columnsMet;
+};
