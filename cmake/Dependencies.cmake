@@ -8,12 +8,8 @@ pkg_check_modules(BareSdl REQUIRED IMPORTED_TARGET sdl2)
 # first picture, so only their headers are used at build time.
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Rsvg REQUIRED librsvg-2.0 cairo)
-pkg_check_modules(Gmp REQUIRED IMPORTED_TARGET gmp)
-pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
-pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
 # The benchmark watches the screens of its own X servers.
 pkg_check_modules(Xshm REQUIRED IMPORTED_TARGET x11 xext)
 
@@ -28,3 +24,19 @@ find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
+
+# Linked from the static archives that their packages ship: every shared library costs each start
+# its loading and the binding of its symbols before main, SQLite's alone some sixteen hundred.
+function(add_static_package name module library)
+    pkg_check_modules(${name} REQUIRED ${module})
+    find_library(${name}_ARCHIVE lib${library}.a HINTS ${${name}_LIBRARY_DIRS} REQUIRED)
+    set(needs ${${name}_STATIC_LIBRARIES})
+    list(REMOVE_ITEM needs ${library})
+    add_library(Static::${name} INTERFACE IMPORTED)
+    target_include_directories(Static::${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
+    target_link_libraries(Static::${name} INTERFACE ${${name}_ARCHIVE} ${needs})
+endfunction()
+add_static_package(Gmp gmp gmp)
+add_static_package(Pugixml pugixml pugixml)
+add_static_package(Sodium libsodium sodium)
+add_static_package(Sqlite sqlite3 sqlite3)

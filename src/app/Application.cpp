@@ -43,10 +43,13 @@ Application::Application(ApplicationOptions wanted) : options(std::move(wanted))
     Templates::FilesRead templateFiles;
     std::future<Localization::Texts> shippedTexts;
     if (!options.headless) {
-        auto keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
-        templateFiles = Templates::ReadFilesAhead();
-        shippedTexts = Localization::ReadShippedTextsAhead();
-        GetDisplay().KeepFirstArt(std::move(keptArt));
+        std::unique_ptr<KeptArt> keptArt;
+        OpenDisplay([&] {
+            keptArt = std::make_unique<KeptArt>(options.dataDir / KeptArtFile);
+            templateFiles = Templates::ReadFilesAhead();
+            shippedTexts = Localization::ReadShippedTextsAhead();
+        });
+        display->KeepFirstArt(std::move(keptArt));
     }
     std::filesystem::create_directories(options.dataDir);
     world = std::make_unique<World>(WorldOptionsFor(options));
@@ -116,11 +119,15 @@ void Application::SaveScreenshot(const std::filesystem::path& file)
 
 Display& Application::GetDisplay()
 {
-    if (!display) {
-        display = std::make_unique<Display>(
-            WindowOptions{"Lanternhold", options.width, options.height, options.headless});
-    }
+    if (!display)
+        OpenDisplay({});
     return *display;
+}
+
+void Application::OpenDisplay(std::function<void()> beforeOpening)
+{
+    display = std::make_unique<Display>(WindowOptions{
+        "Lanternhold", options.width, options.height, options.headless, std::move(beforeOpening)});
 }
 
 void Application::Paint(Painter& painter)

@@ -3,6 +3,7 @@
 #include "app/ApplicationOptions.h"
 #include "engine/scene/Clock.h"
 
+#include <functional>
 #include <memory>
 
 class Display;
@@ -39,6 +40,7 @@ public:
     Display& GetDisplay();
 
 private:
+    void OpenDisplay(std::function<void()> beforeOpening);
     void OpenSoundOnce();
 
     ApplicationOptions options;

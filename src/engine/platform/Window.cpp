@@ -120,6 +120,14 @@ Window::Window(const WindowOptions& options)
     if (!options.offscreen)
         CatchQuitSignals();
     StartVideo(options.offscreen);
+    if (options.beforeOpening) {
+        try {
+            options.beforeOpening();
+        } catch (...) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw;
+        }
+    }
     const SDL_Point size = OpeningSize(options);
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

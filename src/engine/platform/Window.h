@@ -3,6 +3,7 @@
 #include "engine/base/Rect.h"
 #include "engine/platform/InputEvent.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ struct WindowOptions {
     int width = 720; ///< in pixels; on a desktop it shrinks to 90 % of the screen's height
     int height = 1280;
     bool offscreen = false; ///< needs no display, and is never seen
+    /// Runs once the video system has started, before the window and its graphics driver open,
+    /// which takes longest: work started there runs beside it. Any thread of the process, even
+    /// one already ended, makes the video system's own start slower, so none is started before.
+    std::function<void()> beforeOpening;
 };
 
 /// Everything that happened to the window since it was last asked.

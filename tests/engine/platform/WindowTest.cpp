@@ -1,0 +1,39 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+WindowOptions Offscreen()
+{
+    return {.width = 360, .height = 640, .offscreen = true};
+}
+
+TEST(WindowTest, WorkBeforeOpeningRunsOnceTheVideoHasStarted)
+{
+    WindowOptions options = Offscreen();
+    int runs = 0;
+    options.beforeOpening = [&] {
+        ++runs;
+        EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    };
+    const Window window(options);
+    EXPECT_EQ(runs, 1);
+    EXPECT_NE(window.Handle(), nullptr);
+}
+
+TEST(WindowTest, WorkBeforeOpeningThatFailsOpensNoWindowAndStopsTheVideo)
+{
+    WindowOptions options = Offscreen();
+    options.beforeOpening = [] { throw std::runtime_error("no room"); };
+    EXPECT_THROW(Window{options}, std::runtime_error);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    // And the next window opens as usual.
+    const Window window(Offscreen());
+    EXPECT_NE(window.Handle(), nullptr);
+}
+
+} // namespace
