@@ -2,6 +2,7 @@
 #include "battle/hud/DamageText.h"
 #include "engine/graphics/Camera.h"
 #include "screens/main/MainScreens.h"
+#include "screens/main/menu/UIMainMenu.h"
 #include "skills/SkillComponents.h"
 #include "support/BattleField.h"
 #include "support/UiTest.h"
@@ -68,6 +69,16 @@ TEST_F(DamageNumbers, NeverLieUnderThePlayerBarOrTheStageHeader)
     const float bossHeader = BottomOf("UIStageInformation/bossRoot");
     ASSERT_GT(bossHeader, header);
     EXPECT_GE(HighestNumber(bossHeader), bossHeader);
+
+    // Beside the growth sheet the boss's row stands at the foot of the battle, and the field above
+    // it is open to the numbers again.
+    UIMainMenu::Find()->OnClick_CommonGrowth();
+    world.Run(1);
+    const Rect foot = Finger::Find<ui::Widget>("UIStageInformation/bossRoot").CanvasRect();
+    ASSERT_GT(foot.y, bossHeader);
+    const float highest = HighestNumber(bar);
+    EXPECT_GE(highest, bar);
+    EXPECT_LT(highest, foot.y);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/ui/UIManager.h"
 
+#include "engine/graphics/CanvasSize.h"
+
 #include "core/ui/Kit.h"
 #include "engine/base/Log.h"
 #include "engine/ui/WidgetPath.h"
@@ -145,7 +147,7 @@ void UIManager::CoverFieldTop(ui::Widget& part)
 
 float UIManager::FieldTop()
 {
-    float top = 0;
+    std::vector<Rect> areas;
     for (const Ref<ui::Widget>& cover : fieldTopCovers) {
         if (!cover || !cover->IsActive())
             continue;
@@ -154,7 +156,18 @@ float UIManager::FieldTop()
         const Vec2 size = cover->Frame().Size();
         const Rect area = size.x > 0 && size.y > 0 ? cover->ShownRect() : cover->CanvasRect();
         if (!area.IsEmpty())
-            top = std::max(top, area.Bottom());
+            areas.push_back(area);
+    }
+    // Only the parts that hang from the top, one under another, close the field; one that stands
+    // apart further down, as the boss's row beside the growth sheet does, leaves the field above it
+    // open.
+    constexpr float LargestGap = CanvasSize::Height / 8;
+    std::ranges::sort(areas, {}, &Rect::y);
+    float top = 0;
+    for (const Rect& area : areas) {
+        if (area.y > top + LargestGap)
+            break;
+        top = std::max(top, area.Bottom());
     }
     return top;
 }
