@@ -74,7 +74,6 @@ void DamageText::Show(Vec2 position, const BigInt& value, bool isCritical)
     if (copy) {
         auto& number = *copy->GetComponent<DamageText>();
         number.Begin(value, isCritical, layout);
-        number.swell = flight.swell;
     }
 }
 
@@ -89,7 +88,6 @@ void DamageText::Begin(const BigInt& value, bool isCritical, TextLayout letters)
     critical = isCritical;
     shownAt = Clock::Current().Time();
     layout = std::move(letters);
-    swell = 1;
     KillAllTweens();
     Tween::Delay(this, FadeSeconds, [this] { PoolManager::Instance().Despawn(&GetObject()); });
 }
@@ -108,8 +106,7 @@ NumberFlight DamageText::Flight(const Affine& view) const
 {
     return {.start = view.Apply(GetObject().Position()),
         .size = layout ? layout->size : Vec2{},
-        .isCritical = critical,
-        .swell = swell};
+        .isCritical = critical};
 }
 
 Rect DamageText::RestingRect() const
@@ -136,7 +133,7 @@ void DamageText::Poll()
 void DamageText::Paint(Painter& painter) const
 {
     const float age = Age();
-    const NumberFlight flight{.isCritical = critical, .swell = swell};
+    const NumberFlight flight{.isCritical = critical};
     const float scale = flight.ScaleAt(age);
     TextPaint paint{.outlineWidth = Outline * layout->fontSize, .asOnePicture = true};
     if (critical) {
@@ -147,7 +144,7 @@ void DamageText::Paint(Painter& painter) const
     painter.PushTransform(Affine::From({0, -flight.RiseAt(age)}, 0, {scale, scale}));
     // A number that comes to rest on the heroes gets out of their way at once.
     const bool coversParty =
-        PartyArea.Contains(GetObject().Position() + Vec2{0, swell * NumberFlight::WorldRise});
+        PartyArea.Contains(GetObject().Position() + Vec2{0, NumberFlight::WorldRise});
     painter.PushAlpha(
         1 - Evaluate(coversParty ? Ease::OutExpo : Ease::InQuad, Clamp01(age / FadeSeconds)));
     painter.DrawText(*layout, -layout->size / 2, paint);

@@ -39,7 +39,6 @@ private:
 
     BigInt damage;
     bool critical = false;
-    float swell = 1;
     double shownAt = 0;
     std::optional<TextLayout> layout;
 };

@@ -21,20 +21,18 @@ float EaseOut(float age, float seconds)
 
 float NumberFlight::RiseAt(float age) const
 {
-    return swell * Rise * EaseOut<3>(age, RiseSeconds);
+    return Rise * EaseOut<3>(age, RiseSeconds);
 }
 
 float NumberFlight::ScaleAt(float age) const
 {
     if (!isCritical)
         return 1;
-    return Lerp(1 + swell * (Slam - 1), 1, EaseOut<4>(age, ShrinkSeconds));
+    return Lerp(Slam, 1, EaseOut<4>(age, ShrinkSeconds));
 }
 
 float NumberFlight::SettledAge() const
 {
-    if (swell == 0)
-        return 0;
     return isCritical ? ShrinkSeconds : RiseSeconds;
 }
 

@@ -21,8 +21,6 @@ struct NumberFlight {
     /// Of its letters' box at rest, which holds their edge but for its ends at the sides.
     Vec2 size;
     bool isCritical = false;
-    /// How much of its jump and slam it keeps: all of them at 1, none at 0.
-    float swell = 1;
 
     /// How far above `start` it stands.
     float RiseAt(float age) const;

@@ -101,21 +101,14 @@ Vec2 NumberPlaces::Within(const Number& number, Vec2 by) const
 
 NumberFlight NumberPlaces::Place(NumberFlight flight)
 {
-    // In a crowd a number gives up its jump and slam rather than cover another, and where even
-    // that leaves no room, it takes the place where it covers least.
-    constexpr std::array<float, 2> Swells{1, 0};
-    const Vec2 rest = flight.Rest().Center();
-    for (std::size_t swell = 0;; ++swell) {
-        flight.swell = Swells[swell];
-        flight.start = rest + Vec2{0, flight.swell * NumberFlight::Rise};
-        Number number(flight, 0);
-        if (const auto by = FreePlace(number, flight.Rest(), swell + 1 == Swells.size())) {
-            number.Move(*by);
-            numbers.push_back(number);
-            flight.start += *by;
-            return flight;
-        }
+    // Where no place is free, it takes the place where it covers least.
+    Number number(flight, 0);
+    if (const auto by = FreePlace(number, flight.Rest(), true)) {
+        number.Move(*by);
+        flight.start += *by;
     }
+    numbers.push_back(number);
+    return flight;
 }
 
 void NumberPlaces::FindNear(const Rect& reach)
@@ -183,8 +176,8 @@ std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& re
         // Unless the least is wanted, any cover rules a place out.
         const float enough = orLeast ? bestCover : Touch;
         float cover = 0;
-        const std::uint64_t* row = &rowsMet[(dy + Rings) * words];
-        const std::uint64_t* column = &columnsMet[(dx + Rings) * words];
+        const std::uint64_t* row = rowsMet.data() + (dy + Rings) * words;
+        const std::uint64_t* column = columnsMet.data() + (dx + Rings) * words;
         for (std::size_t word = 0; word < words && cover < enough; ++word)
             for (std::uint64_t both = row[word] & column[word]; both != 0 && cover < enough;
                 both &= both - 1) {
