@@ -174,7 +174,7 @@ void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap
     if (!bitmap.pixels.empty())
         Upload(bitmap, raster);
     if (raster.cell >= 0)
-        ownerOfCell[raster.cell] = &entry;
+        entriesInCell[raster.cell].push_back(&entry);
     entry.rasters.push_back(std::move(raster));
 }
 
@@ -197,12 +197,12 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
         if (slot->grew)
             GrowAtlas();
         for (const int cell : slot->emptiedCells) {
-            const auto owner = ownerOfCell.find(cell);
-            if (owner == ownerOfCell.end())
+            const auto inCell = entriesInCell.find(cell);
+            if (inCell == entriesInCell.end())
                 continue;
-            std::erase_if(
-                owner->second->rasters, [cell](const Raster& it) { return it.cell == cell; });
-            ownerOfCell.erase(owner);
+            for (Entry* entry : inCell->second)
+                std::erase_if(entry->rasters, [cell](const Raster& it) { return it.cell == cell; });
+            entriesInCell.erase(inCell);
         }
         target.x = slot->x;
         target.y = slot->y;

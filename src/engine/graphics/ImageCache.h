@@ -85,8 +85,8 @@ private:
     std::vector<Texture> retiredAtlases;
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;
-    /// The entry whose raster starts at each cell of the atlas.
-    std::unordered_map<int, Entry*> ownerOfCell;
+    /// The entries with a raster in each cell of the atlas: a cell holds many small pictures.
+    std::unordered_map<int, std::vector<Entry*>> entriesInCell;
     std::uint64_t frame = 0;
     std::size_t ownBytes = 0;
     int pendingCount = 0;
