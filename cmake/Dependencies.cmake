@@ -8,6 +8,8 @@ pkg_check_modules(BareSdl REQUIRED IMPORTED_TARGET sdl2)
 # first picture, so only their headers are used at build time.
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Rsvg REQUIRED librsvg-2.0 cairo)
+# GMP stays a shared library, which its licence asks of a program that others may relink.
+pkg_check_modules(Gmp REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 # The benchmark watches the screens of its own X servers.
@@ -36,7 +38,6 @@ function(add_static_package name module library)
     target_include_directories(Static::${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
     target_link_libraries(Static::${name} INTERFACE ${${name}_ARCHIVE} ${needs})
 endfunction()
-add_static_package(Gmp gmp gmp)
 add_static_package(Pugixml pugixml pugixml)
 add_static_package(Sodium libsodium sodium)
 add_static_package(Sqlite sqlite3 sqlite3)
