@@ -74,13 +74,14 @@ void StartVideo(bool offscreen)
         throw std::runtime_error(std::string("No display was found: ") + SDL_GetError());
 }
 
-SDL_Point OpeningSize(const WindowOptions& options)
+SDL_Point SizeOnDesktop(const WindowOptions& options)
 {
     SDL_Rect desktop{};
     if (options.offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return {options.width, options.height};
-    const int height = std::min(options.height, desktop.h * 9 / 10);
-    return {options.width * height / options.height, height};
+    const auto [width, height] =
+        Window::OpeningSize(options.width, options.height, desktop.w, desktop.h);
+    return {width, height};
 }
 
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event)
@@ -128,7 +129,7 @@ Window::Window(const WindowOptions& options)
             throw;
         }
     }
-    const SDL_Point size = OpeningSize(options);
+    const SDL_Point size = SizeOnDesktop(options);
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -174,6 +175,13 @@ void Window::Hide()
 bool Window::IsMinimised() const
 {
     return (SDL_GetWindowFlags(handle) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+std::pair<int, int> Window::OpeningSize(int width, int height, int desktopWidth, int desktopHeight)
+{
+    const int shown = std::min(
+        {height, desktopHeight * 9 / 10, desktopWidth * 9 / 10 * height / std::max(width, 1)});
+    return {width * shown / std::max(height, 1), shown};
 }
 
 Rect Window::FitCanvas(int width, int height)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Bitmap;
@@ -47,6 +48,10 @@ public:
 
     /// Where the canvas lies in a surface of this size: as large as fits, centred.
     static Rect FitCanvas(int width, int height);
+    /// The size a window of `width` by `height` opens at on a desktop of this usable size: its own
+    /// shape, shrunk until it keeps a margin within the desktop's height and width.
+    static std::pair<int, int> OpeningSize(
+        int width, int height, int desktopWidth, int desktopHeight);
     /// The open window that a player can see, if there is one.
     static const Window* Visible();
     /// Where the canvas lies, in the window's own coordinates.

@@ -36,4 +36,18 @@ TEST(WindowTest, WorkBeforeOpeningThatFailsOpensNoWindowAndStopsTheVideo)
     EXPECT_NE(window.Handle(), nullptr);
 }
 
+TEST(WindowTest, AWindowOpensWithinTheDesktopInItsOwnShape)
+{
+    struct Case {
+        int desktopWidth, desktopHeight;
+        int width, height;
+    };
+    for (const Case it : {Case{1920, 1080, 546, 972}, Case{2560, 1600, 720, 1280},
+             Case{540, 1200, 486, 864}, Case{1200, 700, 354, 630}}) {
+        SCOPED_TRACE(testing::Message() << it.desktopWidth << "x" << it.desktopHeight);
+        EXPECT_EQ(Window::OpeningSize(720, 1280, it.desktopWidth, it.desktopHeight),
+            std::pair(it.width, it.height));
+    }
+}
+
 } // namespace
