@@ -136,6 +136,9 @@ void UIStageInformation::Awake()
     UIManager::Instance().CoverFieldTop(*stageRoot);
     UIManager::Instance().CoverFieldTop(*bossRoot);
 
+    giveUpButton->onPress.Subscribe(this, [this] { isGiveUpHeld = true; });
+    giveUpButton->onRelease.Subscribe(this, [this] { isGiveUpHeld = false; });
+
     BattleEvents& events = BattleEvents::Instance();
     events.stageStarted.Subscribe(this, &UIStageInformation::OnStartStage);
     events.stageRestarting.Subscribe(this, &UIStageInformation::StageInfomationDisable);
@@ -203,7 +206,11 @@ void UIStageInformation::OnBossSpawn(BaseEnemy& boss)
     bossStepText->SetText(Loc("ui_text_stage_step", lastStageStep));
 
     const float timeLimit = DataManager::Require<StageInformation>(lastStageStep).boss_time;
-    gauges->Begin(boss.MaxHp(), timeLimit, [] {
+    gauges->Begin(boss.MaxHp(), timeLimit, [this] {
+        // A finger already on Give up as the time runs out was giving up: the click would come
+        // only as it lifts, after the defeat had taken the screen.
+        if (isGiveUpHeld)
+            return GiveUp();
         Controller().EndBoss();
         UIDepeatPopup::Open(true, false);
     });

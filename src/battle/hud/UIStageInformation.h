@@ -52,6 +52,7 @@ private:
     UI_FIELD(ui::Image, stageIconImage);
     UI_FIELD(ui::Bar, stageFillImage, bossHpFillImage, bossTimeFillImage);
     BossGauges* gauges = nullptr;
+    bool isGiveUpHeld = false;
     bool isBesideSheet = false;
     float bandFoot = 0;
     int lastEnemyClearCount = 0;
