@@ -38,7 +38,7 @@ UINotiPopup& UINotiPopup::Open(const std::string& text, PositionType position)
 
 Node UINotiPopup::Layout()
 {
-    return Row({.style = theme::Panel, .pad = {32, 18}, .justify = Justify::Center},
+    return Row({.style = theme::Toast, .pad = {32, 18}, .justify = Justify::Center},
         Label(noti, theme::Body.Sized(26).Centered()))
         .MinSize(360, 0)
         .MaxWidth(640)

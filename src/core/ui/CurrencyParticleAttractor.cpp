@@ -17,8 +17,10 @@ constexpr float Side = 44;
 CurrencyParticleAttractor& CurrencyParticleAttractor::Spawn(
     Sprite sprite, Vec2 canvasPoint, int count)
 {
+    // Over the bar that they fly to, and under the popups and notices that may open as they go,
+    // whose news stays readable.
     return ui::Canvas::Current()
-        .GetLayer(ui::Layer::Notices)
+        .GetLayer(ui::Layer::Menu)
         .Add<CurrencyParticleAttractor>(sprite, canvasPoint, count);
 }
 
@@ -50,14 +52,36 @@ void CurrencyParticleAttractor::Update()
         GetObject().Destroy();
 }
 
-void CurrencyParticleAttractor::Paint(Painter& painter) const
+float CurrencyParticleAttractor::ScaleOf(const Particle& particle) const
 {
     const float burst = Evaluate(Ease::OutCubic, Clamp01(age / BurstSeconds));
+    return burst -
+        0.3f * Evaluate(Ease::InCubic, Clamp01((age - particle.departure) / FlightSeconds));
+}
+
+Vec2 CurrencyParticleAttractor::PlaceOf(const Particle& particle) const
+{
+    const float burst = Evaluate(Ease::OutCubic, Clamp01(age / BurstSeconds));
+    const float flight =
+        Evaluate(Ease::InCubic, Clamp01((age - particle.departure) / FlightSeconds));
+    return Lerp(origin + particle.scatter * burst, goal, flight);
+}
+
+void CurrencyParticleAttractor::PaintedAreas(std::vector<Rect>& areas) const
+{
+    const Affine toCanvas = ToCanvas();
     for (const Particle& particle : particles) {
-        const float flight =
-            Evaluate(Ease::InCubic, Clamp01((age - particle.departure) / FlightSeconds));
-        const Vec2 center = Lerp(origin + particle.scatter * burst, goal, flight);
-        painter.PushTransform(Affine::From(center, 0, Vec2{1, 1} * (burst - 0.3f * flight)));
+        const Vec2 side = Vec2{Side, Side} * ScaleOf(particle);
+        const Rect piece = Rect::FromCenter(PlaceOf(particle), side);
+        areas.push_back(
+            Rect::FromCorners(toCanvas.Apply(piece.Min()), toCanvas.Apply(piece.Max())));
+    }
+}
+
+void CurrencyParticleAttractor::Paint(Painter& painter) const
+{
+    for (const Particle& particle : particles) {
+        painter.PushTransform(Affine::From(PlaceOf(particle), 0, Vec2{1, 1} * ScaleOf(particle)));
         painter.DrawSpriteFitted(sprite, Rect::FromCenter({}, {Side, Side}));
         painter.PopTransform();
     }

@@ -16,6 +16,7 @@ public:
     void Activate(ui::Widget& attractor);
 
     void Update() override;
+    void PaintedAreas(std::vector<Rect>& areas) const override;
 
 protected:
     void Paint(Painter& painter) const override;
@@ -25,6 +26,10 @@ private:
         Vec2 scatter;
         float departure = 0; ///< seconds after the burst
     };
+
+    /// Where the centre of a piece is now.
+    Vec2 PlaceOf(const Particle& particle) const;
+    float ScaleOf(const Particle& particle) const;
 
     Sprite sprite;
     Vec2 origin;

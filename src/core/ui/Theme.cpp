@@ -32,6 +32,8 @@ constexpr Hue PurpleHue{0xd68cff, 0x9a55e8, 0x6332ad};
 constexpr Hue OrangeHue{0xffb85c, 0xf5802a, 0xb85018};
 constexpr Hue GrayHue{0xa3abc0, 0x7c859e, 0x555c75};
 constexpr Hue PanelHue{0x39436e, 0x2b3358};
+/// Darker than any panel, so that news in passing stands out from the window under it.
+constexpr Hue ToastHue{0x1a1f3d, 0x101429};
 
 constexpr Style Surface(Hue hue, float radius, float outline, ui::Insets pad = 0)
 {
@@ -120,6 +122,11 @@ constexpr std::array RarityTiles{RarityTile({0xb9c4d6, 0x6f7c99}), RarityTile({0
 constinit const Style Page{.top = color::Page};
 constinit const Style Band = Lit(Surface(PanelHue, 0, 4, {Margin, Gap}));
 constinit const Style Panel = Lit(Surface(PanelHue, 32, 4, 24));
+constinit const Style Toast = [] {
+    Style toast = Framed(Lit(Surface(ToastHue, 32, 4, 24)), Color::White.WithAlpha(0.4f));
+    toast.halo = Color::Black.WithAlpha(0.5f);
+    return toast;
+}();
 constinit const Style Card = CardSurface;
 constinit const Style Well = WellSurface;
 constinit const Style Trough = Flat(0x12162c, 20, 3, {16, 8});

@@ -31,6 +31,7 @@ inline constexpr Color Shade = Ink.WithAlpha(0.62f);
 extern const ui::Style Page;      ///< the darkest ground, square
 extern const ui::Style Band;      ///< a square strip of panel: a page's head, the bottom menu
 extern const ui::Style Panel;     ///< a dialog's body
+extern const ui::Style Toast;     ///< a passing notice, framed and shadowed over any screen
 extern const ui::Style Card;      ///< a raised row or tile, on a page or in a well
 extern const ui::Style Well;      ///< a sunken row or area, on a panel
 extern const ui::Style Trough;    ///< darker still: behind tabs, inputs and values

@@ -21,8 +21,8 @@ enum class Layer {
     Menu,    ///< the bottom menu and the player bar
     BelowPopups,
     Popups,
-    Notices,
-    Fade,
+    Fade,    ///< the curtain over everything, and what a boss fight tells over it
+    Notices, ///< what tells the player something in passing lies over every screen and curtain
     Loading,
 };
 

@@ -166,7 +166,7 @@ bool IsMoving(const Widget& widget)
 
 Rect FloatingArea(const Widget& widget)
 {
-    Rect area = widget.ShownRect();
+    Rect area = RestingArea(widget);
     if (widget.motion == Motion::Bob)
         area = {area.x, area.y - BobReach, area.w, area.h + 2 * BobReach};
     return area;
@@ -246,7 +246,92 @@ void FindTextUnderWidgets(const std::vector<ListedWidget>& listed, std::vector<s
     }
 }
 
+/// The place of its layer from the back, whether shown or not.
+std::size_t LayerIndex(const Widget& widget)
+{
+    const Widget* layer = ScreenOf(widget)->Parent();
+    Canvas& canvas = Canvas::Current();
+    for (std::size_t index = 0; index <= static_cast<std::size_t>(Layer::Loading); ++index)
+        if (&canvas.GetLayer(static_cast<Layer>(index)) == layer)
+            return index;
+    return 0;
+}
+
+/// Whether it floats over the screens as a notice does: under a popup's parent or above.
+const Widget* NoticeOf(const Widget& widget)
+{
+    const Widget* owner = FloatingOwner(widget);
+    return owner && LayerIndex(*owner) >= static_cast<std::size_t>(Layer::BelowPopups) ? owner
+                                                                                       : nullptr;
+}
+
+/// Where it draws over what lies under it: its letters, its surface or picture, or the pieces of
+/// an effect that paints itself.
+std::vector<Rect> CoveringAreas(const Widget& widget)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&widget))
+        return label->ShownText().empty()
+            ? std::vector<Rect>{}
+            : std::vector<Rect>{label->InkRect().Intersection(label->ClipRect())};
+    std::vector<Rect> areas;
+    widget.PaintedAreas(areas);
+    for (Rect& area : areas)
+        area = area.Intersection(widget.ClipRect());
+    return areas;
+}
+
+/// A notice's text is hidden in part by what is drawn after it: another notice, a splash or an
+/// effect. Notices are drawn over everything else so that they are read.
+void FindCoveredNoticeTexts(
+    const std::vector<ListedWidget>& listed, std::vector<std::string>& report)
+{
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const auto* label = dynamic_cast<const Label*>(listed[i].widget);
+        const Widget* notice = label ? NoticeOf(*label) : nullptr;
+        if (!notice || label->ShownText().empty() || label->CanvasAlpha() < Faint ||
+            !IsVisible(*label))
+            continue;
+        const Rect ink = label->InkRect().Intersection(label->ClipRect());
+        if (ink.IsEmpty())
+            continue;
+        for (std::size_t j = i + 1; j < listed.size(); ++j) {
+            const Widget& over = *listed[j].widget;
+            if (IsWithin(over, *notice) || over.CanvasAlpha() < Faint || !IsVisible(over))
+                continue;
+            const std::vector<Rect> areas = CoveringAreas(over);
+            if (std::ranges::any_of(areas, [&](const Rect& area) { return Meets(area, ink); })) {
+                report.push_back(fmt::format("{} covers {}", listed[j].path, Describe(listed[i])));
+                break;
+            }
+        }
+    }
+}
+
+/// A notice's backing without a frame or a shadow of its own melts into a window of its hue, and
+/// its edge is lost under the marks and pictures beside it.
+void FindUnframedNotices(const std::vector<ListedWidget>& listed, std::vector<std::string>& report)
+{
+    for (const ListedWidget& entry : listed) {
+        const Widget& notice = *entry.widget;
+        const Style& backing = notice.GetBox().style;
+        if (notice.floats && NoticeOf(notice) == &notice && backing.HasFill() &&
+            backing.rim.a <= 0 && backing.halo.a <= 0 && notice.CanvasAlpha() >= Faint &&
+            IsVisible(notice))
+            report.push_back(fmt::format("{} has no frame or shadow to set it off", entry.path));
+    }
+}
+
 } // namespace
+
+Rect RestingArea(const Widget& widget)
+{
+    const Widget* parent = widget.Parent();
+    if (!parent)
+        return widget.ShownRect();
+    const Affine toCanvas = parent->ToCanvas();
+    const Rect frame = widget.Frame().Moved(widget.GetObject().LocalPosition());
+    return Rect::FromCorners(toCanvas.Apply(frame.Min()), toCanvas.Apply(frame.Max()));
+}
 
 bool IsLandmark(const Widget& widget)
 {
@@ -276,7 +361,9 @@ Obstacles::Obstacles(const Widget& floating, Widget* within, const Rect* near)
             return;
         std::optional<Rect> area;
         const Widget* owner = FloatingOwner(widget);
-        if (owner == &widget && widget.CanvasAlpha() >= Faint)
+        // Another notice counts however faint it is: one that fades in is on its way to full
+        // sight, and takes its whole area, not what has grown of it.
+        if (owner == &widget)
             area = FloatingArea(widget);
         else if (!owner && (!near || widget.ShownRect().Overlaps(*near)) && IsLandmark(widget))
             area = LandmarkArea(widget);
@@ -321,6 +408,8 @@ std::vector<std::string> FindHiddenLandmarks()
     std::vector<std::string> report;
     FindCoveredLandmarks(listed, report);
     FindTextUnderWidgets(listed, report);
+    FindCoveredNoticeTexts(listed, report);
+    FindUnframedNotices(listed, report);
     return report;
 }
 

@@ -14,6 +14,9 @@ class Widget;
 /// What a notice or a pointer must leave in sight: a title or heading, a figure (a text with a
 /// digit in it), a button's caption, or a button.
 bool IsLandmark(const Widget& widget);
+/// Where it stands when it is at rest at its offset: without its own swelling or shrinking, as
+/// while it opens.
+Rect RestingArea(const Widget& widget);
 /// The part of a landmark that must stay in sight: a text's letters, a button's face.
 Rect LandmarkArea(const Widget& widget);
 /// What a floating widget must keep clear of where it stands now: the landmarks in sight, but the
@@ -31,8 +34,9 @@ struct Obstacles {
 /// none of `obstacles` and stays on the canvas; 0 when there is no such place.
 float ClearShift(const Rect& area, const Obstacles& obstacles);
 
-/// One line for each floating widget that lies over a landmark, and for each text that runs
-/// under another widget.
+/// One line for each floating widget that lies over a landmark, for each text that runs under
+/// another widget, for each notice's text that something drawn later covers, and for each notice
+/// whose backing has neither a frame nor a shadow to set it off from the screen under it.
 std::vector<std::string> FindHiddenLandmarks();
 
 } // namespace ui

@@ -106,6 +106,13 @@ public:
     virtual bool Scrolls() const { return false; }
     /// Whether it hides what lies under it: a filled surface, a button's face, a picture.
     virtual bool IsOpaque() const { return box.style.HasFill(); }
+    /// Adds the parts of the canvas that it hides when it is drawn: all of it when it is opaque;
+    /// an effect that paints pieces of its own tells where they are.
+    virtual void PaintedAreas(std::vector<Rect>& areas) const
+    {
+        if (IsOpaque())
+            areas.push_back(ShownRect());
+    }
     /// Whether presses on it or its children come to it.
     virtual bool TakesTouch() const { return false; }
 

@@ -27,7 +27,7 @@ void UICombatPowerPopup::Open(const BigInt& change)
 Node UICombatPowerPopup::Layout()
 {
     const bool isUp = change > 0;
-    return Row({.style = theme::Panel,
+    return Row({.style = theme::Toast,
                    .width = 440,
                    .pad = {24, 12},
                    .gap = 10,
