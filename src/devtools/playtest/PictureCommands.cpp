@@ -4,6 +4,7 @@
 #include "devtools/playtest/Touch.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/ImageCache.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
@@ -69,6 +70,12 @@ void Preview(Arguments& arguments)
 
 void AddPictureCommands(CommandTable& commands, Session& session)
 {
+    session.valueSources.emplace_back([&session](const std::string& path) -> std::optional<Json> {
+        if (path != "atlas")
+            return std::nullopt;
+        const ImageCache& images = session.Game().GetDisplay().GetRenderer().Images();
+        return Json::Object{{"side", images.AtlasSize()}, {"emptied_cells", images.EmptiedCells()}};
+    });
     commands.Add("shot", [&](Arguments& arguments) {
         if (session.tapsAtFirstFrame)
             Touch::LetPopupsOpen(session);

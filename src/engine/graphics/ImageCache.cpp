@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 /// The atlas starts small, for a title needs little, and grows as the art needs room.
 constexpr int FirstAtlasSize = 1024;
-constexpr int LargestAtlasSize = 4096;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
 constexpr auto LetterBudget = 3ms;
@@ -25,11 +24,11 @@ constexpr auto UploadBudget = 3ms;
 /// are forgotten this often, in frames.
 constexpr std::uint64_t ForgetLinesEvery = 600;
 
-int LargestAtlasSizeFor(SDL_Renderer* renderer)
+int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    return std::min({LargestAtlasSize, info.max_texture_width, info.max_texture_height});
+    return std::min({largest, info.max_texture_width, info.max_texture_height});
 }
 
 float Mismatch(float scale, float wanted)
@@ -52,9 +51,10 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
         static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters);
 }
 
-ImageCache::ImageCache(SDL_Renderer* renderer)
+ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
     : renderer(renderer),
-      packer(std::min(FirstAtlasSize, LargestAtlasSizeFor(renderer)), LargestAtlasSizeFor(renderer))
+      packer(std::min(FirstAtlasSize, LargestAtlasSizeFor(renderer, largestAtlas)),
+          LargestAtlasSizeFor(renderer, largestAtlas))
 {
     atlas = MakeTexture(packer.TextureSize(), packer.TextureSize(), SDL_TEXTUREACCESS_TARGET);
     Bitmap block(4, 4);
@@ -196,6 +196,7 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
     if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
         if (slot->grew)
             GrowAtlas();
+        emptiedCells += static_cast<int>(slot->emptiedCells.size());
         for (const int cell : slot->emptiedCells) {
             const auto inCell = entriesInCell.find(cell);
             if (inCell == entriesInCell.end())

@@ -22,7 +22,10 @@ struct AtlasImage {
 /// texture, so a frame takes few draw calls; what has not been shown for longest makes room.
 class ImageCache {
 public:
-    explicit ImageCache(SDL_Renderer* renderer);
+    static constexpr int LargestAtlasSize = 4096;
+
+    /// The atlas grows to `largestAtlas` on a side, or to what the graphics card allows if less.
+    explicit ImageCache(SDL_Renderer* renderer, int largestAtlas = LargestAtlasSize);
     ~ImageCache();
 
     /// Uploads what the workers have finished, or as much of it as a frame has time for.
@@ -45,6 +48,8 @@ public:
     void StopKeeping();
     /// The side of the atlas, in pixels.
     int AtlasSize() const { return packer.TextureSize(); }
+    /// How many times a cell of the atlas has been emptied to make room, since the start.
+    int EmptiedCells() const { return emptiedCells; }
 
 private:
     struct DestroyTexture {
@@ -90,6 +95,7 @@ private:
     std::uint64_t frame = 0;
     std::size_t ownBytes = 0;
     int pendingCount = 0;
+    int emptiedCells = 0;
     std::chrono::steady_clock::duration spentOnLetters{};
     RasterWorkers workers;
     std::unique_ptr<KeptArt> kept;
