@@ -268,6 +268,7 @@ void Physics::SpreadBodies()
     spreading.clear();
     circles.clear();
     crowd.clear();
+    filed.clear();
     for (Collider* solid : solids) {
         if (solid->body && solid->body->IsActiveAndEnabled() && !solid->isBox &&
             IsFinite(solid->shape)) {
@@ -279,12 +280,17 @@ void Physics::SpreadBodies()
             body.radius = shape.radius;
             body.mass = solid->body->mass;
             body.push = solid->push;
-            body.isWide = shape.radius >= wideRadius;
-            body.isPlaced = solid->proxy != b2_nullNode;
-            if (body.isPlaced) {
+            Filed& box = filed.emplace_back();
+            // `Bounds` of a circle, in the same arithmetic.
+            const Vec2 reach{shape.radius, shape.radius};
+            box.lower = shape.center - reach;
+            box.upper = shape.center + reach;
+            box.isWide = shape.radius >= wideRadius;
+            box.isPlaced = solid->proxy != b2_nullNode;
+            if (box.isPlaced) {
                 const b2AABB& fat = tree->GetFatAABB(solid->proxy);
-                body.fatLower = {fat.lowerBound.x, fat.lowerBound.y};
-                body.fatUpper = {fat.upperBound.x, fat.upperBound.y};
+                box.fatLower = {fat.lowerBound.x, fat.lowerBound.y};
+                box.fatUpper = {fat.upperBound.x, fat.upperBound.y};
             }
         }
     }
@@ -332,14 +338,12 @@ void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
 
 bool Physics::IsFound(const CirclePairs::Pair& pair) const
 {
-    const Crowded& body = crowd[static_cast<std::size_t>(pair.first)];
-    const Crowded& other = crowd[static_cast<std::size_t>(pair.second)];
-    // The body's own box is what `Bounds` gives for a circle, in the same arithmetic.
-    const Vec2 reach{body.radius, body.radius};
+    const Filed& body = filed[static_cast<std::size_t>(pair.first)];
+    const Filed& other = filed[static_cast<std::size_t>(pair.second)];
     return other.isPlaced &&
         (body.isWide ||
             b2TestOverlap(b2AABB{ToB2(other.fatLower), ToB2(other.fatUpper)},
-                b2AABB{ToB2(body.center - reach), ToB2(body.center + reach)}));
+                b2AABB{ToB2(body.lower), ToB2(body.upper)}));
 }
 
 void Physics::ReadTreeOrder()
@@ -350,12 +354,12 @@ void Physics::ReadTreeOrder()
             [&place](Collider& solid) { solid.treeOrder = place++; });
     }
     for (std::size_t i = 0; i < spreading.size(); ++i)
-        crowd[i].treeOrder = spreading[i]->treeOrder;
+        filed[i].treeOrder = spreading[i]->treeOrder;
 }
 
 void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
 {
-    const auto isWide = [this](int index) { return crowd[static_cast<std::size_t>(index)].isWide; };
+    const auto isWide = [this](int index) { return filed[static_cast<std::size_t>(index)].isWide; };
     // Sorted by the earlier body by counting, and then each body's few by their ranks.
     pairs.clear();
     pairStarts.assign(spreading.size() + 1, 0);
@@ -389,7 +393,7 @@ void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
             std::ranges::sort(begin, end, {}, &CirclePairs::Pair::second);
         else
             std::ranges::sort(begin, end, {}, [this](const CirclePairs::Pair& pair) {
-                return crowd[static_cast<std::size_t>(pair.second)].treeOrder;
+                return filed[static_cast<std::size_t>(pair.second)].treeOrder;
             });
     }
 }
@@ -399,7 +403,7 @@ void Physics::OrderManyPairs(const std::vector<CirclePairs::Pair>& found)
     // Two sorts by counting, which never compare: by rank, and then, keeping that, by the earlier
     // body. Both are counted in one pass.
     ReadTreeOrder();
-    const Crowded* const bodies = crowd.data();
+    const Filed* const bodies = filed.data();
     rankStarts.assign(std::max(spreading.size(), solids.size()) + 1, 0);
     pairStarts.assign(spreading.size() + 1, 0);
     int* const rankCounts = rankStarts.data() + 1;

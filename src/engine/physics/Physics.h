@@ -56,6 +56,13 @@ private:
         float radius = 0;
         float mass = 1;
         Vec2 push;
+    };
+
+    /// What putting a body's pairs in order reads of it, apart from what spreading reads.
+    struct Filed {
+        /// Its own box, as `Bounds` gives it.
+        Vec2 lower;
+        Vec2 upper;
         /// The box that the tree files it by.
         Vec2 fatLower;
         Vec2 fatUpper;
@@ -100,6 +107,7 @@ private:
     std::vector<Collider*> spreading;
     std::vector<Circle> circles;
     std::vector<Crowded> crowd;
+    std::vector<Filed> filed;
     CirclePairs pairFinder;
     std::vector<CirclePairs::Pair> pairs;
     std::vector<CirclePairs::Pair> kept;
