@@ -17,6 +17,7 @@ struct Outcome {
     std::uint64_t nextRoll = 0;
     int mostNumbers = 0;
     bool madeNumbers = false;
+    bool madeKillBursts = false;
 };
 
 Outcome Fight(bool watched)
@@ -38,15 +39,18 @@ Outcome Fight(bool watched)
     }
     outcome.nextRoll = Random::Game().Next();
     outcome.madeNumbers = !PoolManager::Instance().GetPoolList(DamageText::TemplateName).empty();
+    outcome.madeKillBursts = !PoolManager::Instance().GetPoolList("VFX_Kill").empty();
     return outcome;
 }
 
-TEST(UnseenBattle, MakesNoDamageNumbersAndPlaysTheSame)
+TEST(UnseenBattle, MakesNoDamageNumbersNorKillBurstsAndPlaysTheSame)
 {
     const Outcome seen = Fight(true);
     const Outcome unseen = Fight(false);
     EXPECT_GT(seen.mostNumbers, 20);
     EXPECT_FALSE(unseen.madeNumbers);
+    EXPECT_TRUE(seen.madeKillBursts);
+    EXPECT_FALSE(unseen.madeKillBursts);
     EXPECT_GT(seen.kills, 50);
     EXPECT_EQ(unseen.kills, seen.kills);
     EXPECT_GT(seen.field.size(), 100u);

@@ -18,6 +18,7 @@
 #include "data/Tables.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/DataReader.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/QuestUtility.h"
@@ -165,12 +166,14 @@ BigInt BaseEnemy::RecieveDamage(const S::StatInfo& sender, float skillDamage, bo
 void BaseEnemy::OnDamaged(const BigInt& totalDamage, bool isCritical)
 {
     hitFlash.Stop();
-    if (hp > 0) {
+    // The flash and the burst of a kill are over before anyone could see them come back.
+    if (!WorldView::Current().IsSeen())
+        renderer->flash = Color::Black;
+    else if (hp > 0)
         hitFlash = StartRoutine(CoHit());
-    } else {
+    else
         PoolManager::Instance().SpawnWithInMaxCount(
             IsBoss ? "VFX_Kill_Boss" : "VFX_Kill", MostKillEffects, Center());
-    }
     BattleEvents::Instance().enemyDamaged.Emit(*this, totalDamage, isCritical);
 }
 
