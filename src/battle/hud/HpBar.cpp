@@ -48,7 +48,7 @@ void HpBar::Activate(float value)
     catchUp.Stop();
     hpFill = value;
     if (hpFill > 0) {
-        // The trail of the hit only shows while somebody watches; unseen, the bar just holds.
+        // The trail of the hit only shows while somebody watches; unseen, the bar falls at once.
         if (WorldView::Current().IsSeen())
             catchUp = StartRoutine(CoCatchUp());
         else
