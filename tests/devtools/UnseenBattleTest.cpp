@@ -6,7 +6,10 @@
 #include "engine/base/Random.h"
 #include "engine/graphics/WorldView.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -17,7 +20,11 @@ struct Outcome {
     std::uint64_t nextRoll = 0;
     int mostNumbers = 0;
     bool madeNumbers = false;
+    std::vector<std::string> passingEffects; ///< those of `PassingEffects` that were made
 };
+
+/// Looks that are over in a moment: the burst of a kill, the spark of a hit and of a strike.
+constexpr std::array<std::string_view, 3> PassingEffects = {"VFX_Kill", "Fx_Hit", "VFX_Ally_Hit"};
 
 Outcome Fight(bool watched)
 {
@@ -38,15 +45,20 @@ Outcome Fight(bool watched)
     }
     outcome.nextRoll = Random::Game().Next();
     outcome.madeNumbers = !PoolManager::Instance().GetPoolList(DamageText::TemplateName).empty();
+    for (const std::string_view effect : PassingEffects)
+        if (!PoolManager::Instance().GetPoolList(effect).empty())
+            outcome.passingEffects.emplace_back(effect);
     return outcome;
 }
 
-TEST(UnseenBattle, MakesNoDamageNumbersAndPlaysTheSame)
+TEST(UnseenBattle, MakesNoDamageNumbersNorPassingEffectsAndPlaysTheSame)
 {
     const Outcome seen = Fight(true);
     const Outcome unseen = Fight(false);
     EXPECT_GT(seen.mostNumbers, 20);
     EXPECT_FALSE(unseen.madeNumbers);
+    EXPECT_EQ(seen.passingEffects.size(), PassingEffects.size());
+    EXPECT_TRUE(unseen.passingEffects.empty()) << fmt::format("{}", unseen.passingEffects);
     EXPECT_GT(seen.kills, 50);
     EXPECT_EQ(unseen.kills, seen.kills);
     EXPECT_GT(seen.field.size(), 100u);

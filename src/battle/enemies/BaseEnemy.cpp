@@ -10,6 +10,7 @@
 #include "battle/managers/InGameManager.h"
 #include "battle/managers/StageManager.h"
 #include "battle/stage/StageController.h"
+#include "core/resources/PassingEffect.h"
 #include "core/resources/Pool.h"
 #include "core/resources/PoolManager.h"
 #include "core/sound/SoundManager.h"
@@ -18,6 +19,7 @@
 #include "data/Tables.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/DataReader.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/QuestUtility.h"
@@ -165,12 +167,12 @@ BigInt BaseEnemy::RecieveDamage(const S::StatInfo& sender, float skillDamage, bo
 void BaseEnemy::OnDamaged(const BigInt& totalDamage, bool isCritical)
 {
     hitFlash.Stop();
-    if (hp > 0) {
+    if (hp <= 0)
+        SpawnPassingEffect(IsBoss ? "VFX_Kill_Boss" : "VFX_Kill", MostKillEffects, Center());
+    else if (WorldView::Current().IsSeen())
         hitFlash = StartRoutine(CoHit());
-    } else {
-        PoolManager::Instance().SpawnWithInMaxCount(
-            IsBoss ? "VFX_Kill_Boss" : "VFX_Kill", MostKillEffects, Center());
-    }
+    else // the flash would be over before anyone could see it
+        renderer->flash = Color::Black;
     BattleEvents::Instance().enemyDamaged.Emit(*this, totalDamage, isCritical);
 }
 

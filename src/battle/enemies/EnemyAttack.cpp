@@ -5,7 +5,7 @@
 #include "battle/fortress/Fortress.h"
 #include "battle/managers/FortressManager.h"
 #include "battle/managers/InGameManager.h"
-#include "core/resources/PoolManager.h"
+#include "core/resources/PassingEffect.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/DataReader.h"
@@ -68,7 +68,7 @@ void EnemyAttack::Strike()
     Fortress& fortress = FortressManager::Instance().GetFortress();
     const Vec2 center = enemy->Center();
     fortress.RecieveDamage(enemy->Stat(), 0, false);
-    PoolManager::Instance().SpawnWithInMaxCount(attackEffectName, MostStrikeEffects,
+    SpawnPassingEffect(attackEffectName, MostStrikeEffects,
         center + (fortress.Position() - center).Normalized() * StrikeReach);
     if (enemy->IsBoss)
         CameraController::Instance().CameraShake(1, 1);

@@ -51,10 +51,9 @@ void EnemyMovement::SetCanMove(bool value)
         Halt();
 }
 
-bool EnemyMovement::StopIfInRange()
+bool EnemyMovement::StopIfInRange(Vec2 fortress)
 {
     // The wall counts too: a knock-back that was refused leaves the enemy touching it.
-    const Vec2 fortress = FortressManager::Instance().GetPosition();
     if (!isAtWall && Distance(enemy->RangePoint(), fortress) > attack_range)
         return false;
     Halt();
@@ -64,10 +63,13 @@ bool EnemyMovement::StopIfInRange()
 
 void EnemyMovement::Movement()
 {
-    if (!canMove || StopIfInRange())
+    if (!canMove)
+        return;
+    const Vec2 fortress = FortressManager::Instance().GetPosition();
+    if (StopIfInRange(fortress))
         return;
 
-    const Vec2 way = FortressManager::Instance().GetPosition() - enemy->Position();
+    const Vec2 way = fortress - enemy->Position();
     GetObject().SetLocalScale({way.x > 0 ? 1.0f : -1.0f, 1});
     rigid->velocity = way.Normalized() * moveSpeed * InGameManager::GameSpeed();
     // A strike that has begun is played out, even by one who is jostled off the wall.
@@ -124,7 +126,7 @@ void ExpDungeonBossMovement::Allocate()
 
 void ExpDungeonBossMovement::Movement()
 {
-    if (!canMove || StopIfInRange())
+    if (!canMove || StopIfInRange(FortressManager::Instance().GetPosition()))
         return;
 
     const Vec2 position = enemy->Position();

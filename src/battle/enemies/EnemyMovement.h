@@ -30,8 +30,8 @@ public:
     float attack_range = 0;
 
 protected:
-    /// Switches to attacking if the fortress is in range.
-    bool StopIfInRange();
+    /// Switches to attacking if the fortress, standing at `fortress`, is in range.
+    bool StopIfInRange(Vec2 fortress);
 
     BaseEnemy* enemy = nullptr;
     Body* rigid = nullptr;

@@ -8,6 +8,7 @@
 #include "core/ui/Theme.h"
 #include "core/ui/UIManager.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/WorldView.h"
 
 namespace {
 
@@ -47,7 +48,11 @@ void HpBar::Activate(float value)
     catchUp.Stop();
     hpFill = value;
     if (hpFill > 0) {
-        catchUp = StartRoutine(CoCatchUp());
+        // The trail of the hit only shows while somebody watches; unseen, the bar falls at once.
+        if (WorldView::Current().IsSeen())
+            catchUp = StartRoutine(CoCatchUp());
+        else
+            hitFill = hpFill;
         return;
     }
     if (const Ref<BaseEnemy> enemy = std::exchange(owner, nullptr))

@@ -1,12 +1,12 @@
 #include "core/util/MathUtility.h"
 
 #include "core/util/ExtensionContainer.h"
+#include "engine/base/FloatMemo.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -52,21 +52,12 @@ BigInt MultiplyFixed(const BigInt& value, const BigInt& fixedFactor)
     return (product.Sign() > 0 ? product + fixedOne / 2 : product) / fixedOne;
 }
 
-/// The same few factors come back hit after hit, so the last ones seen are kept, one to a slot.
+/// The same few factors come back hit after hit, so the last ones seen are kept.
 BigInt FixedOfFloat(float factor)
 {
-    struct Slot {
-        std::uint32_t bits = 0;
-        bool isFilled = false;
-        BigInt fixed;
-    };
-    constexpr int SlotBits = 8;
-    thread_local std::array<Slot, 1 << SlotBits> slots;
-    const auto bits = std::bit_cast<std::uint32_t>(factor);
-    Slot& slot = slots[(bits * 0x9E3779B1u) >> (32 - SlotBits)];
-    if (!slot.isFilled || slot.bits != bits)
-        slot = {bits, true, ToFixed(static_cast<double>(factor), floatDigits)};
-    return slot.fixed;
+    thread_local FloatMemo<BigInt> fixedOf;
+    return fixedOf.Get(
+        factor, [](float f) { return ToFixed(static_cast<double>(f), floatDigits); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/tables/GrowthTables.h"
 
 #include "data/DataManager.h"
+#include "engine/base/FloatMemo.h"
 #include "engine/base/Format.h"
 
 #include <algorithm>
@@ -63,7 +64,10 @@ BigInt GetStatBigInt(E::StatType statType, int level)
     const auto& row = RowOf(statType);
     if (GetRefLevelIndex(row, level) < 0)
         return 0;
-    return BigInt::Parse(FormatNumber(ValueAt(row, level), "F0"));
+    // A hero's stats are worked out anew at each buff, through the same few values.
+    thread_local FloatMemo<BigInt> wholeOf;
+    return wholeOf.Get(
+        ValueAt(row, level), [](float value) { return BigInt::Parse(FormatNumber(value, "F0")); });
 }
 
 BigInt GetLevelUpSumNeedGold(E::StatType statType, int startLevel, int destLevel)

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/DataReader.h"
 #include "engine/scene/Object.h"
 
@@ -63,7 +64,8 @@ void ParticleEmitter::OnEnable()
 
 void ParticleEmitter::LateUpdate()
 {
-    if (leftBehind)
+    // Unseen, its path is not followed: those left behind then lie on a straight line across it.
+    if (leftBehind && WorldView::Current().IsSeen())
         history.Record(Time(), GetObject().DrawPosition(), life.max);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/TrailRenderer.h"
 
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/DataReader.h"
 #include "engine/scene/Object.h"
 
@@ -26,7 +27,9 @@ void TrailRenderer::OnEnable()
 
 void TrailRenderer::LateUpdate()
 {
-    history.Record(Age(), GetObject().DrawPosition(), seconds);
+    // Unseen, its path is not followed: the trail runs straight across that stretch.
+    if (WorldView::Current().IsSeen())
+        history.Record(Age(), GetObject().DrawPosition(), seconds);
 }
 
 void TrailRenderer::Draw(Painter& painter, const Placement& placement) const

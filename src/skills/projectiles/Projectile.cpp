@@ -1,9 +1,10 @@
 #include "skills/projectiles/Projectile.h"
 
 #include "battle/heroes/BaseCharacter.h"
-#include "core/resources/PoolManager.h"
+#include "core/resources/PassingEffect.h"
 #include "core/system/GameState.h"
 #include "engine/animation/Keyframes.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/DataReader.h"
 #include "skills/effects/Effects.h"
 
@@ -114,8 +115,7 @@ void Projectile::ShowHit(Vec2 point) const
     constexpr int MostHitEffects = 30;
     if (hitEffect.empty())
         return;
-    const Ref<Object> effect =
-        PoolManager::Instance().SpawnWithInMaxCount(hitEffect, MostHitEffects, point);
+    const Ref<Object> effect = SpawnPassingEffect(hitEffect, MostHitEffects, point);
     if (const auto* tint = GetComponent<Keyframes>(); effect && tint)
         ComponentOf<Keyframes>(*effect).color = tint->color;
 }

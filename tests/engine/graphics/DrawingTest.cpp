@@ -268,6 +268,25 @@ TEST_F(Drawing, TrailsAndLeftBehindParticlesStayWhereTheObjectWas)
     EXPECT_EQ(InWorld({0, 0}), White);
 }
 
+TEST_F(Drawing, TrailsAndLeftBehindParticlesKeepTheirPlacesAcrossAStretchThatNobodySaw)
+{
+    Object& comet = Spawn(R"("TrailRenderer": {"seconds": 0.5, "width": 1, "endWidth": 1,
+        "endColor": "#ffffff", "color": "#ff0000"},
+        "ParticleEmitter": {"sprite": "Test/white", "burst": 1, "life": 9, "size": 1,
+        "leftBehind": true})");
+    constexpr int Second = Clock::FramesPerSecond;
+    for (int frame = 0; frame < 2 * Second; ++frame) {
+        // The middle second is not seen.
+        WorldView::Current().SetWatched(frame < Second / 2 || frame >= Second / 2 + Second);
+        comet.SetPosition(comet.Position() + Vec2{0, 0.1f});
+        world.Frame();
+    }
+    DrawWorld();
+    EXPECT_EQ(InWorld({0, 7.25f}), Red);
+    EXPECT_EQ(InWorld({0, 6}), Page);
+    EXPECT_EQ(InWorld({0, 0}), White);
+}
+
 TEST_F(Drawing, AFrameIsHeldBackForALargePictureButNotForACornerOfOne)
 {
     const auto isShown = [&](const Rect& area, const SpriteStyle& style = {}) {
