@@ -79,7 +79,8 @@ void DamageText::Show(Vec2 position, const BigInt& value, bool isCritical)
     if (!placed.flight)
         return;
     for (const std::size_t fading : placed.replaced)
-        shown.numbers[fading]->Hide();
+        if (DamageText* number = shown.numbers.at(fading); number->IsActive())
+            number->Hide();
     const Ref<Object> copy = PoolManager::Instance().SpawnWithInMaxCount(TemplateName, MaxAlive - 1,
         view.Inverse().Apply(placed.flight->start), 0, &UIManager::GetDamageTextParent());
     if (copy) {
