@@ -221,14 +221,12 @@ std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& re
                 if (isFreeAt(dx, dy))
                     return best;
         }
-    // Before it takes the place of others, it may go twice as far.
-    if (const auto beside =
-            BesideOthers(number, Within(number, step * static_cast<float>(-2 * Rings)),
-                Within(number, step * static_cast<float>(2 * Rings))))
-        return beside;
+    // Near where it was asked for, it reads as that hit's, so fading numbers make way for it there;
+    // where none can, it may go twice as far.
     if (bestCover < std::numeric_limits<float>::infinity())
         return best;
-    return std::nullopt;
+    return BesideOthers(number, Within(number, step * static_cast<float>(-2 * Rings)),
+        Within(number, step * static_cast<float>(2 * Rings)));
 }
 
 std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least, Vec2 most)
@@ -247,9 +245,19 @@ std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least,
             }
     }
     std::ranges::sort(places, {}, &std::pair<float, Vec2>::first);
+    // Places side by side are mostly ruled out by the same number, so that one is asked first.
+    const Number* blocker = nullptr;
     const auto isFree = [&](Vec2 by) {
-        return std::ranges::none_of(
-            near, [&](const Number* other) { return Cover(number, by, *other, Touch) >= Touch; });
+        const auto blocks = [&](const Number* other) {
+            return Cover(number, by, *other, Touch) >= Touch;
+        };
+        if (blocker && blocks(blocker))
+            return false;
+        const auto found = std::ranges::find_if(near, blocks);
+        if (found == near.end())
+            return true;
+        blocker = *found;
+        return false;
     };
     for (const auto& [distance, by] : places)
         if (isFree(by))

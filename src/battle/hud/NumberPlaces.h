@@ -77,7 +77,8 @@ private:
 
     /// The move that takes `number` to the nearest place round it, in rings of places one `rest`
     /// apart, where it covers none of the others; else the one where it covers least of those
-    /// that are fading and none that can be read; else none.
+    /// that are fading and none that can be read; else the nearest free place beside others
+    /// twice as far; else none.
     std::optional<Vec2> FreePlace(const Number& number, const Rect& rest);
     /// Those fading that `number` covers after that move.
     std::vector<std::size_t> Covered(const Number& number, Vec2 by) const;
