@@ -55,6 +55,18 @@ protected:
         return drawn;
     }
 
+    /// All damage numbers on the screen, as they are drawn now, each with `gap` more round it.
+    static std::vector<Rect> ShownNumbers(Vec2 gap)
+    {
+        std::vector<Rect> drawn;
+        for (const auto& child : UIManager::GetDamageTextParent().Children())
+            if (const auto* number =
+                    child->IsActive() ? child->GetComponent<DamageText>() : nullptr)
+                drawn.push_back(Rect::FromCenter(
+                    number->DrawnRect().Center(), number->DrawnRect().Size() + gap));
+        return drawn;
+    }
+
     /// Names the first two that cover one another; empty when none do.
     static std::string FindCovered(const std::vector<Rect>& drawn)
     {
@@ -137,8 +149,11 @@ TEST_F(Hud, TheMeterRanksByDamageAndARangeCircleLeavesWithItsSlot)
 TEST_F(Hud, ReadoutsKeepToTheirLimitsAndReturnToTheirPools)
 {
     BeginWithHud();
+    // Spread over the field, so that each number has room of its own.
     for (int count = 0; count < 120; ++count)
-        AddDummy(FarAway).RecieveDamage({.attack = 100}, 0, false);
+        AddDummy({-5.4f + 1.2f * static_cast<float>(count % 10),
+                     -10 + 1.5f * static_cast<float>(count / 10)})
+            .RecieveDamage({.attack = 100}, 0, false);
     EXPECT_EQ(Live(DamageText::TemplateName), DamageText::MaxAlive);
     EXPECT_EQ(Live(HpBar::TemplateName), HpBar::MaxAlive);
 
@@ -167,7 +182,9 @@ TEST_F(Hud, DamageNumbersInACrowdStayApartAndOnTheScreen)
     for (const auto& child : UIManager::GetDamageTextParent().Children())
         if (child->IsActive())
             rests.push_back(child->GetComponent<DamageText>()->RestingRect());
-    ASSERT_EQ(rests.size(), 31u);
+    // Where the crowd is too thick to hold them all apart, a few are not shown; the lone one at
+    // the edge always is.
+    ASSERT_GE(rests.size(), 25u);
 
     const Rect screen = Rect{0, 0, CanvasSize::Width, CanvasSize::Height}.Expanded(0.01f);
     for (std::size_t i = 0; i < rests.size(); ++i) {
@@ -201,6 +218,36 @@ TEST_F(Hud, DamageNumbersNeverCoverOneAnotherWhileTheyCanBeRead)
         Frames(1);
     }
     EXPECT_GE(most, 30);
+}
+
+TEST_F(Hud, EveryDamageNumberOnTheScreenStandsApartFromTheOthers)
+{
+    BeginWithHud();
+    // A boss taking a hit every frame, every fourth critical, while packs beside it are felled
+    // twice a second: far more numbers than the field holds apart. Fading numbers make way for
+    // new ones, so that none is ever drawn on or against another: the ends of the letters' edge
+    // and a space between them across, a thin line of the field above and below.
+    constexpr Vec2 Gap{12, 2};
+    int most = 0;
+    int shown = 0;
+    for (int frame = 0; frame < 3 * Clock::FramesPerSecond; ++frame) {
+        DamageText::Show({0.5f, 5}, BigInt(90 + frame % 60), frame % 4 == 0);
+        if (frame % (Clock::FramesPerSecond / 2) == 0)
+            for (int hit = 0; hit < 10; ++hit)
+                DamageText::Show({hit % 2 == 0 ? -1.f : 2.f, 3}, BigInt(108 + 37 * hit), false);
+        for (const auto& child : UIManager::GetDamageTextParent().Children())
+            if (const auto* number =
+                    child->IsActive() ? child->GetComponent<DamageText>() : nullptr)
+                shown += number->ShownAt() == Clock::Current().Time();
+        const std::vector<Rect> drawn = ShownNumbers(Gap);
+        most = std::max(most, static_cast<int>(drawn.size()));
+        if (const std::string covered = FindCovered(drawn); !covered.empty())
+            FAIL() << "at frame " << frame << ", " << covered;
+        Frames(1);
+    }
+    // The crowd is thick, and still most new hits show.
+    EXPECT_GE(most, 30);
+    EXPECT_GE(shown, 3 * Clock::FramesPerSecond);
 }
 
 TEST_F(Hud, NoDamageNumberIsMadeWhileNobodySeesTheBattle)

@@ -45,7 +45,8 @@ protected:
                     highest = std::min(highest, child->GetComponent<DamageText>()->DrawnRect().y);
             most = std::max(most, PoolManager::Instance().GetSpawnCount(DamageText::TemplateName));
         }
-        EXPECT_GE(most, 50);
+        // As thick a crowd as the field holds with every number apart from the others.
+        EXPECT_GE(most, 30);
         return highest;
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 /// In world units.
 constexpr float Scatter = 0.3f;
-constexpr float FadeSeconds = 1;
+constexpr float FadeSeconds = NumberFlight::FadeSeconds;
 
 constexpr Color CriticalTop = Color::Hex(0xff9036);
 constexpr Color CriticalBottom = Color::Hex(0xfae943);
@@ -35,25 +35,30 @@ TextLayout LayoutOf(const BigInt& value, bool isCritical)
 /// The numbers on the screen, followed afresh in each moment that shows new ones.
 struct ShownNumbers {
     NumberPlaces places;
+    /// In the order in which they were added to `places`.
+    std::vector<DamageText*> numbers;
     double followedAt = -1;
 };
 
-NumberPlaces& PlacesNow(const Affine& view)
+ShownNumbers& ShownNow(const Affine& view)
 {
     ShownNumbers& shown = World::Shared<ShownNumbers>();
     const double now = Clock::Current().Time();
     if (shown.followedAt == now)
-        return shown.places;
+        return shown;
     shown.followedAt = now;
+    shown.numbers.clear();
     const float top = UIManager::Instance().FieldTop();
     shown.places.Begin(Rect::FromCorners({0, top}, {CanvasSize::Width, CanvasSize::Height})
             .Expanded(-FieldMargin));
     for (const auto& child : UIManager::GetDamageTextParent().Children()) {
-        const auto* number = child->IsActive() ? child->GetComponent<DamageText>() : nullptr;
-        if (number && number->IsReadable())
+        auto* number = child->IsActive() ? child->GetComponent<DamageText>() : nullptr;
+        if (number) {
             shown.places.Add(number->Flight(view), static_cast<float>(now - number->ShownAt()));
+            shown.numbers.push_back(number);
+        }
     }
-    return shown.places;
+    return shown;
 }
 
 } // namespace
@@ -67,10 +72,17 @@ void DamageText::Show(Vec2 position, const BigInt& value, bool isCritical)
     position.x += Random::Cosmetic().Range(-Scatter, Scatter);
     const Affine view = Camera::View();
     const TextLayout layout = LayoutOf(value, isCritical);
-    const NumberFlight flight = PlacesNow(view).Place(
+    ShownNumbers& shown = ShownNow(view);
+    const NumberPlaces::Placed placed = shown.places.Place(
         {.start = view.Apply(position), .size = layout.size, .isCritical = isCritical});
+    // Rather than draw two numbers into one another, a crowd shows fewer.
+    if (!placed.flight)
+        return;
+    for (const std::size_t fading : placed.replaced)
+        if (DamageText* number = shown.numbers.at(fading); number->IsActive())
+            number->Hide();
     const Ref<Object> copy = PoolManager::Instance().SpawnWithInMaxCount(TemplateName, MaxAlive - 1,
-        view.Inverse().Apply(flight.start), 0, &UIManager::GetDamageTextParent());
+        view.Inverse().Apply(placed.flight->start), 0, &UIManager::GetDamageTextParent());
     if (copy) {
         auto& number = *copy->GetComponent<DamageText>();
         number.Begin(value, isCritical, layout);
@@ -90,6 +102,12 @@ void DamageText::Begin(const BigInt& value, bool isCritical, TextLayout letters)
     layout = std::move(letters);
     KillAllTweens();
     Tween::Delay(this, FadeSeconds, [this] { PoolManager::Instance().Despawn(&GetObject()); });
+}
+
+void DamageText::Hide()
+{
+    KillAllTweens();
+    PoolManager::Instance().Despawn(&GetObject());
 }
 
 float DamageText::Age() const

@@ -13,10 +13,14 @@ public:
     static constexpr int MaxAlive = 100;
 
     /// Near that world position, unless too many are showing or nobody sees the battle. In a crowd
-    /// it moves to where it covers no number that is still easy to read for as long as both are,
-    /// and it stays within the field that the screens over the battle leave open.
+    /// it moves to where it neither covers nor touches another number for as long as both are on
+    /// the screen, and it stays within the field that the screens over the battle leave open.
+    /// Where there is no such place, it takes that of numbers already fading, which go at once,
+    /// and where it would cover one still easy to read, it is not shown.
     static void Show(Vec2 position, const BigInt& value, bool isCritical);
     void Activate(const BigInt& value, bool isCritical);
+    /// Goes back to its pool at once.
+    void Hide();
     /// Where it comes to rest, on the canvas.
     Rect RestingRect() const;
     /// Round its letters and their edge as they are drawn now, on the canvas.

@@ -15,6 +15,8 @@ struct NumberFlight {
     static constexpr float Rise = WorldRise * CanvasSize::UnitsPerWorldUnit;
     static constexpr float RiseSeconds = 0.2f;
     static constexpr float ShrinkSeconds = 0.35f;
+    /// It fades out over this long from when it is shown, and is then gone.
+    static constexpr float FadeSeconds = 1;
 
     /// Where the middle of its letters is when it is shown, in canvas units.
     Vec2 start;

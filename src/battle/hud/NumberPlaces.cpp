@@ -31,10 +31,14 @@ void NumberPlaces::Begin(const Rect& area)
 {
     field = area;
     numbers.clear();
+    added = 0;
 }
 
-NumberPlaces::Number::Number(const NumberFlight& flight, float age) : flight(flight), age(age)
+NumberPlaces::Number::Number(const NumberFlight& shown, float age, std::size_t id)
+    : flight(shown), age(age), id(id)
 {
+    // The space round it grows and shrinks with its letters.
+    flight.size += Spacing;
     // It only rises and shrinks, until it has settled.
     const float settled = flight.SettledAge();
     const Rect rest = flight.Rest();
@@ -49,10 +53,11 @@ const NumberPlaces::Track& NumberPlaces::Number::Follow() const
     const Rect rest = flight.Rest();
     for (int span = 0; span <= MovingFrames; ++span) {
         const float from = age + static_cast<float>(span) * FrameSeconds;
-        if (from >= ReadableSeconds)
+        if (from >= NumberFlight::FadeSeconds)
             break;
-        const float to = span < MovingFrames ? from + FrameSeconds : ReadableSeconds;
-        const Rect box = from >= settled ? rest : flight.Over(from, std::min(to, ReadableSeconds));
+        const float to = span < MovingFrames ? from + FrameSeconds : NumberFlight::FadeSeconds;
+        const Rect box =
+            from >= settled ? rest : flight.Over(from, std::min(to, NumberFlight::FadeSeconds));
         followed[span] = box;
     }
     return followed;
@@ -69,8 +74,9 @@ void NumberPlaces::Number::Move(Vec2 by)
 
 void NumberPlaces::Add(const NumberFlight& flight, float age)
 {
-    if (age < ReadableSeconds)
-        numbers.emplace_back(flight, age);
+    if (age < NumberFlight::FadeSeconds)
+        numbers.emplace_back(flight, age, added);
+    ++added;
 }
 
 float NumberPlaces::Cover(const Number& number, Vec2 by, const Number& other, float enough)
@@ -79,11 +85,11 @@ float NumberPlaces::Cover(const Number& number, Vec2 by, const Number& other, fl
         return 0;
     const Track& mine = number.Boxes();
     const Track& theirs = other.Boxes();
-    // Numbers stand still for most of the time that they can be read, so that is where two that
-    // meet are most likely to.
+    // Numbers stand still for most of their time on the screen, so that is where two that meet are
+    // most likely to.
     constexpr int Last = MovingFrames;
-    constexpr float LastSpan = ReadableSeconds - MovingFrames * FrameSeconds;
-    float cover = Shared(mine[Last].Moved(by), theirs[Last]) * LastSpan;
+    const float lastSpan = std::min(number.Left(), other.Left()) - MovingFrames * FrameSeconds;
+    float cover = lastSpan > 0 ? Shared(mine[Last].Moved(by), theirs[Last]) * lastSpan : 0;
     for (int span = 0; span < Last && cover < enough && !theirs[span].IsEmpty(); ++span)
         cover += Shared(mine[span].Moved(by), theirs[span]) * FrameSeconds;
     return cover;
@@ -99,16 +105,30 @@ Vec2 NumberPlaces::Within(const Number& number, Vec2 by) const
         within(by.y, sweep.y, sweep.Bottom(), field.y, field.Bottom())};
 }
 
-NumberFlight NumberPlaces::Place(NumberFlight flight)
+NumberPlaces::Placed NumberPlaces::Place(NumberFlight flight)
 {
-    // Where no place is free, it takes the place where it covers least.
-    Number number(flight, 0);
-    if (const auto by = FreePlace(number, flight.Rest(), true)) {
-        number.Move(*by);
-        flight.start += *by;
-    }
+    Number number(flight, 0, added++);
+    const std::optional<Vec2> by = FreePlace(number, flight.Rest());
+    if (!by)
+        return {};
+    Placed placed{.replaced = Covered(number, *by)};
+    std::erase_if(numbers, [&](const Number& other) {
+        return std::ranges::find(placed.replaced, other.Id()) != placed.replaced.end();
+    });
+    number.Move(*by);
+    flight.start += *by;
     numbers.push_back(number);
-    return flight;
+    placed.flight = flight;
+    return placed;
+}
+
+std::vector<std::size_t> NumberPlaces::Covered(const Number& number, Vec2 by) const
+{
+    std::vector<std::size_t> covered;
+    for (const Number& other : numbers)
+        if (!other.IsReadable() && Cover(number, by, other, Touch) >= Touch)
+            covered.push_back(other.Id());
+    return covered;
 }
 
 void NumberPlaces::FindNear(const Rect& reach)
@@ -119,7 +139,7 @@ void NumberPlaces::FindNear(const Rect& reach)
             near.push_back(&other);
 }
 
-std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& rest, bool orLeast)
+std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& rest)
 {
     // The places lie on a lattice, each column at one move across and each row at one move down.
     constexpr int Side = 2 * Rings + 1;
@@ -169,20 +189,23 @@ std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& re
             columnsMet[column * words + i / 64] |= bit;
     }
 
+    // The place where it covers least of those that are fading, and none that can be read.
     Vec2 best{across[Rings], down[Rings]};
     float bestCover = std::numeric_limits<float>::infinity();
     const auto isFreeAt = [&](int dx, int dy) {
         const Vec2 by{across[dx + Rings], down[dy + Rings]};
-        // Unless the least is wanted, any cover rules a place out.
-        const float enough = orLeast ? bestCover : Touch;
         float cover = 0;
         const std::uint64_t* row = rowsMet.data() + (dy + Rings) * words;
         const std::uint64_t* column = columnsMet.data() + (dx + Rings) * words;
-        for (std::size_t word = 0; word < words && cover < enough; ++word)
-            for (std::uint64_t both = row[word] & column[word]; both != 0 && cover < enough;
+        for (std::size_t word = 0; word < words && cover < bestCover; ++word)
+            for (std::uint64_t both = row[word] & column[word]; both != 0 && cover < bestCover;
                 both &= both - 1) {
                 const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(both));
-                cover += Cover(number, by, *met[i].number, enough - cover);
+                const Number& other = *met[i].number;
+                if (!other.IsReadable())
+                    cover += Cover(number, by, other, bestCover - cover);
+                else if (Cover(number, by, other, Touch) >= Touch)
+                    return false;
             }
         if (cover < bestCover) {
             best = by;
@@ -198,12 +221,12 @@ std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& re
                 if (isFreeAt(dx, dy))
                     return best;
         }
-    if (!orLeast)
-        return std::nullopt;
-    // Before it covers another, it may go twice as far.
+    // Near where it was asked for, it reads as that hit's, so fading numbers make way for it there;
+    // where none can, it may go twice as far.
+    if (bestCover < std::numeric_limits<float>::infinity())
+        return best;
     return BesideOthers(number, Within(number, step * static_cast<float>(-2 * Rings)),
-        Within(number, step * static_cast<float>(2 * Rings)))
-        .value_or(best);
+        Within(number, step * static_cast<float>(2 * Rings)));
 }
 
 std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least, Vec2 most)
@@ -222,9 +245,19 @@ std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least,
             }
     }
     std::ranges::sort(places, {}, &std::pair<float, Vec2>::first);
+    // Places side by side are mostly ruled out by the same number, so that one is asked first.
+    const Number* blocker = nullptr;
     const auto isFree = [&](Vec2 by) {
-        return std::ranges::none_of(
-            near, [&](const Number* other) { return Cover(number, by, *other, Touch) >= Touch; });
+        const auto blocks = [&](const Number* other) {
+            return Cover(number, by, *other, Touch) >= Touch;
+        };
+        if (blocker && blocks(blocker))
+            return false;
+        const auto found = std::ranges::find_if(near, blocks);
+        if (found == near.end())
+            return true;
+        blocker = *found;
+        return false;
     };
     for (const auto& [distance, by] : places)
         if (isFree(by))

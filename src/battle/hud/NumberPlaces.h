@@ -8,32 +8,50 @@
 #include <vector>
 
 /// Where new damage numbers go: each as near where it was asked for as a place lies from which it
-/// covers no number that can still be read, at any moment of either's life, the slam of a critical
-/// hit included; and within the open field. Numbers are followed a frame at a time while they move,
-/// and as one box once they stand.
+/// neither covers nor touches any number still on the screen, at any moment of either's life, the
+/// slam of a critical hit included; and within the open field. Numbers are followed a frame at a
+/// time while they move, and as one box once they stand.
+///
+/// Where no such place is near, a new number may take the place of numbers that are already fading,
+/// which then go at once; it never covers one that is still easy to read, and where it would have
+/// to, it is not shown.
 class NumberPlaces {
 public:
-    /// A number stays easy to read this long; until then no other may cover it.
+    /// A number stays easy to read this long; until then nothing may cover it.
     static constexpr float ReadableSeconds = 0.6f;
+    /// Kept clear round each number's letters, in canvas units at its resting size: across, the
+    /// ends of its edge and a space; above and below, a thin line of the field.
+    static constexpr Vec2 Spacing{14, 6};
+
+    /// What became of a new number.
+    struct Placed {
+        /// Where it starts, near where it was asked for; none when no place was left for it.
+        std::optional<NumberFlight> flight;
+        /// The fading numbers that it took the place of, by the order in which they were added.
+        std::vector<std::size_t> replaced;
+    };
 
     /// Forgets the numbers: `field` is where they may go, on the canvas.
     void Begin(const Rect& field);
-    /// One that is shown already, at its age now.
+    /// One that is shown already, at its age now; each is known by the order of these calls.
     void Add(const NumberFlight& flight, float age);
-    /// Where a new number should start, near `flight.start`, and whether it keeps its jump and
-    /// slam, as it does where there is room. It is added to the numbers.
-    NumberFlight Place(NumberFlight flight);
+    /// Finds a place for a new number near `flight.start`, and adds it there.
+    Placed Place(NumberFlight flight);
 
 private:
     /// How long the slowest number moves, in frames.
     static constexpr int MovingFrames = 16;
-    /// A box for each of those frames from now, then one for the rest of the time that it can be
-    /// read; empty once it can no longer be.
+    /// A box for each of those frames from now, then one for the rest of its time on the screen;
+    /// empty once it is gone.
     using Track = std::array<Rect, MovingFrames + 1>;
 
     class Number {
     public:
-        Number(const NumberFlight& flight, float age);
+        Number(const NumberFlight& flight, float age, std::size_t id);
+        std::size_t Id() const { return id; }
+        bool IsReadable() const { return age < ReadableSeconds; }
+        /// How long it has left on the screen.
+        float Left() const { return NumberFlight::FadeSeconds - age; }
         /// Round all that it covers while it can be read.
         const Rect& Sweep() const { return sweep; }
         /// Worked out when first asked for, since most numbers are too far off to need it.
@@ -45,6 +63,7 @@ private:
 
         NumberFlight flight;
         float age = 0;
+        std::size_t id = 0;
         Rect sweep;
         mutable std::optional<Track> track;
     };
@@ -56,10 +75,13 @@ private:
     /// the one that keeps it to the field's top left.
     Vec2 Within(const Number& number, Vec2 by) const;
 
-    /// The move that takes `number` to the nearest place round it, in rings of places one
-    /// `rest` apart, where it covers none of the others; none when there is no such place,
-    /// unless `orLeast` asks for the place where it covers least.
-    std::optional<Vec2> FreePlace(const Number& number, const Rect& rest, bool orLeast);
+    /// The move that takes `number` to the nearest place round it, in rings of places one `rest`
+    /// apart, where it covers none of the others; else the one where it covers least of those
+    /// that are fading and none that can be read; else the nearest free place beside others
+    /// twice as far; else none.
+    std::optional<Vec2> FreePlace(const Number& number, const Rect& rest);
+    /// Those fading that `number` covers after that move.
+    std::vector<std::size_t> Covered(const Number& number, Vec2 by) const;
     /// Keeps in `near` those that reach into `reach`.
     void FindNear(const Rect& reach);
     /// The nearest free place beside, above or below another number, or at a corner of it, for a
@@ -68,6 +90,7 @@ private:
 
     Rect field;
     std::vector<Number> numbers;
+    std::size_t added = 0;
     std::vector<const Number*> near;
     /// Another number, and the columns and rows of the places of a search that may meet it, from
     /// the first up to but not including the last.
