@@ -1,7 +1,7 @@
 #include "battle/event/EventEnemies.h"
 
 #include "battle/hud/DamageText.h"
-#include "core/resources/PoolManager.h"
+#include "core/resources/PassingEffect.h"
 #include "core/system/GameState.h"
 #include "core/util/MathUtility.h"
 #include "engine/base/Random.h"
@@ -62,7 +62,7 @@ void EventEnemyMovement::OnRemoved()
     Random& random = Random::Cosmetic();
     const int damage = random.Range(LeastDamage, MostDamage + 1);
     DamageText::Show(center, damage, random.Range(0, 100) < CriticalPercent);
-    PoolManager::Instance().SpawnWithInMaxCount("VFX_Kill", MaxKillEffects, center);
+    SpawnPassingEffect("VFX_Kill", MaxKillEffects, center);
 }
 
 EventIgnoreCollision::EventIgnoreCollision(Ref<Object> endEventController)
@@ -72,8 +72,7 @@ EventIgnoreCollision::EventIgnoreCollision(Ref<Object> endEventController)
 
 void EventIgnoreCollision::OnRemoved()
 {
-    PoolManager::Instance().SpawnWithInMaxCount(
-        "VFX_Kill_Boss_Event", MaxKillEffects, GetObject().Position() + Vec2{0, 1});
+    SpawnPassingEffect("VFX_Kill_Boss_Event", MaxKillEffects, GetObject().Position() + Vec2{0, 1});
     endEventController->SetActive(true);
 }
 

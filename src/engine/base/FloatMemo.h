@@ -11,7 +11,7 @@ template <class Result, int SlotBits = 8>
 class FloatMemo {
 public:
     template <class Compute>
-    const Result& Get(float argument, const Compute& compute)
+    Result Get(float argument, const Compute& compute)
     {
         const auto bits = std::bit_cast<std::uint32_t>(argument);
         Slot& slot = slots[SlotOf(bits)];
