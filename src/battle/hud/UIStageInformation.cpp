@@ -209,8 +209,10 @@ void UIStageInformation::OnBossSpawn(BaseEnemy& boss)
     gauges->Begin(boss.MaxHp(), timeLimit, [this] {
         // A finger already on Give up as the time runs out was giving up: the click would come
         // only as it lifts, after the defeat had taken the screen.
-        if (isGiveUpHeld)
-            return GiveUp();
+        if (isGiveUpHeld) {
+            GiveUp();
+            return;
+        }
         Controller().EndBoss();
         UIDepeatPopup::Open(true, false);
     });
