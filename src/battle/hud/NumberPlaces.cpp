@@ -229,10 +229,67 @@ std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& re
         Within(number, step * static_cast<float>(2 * Rings)));
 }
 
+int NumberPlaces::Cells::Column(float x) const
+{
+    const float at = std::floor((x - area.x) / size.x);
+    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(columns - 1)));
+}
+
+int NumberPlaces::Cells::Row(float y) const
+{
+    const float at = std::floor((y - area.y) / size.y);
+    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(rows - 1)));
+}
+
+void NumberPlaces::Cells::Fill(const Rect& over, Vec2 cell, const std::vector<const Number*>& near)
+{
+    // A box lies in the cells between those of its corners, and two boxes that share an area
+    // share the cell of any point of it, as a point's cell only grows with it.
+    constexpr int MostSide = 64;
+    area = over;
+    size = cell;
+    columns = std::clamp(static_cast<int>(std::ceil(area.w / size.x)), 1, MostSide);
+    rows = std::clamp(static_cast<int>(std::ceil(area.h / size.y)), 1, MostSide);
+    starts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+    const auto each = [&](const Rect& box, auto&& visit) {
+        const int right = Column(box.Right());
+        const int bottom = Row(box.Bottom());
+        for (int row = Row(box.y); row <= bottom; ++row)
+            for (int column = Column(box.x); column <= right; ++column)
+                visit(static_cast<std::size_t>(row * columns + column));
+    };
+    for (const Number* other : near)
+        each(other->Sweep(), [&](std::size_t at) { ++starts[at + 1]; });
+    for (std::size_t at = 1; at < starts.size(); ++at)
+        starts[at] += starts[at - 1];
+    kept.resize(starts.back());
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t i = 0; i < near.size(); ++i)
+        each(near[i]->Sweep(),
+            [&](std::size_t at) { kept[next[at]++] = static_cast<std::uint32_t>(i); });
+}
+
+template <class Found>
+bool NumberPlaces::Cells::Any(const Rect& box, Found found) const
+{
+    const int right = Column(box.Right());
+    const int bottom = Row(box.Bottom());
+    for (int row = Row(box.y); row <= bottom; ++row)
+        for (int column = Column(box.x); column <= right; ++column) {
+            const auto at = static_cast<std::size_t>(row * columns + column);
+            for (std::uint32_t k = starts[at]; k < starts[at + 1]; ++k)
+                if (found(kept[k]))
+                    return true;
+        }
+    return false;
+}
+
 std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least, Vec2 most)
 {
     const Rect& sweep = number.Sweep();
-    FindNear(sweep.Moved(least).Union(sweep.Moved(most)));
+    const Rect reach = sweep.Moved(least).Union(sweep.Moved(most));
+    FindNear(reach);
+    cells.Fill(reach, {sweep.w, sweep.h}, near);
     std::vector<std::pair<float, Vec2>> places;
     places.reserve(near.size() * 8);
     for (const Number* other : near) {
@@ -253,11 +310,13 @@ std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least,
         };
         if (blocker && blocks(blocker))
             return false;
-        const auto found = std::ranges::find_if(near, blocks);
-        if (found == near.end())
+        // Only those whose sweeps it reaches into can meet it.
+        return !cells.Any(sweep.Moved(by), [&](std::uint32_t i) {
+            if (!blocks(near[i]))
+                return false;
+            blocker = near[i];
             return true;
-        blocker = *found;
-        return false;
+        });
     };
     for (const auto& [distance, by] : places)
         if (isFree(by))

@@ -102,4 +102,29 @@ private:
     /// For each row and each column of those places, a bit for each of `met` that it may meet.
     std::vector<std::uint64_t> rowsMet;
     std::vector<std::uint64_t> columnsMet;
+
+    /// The numbers of `near` by the cells of a grid over a search, so that a place far from the
+    /// wanted one is tested only against those round it.
+    class Cells {
+    public:
+        /// Cells of `size` over `area`; each number is kept in every cell that its sweep reaches.
+        void Fill(const Rect& area, Vec2 size, const std::vector<const Number*>& near);
+        /// Whether `found` holds for any of `near`, by its place there, whose sweep shares with
+        /// `box`; some others may be asked as well.
+        template <class Found>
+        bool Any(const Rect& box, Found found) const;
+
+    private:
+        int Column(float x) const;
+        int Row(float y) const;
+
+        Rect area;
+        Vec2 size;
+        int columns = 0;
+        int rows = 0;
+        /// Where each cell's numbers begin in `kept`, and one past the last.
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint32_t> kept;
+    };
+    Cells cells;
 };
