@@ -56,12 +56,6 @@ constexpr Style Lit(Style style)
     return style;
 }
 
-constexpr Style SeeThrough(Style style)
-{
-    style.top.a = style.bottom.a = 0.88f;
-    return style;
-}
-
 constexpr Style Glossy(Style style, float gloss = 0.45f)
 {
     style.gloss = gloss;
@@ -112,7 +106,7 @@ constexpr BarStyle Gauge(Hue hue)
 
 constexpr Style CardSurface = Surface({0x434e80, 0x353e6a}, 18, 3, 12);
 constexpr Style WellSurface = Flat(0x1f2545, 18, 3, 12);
-constexpr Style GlassSurface = SeeThrough(Flat(0x1d2240, 20, 4, 10));
+constexpr Style GlassSurface = Flat(0x1d2240, 20, 4, 10);
 
 constexpr std::array RarityTiles{RarityTile({0xb9c4d6, 0x6f7c99}), RarityTile({0x6cc8ff, 0x2f6fd6}),
     RarityTile({0xd68cff, 0x7a3fd1}), RarityTile({0xffe07a, 0xf08a24})};
@@ -135,7 +129,7 @@ constinit const Style Selected = Framed(Surface({0x4f64ad, 0x3a4a8c}, 18, 3, 12)
 constinit const Style Selection{
     .radius = 18, .outline = 4, .ink = color::Accent, .rim = Color::White.WithAlpha(0.9f)};
 constinit const Style Glass = GlassSurface;
-constinit const Style Pill = SeeThrough(Flat(0x1d2240, Round, 4, {16, 6}));
+constinit const Style Pill = Flat(0x1d2240, Round, 4, {16, 6});
 constinit const Style Tag = Surface(RedHue, Round, 3, {12, 3});
 constinit const Style Ribbon = Glossy(Surface({0xffe07a, 0xf08a24}, 20, 4, {40, 10}));
 constinit const Style Bubble = Flat(0xffffff, 20, 4, {18, 12});

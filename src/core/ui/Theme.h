@@ -38,7 +38,7 @@ extern const ui::Style Trough;    ///< darker still: behind tabs, inputs and val
 extern const ui::Style Tile;      ///< behind an icon
 extern const ui::Style Selected;  ///< a card that is chosen, current or the player's own
 extern const ui::Style Selection; ///< only the golden frame, to `.Fill()` over a tile
-extern const ui::Style Glass;     ///< see-through, over the battle
+extern const ui::Style Glass;     ///< over the battle, hiding what passes under it
 extern const ui::Style Pill;      ///< a counter's capsule
 extern const ui::Style Tag;       ///< a small red badge: "NEW", "x2"
 extern const ui::Style Ribbon;    ///< a golden banner behind a heading
