@@ -164,6 +164,14 @@ bool IsMoving(const Widget& widget)
     return false;
 }
 
+/// Whether it shows words or figures, as a notice does and a pointer does not.
+bool HasText(const Widget& widget)
+{
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    return (label && !label->ShownText().empty()) ||
+        std::ranges::any_of(widget.Shown(), [](const Widget* child) { return HasText(*child); });
+}
+
 Rect FloatingArea(const Widget& widget)
 {
     Rect area = RestingArea(widget);
@@ -368,8 +376,11 @@ Obstacles::Obstacles(const Widget& floating, Widget* within, const Rect* near)
         else if (!owner && (!near || widget.ShownRect().Overlaps(*near)) && IsLandmark(widget))
             area = LandmarkArea(widget);
         // Whether it is in sight costs the most, so it is asked last.
-        if (area && (!near || Meets(*area, *near)) && (owner || InSight(widget)))
+        if (area && (!near || Meets(*area, *near)) && (owner || InSight(widget))) {
             areas.push_back(*area);
+            if (owner && HasText(widget))
+                notices.push_back(*area);
+        }
     };
     if (within) {
         if (IsVisible(*within))
@@ -381,25 +392,43 @@ Obstacles::Obstacles(const Widget& floating, Widget* within, const Rect* near)
     }
 }
 
-bool Obstacles::Meet(const Rect& area) const
+namespace {
+
+bool MeetsAny(const Rect& area, const std::vector<Rect>& others)
 {
-    return std::ranges::any_of(areas, [&](const Rect& other) { return Meets(area, other); });
+    return std::ranges::any_of(others, [&](const Rect& other) { return Meets(area, other); });
 }
 
-float ClearShift(const Rect& area, const Obstacles& obstacles)
+std::optional<float> NearestShiftClearOf(const Rect& area, const std::vector<Rect>& others)
 {
     constexpr float step = 24;
     constexpr float edge = 8;
     const auto fits = [&](float shift) {
         const Rect moved = area.Moved({0, shift});
         return moved.y >= edge && moved.Bottom() <= CanvasSize::Height - edge &&
-            !obstacles.Meet(moved);
+            !MeetsAny(moved, others);
     };
     for (float distance = 0; distance < CanvasSize::Height; distance += step)
         for (const float shift : {distance, -distance})
             if (fits(shift))
                 return shift;
-    return 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Obstacles::Meet(const Rect& area) const
+{
+    return MeetsAny(area, areas);
+}
+
+float ClearShift(const Rect& area, const Obstacles& obstacles)
+{
+    if (const std::optional<float> shift = NearestShiftClearOf(area, obstacles.areas))
+        return *shift;
+    // A crowded screen may leave no place clear of every landmark; a notice that must then lie
+    // over some of them still leaves the other notices' lines in sight.
+    return NearestShiftClearOf(area, obstacles.notices).value_or(0);
 }
 
 std::vector<std::string> FindHiddenLandmarks()

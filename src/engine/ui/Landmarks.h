@@ -28,10 +28,14 @@ struct Obstacles {
     bool Meet(const Rect& area) const;
 
     std::vector<Rect> areas;
+    /// Those of `areas` that are other floating widgets with words or figures: other notices.
+    std::vector<Rect> notices;
 };
 
 /// The shift nearest to none, in steps along the canvas's height, that puts `area` where it meets
-/// none of `obstacles` and stays on the canvas; 0 when there is no such place.
+/// none of `obstacles` and stays on the canvas. Where no such place is, the nearest where it at
+/// least meets no other notice, so that two notices never hide each other's lines; 0 when there
+/// is neither.
 float ClearShift(const Rect& area, const Obstacles& obstacles);
 
 /// One line for each floating widget that lies over a landmark, for each text that runs under

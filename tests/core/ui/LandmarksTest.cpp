@@ -109,4 +109,32 @@ TEST_F(Landmarks, APlacedNoticeGivesWayOnceToWhatComesUnderIt)
     EXPECT_TRUE(ui::FindHiddenLandmarks().empty()) << ui::FindHiddenLandmarks().front();
 }
 
+TEST_F(Landmarks, TwoNoticesStayOffEachOtherWhereNoPlaceCoversNothing)
+{
+    // A button down the whole height leaves no place clear of everything: whichever notice is
+    // placed last, it still leaves the other one's lines in sight.
+    Show(Stack(Button(theme::Yellow, "Go").Size(400, CanvasSize::Height).At(Anchor::Top),
+        Stack({.style = theme::Panel, .width = 300, .height = 116},
+            Label("Quest complete!", theme::Title))
+            .At(Anchor::Top, {0, 230})
+            .Floating()
+            .Named("banner"),
+        Stack({.style = theme::Panel, .width = 440, .height = 74}, Label("300", theme::Title))
+            .At(Anchor::Top, {0, 300})
+            .Floating()
+            .Named("toast"))
+            .Fill());
+    for (const auto& [placed, other] : {std::pair{"Sandbox/toast", "Sandbox/banner"},
+             std::pair{"Sandbox/banner", "Sandbox/toast"}}) {
+        auto& notice = Finger::Find(placed);
+        const Vec2 start = notice.GetObject().LocalPosition();
+        notice.SetOffset(ClearOffset(notice, start));
+        World::Current().Run(0.1);
+        const Rect shared =
+            ui::RestingArea(notice).Intersection(ui::RestingArea(Finger::Find(other)));
+        EXPECT_TRUE(shared.w <= 3 || shared.h <= 3) << placed << " lies over " << other;
+        notice.SetOffset(start);
+    }
+}
+
 } // namespace
