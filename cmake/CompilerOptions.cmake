@@ -21,6 +21,14 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_link_options(-fuse-ld=lld)
 endif()
 
+# Release builds keep bitcode beside each object's machine code, so that the programs a player
+# runs, and the benchmark that times them, are optimised across files (see optimise_across_files),
+# while everything else, the tests above all, links the machine code as quickly as before.
+option(LANTERNHOLD_LTO "Optimise the players' program across files" OFF)
+if(LANTERNHOLD_LTO)
+    add_compile_options(-flto=thin -ffat-lto-objects)
+endif()
+
 if(LANTERNHOLD_SANITIZERS)
     add_compile_options(
         -fsanitize=${LANTERNHOLD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

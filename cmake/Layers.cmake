@@ -37,3 +37,12 @@ function(add_program name main)
     target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
     target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
+
+# optimise_across_files(<program>...): links the programs from the objects' bitcode.
+function(optimise_across_files)
+    if(LANTERNHOLD_LTO)
+        foreach(program IN LISTS ARGN)
+            target_link_options(${program} PRIVATE -flto=thin -ffat-lto-objects)
+        endforeach()
+    endif()
+endfunction()
