@@ -16,6 +16,8 @@ constexpr float touchMargin = 0.01f;
 constexpr float leaveMargin = 0.1f;
 /// A circle this wide covers so much of the field that the tree would only slow the search.
 constexpr float wideRadius = 4;
+/// Up to this many solids, a narrow sensor tries each of them rather than search the tree.
+constexpr std::size_t fewSolids = 96;
 /// Past this many radii, the rings' counts would not fit their solids' views.
 constexpr std::size_t mostRingRadii = 255;
 /// World units that a collider may move before the tree has to file it anew.
@@ -582,6 +584,21 @@ void Physics::FindContacts(Collider& sensor)
             Collider& other = *solids[index];
             if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject())
                 found.push_back(&other);
+        }
+    } else if (views.size() <= fewSolids && IsFinite(shape)) {
+        // Among few solids a pass over their views costs less than a search of the tree. Its
+        // box reaches further than any rounding, as the tree's boxes do.
+        const b2AABB near = Bounds(shape, stayWithin + leaveMargin);
+        for (std::size_t index = 0; index < views.size(); ++index) {
+            const SolidView& view = views[index];
+            if (!view.isPlaced)
+                continue;
+            if (view.isBox ||
+                (view.center.x + view.radius >= near.lowerBound.x &&
+                    view.center.x - view.radius <= near.upperBound.x &&
+                    view.center.y + view.radius >= near.lowerBound.y &&
+                    view.center.y - view.radius <= near.upperBound.y))
+                visit(index);
         }
     } else {
         ForEachNear(shape, stayWithin,
