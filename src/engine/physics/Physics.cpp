@@ -478,9 +478,8 @@ void Physics::SettleRings()
         if (shape.center == ringCenter)
             rings.push_back({trigger, trigger->serial, shape.radius});
     }
-    // What holds a solid at both steps has not seen it cross, nor has what holds it at neither.
-    // Those that have held every solid since the last step have searched it then, so they
-    // would find the same again. Any change to the rings themselves and all search afresh.
+    // A ring that no solid has crossed since the last step, in or out, would find just what it
+    // found then, so its search is left out. After any change to the rings all search afresh.
     const bool areRingsAsBefore = rings == lastRings && ringCenter == lastRingCenter;
     if (!areRingsAsBefore) {
         lastRings = rings;
