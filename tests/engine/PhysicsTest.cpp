@@ -118,6 +118,60 @@ TEST_F(Contacts, NoneIsDeliveredOnceEitherPartyHasGone)
     EXPECT_EQ(bullet.seen, "+a");
 }
 
+TEST_F(Contacts, WideTriggersRoundOnePointSeeEachCrossingOfTheirEdges)
+{
+    // Ranges round a fortress: wide circles about one point, two of them alike.
+    Witness& near = Trigger(5);
+    Witness& far = Trigger(7);
+    Witness& wide = Trigger(7);
+    Object& a = Round("a", {1, 0}, 0.5f);
+    Object& b = Round("b", {6, 0}, 0.5f);
+    Object& c = Round("c", {9, 0}, 0.5f);
+    Steps(1);
+    const auto expectSeen = [&](std::string_view nearly, std::string_view farther) {
+        EXPECT_EQ(near.seen, nearly);
+        EXPECT_EQ(far.seen, farther);
+    };
+    expectSeen("+a", "+a+b");
+    Steps(3);
+    expectSeen("+a", "+a+b");
+    b.SetPosition({3, 0});
+    a.SetPosition({7.2f, 0});
+    Steps(1);
+    expectSeen("+a-a+b", "+a+b");
+    c.SetPosition({0, -7.4f});
+    Steps(2);
+    expectSeen("+a-a+b", "+a+b+c");
+    Object& d = Round("d", {0, 2}, 0.5f);
+    Steps(1);
+    expectSeen("+a-a+b+d", "+a+b+c+d");
+    EXPECT_EQ(wide.seen, far.seen);
+
+    wide.GetObject().SetActive(false);
+    wide.GetObject().SetActive(true);
+    Steps(1);
+    EXPECT_EQ(wide.seen, "+a+b+c+d+a+b+c+d");
+    near.GetComponent<Collider>()->SetCircle(8);
+    Steps(1);
+    expectSeen("+a-a+b+d+a+c", "+a+b+c+d");
+    far.GetObject().SetPosition({20, 0});
+    c.SetPosition({0, -9});
+    Steps(1);
+    expectSeen("+a-a+b+d+a+c-c", "+a+b+c+d-a-b-c-d");
+    d.Destroy();
+    a.SetPosition({14, 0});
+    Steps(2);
+    expectSeen("+a-a+b+d+a+c-c-a", "+a+b+c+d-a-b-c-d+a");
+    EXPECT_EQ(wide.seen, "+a+b+c+d+a+b+c+d-c-a");
+    near.GetObject().Destroy();
+    b.SetPosition({0, 6.8f});
+    Steps(1);
+    EXPECT_EQ(wide.seen, "+a+b+c+d+a+b+c+d-c-a");
+    b.SetPosition({0, 7.8f});
+    Steps(1);
+    EXPECT_EQ(wide.seen, "+a+b+c+d+a+b+c+d-c-a-b");
+}
+
 TEST_F(Contacts, QueriesSeeTurnScaleAndMovesSinceTheLastStep)
 {
     Round("a", {2, 2}, 0.2f);

@@ -125,6 +125,27 @@ TEST_F(Scene, TransformsComposeAndInvert)
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
 }
 
+TEST_F(Scene, AHolderThatMovesTurnsOrScalesCarriesWhatItHolds)
+{
+    Object& parent = World::SceneRoot().CreateChild();
+    Object& child = parent.CreateChild();
+    child.SetLocalPosition({1, 2});
+    parent.SetLocalScale(2);
+    EXPECT_EQ(child.WorldTransform().origin, (Vec2{2, 4}));
+    child.SetPosition({4, 4});
+    EXPECT_EQ(child.LocalPosition(), (Vec2{2, 2}));
+    parent.SetLocalScale(1);
+    parent.SetLocalPosition({3, 0});
+    EXPECT_EQ(child.WorldTransform().origin, (Vec2{5, 2}));
+    parent.SetLocalPosition({});
+    parent.SetLocalRotation(90);
+    EXPECT_LT(Distance(child.WorldTransform().origin, {-2, 2}), 1e-5f);
+    parent.SetLocalRotation(0);
+    child.SetPosition({7, 1});
+    EXPECT_EQ(child.LocalPosition(), (Vec2{7, 1}));
+    EXPECT_EQ(child.WorldTransform().origin, (Vec2{7, 1}));
+}
+
 TEST_F(Scene, APositionSetUnderHoldersIsTheInverseBitForBit)
 {
     struct Case {

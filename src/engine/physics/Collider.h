@@ -71,6 +71,8 @@ private:
     int solidIndex = -1;
     /// The world's count of transform changes when it was last placed; 0 to place it afresh.
     std::uint64_t placedAt = 0;
+    /// Whether, as a trigger, its search in this step would find nothing new, and is left out.
+    bool isSettled = false;
     /// Where the tree lists it among the others in this step.
     std::uint32_t treeOrder = 0;
 };

@@ -16,6 +16,10 @@ constexpr float touchMargin = 0.01f;
 constexpr float leaveMargin = 0.1f;
 /// A circle this wide covers so much of the field that the tree would only slow the search.
 constexpr float wideRadius = 4;
+/// Up to this many solids, a narrow sensor tries each of them rather than search the tree.
+constexpr std::size_t fewSolids = 96;
+/// Past this many radii, the rings' counts would not fit their solids' views.
+constexpr std::size_t mostRingRadii = 255;
 /// World units that a collider may move before the tree has to file it anew.
 constexpr float proxySlack = 0.2f;
 
@@ -202,9 +206,16 @@ void Physics::Step()
         }
     }
     for (Collider* trigger : triggers) {
-        trigger->shape = trigger->WorldShape();
-        FindContacts(*trigger);
+        const Object& object = trigger->GetObject();
+        if (trigger->placedAt == 0 || object.HasMovedSince(trigger->placedAt)) {
+            trigger->placedAt = object.TransformChanges();
+            trigger->shape = trigger->WorldShape();
+        }
     }
+    SettleRings();
+    for (Collider* trigger : triggers)
+        if (!std::exchange(trigger->isSettled, false))
+            FindContacts(*trigger);
     // Only now, since handlers spawn and remove colliders.
     for (const Contact& contact : contacts)
         Deliver(contact);
@@ -455,6 +466,62 @@ void Physics::HoldBodiesOff(Collider& obstacle)
     }
 }
 
+void Physics::SettleRings()
+{
+    rings.clear();
+    for (Collider* trigger : triggers) {
+        const Shape& shape = trigger->shape;
+        if (shape.isBox || !(shape.radius >= wideRadius) || !IsFinite(shape))
+            continue;
+        if (rings.empty())
+            ringCenter = shape.center;
+        if (shape.center == ringCenter)
+            rings.push_back({trigger, trigger->serial, shape.radius});
+    }
+    // A ring that no solid has crossed since the last step, in or out, would find just what it
+    // found then, so its search is left out. After any change to the rings all search afresh.
+    const bool areRingsAsBefore = rings == lastRings && ringCenter == lastRingCenter;
+    if (!areRingsAsBefore) {
+        lastRings = rings;
+        lastRingCenter = ringCenter;
+        ringRadii.clear();
+        for (const Ring& ring : rings)
+            ringRadii.push_back(ring.radius);
+        std::ranges::sort(ringRadii, std::ranges::greater{});
+        const auto [end, last] = std::ranges::unique(ringRadii);
+        ringRadii.erase(end, last);
+        if (ringRadii.size() > mostRingRadii)
+            ringRadii.clear();
+        ringOfRadius.clear();
+        for (const Ring& ring : rings)
+            ringOfRadius.push_back(static_cast<std::size_t>(
+                std::ranges::find(ringRadii, ring.radius) - ringRadii.begin()));
+    }
+    if (ringRadii.empty())
+        return;
+
+    const std::uint8_t radii = static_cast<std::uint8_t>(ringRadii.size());
+    isRadiusCrossed.assign(ringRadii.size(), !areRingsAsBefore);
+    for (SolidView& view : views) {
+        if (!view.isPlaced)
+            continue;
+        // A solid placed since the last step starts at none, as no search has met it; after a
+        // change to the rings, the count is only where to start from.
+        const std::uint8_t before = std::min(view.rings, radii);
+        // The radii that hold it are the widest few, so the count moves from where it was.
+        std::uint8_t count = before;
+        while (count > 0 && !Reaches(ringCenter, ringRadii[count - 1], view, 0))
+            --count;
+        while (count < radii && Reaches(ringCenter, ringRadii[count], view, 0))
+            ++count;
+        for (auto i = std::min(before, count); i < std::max(before, count); ++i)
+            isRadiusCrossed[i] = true;
+        view.rings = count;
+    }
+    for (std::size_t i = 0; i < rings.size(); ++i)
+        rings[i].sensor->isSettled = !isRadiusCrossed[ringOfRadius[i]];
+}
+
 void Physics::FindContacts(Collider& sensor)
 {
     const std::uint64_t wasTouching = ++lastMark;
@@ -507,8 +574,7 @@ void Physics::FindContacts(Collider& sensor)
                 continue;
             }
             const bool wasInside = view.mark == wasTouching;
-            const float reach = radius + view.radius + (wasInside ? stayWithin : enterWithin);
-            if ((center - view.center).LengthSquared() > reach * reach)
+            if (!Reaches(center, radius, view, wasInside ? stayWithin : enterWithin))
                 continue;
             if (wasInside) {
                 view.mark = stillTouching;
@@ -517,6 +583,21 @@ void Physics::FindContacts(Collider& sensor)
             Collider& other = *solids[index];
             if ((sensor.isTrigger || other.body) && &other.GetObject() != &sensor.GetObject())
                 found.push_back(&other);
+        }
+    } else if (views.size() <= fewSolids && IsFinite(shape)) {
+        // Among few solids a pass over their views costs less than a search of the tree. Its
+        // box reaches further than any rounding, as the tree's boxes do.
+        const b2AABB near = Bounds(shape, stayWithin + leaveMargin);
+        for (std::size_t index = 0; index < views.size(); ++index) {
+            const SolidView& view = views[index];
+            if (!view.isPlaced)
+                continue;
+            if (view.isBox ||
+                (view.center.x + view.radius >= near.lowerBound.x &&
+                    view.center.x - view.radius <= near.upperBound.x &&
+                    view.center.y + view.radius >= near.lowerBound.y &&
+                    view.center.y - view.radius <= near.upperBound.y))
+                visit(index);
         }
     } else {
         ForEachNear(shape, stayWithin,

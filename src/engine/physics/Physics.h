@@ -47,7 +47,18 @@ private:
         bool isBox = false;
         /// Whether the tree holds it.
         bool isPlaced = false;
+        /// How many of the rings' radii, widest first, held it at the last step.
+        std::uint8_t rings = 0;
         std::uint64_t mark = 0;
+    };
+
+    /// A wide round trigger about the rings' common center.
+    struct Ring {
+        Collider* sensor;
+        std::uint64_t serial;
+        float radius;
+
+        bool operator==(const Ring&) const = default;
     };
 
     /// What spreading reads and sums for a body, kept together for the same reason.
@@ -71,6 +82,13 @@ private:
         bool isPlaced = false;
     };
 
+    /// Whether a round solid lies within `margin` of a circle.
+    static bool Reaches(Vec2 center, float radius, const SolidView& view, float margin)
+    {
+        const float reach = radius + view.radius + margin;
+        return (center - view.center).LengthSquared() <= reach * reach;
+    }
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Body& body);
@@ -90,6 +108,8 @@ private:
     /// Brings each body's `treeOrder` up to date.
     void ReadTreeOrder();
     void HoldBodiesOff(Collider& obstacle);
+    /// Marks each ring whose search this step would find what it found before.
+    void SettleRings();
     void FindContacts(Collider& sensor);
     void Deliver(const Contact& contact);
     template <class Visit>
@@ -116,6 +136,19 @@ private:
     std::vector<int> pairStarts;
     std::vector<int> pairEnds;
     std::vector<int> rankStarts;
+    // Wide round triggers about one point, such as the ranges round a fortress, nest: a solid
+    // inside one is inside every wider one. So one count for each solid, of the radii that hold
+    // it, tells which rings it has crossed since the last step.
+    std::vector<Ring> rings;
+    std::vector<Ring> lastRings;
+    Vec2 ringCenter;
+    Vec2 lastRingCenter;
+    /// The rings' radii, each once, widest first.
+    std::vector<float> ringRadii;
+    /// Where each of `rings` finds its radius among them.
+    std::vector<std::size_t> ringOfRadius;
+    /// For each of `ringRadii`, whether a solid has crossed it in this step.
+    std::vector<std::uint8_t> isRadiusCrossed;
     std::uint64_t lastSerial = 0;
     std::uint64_t lastMark = 0;
     /// Whether the order of the tree's leaves may have changed since it was last read.

@@ -248,6 +248,7 @@ void Object::SetLocalScale(Vec2 value)
 
 void Object::NoteMoved()
 {
+    isHolder = position == Vec2{} && rotation == 0 && scale == Vec2{1, 1};
     movedAt = ++world.transformChanges;
 }
 
@@ -276,13 +277,10 @@ void Object::SetPosition(Vec2 value)
 {
     // Under mere holders, undoing their transform gives back every point whose coordinates are
     // finite and not zero, bit for bit, so only the others need the arithmetic.
-    const auto isHolder = [](const Object* above) {
-        return above->position == Vec2{} && above->rotation == 0 && above->scale == Vec2{1, 1};
-    };
     bool isHeldPlainly =
         value.x != 0 && value.y != 0 && std::isfinite(value.x) && std::isfinite(value.y);
     for (const Object* above = parent; above && isHeldPlainly; above = above->parent)
-        isHeldPlainly = isHolder(above);
+        isHeldPlainly = above->isHolder;
     SetLocalPosition(
         parent && !isHeldPlainly ? parent->WorldTransform().Inverse().Apply(value) : value);
 }
@@ -313,7 +311,7 @@ Affine Object::WorldTransform() const
     Affine transform = LocalTransform();
     // Most ancestors are mere holders.
     for (const Object* above = parent; above; above = above->parent)
-        if (above->position != Vec2{} || above->rotation != 0 || above->scale != Vec2{1, 1})
+        if (!above->isHolder)
             transform = above->LocalTransform() * transform;
     return transform;
 }

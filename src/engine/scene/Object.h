@@ -214,6 +214,8 @@ private:
     float rotation = 0;
     bool activeSelf;
     bool active;
+    /// Whether it is a mere holder, which moves, turns and scales nothing held by it.
+    bool isHolder = true;
     std::uint8_t hooks = 0;
     /// Where it stood before the physics step `movedInStep`.
     Vec2 stepStart;
