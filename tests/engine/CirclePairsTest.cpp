@@ -17,7 +17,7 @@ Pairs EveryOverlap(const std::vector<Circle>& circles)
     return pairs;
 }
 
-Pairs Sorted(const std::vector<CirclePairs::Pair>& found)
+Pairs Sorted(std::span<const CirclePairs::Pair> found)
 {
     Pairs pairs;
     for (const auto& [first, second] : found)

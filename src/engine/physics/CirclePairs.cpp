@@ -43,11 +43,22 @@ void SortByCounting(std::vector<T>& items, std::vector<T>& spare, std::vector<in
 
 } // namespace
 
-__attribute__((always_inline)) inline void CirclePairs::AddIfOverlapping(
-    std::span<const Circle> circles, int a, int b)
+bool CirclePairs::IsBefore(const Entry& a, const Entry& b)
+{
+    return a.cell < b.cell || (a.cell == b.cell && a.x < b.x);
+}
+
+CirclePairs::Pair* CirclePairs::MakeRoom(std::size_t more)
+{
+    if (room.size() < count + more)
+        room.resize(std::max(room.size() * 2, count + more));
+    return room.data() + count;
+}
+
+void CirclePairs::AddIfOverlapping(std::span<const Circle> circles, int a, int b)
 {
     if (CirclesOverlap(circles[a], circles[b]))
-        pairs.push_back({std::min(a, b), std::max(a, b)});
+        *MakeRoom(1) = {std::min(a, b), std::max(a, b)}, ++count;
 }
 
 void CirclePairs::SortByCell()
@@ -55,7 +66,7 @@ void CirclePairs::SortByCell()
     // So few are sorted sooner by comparing.
     constexpr std::size_t fewEntries = 128;
     if (entries.size() <= fewEntries) {
-        std::ranges::sort(entries, {}, &Entry::cell);
+        std::ranges::sort(entries, IsBefore);
         return;
     }
     constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
@@ -68,13 +79,14 @@ void CirclePairs::SortByCell()
         bottom = std::min(bottom, y);
         top = std::max(top, y);
     }
-    // A field that the circles fill is sorted by counting, in rows as the keys order them; one
-    // spread thinly over a far larger area is sorted by comparing.
+    // A field that the circles fill is sorted by counting, in rows as the keys order them, and
+    // then each cell's few along x; one spread thinly over a far larger area is sorted by
+    // comparing.
     const std::uint64_t most = entries.size() * 4 + 64;
     const std::uint64_t width = std::uint64_t{right} - left + 1;
     const std::uint64_t height = std::uint64_t{top} - bottom + 1;
     if (width > most || height > most || width * height > most) {
-        std::ranges::sort(entries, {}, &Entry::cell);
+        std::ranges::sort(entries, IsBefore);
         return;
     }
     SortByCounting(entries, sorted, cellStarts, static_cast<std::size_t>(width * height),
@@ -83,11 +95,68 @@ void CirclePairs::SortByCell()
             const auto y = static_cast<std::uint32_t>(entry.cell >> 32) - bottom;
             return static_cast<std::size_t>(y * width + x);
         });
+    for (auto next = entries.begin() + 1; next < entries.end(); ++next) {
+        if (!IsBefore(*next, next[-1]))
+            continue;
+        const Entry moved = *next;
+        auto into = next;
+        do {
+            *into = into[-1];
+            --into;
+        } while (into != entries.begin() && IsBefore(moved, into[-1]));
+        *into = moved;
+    }
 }
 
-const std::vector<CirclePairs::Pair>& CirclePairs::Find(std::span<const Circle> circles, float wide)
+void CirclePairs::Sweep(float cellSize)
 {
-    pairs.clear();
+    // A circle meets those after it in its row, and those of the row above, as far along x as
+    // two of the widest reach. Cells are wide enough that an overlapping pair is never two rows
+    // apart, and the reach along x is measured as the overlap test measures it.
+    const Slot* const first = slots.data();
+    const auto rowOf = [](const Entry& entry) {
+        return static_cast<std::uint32_t>(entry.cell >> 32);
+    };
+    std::size_t rowBegin = 0;
+    while (rowBegin < slots.size()) {
+        const std::uint32_t row = rowOf(entries[rowBegin]);
+        std::size_t rowEnd = rowBegin;
+        while (rowEnd < slots.size() && rowOf(entries[rowEnd]) == row)
+            ++rowEnd;
+        std::size_t aboveEnd = rowEnd;
+        if (rowEnd < slots.size() && rowOf(entries[rowEnd]) == row + 1)
+            while (aboveEnd < slots.size() && rowOf(entries[aboveEnd]) == row + 1)
+                ++aboveEnd;
+        const Slot* const end = first + rowEnd;
+        const Slot* const aboveLast = first + aboveEnd;
+        const Slot* above = end;
+        for (const Slot* a = first + rowBegin; a != end; ++a) {
+            const float x = a->center.x;
+            while (above != aboveLast && above->center.x - x < -cellSize)
+                ++above;
+            // Every pair tried is written, and kept only if it overlaps: a guess at that would
+            // be wrong half the time.
+            Pair* into = MakeRoom(static_cast<std::size_t>((end - a - 1) + (aboveLast - above)));
+            // Held apart from the slot, since writing a pair might otherwise be taken to change it.
+            const Circle circle{a->center, a->radius};
+            const int index = a->index;
+            const auto tryPair = [&](const Slot& b) __attribute__((always_inline)) {
+                *into = {std::min(index, b.index), std::max(index, b.index)};
+                into += CirclesOverlap(circle, {b.center, b.radius}) ? 1 : 0;
+            };
+            for (const Slot* b = a + 1; b != end && b->center.x - x <= cellSize; ++b)
+                tryPair(*b);
+            for (const Slot* b = above; b != aboveLast && b->center.x - x <= cellSize; ++b)
+                tryPair(*b);
+            count = static_cast<std::size_t>(into - room.data());
+        }
+        rowBegin = rowEnd;
+    }
+}
+
+std::span<const CirclePairs::Pair> CirclePairs::Find(std::span<const Circle> circles, float wide)
+{
+    count = 0;
     entries.clear();
     wideOnes.clear();
     float widest = 0;
@@ -102,39 +171,17 @@ const std::vector<CirclePairs::Pair>& CirclePairs::Find(std::span<const Circle> 
         if (circles[i].radius < wide) {
             const Vec2 center = circles[i].center;
             entries.push_back(
-                {CellKey(CellIndex(center.x, cellSize), CellIndex(center.y, cellSize)), i});
+                {CellKey(CellIndex(center.x, cellSize), CellIndex(center.y, cellSize)), center.x,
+                    i});
         }
     }
     SortByCell();
-
-    // Each cell meets its own circles, and those of the cell to its right and of the three above
-    // it; the other four neighbours meet it from their side. Cells are in rows, so the three
-    // above lie together, and where they begin only moves on.
-    auto above = entries.begin();
-    for (auto begin = entries.begin(); begin != entries.end();) {
-        const std::uint64_t cell = begin->cell;
-        auto end = begin;
-        while (end != entries.end() && end->cell == cell)
-            ++end;
-        const auto x = static_cast<std::uint32_t>(cell);
-        const auto y = static_cast<std::uint32_t>(cell >> 32);
-        const std::uint64_t right = CellKey(x + 1, y);
-        auto neighbour = end;
-        while (neighbour != entries.end() && neighbour->cell == right)
-            ++neighbour;
-        const std::uint64_t aboveFirst = CellKey(x - 1, y + 1);
-        const std::uint64_t aboveLast = CellKey(x + 1, y + 1);
-        above = std::max(above, neighbour);
-        while (above != entries.end() && above->cell < aboveFirst)
-            ++above;
-        for (auto a = begin; a != end; ++a) {
-            for (auto b = a + 1; b != neighbour; ++b)
-                AddIfOverlapping(circles, a->index, b->index);
-            for (auto b = above; b != entries.end() && b->cell <= aboveLast; ++b)
-                AddIfOverlapping(circles, a->index, b->index);
-        }
-        begin = end;
+    slots.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Circle& circle = circles[static_cast<std::size_t>(entries[i].index)];
+        slots[i] = {circle.center, circle.radius, entries[i].index};
     }
+    Sweep(cellSize);
 
     for (std::size_t w = 0; w < wideOnes.size(); ++w) {
         const int a = wideOnes[w];
@@ -145,5 +192,5 @@ const std::vector<CirclePairs::Pair>& CirclePairs::Find(std::span<const Circle> 
                 AddIfOverlapping(circles, a, b);
         }
     }
-    return pairs;
+    return {room.data(), count};
 }
