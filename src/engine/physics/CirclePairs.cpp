@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -10,6 +11,20 @@ namespace {
 constexpr float cellSlack = 1.01f;
 /// Far beyond any field; cells there are all one, which is slow but still right.
 constexpr float farthestCell = 1 << 30;
+
+/// Circles tried at once.
+constexpr int lanes = 4;
+using Floats = float __attribute__((vector_size(lanes * sizeof(float))));
+using Ints = int __attribute__((vector_size(lanes * sizeof(int))));
+constexpr Ints laneOrder{0, 1, 2, 3};
+
+template <class Vector, class T>
+Vector Load(const std::vector<T>& list, std::size_t first)
+{
+    Vector vector;
+    std::memcpy(&vector, list.data() + first, sizeof vector);
+    return vector;
+}
 
 std::uint32_t CellIndex(float coordinate, float cellSize)
 {
@@ -108,47 +123,83 @@ void CirclePairs::SortByCell()
     }
 }
 
+void CirclePairs::FillSlots(std::span<const Circle> circles)
+{
+    const std::size_t length = entries.size() + lanes;
+    for (auto* list : {&slots.x, &slots.y, &slots.radius})
+        list->resize(length);
+    slots.index.resize(length);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int index = entries[i].index;
+        const Circle& circle = circles[static_cast<std::size_t>(index)];
+        slots.x[i] = circle.center.x;
+        slots.y[i] = circle.center.y;
+        slots.radius[i] = circle.radius;
+        slots.index[i] = index;
+    }
+}
+
+__attribute__((always_inline)) inline void CirclePairs::TryAlong(
+    std::size_t a, std::size_t from, std::size_t last, float reach)
+{
+    const float ax = slots.x[a];
+    const Floats x = Floats{} + ax;
+    const Floats y = Floats{} + slots.y[a];
+    const Floats radius = Floats{} + slots.radius[a];
+    const Ints index = Ints{} + slots.index[a];
+    // Every pair tried is written, and kept only if it overlaps: a guess at that would be wrong
+    // half the time.
+    Pair* into = MakeRoom(last - from + lanes);
+    for (std::size_t b = from; b < last; b += lanes) {
+        const Floats bx = Load<Floats>(slots.x, b);
+        const Floats by = Load<Floats>(slots.y, b);
+        const Floats reachBoth = radius + Load<Floats>(slots.radius, b);
+        const Ints other = Load<Ints>(slots.index, b);
+        const Floats dx = x - bx;
+        const Floats dy = y - by;
+        // As `CirclesOverlap` works it out, lane by lane.
+        const Ints within = bx - ax <= reach;
+        const Ints kept = (dx * dx + dy * dy <= reachBoth * reachBoth) & within &
+            (laneOrder + static_cast<int>(b) < static_cast<int>(last));
+        const Ints isLower = other < index;
+        const Ints lower = (other & isLower) | (index & ~isLower);
+        const Ints higher = (index & isLower) | (other & ~isLower);
+        for (int lane = 0; lane < lanes; ++lane) {
+            *into = {lower[lane], higher[lane]};
+            into += kept[lane] & 1;
+        }
+        if (!within[lanes - 1])
+            break;
+    }
+    count = static_cast<std::size_t>(into - room.data());
+}
+
 void CirclePairs::Sweep(float cellSize)
 {
     // A circle meets those after it in its row, and those of the row above, as far along x as
     // two of the widest reach. Cells are wide enough that an overlapping pair is never two rows
     // apart, and the reach along x is measured as the overlap test measures it.
-    const Slot* const first = slots.data();
-    const auto rowOf = [](const Entry& entry) {
-        return static_cast<std::uint32_t>(entry.cell >> 32);
+    const auto rowOf = [this](std::size_t i) {
+        return static_cast<std::uint32_t>(entries[i].cell >> 32);
     };
+    const std::size_t total = entries.size();
     std::size_t rowBegin = 0;
-    while (rowBegin < slots.size()) {
-        const std::uint32_t row = rowOf(entries[rowBegin]);
+    while (rowBegin < total) {
+        const std::uint32_t row = rowOf(rowBegin);
         std::size_t rowEnd = rowBegin;
-        while (rowEnd < slots.size() && rowOf(entries[rowEnd]) == row)
+        while (rowEnd < total && rowOf(rowEnd) == row)
             ++rowEnd;
         std::size_t aboveEnd = rowEnd;
-        if (rowEnd < slots.size() && rowOf(entries[rowEnd]) == row + 1)
-            while (aboveEnd < slots.size() && rowOf(entries[aboveEnd]) == row + 1)
+        if (rowEnd < total && rowOf(rowEnd) == row + 1)
+            while (aboveEnd < total && rowOf(aboveEnd) == row + 1)
                 ++aboveEnd;
-        const Slot* const end = first + rowEnd;
-        const Slot* const aboveLast = first + aboveEnd;
-        const Slot* above = end;
-        for (const Slot* a = first + rowBegin; a != end; ++a) {
-            const float x = a->center.x;
-            while (above != aboveLast && above->center.x - x < -cellSize)
+        std::size_t above = rowEnd;
+        for (std::size_t a = rowBegin; a < rowEnd; ++a) {
+            const float x = slots.x[a];
+            while (above < aboveEnd && slots.x[above] - x < -cellSize)
                 ++above;
-            // Every pair tried is written, and kept only if it overlaps: a guess at that would
-            // be wrong half the time.
-            Pair* into = MakeRoom(static_cast<std::size_t>((end - a - 1) + (aboveLast - above)));
-            // Held apart from the slot, since writing a pair might otherwise be taken to change it.
-            const Circle circle{a->center, a->radius};
-            const int index = a->index;
-            const auto tryPair = [&](const Slot& b) __attribute__((always_inline)) {
-                *into = {std::min(index, b.index), std::max(index, b.index)};
-                into += CirclesOverlap(circle, {b.center, b.radius}) ? 1 : 0;
-            };
-            for (const Slot* b = a + 1; b != end && b->center.x - x <= cellSize; ++b)
-                tryPair(*b);
-            for (const Slot* b = above; b != aboveLast && b->center.x - x <= cellSize; ++b)
-                tryPair(*b);
-            count = static_cast<std::size_t>(into - room.data());
+            TryAlong(a, a + 1, rowEnd, cellSize);
+            TryAlong(a, above, aboveEnd, cellSize);
         }
         rowBegin = rowEnd;
     }
@@ -176,11 +227,7 @@ std::span<const CirclePairs::Pair> CirclePairs::Find(std::span<const Circle> cir
         }
     }
     SortByCell();
-    slots.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Circle& circle = circles[static_cast<std::size_t>(entries[i].index)];
-        slots[i] = {circle.center, circle.radius, entries[i].index};
-    }
+    FillSlots(circles);
     Sweep(cellSize);
 
     for (std::size_t w = 0; w < wideOnes.size(); ++w) {

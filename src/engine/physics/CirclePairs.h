@@ -32,11 +32,13 @@ private:
         float x;
         int index;
     };
-    /// A circle where the sweep meets it.
-    struct Slot {
-        Vec2 center;
-        float radius;
-        int index;
+    /// The circles in the order that the sweep meets them, each of its own list, so that four
+    /// are tried at once; each list runs a few past the end, so that any four can be read.
+    struct Slots {
+        std::vector<float> x;
+        std::vector<float> y;
+        std::vector<float> radius;
+        std::vector<int> index;
     };
 
     /// In rows, and along x within a row.
@@ -45,11 +47,15 @@ private:
     Pair* MakeRoom(std::size_t more);
     void AddIfOverlapping(std::span<const Circle> circles, int a, int b);
     void SortByCell();
+    void FillSlots(std::span<const Circle> circles);
+    /// Tries the circle at `a` against those from `from` on in its row or the next, as far as
+    /// `last` and while they are within `reach` along x.
+    void TryAlong(std::size_t a, std::size_t from, std::size_t last, float reach);
     void Sweep(float cellSize);
 
     std::vector<Entry> entries;
     std::vector<Entry> sorted;
-    std::vector<Slot> slots;
+    Slots slots;
     std::vector<int> cellStarts;
     std::vector<int> wideOnes;
     /// The pairs found are its first `count`.
