@@ -12,6 +12,10 @@ constexpr float cellSlack = 1.01f;
 /// Far beyond any field; cells there are all one, which is slow but still right.
 constexpr float farthestCell = 1 << 30;
 
+/// So few circles are sorted sooner by comparing, and their pairs found sooner from cells, which
+/// hold one or two of them, than by sweeping.
+constexpr std::size_t fewEntries = 128;
+
 /// Circles tried at once.
 constexpr int lanes = 4;
 using Floats = float __attribute__((vector_size(lanes * sizeof(float))));
@@ -58,7 +62,7 @@ void SortByCounting(std::vector<T>& items, std::vector<T>& spare, std::vector<in
 
 } // namespace
 
-bool CirclePairs::IsBefore(const Entry& a, const Entry& b)
+__attribute__((always_inline)) inline bool CirclePairs::IsBefore(const Entry& a, const Entry& b)
 {
     return a.cell < b.cell || (a.cell == b.cell && a.x < b.x);
 }
@@ -76,12 +80,26 @@ void CirclePairs::AddIfOverlapping(std::span<const Circle> circles, int a, int b
         *MakeRoom(1) = {std::min(a, b), std::max(a, b)}, ++count;
 }
 
+void CirclePairs::OrderRowsAlongX()
+{
+    // Sorted by cell, each cell's few are put in order along x, which puts each row in order.
+    for (auto next = entries.begin() + 1; next < entries.end(); ++next) {
+        if (!IsBefore(*next, next[-1]))
+            continue;
+        const Entry moved = *next;
+        auto into = next;
+        do {
+            *into = into[-1];
+            --into;
+        } while (into != entries.begin() && IsBefore(moved, into[-1]));
+        *into = moved;
+    }
+}
+
 void CirclePairs::SortByCell()
 {
-    // So few are sorted sooner by comparing.
-    constexpr std::size_t fewEntries = 128;
     if (entries.size() <= fewEntries) {
-        std::ranges::sort(entries, IsBefore);
+        std::ranges::sort(entries, {}, &Entry::cell);
         return;
     }
     constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
@@ -94,14 +112,13 @@ void CirclePairs::SortByCell()
         bottom = std::min(bottom, y);
         top = std::max(top, y);
     }
-    // A field that the circles fill is sorted by counting, in rows as the keys order them, and
-    // then each cell's few along x; one spread thinly over a far larger area is sorted by
-    // comparing.
+    // A field that the circles fill is sorted by counting, in rows as the keys order them; one
+    // spread thinly over a far larger area is sorted by comparing.
     const std::uint64_t most = entries.size() * 4 + 64;
     const std::uint64_t width = std::uint64_t{right} - left + 1;
     const std::uint64_t height = std::uint64_t{top} - bottom + 1;
     if (width > most || height > most || width * height > most) {
-        std::ranges::sort(entries, IsBefore);
+        std::ranges::sort(entries, {}, &Entry::cell);
         return;
     }
     SortByCounting(entries, sorted, cellStarts, static_cast<std::size_t>(width * height),
@@ -110,16 +127,37 @@ void CirclePairs::SortByCell()
             const auto y = static_cast<std::uint32_t>(entry.cell >> 32) - bottom;
             return static_cast<std::size_t>(y * width + x);
         });
-    for (auto next = entries.begin() + 1; next < entries.end(); ++next) {
-        if (!IsBefore(*next, next[-1]))
-            continue;
-        const Entry moved = *next;
-        auto into = next;
-        do {
-            *into = into[-1];
-            --into;
-        } while (into != entries.begin() && IsBefore(moved, into[-1]));
-        *into = moved;
+}
+
+void CirclePairs::FindInCells(std::span<const Circle> circles)
+{
+    // Each cell meets its own circles, and those of the cell to its right and of the three above
+    // it; the other four neighbours meet it from their side. Cells are in rows, so the three
+    // above lie together, and where they begin only moves on.
+    auto above = entries.begin();
+    for (auto begin = entries.begin(); begin != entries.end();) {
+        const std::uint64_t cell = begin->cell;
+        auto end = begin;
+        while (end != entries.end() && end->cell == cell)
+            ++end;
+        const auto x = static_cast<std::uint32_t>(cell);
+        const auto y = static_cast<std::uint32_t>(cell >> 32);
+        const std::uint64_t right = CellKey(x + 1, y);
+        auto neighbour = end;
+        while (neighbour != entries.end() && neighbour->cell == right)
+            ++neighbour;
+        const std::uint64_t aboveFirst = CellKey(x - 1, y + 1);
+        const std::uint64_t aboveLast = CellKey(x + 1, y + 1);
+        above = std::max(above, neighbour);
+        while (above != entries.end() && above->cell < aboveFirst)
+            ++above;
+        for (auto a = begin; a != end; ++a) {
+            for (auto b = a + 1; b != neighbour; ++b)
+                AddIfOverlapping(circles, a->index, b->index);
+            for (auto b = above; b != entries.end() && b->cell <= aboveLast; ++b)
+                AddIfOverlapping(circles, a->index, b->index);
+        }
+        begin = end;
     }
 }
 
@@ -227,8 +265,13 @@ std::span<const CirclePairs::Pair> CirclePairs::Find(std::span<const Circle> cir
         }
     }
     SortByCell();
-    FillSlots(circles);
-    Sweep(cellSize);
+    if (entries.size() <= fewEntries) {
+        FindInCells(circles);
+    } else {
+        OrderRowsAlongX();
+        FillSlots(circles);
+        Sweep(cellSize);
+    }
 
     for (std::size_t w = 0; w < wideOnes.size(); ++w) {
         const int a = wideOnes[w];

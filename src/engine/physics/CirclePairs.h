@@ -11,9 +11,10 @@ struct Circle {
     float radius = 0;
 };
 
-/// Finds every pair of overlapping circles once, from rows as tall as the two widest circles, each
-/// swept along its length beside the row above, so that the work grows with the circles and their
-/// pairs and not with their square. Circles that touch count as overlapping.
+/// Finds every pair of overlapping circles once, from a grid of cells as wide as the two widest
+/// circles, so that the work grows with the circles and their pairs and not with their square: a
+/// few are tried cell by neighbouring cell, a crowd by sweeping each row of cells along x beside
+/// the row above. Circles that touch count as overlapping.
 class CirclePairs {
 public:
     struct Pair {
@@ -47,6 +48,8 @@ private:
     Pair* MakeRoom(std::size_t more);
     void AddIfOverlapping(std::span<const Circle> circles, int a, int b);
     void SortByCell();
+    void OrderRowsAlongX();
+    void FindInCells(std::span<const Circle> circles);
     void FillSlots(std::span<const Circle> circles);
     /// Tries the circle at `a` against those from `from` on in its row or the next, as far as
     /// `last` and while they are within `reach` along x.
