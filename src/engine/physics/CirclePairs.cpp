@@ -83,16 +83,16 @@ void CirclePairs::AddIfOverlapping(std::span<const Circle> circles, int a, int b
 void CirclePairs::OrderRowsAlongX()
 {
     // Sorted by cell, each cell's few are put in order along x, which puts each row in order.
-    for (auto next = entries.begin() + 1; next < entries.end(); ++next) {
-        if (!IsBefore(*next, next[-1]))
+    for (std::size_t next = 1; next < entries.size(); ++next) {
+        if (!IsBefore(entries[next], entries[next - 1]))
             continue;
-        const Entry moved = *next;
-        auto into = next;
+        const Entry moved = entries[next];
+        std::size_t into = next;
         do {
-            *into = into[-1];
+            entries[into] = entries[into - 1];
             --into;
-        } while (into != entries.begin() && IsBefore(moved, into[-1]));
-        *into = moved;
+        } while (into > 0 && IsBefore(moved, entries[into - 1]));
+        entries[into] = moved;
     }
 }
 
