@@ -67,14 +67,15 @@ __attribute__((always_inline)) inline bool CirclePairs::IsBefore(const Entry& a,
     return a.cell < b.cell || (a.cell == b.cell && a.x < b.x);
 }
 
-CirclePairs::Pair* CirclePairs::MakeRoom(std::size_t more)
+__attribute__((always_inline)) inline CirclePairs::Pair* CirclePairs::MakeRoom(std::size_t more)
 {
-    if (room.size() < count + more)
+    if (room.size() < count + more) [[unlikely]]
         room.resize(std::max(room.size() * 2, count + more));
     return room.data() + count;
 }
 
-void CirclePairs::AddIfOverlapping(std::span<const Circle> circles, int a, int b)
+__attribute__((always_inline)) inline void CirclePairs::AddIfOverlapping(
+    std::span<const Circle> circles, int a, int b)
 {
     if (CirclesOverlap(circles[a], circles[b]))
         *MakeRoom(1) = {std::min(a, b), std::max(a, b)}, ++count;
