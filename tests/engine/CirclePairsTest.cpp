@@ -17,7 +17,7 @@ Pairs EveryOverlap(const std::vector<Circle>& circles)
     return pairs;
 }
 
-Pairs Sorted(const std::vector<CirclePairs::Pair>& found)
+Pairs Sorted(std::span<const CirclePairs::Pair> found)
 {
     Pairs pairs;
     for (const auto& [first, second] : found)
@@ -69,6 +69,29 @@ TEST(CirclePairs, FindsWhatTryingEveryPairFindsAndEachOnce)
             EXPECT_EQ(std::ranges::adjacent_find(found), found.end());
         }
     }
+}
+
+TEST(CirclePairs, ACrowdInLinesFindsWhatTryingEveryPairFinds)
+{
+    // Enough to be swept row by row: circles on one vertical line, many at the very same x and
+    // some on the very same spot; a row of circles that only touch, laid along a row's edge; and
+    // a diagonal across many rows.
+    std::vector<Circle> circles;
+    for (int i = 0; i < 150; ++i)
+        circles.push_back({{2.5f, static_cast<float>(i % 50) * 0.3f}, 0.4f});
+    for (int i = 0; i < 100; ++i)
+        circles.push_back({{static_cast<float>(i) * 0.5f - 20, 0.808f * 3}, 0.25f});
+    for (int i = 0; i < 80; ++i)
+        circles.push_back({{static_cast<float>(i) * 0.55f, static_cast<float>(i) * 0.55f}, 0.4f});
+    // In no order along the lines.
+    Random random(3);
+    for (int i = std::ssize(circles) - 1; i > 0; --i)
+        std::swap(circles[static_cast<std::size_t>(i)],
+            circles[static_cast<std::size_t>(random.Range(0, i))]);
+    CirclePairs finder;
+    const Pairs found = Sorted(finder.Find(circles, 4));
+    EXPECT_EQ(found, EveryOverlap(circles));
+    EXPECT_EQ(std::ranges::adjacent_find(found), found.end());
 }
 
 TEST(CirclePairs, FewOrApartFindNothing)

@@ -333,7 +333,7 @@ void Physics::SpreadBodies()
     }
 }
 
-void Physics::OrderPairs(const std::vector<CirclePairs::Pair>& found)
+void Physics::OrderPairs(std::span<const CirclePairs::Pair> found)
 {
     // Pushes add up in floats, so the order of the pairs is part of the result: the body enabled
     // earlier meets the later ones in the order that the tree lists its leaves, or a wide body in
@@ -368,7 +368,7 @@ void Physics::ReadTreeOrder()
         filed[i].treeOrder = spreading[i]->treeOrder;
 }
 
-void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
+void Physics::OrderFewPairs(std::span<const CirclePairs::Pair> found)
 {
     const auto isWide = [this](int index) { return filed[static_cast<std::size_t>(index)].isWide; };
     // Sorted by the earlier body by counting, and then each body's few by their ranks.
@@ -409,7 +409,7 @@ void Physics::OrderFewPairs(const std::vector<CirclePairs::Pair>& found)
     }
 }
 
-void Physics::OrderManyPairs(const std::vector<CirclePairs::Pair>& found)
+void Physics::OrderManyPairs(std::span<const CirclePairs::Pair> found)
 {
     // Two sorts by counting, which never compare: by rank, and then, keeping that, by the earlier
     // body. Both are counted in one pass.

@@ -100,9 +100,9 @@ private:
     void RefreshSolids();
     void SpreadBodies();
     /// Keeps the pairs that the tree would find, in the order it would find them.
-    void OrderPairs(const std::vector<CirclePairs::Pair>& found);
-    void OrderFewPairs(const std::vector<CirclePairs::Pair>& found);
-    void OrderManyPairs(const std::vector<CirclePairs::Pair>& found);
+    void OrderPairs(std::span<const CirclePairs::Pair> found);
+    void OrderFewPairs(std::span<const CirclePairs::Pair> found);
+    void OrderManyPairs(std::span<const CirclePairs::Pair> found);
     /// Whether the tree would meet the pair's later body from the earlier one.
     bool IsFound(const CirclePairs::Pair& pair) const;
     /// Brings each body's `treeOrder` up to date.
