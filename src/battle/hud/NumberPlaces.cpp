@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -23,6 +24,23 @@ float Shared(const Rect& a, const Rect& b)
     const float w = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
     const float h = std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y);
     return w > 0 && h > 0 ? w * h : 0;
+}
+
+/// The same of two boxes by their edges.
+template <class Edges>
+float Shared(const Edges& a, const Edges& b)
+{
+    const float w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const float h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+/// The cell of that many cells in, of `count`; those outside go to the nearest one. Clamped
+/// first, dropping the fraction is its floor, which the library would take in a call.
+int CellOf(float at, int count)
+{
+    const float clamped = std::clamp(at, 0.0f, static_cast<float>(count - 1));
+    return static_cast<int>(clamped);
 }
 
 } // namespace
@@ -43,12 +61,18 @@ NumberPlaces::Number::Number(const NumberFlight& shown, float age, std::size_t i
     const float settled = flight.SettledAge();
     const Rect rest = flight.Rest();
     sweep = age >= settled ? rest : flight.Over(age, settled).Union(rest);
+    sweepEdges = Edges::Of(sweep);
+    // As it is followed: by then it has come to rest, unless it is gone.
+    static_assert(MovingFrames * FrameSeconds >= NumberFlight::ShrinkSeconds);
+    const float from = age + static_cast<float>(MovingFrames) * FrameSeconds;
+    this->rest = from < NumberFlight::FadeSeconds ? rest : Rect{};
+    restEdges = Edges::Of(this->rest);
 }
 
-const NumberPlaces::Track& NumberPlaces::Number::Follow() const
+const NumberPlaces::Number::Followed& NumberPlaces::Number::Follow() const
 {
     static_assert(MovingFrames * FrameSeconds >= NumberFlight::ShrinkSeconds);
-    Track& followed = track.emplace();
+    Track& followed = track.emplace().boxes;
     const float settled = flight.SettledAge();
     const Rect rest = flight.Rest();
     for (int span = 0; span <= MovingFrames; ++span) {
@@ -60,16 +84,35 @@ const NumberPlaces::Track& NumberPlaces::Number::Follow() const
             from >= settled ? rest : flight.Over(from, std::min(to, NumberFlight::FadeSeconds));
         followed[span] = box;
     }
-    return followed;
+    track->Measure();
+    return *track;
+}
+
+void NumberPlaces::Number::Followed::Measure()
+{
+    std::ranges::transform(boxes, edges.begin(), Edges::Of);
+    shown = static_cast<int>(std::ranges::find_if(boxes, &Rect::IsEmpty) - boxes.begin());
 }
 
 void NumberPlaces::Number::Move(Vec2 by)
 {
     flight.start += by;
     sweep = sweep.Moved(by);
-    if (track)
-        for (Rect& box : *track)
+    sweepEdges = Edges::Of(sweep);
+    rest = rest.Moved(by);
+    restEdges = Edges::Of(rest);
+    if (track) {
+        for (Rect& box : track->boxes)
             box = box.Moved(by);
+        track->Measure();
+    }
+}
+
+void NumberPlaces::Probe::Aim(Vec2 move)
+{
+    by = move;
+    sweep = Edges::Of(number.Sweep().Moved(by));
+    rest = Edges::Of(track[MovingFrames].Moved(by));
 }
 
 void NumberPlaces::Add(const NumberFlight& flight, float age)
@@ -79,20 +122,41 @@ void NumberPlaces::Add(const NumberFlight& flight, float age)
     ++added;
 }
 
-float NumberPlaces::Cover(const Number& number, Vec2 by, const Number& other, float enough)
+float NumberPlaces::Cover(const Probe& mine, const Number& other, float enough)
 {
-    if (Shared(number.Sweep().Moved(by), other.Sweep()) == 0)
+    const float cover = RestCover(mine, other);
+    if (cover < 0)
         return 0;
-    const Track& mine = number.Boxes();
-    const Track& theirs = other.Boxes();
+    return cover < enough ? MovingCover(mine, other, cover, enough) : cover;
+}
+
+float NumberPlaces::RestCover(const Probe& mine, const Number& other)
+{
+    if (Shared(mine.Sweep(), other.SweepEdges()) == 0)
+        return -1;
     // Numbers stand still for most of their time on the screen, so that is where two that meet are
     // most likely to.
-    constexpr int Last = MovingFrames;
-    const float lastSpan = std::min(number.Left(), other.Left()) - MovingFrames * FrameSeconds;
-    float cover = lastSpan > 0 ? Shared(mine[Last].Moved(by), theirs[Last]) * lastSpan : 0;
-    for (int span = 0; span < Last && cover < enough && !theirs[span].IsEmpty(); ++span)
-        cover += Shared(mine[span].Moved(by), theirs[span]) * FrameSeconds;
+    const float lastSpan = std::min(mine.Left(), other.Left()) - MovingFrames * FrameSeconds;
+    return lastSpan > 0 ? Shared(mine.Rest(), other.RestEdges()) * lastSpan : 0;
+}
+
+float NumberPlaces::MovingCover(const Probe& mine, const Number& other, float cover, float enough)
+{
+    const TrackEdges& theirs = other.BoxEdges();
+    const int spans = std::min(MovingFrames, other.ShownSpans());
+    for (int span = 0; span < spans && cover < enough; ++span)
+        cover += Shared(mine.At(span), theirs[span]) * FrameSeconds;
     return cover;
+}
+
+bool NumberPlaces::Blocks(const Probe& mine, const Number& other)
+{
+    return Cover(mine, other, Touch) >= Touch;
+}
+
+bool NumberPlaces::BlocksAtRest(const Probe& mine, const Number& other)
+{
+    return RestCover(mine, other) >= Touch;
 }
 
 Vec2 NumberPlaces::Within(const Number& number, Vec2 by) const
@@ -124,9 +188,11 @@ NumberPlaces::Placed NumberPlaces::Place(NumberFlight flight)
 
 std::vector<std::size_t> NumberPlaces::Covered(const Number& number, Vec2 by) const
 {
+    Probe probe(number);
+    probe.Aim(by);
     std::vector<std::size_t> covered;
     for (const Number& other : numbers)
-        if (!other.IsReadable() && Cover(number, by, other, Touch) >= Touch)
+        if (!other.IsReadable() && Blocks(probe, other))
             covered.push_back(other.Id());
     return covered;
 }
@@ -181,34 +247,59 @@ std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& re
     const std::size_t words = (met.size() + 63) / 64;
     rowsMet.assign(Side * words, 0);
     columnsMet.assign(Side * words, 0);
+    readableMet.assign(words, 0);
     for (std::size_t i = 0; i < met.size(); ++i) {
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
         for (int row = met[i].top; row < met[i].bottom; ++row)
             rowsMet[row * words + i / 64] |= bit;
         for (int column = met[i].left; column < met[i].right; ++column)
             columnsMet[column * words + i / 64] |= bit;
+        if (met[i].number->IsReadable())
+            readableMet[i / 64] |= bit;
     }
 
     // The place where it covers least of those that are fading, and none that can be read.
     Vec2 best{across[Rings], down[Rings]};
     float bestCover = std::numeric_limits<float>::infinity();
+    Probe probe(number);
+    // Places side by side are mostly ruled out by the same number, so that one is asked first.
+    std::size_t blocker = met.size();
     const auto isFreeAt = [&](int dx, int dy) {
-        const Vec2 by{across[dx + Rings], down[dy + Rings]};
-        float cover = 0;
+        probe.Aim({across[dx + Rings], down[dy + Rings]});
         const std::uint64_t* row = rowsMet.data() + (dy + Rings) * words;
         const std::uint64_t* column = columnsMet.data() + (dx + Rings) * words;
+        const auto mayMeet = [&](std::size_t i) {
+            return (row[i / 64] & column[i / 64] & (std::uint64_t{1} << (i % 64))) != 0;
+        };
+        // Whether it covers one that can be read hangs on that one alone, so those are asked
+        // before the fading ones are added up.
+        if (blocker < met.size() && mayMeet(blocker) && Blocks(probe, *met[blocker].number))
+            return false;
+        const auto anyReadable = [&](auto blocks) {
+            for (std::size_t word = 0; word < words; ++word)
+                for (std::uint64_t both = row[word] & column[word] & readableMet[word]; both != 0;
+                    both &= both - 1) {
+                    const std::size_t i =
+                        word * 64 + static_cast<std::size_t>(std::countr_zero(both));
+                    if (blocks(probe, *met[i].number)) {
+                        blocker = i;
+                        return true;
+                    }
+                }
+            return false;
+        };
+        // Most that rule a place out do so where both stand still, which is quick to see.
+        if (anyReadable(BlocksAtRest) || anyReadable(Blocks))
+            return false;
+        float cover = 0;
         for (std::size_t word = 0; word < words && cover < bestCover; ++word)
-            for (std::uint64_t both = row[word] & column[word]; both != 0 && cover < bestCover;
-                both &= both - 1) {
+            for (std::uint64_t both = row[word] & column[word] & ~readableMet[word];
+                both != 0 && cover < bestCover; both &= both - 1) {
                 const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(both));
-                const Number& other = *met[i].number;
-                if (!other.IsReadable())
-                    cover += Cover(number, by, other, bestCover - cover);
-                else if (Cover(number, by, other, Touch) >= Touch)
-                    return false;
+                cover += Cover(probe, *met[i].number, bestCover - cover);
             }
         if (cover < bestCover) {
-            best = by;
+            best = probe.By();
             bestCover = cover;
         }
         return bestCover < Touch;
@@ -231,17 +322,17 @@ std::optional<Vec2> NumberPlaces::FreePlace(const Number& number, const Rect& re
 
 int NumberPlaces::Cells::Column(float x) const
 {
-    const float at = std::floor((x - area.x) / size.x);
-    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(columns - 1)));
+    return CellOf((x - area.x) / size.x, columns);
 }
 
 int NumberPlaces::Cells::Row(float y) const
 {
-    const float at = std::floor((y - area.y) / size.y);
-    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(rows - 1)));
+    return CellOf((y - area.y) / size.y, rows);
 }
 
-void NumberPlaces::Cells::Fill(const Rect& over, Vec2 cell, const std::vector<const Number*>& near)
+template <class BoxOf>
+void NumberPlaces::Cells::Fill(
+    const Rect& over, Vec2 cell, const std::vector<const Number*>& near, BoxOf boxOf)
 {
     // A box lies in the cells between those of its corners, and two boxes that share an area
     // share the cell of any point of it, as a point's cell only grows with it.
@@ -259,14 +350,24 @@ void NumberPlaces::Cells::Fill(const Rect& over, Vec2 cell, const std::vector<co
                 visit(static_cast<std::size_t>(row * columns + column));
     };
     for (const Number* other : near)
-        each(other->Sweep(), [&](std::size_t at) { ++starts[at + 1]; });
+        each(std::invoke(boxOf, *other), [&](std::size_t at) { ++starts[at + 1]; });
     for (std::size_t at = 1; at < starts.size(); ++at)
         starts[at] += starts[at - 1];
     kept.resize(starts.back());
-    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    next.assign(starts.begin(), starts.end() - 1);
     for (std::size_t i = 0; i < near.size(); ++i)
-        each(near[i]->Sweep(),
+        each(std::invoke(boxOf, *near[i]),
             [&](std::size_t at) { kept[next[at]++] = static_cast<std::uint32_t>(i); });
+}
+
+template <class Found>
+bool NumberPlaces::Cells::AnyAt(Vec2 point, Found found) const
+{
+    const auto at = static_cast<std::size_t>(Row(point.y) * columns + Column(point.x));
+    for (std::uint32_t k = starts[at]; k < starts[at + 1]; ++k)
+        if (found(kept[k]))
+            return true;
+    return false;
 }
 
 template <class Found>
@@ -287,39 +388,77 @@ bool NumberPlaces::Cells::Any(const Rect& box, Found found) const
 std::optional<Vec2> NumberPlaces::BesideOthers(const Number& number, Vec2 least, Vec2 most)
 {
     const Rect& sweep = number.Sweep();
+    const Rect& rest = number.RestBox();
     const Rect reach = sweep.Moved(least).Union(sweep.Moved(most));
     FindNear(reach);
-    cells.Fill(reach, {sweep.w, sweep.h}, near);
-    std::vector<std::pair<float, Vec2>> places;
-    places.reserve(near.size() * 8);
+    places.clear();
     for (const Number* other : near) {
         const Rect& around = other->Sweep();
         for (const float x : {around.x - sweep.w, sweep.x, around.Right()})
             for (const float y : {around.y - sweep.h, sweep.y, around.Bottom()}) {
                 const Vec2 by = Within(number, Vec2{x, y} - sweep.Min());
                 if (by.x >= least.x && by.y >= least.y && by.x <= most.x && by.y <= most.y)
-                    places.emplace_back(by.x * by.x + by.y * by.y, by);
+                    places.push_back({by.x * by.x + by.y * by.y, by});
             }
     }
-    std::ranges::sort(places, {}, &std::pair<float, Vec2>::first);
+    // Most places are ruled out where both stand still, by one that stays as long as a new
+    // number moves. Its resting box meets theirs where its middle lies in theirs grown by half
+    // its own size, so one cell holds most of those.
+    hard.clear();
+    for (const Number* other : near)
+        if (std::min(number.Left(), other->Left()) - MovingFrames * FrameSeconds > 0)
+            hard.push_back(other);
+    rests.Fill(reach, {rest.w, rest.h}, hard, [&](const Number& other) {
+        const Rect& theirs = other.RestBox();
+        return Rect{
+            theirs.x - rest.w / 2, theirs.y - rest.h / 2, theirs.w + rest.w, theirs.h + rest.h};
+    });
+    bool hasSweeps = false;
+
+    Probe probe(number);
     // Places side by side are mostly ruled out by the same number, so that one is asked first.
     const Number* blocker = nullptr;
     const auto isFree = [&](Vec2 by) {
-        const auto blocks = [&](const Number* other) {
-            return Cover(number, by, *other, Touch) >= Touch;
-        };
-        if (blocker && blocks(blocker))
+        probe.Aim(by);
+        if (blocker && Blocks(probe, *blocker))
             return false;
-        // Only those whose sweeps it reaches into can meet it.
-        return !cells.Any(sweep.Moved(by), [&](std::uint32_t i) {
-            if (!blocks(near[i]))
-                return false;
-            blocker = near[i];
-            return true;
-        });
+        const auto blocks = [&](const std::vector<const Number*>& kept, auto blocksHere) {
+            return [&, blocksHere](std::uint32_t i) {
+                if (!blocksHere(probe, *kept[i]))
+                    return false;
+                blocker = kept[i];
+                return true;
+            };
+        };
+        if (rests.AnyAt(
+                rest.Moved(by).Center(), blocks(hard, [](const Probe& mine, const Number& other) {
+                    return BlocksAtRest(mine, other);
+                })))
+            return false;
+        // Otherwise only those whose sweeps it reaches into can meet it.
+        if (!hasSweeps) {
+            sweeps.Fill(reach, {sweep.w, sweep.h}, near, &Number::Sweep);
+            hasSweeps = true;
+        }
+        return !sweeps.Any(sweep.Moved(by),
+            blocks(
+                near, [](const Probe& mine, const Number& other) { return Blocks(mine, other); }));
     };
-    for (const auto& [distance, by] : places)
-        if (isFree(by))
-            return by;
-    return std::nullopt;
+    // Each other number gives the place where it stands as it was asked for, which need be
+    // asked only once.
+    const Vec2 unmoved = Within(number, {});
+    std::optional<bool> isUnmovedFree;
+    bool isAnyFree = false;
+    for (Beside& place : places) {
+        const bool isUnmoved = place.by == unmoved;
+        place.isFree = isUnmoved && isUnmovedFree ? *isUnmovedFree : isFree(place.by);
+        if (isUnmoved)
+            isUnmovedFree = place.isFree;
+        isAnyFree = isAnyFree || place.isFree;
+    }
+    // Most searches in a crowd find no free place at all, and need no order.
+    if (!isAnyFree)
+        return std::nullopt;
+    std::ranges::sort(places, {}, &Beside::distance);
+    return std::ranges::find_if(places, &Beside::isFree)->by;
 }
