@@ -20,8 +20,8 @@ constexpr std::size_t OwnTextureBudget = 64 << 20;
 constexpr auto LetterBudget = 3ms;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
-/// Lines of letters, such as damage numbers, are seldom seen twice: those that the atlas has let go
-/// are forgotten this often, in frames.
+/// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
+/// that grows: those that the atlas has let go are forgotten this often, in frames.
 constexpr std::uint64_t ForgetLinesEvery = 600;
 
 int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
@@ -48,7 +48,8 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
     const auto source = reinterpret_cast<std::uintptr_t>(
         key.partId ? static_cast<const void*>(key.partId) : key.sprite);
     return source * 31 + (std::size_t{key.code} << 10) + (std::size_t{key.outline} << 2) +
-        static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters);
+        static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters) +
+        std::hash<std::uint64_t>{}(key.corner);
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
@@ -262,8 +263,8 @@ void ImageCache::GrowAtlas()
 void ImageCache::ForgetLines()
 {
     std::erase_if(entries, [](const auto& entry) {
-        return !entry.first.letters.empty() && entry.second.rasters.empty() &&
-            !entry.second.pending;
+        return (!entry.first.letters.empty() || entry.first.corner != 0) &&
+            entry.second.rasters.empty() && !entry.second.pending;
     });
 }
 

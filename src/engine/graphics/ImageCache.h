@@ -81,7 +81,7 @@ private:
     void Upload(const Bitmap& bitmap, Raster& raster);
     void GrowAtlas();
     void DropStaleTextures();
-    /// Drops what it knew of lines of letters that it no longer holds.
+    /// Drops what it knew of lines of letters and corners of boxes that it no longer holds.
     void ForgetLines();
 
     SDL_Renderer* renderer;

@@ -13,8 +13,8 @@
 
 struct SpriteInfo;
 
-/// Names something that can be rasterised: a sprite, one part of a figure, a letter, or a line of
-/// letters drawn together.
+/// Names something that can be rasterised: a sprite, one part of a figure, a letter, a line of
+/// letters drawn together, or a rounded box's corner.
 struct ImageKey {
     enum class Look : std::uint8_t { Plain, Grey, Inverted };
 
@@ -23,6 +23,7 @@ struct ImageKey {
     char32_t code = 0;
     std::u32string letters;   ///< of a line drawn together, written by `LetterRun`
     std::uint8_t outline = 0; ///< of letters, in pixels
+    std::uint64_t corner = 0; ///< of a rounded box, written by `BoxCorner`
     Look look = Look::Plain;
 
     bool operator==(const ImageKey&) const = default;
