@@ -70,6 +70,22 @@ float BoxCorner::Side(const Shape& shape)
     return std::max({shape.radius, shape.rise.to, shape.fall.to});
 }
 
+int BoxCorner::Detail(const Shape& shape)
+{
+    constexpr float WideEdge = 4;
+    const float narrowest = std::min(shape.rise.to - shape.rise.from,
+        shape.fall.to > 0 ? shape.fall.to - shape.fall.from : WideEdge);
+    return narrowest >= WideEdge ? 1 : 4;
+}
+
+bool BoxCorner::Fits(const Shape& shape)
+{
+    // Either way the picture is at most about 260 pixels on a side.
+    constexpr float MostFine = 64;
+    constexpr float MostCoarse = 240;
+    return Side(shape) <= (Detail(shape) > 1 ? MostFine : MostCoarse);
+}
+
 int BoxCorner::Reach(const Shape& shape)
 {
     return static_cast<int>(std::ceil(Side(shape))) + 1;
@@ -88,27 +104,28 @@ float BoxCorner::Coverage(const Shape& shape, float x, float y)
 
 Bitmap BoxCorner::Rasterise(std::uint64_t code)
 {
-    constexpr float Step = 1.f / Detail;
     const Shape shape = Read(code);
-    const int side = Reach(shape) * Detail + 1;
+    const int detail = Detail(shape);
+    const float step = 1.f / static_cast<float>(detail);
+    const int side = Reach(shape) * detail + 1;
     const auto pixel = [](float coverage) {
         const auto level =
             static_cast<std::uint32_t>(std::lround(std::clamp(coverage, 0.f, 1.f) * 255));
         return level << 24 | level << 16 | level << 8 | level;
     };
     // Past the curves a row or column is the same all along, as across a straight edge.
-    const int curved = static_cast<int>(std::ceil(Side(shape) * Detail));
+    const int curved = static_cast<int>(std::ceil(Side(shape) * static_cast<float>(detail)));
     std::vector<std::uint32_t> across(static_cast<std::size_t>(side));
     for (int i = 0; i < side; ++i)
         across[static_cast<std::size_t>(i)] =
-            pixel(Coverage(shape, static_cast<float>(i) * Step, Side(shape) + 1));
+            pixel(Coverage(shape, static_cast<float>(i) * step, Side(shape) + 1));
 
     // The corner is the same on either side of its diagonal.
     Bitmap bitmap(side, side);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x <= y; ++x) {
             const std::uint32_t value = y < curved
-                ? pixel(Coverage(shape, static_cast<float>(x) * Step, static_cast<float>(y) * Step))
+                ? pixel(Coverage(shape, static_cast<float>(x) * step, static_cast<float>(y) * step))
                 : across[static_cast<std::size_t>(x)];
             bitmap.At(x, y) = value;
             bitmap.At(y, x) = value;

@@ -25,11 +25,13 @@ struct Shape {
     float under = 0;
 };
 
-/// The largest corner that is drawn as a picture; larger boxes keep their triangles.
-constexpr float MostSide = 64;
-/// The picture's pixels to a pixel of the screen along each side. Filtered between them, curves
-/// keep within a twentieth of their true coverage, and straight edges are exact.
-constexpr int Detail = 4;
+/// The picture's pixels to a pixel of the screen along each side: four, so that curves keep
+/// within a twentieth of their true coverage and straight edges are exact, or one for a corner
+/// whose soft edges are all wide, such as a glow's, which filtering follows closely enough.
+int Detail(const Shape& shape);
+/// Whether its picture is small enough to make while a frame is drawn; larger boxes keep their
+/// triangles.
+bool Fits(const Shape& shape);
 
 /// The shape in quarters of a pixel, written into one code that keys its picture. Never 0.
 std::uint64_t Code(const Shape& shape);

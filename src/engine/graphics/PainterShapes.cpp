@@ -65,7 +65,7 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     const BoxCorner::Shape& shape, Color top, Color bottom)
 {
     const float scale = transform.MaxScale();
-    if (!(scale > 0) || BoxCorner::Side(shape) > BoxCorner::MostSide)
+    if (!(scale > 0) || !BoxCorner::Fits(shape))
         return false;
     const ImageKey key{.corner = BoxCorner::Code(shape)};
     const std::optional<AtlasImage> corner = renderer.Images().Find(key, 1);
@@ -73,8 +73,10 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
         return false;
 
     // Each axis: the outer edges, where the corners end, and where those lie in the picture.
-    const float reach = static_cast<float>(BoxCorner::Reach(BoxCorner::Read(key.corner)));
-    const float texels = reach * BoxCorner::Detail + 1;
+    const BoxCorner::Shape made = BoxCorner::Read(key.corner);
+    const float reach = static_cast<float>(BoxCorner::Reach(made));
+    const auto detail = static_cast<float>(BoxCorner::Detail(made));
+    const float texels = reach * detail + 1;
     struct Axis {
         std::array<float, 4> at;
         std::array<float, 4> uv;
@@ -86,7 +88,7 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
         const float inner = std::min(from + reach / scale, middle);
         // The picture's pixels lie centred on whole pixels from the outer edge.
         const auto uv = [&](float pixels) {
-            return uvStart + (pixels * BoxCorner::Detail + 0.5f) / texels * uvLength;
+            return uvStart + (pixels * detail + 0.5f) / texels * uvLength;
         };
         const float cornerUv = uv((inner - from) * scale);
         return Axis{{from, inner, to - (inner - from), to}, {uv(0), cornerUv, cornerUv, uv(0)}};
@@ -175,7 +177,7 @@ void Painter::DrawBox(const Rect& area, const BoxStyle& style)
     const BoxCorner::Shape ring{pixels(radius), {0, pixels(feather)},
         {pixels(inkEnd), pixels(fillStart)}, isFilled ? std::max(top.a, bottom.a) : 0};
     const BoxCorner::Shape fill{pixels(radius), {pixels(inkEnd), pixels(fillStart)}};
-    if (fillStart <= shortestHalf && BoxCorner::Side(ring) <= BoxCorner::MostSide &&
+    if (fillStart <= shortestHalf && BoxCorner::Fits(ring) &&
         (!isFilled || renderer.Images().Find({.corner = BoxCorner::Code(fill)}, 1)) &&
         DrawCornerSlices(renderer, transform, area, feather, ring, ink, ink) &&
         (!isFilled || DrawCornerSlices(renderer, transform, area, feather, fill, top, bottom)))

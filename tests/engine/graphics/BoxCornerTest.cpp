@@ -17,13 +17,14 @@ TEST(BoxCorner, ThePictureHoldsTheCoverageAtEachStepFromTheOuterEdges)
     for (const BoxCorner::Shape& shape : shapes) {
         SCOPED_TRACE(shape.radius);
         const Bitmap picture = BoxCorner::Rasterise(BoxCorner::Code(shape));
-        const int side = BoxCorner::Reach(shape) * BoxCorner::Detail + 1;
+        const int detail = BoxCorner::Detail(BoxCorner::Read(BoxCorner::Code(shape)));
+        const int side = BoxCorner::Reach(shape) * detail + 1;
         ASSERT_EQ(picture.width, side);
         ASSERT_EQ(picture.height, side);
         int wrong = 0;
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                const float step = 1.f / BoxCorner::Detail;
+                const float step = 1.f / float(detail);
                 const float want = std::clamp(
                     BoxCorner::Coverage(shape, float(x) * step, float(y) * step), 0.f, 1.f);
                 const std::uint32_t pixel = picture.At(x, y);

@@ -460,41 +460,47 @@ TEST_F(Drawing, RoundedBoxesKeepTheirTrueShapeFromAFewQuads)
         float radius;
         float scale;
         std::uint32_t color;
+        float blur = 0;
     };
     const Case cases[] = {
-        {{40.3f, 30.7f, 200, 120}, 24, 1, Red}, // off the pixels
-        {{300, 30, 101, 101}, 50.5f, 1, Green}, // a circle
-        {{460, 40, 150, 80}, 0, 1, Blue},       // square corners, still soft
-        {{40, 300, 300, 40}, 20, 1, White},     // ends that are half circles
-        {{150, 150, 60, 30}, 6, 3, Red},        // magnified: its corners fill 9 pixels
-        {{400, 250, 4, 90}, 1.5f, 1, Green},    // thinner than its corner's picture
+        {{40.3f, 30.7f, 200, 120}, 24, 1, Red},        // off the pixels
+        {{300, 30, 101, 101}, 50.5f, 1, Green},        // a circle
+        {{460, 40, 150, 80}, 0, 1, Blue},              // square corners, still soft
+        {{40, 300, 300, 40}, 20, 1, White},            // ends that are half circles
+        {{150, 150, 60, 30}, 6, 3, Red},               // magnified: its corners fill 9 pixels
+        {{400, 250, 4, 90}, 1.5f, 1, Green},           // thinner than its corner's picture
+        {{200, 800, 200, 200}, 100, 1, White, 120.3f}, // a wide glow, softer than it is large
     };
     Draw([&](Painter& painter) {
         for (const Case& it : cases) {
             painter.PushTransform(Affine::From({}, 0, {it.scale, it.scale}));
-            painter.DrawBox(it.area, {.color = Color::Hex(it.color), .radius = it.radius});
+            painter.DrawBox(
+                it.area, {.color = Color::Hex(it.color), .radius = it.radius, .blur = it.blur});
             painter.PopTransform();
         }
     });
-    // Six boxes of at most nine quads, where their curves took 58 to 238 triangles each.
-    EXPECT_LE(display.GetRenderer().Triangles(), 6 * 18);
+    // Seven boxes of at most nine quads, where their curves took 58 to 238 triangles each.
+    EXPECT_LE(display.GetRenderer().Triangles(), 7 * 18);
 
-    // Each pixel is covered by how far its centre lies inside the edge, up to half a pixel on
-    // either side of it, give or take a sixteenth; the picture is at half the canvas's size.
+    // Each pixel is covered by how far its centre lies inside the edge, up to half a pixel or half
+    // the blur on either side of it, give or take a sixteenth; the picture is at half the canvas's
+    // size.
     for (const Case& it : cases) {
         SCOPED_TRACE(it.area.x);
         const float toPixels = it.scale / 2;
         const Rect box{
             it.area.x * toPixels, it.area.y * toPixels, it.area.w * toPixels, it.area.h * toPixels};
         const float radius = it.radius * toPixels;
+        const float soft = std::max(0.5f, it.blur / 2 * toPixels);
+        const int margin = static_cast<int>(soft) + 2;
         int wrong = 0;
-        for (int y = int(box.y) - 2; y < int(box.Bottom()) + 2; ++y) {
-            for (int x = int(box.x) - 2; x < int(box.Right()) + 2; ++x) {
+        for (int y = int(box.y) - margin; y < int(box.Bottom()) + margin; ++y) {
+            for (int x = int(box.x) - margin; x < int(box.Right()) + margin; ++x) {
                 const Vec2 away{std::abs(x + 0.5f - box.Center().x) - box.w / 2 + radius,
                     std::abs(y + 0.5f - box.Center().y) - box.h / 2 + radius};
                 const float outside = std::hypot(std::max(away.x, 0.f), std::max(away.y, 0.f)) +
                     std::min(std::max(away.x, away.y), 0.f) - radius;
-                const float covered = std::clamp(0.5f - outside, 0.f, 1.f);
+                const float covered = std::clamp((soft - outside) / (2 * soft), 0.f, 1.f);
                 const std::uint32_t got = picture.At(x, y);
                 for (int shift = 0; shift < 24; shift += 8) {
                     const float want = float(Page >> shift & 0xff) * (1 - covered) +
