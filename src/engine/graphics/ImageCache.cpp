@@ -18,6 +18,9 @@ constexpr int FirstAtlasSize = 1024;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
 constexpr auto LetterBudget = 3ms;
+/// A box whose corner is not made yet is drawn as well from triangles, so corners take less: a
+/// growing popup asks for new ones at every frame, and must leave the time to its letters.
+constexpr auto CornerBudget = 1ms;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
@@ -84,6 +87,7 @@ void ImageCache::BeginFrame()
     ++frame;
     retiredAtlases.clear();
     spentOnLetters = {};
+    spentOnCorners = {};
     packer.Touch(0, frame); // The white block lives in the first cell.
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
     if (ownBytes > OwnTextureBudget)
@@ -137,11 +141,13 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
         return;
     }
     RasterJob job{key, scale};
-    if (!key.sprite && key.letters.empty() && spentOnLetters < LetterBudget) {
+    const bool isCorner = key.corner != 0;
+    auto& spent = isCorner ? spentOnCorners : spentOnLetters;
+    if (!key.sprite && key.letters.empty() && spent < (isCorner ? CornerBudget : LetterBudget)) {
         const auto start = std::chrono::steady_clock::now();
         job.Run();
         Store(job);
-        spentOnLetters += std::chrono::steady_clock::now() - start;
+        spent += std::chrono::steady_clock::now() - start;
         return;
     }
     entry.pending = true;

@@ -97,6 +97,7 @@ private:
     int pendingCount = 0;
     int emptiedCells = 0;
     std::chrono::steady_clock::duration spentOnLetters{};
+    std::chrono::steady_clock::duration spentOnCorners{};
     RasterWorkers workers;
     std::unique_ptr<KeptArt> kept;
 };
