@@ -18,10 +18,13 @@ constexpr int FirstAtlasSize = 1024;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
 constexpr auto LetterBudget = 3ms;
+/// A box whose corner is not made yet is drawn as well from triangles, so corners take less: a
+/// growing popup asks for new ones at every frame, and must leave the time to its letters.
+constexpr auto CornerBudget = 1ms;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
-/// Lines of letters, such as damage numbers, are seldom seen twice: those that the atlas has let go
-/// are forgotten this often, in frames.
+/// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
+/// that grows: those that the atlas has let go are forgotten this often, in frames.
 constexpr std::uint64_t ForgetLinesEvery = 600;
 
 int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
@@ -48,7 +51,8 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
     const auto source = reinterpret_cast<std::uintptr_t>(
         key.partId ? static_cast<const void*>(key.partId) : key.sprite);
     return source * 31 + (std::size_t{key.code} << 10) + (std::size_t{key.outline} << 2) +
-        static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters);
+        static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters) +
+        std::hash<std::uint64_t>{}(key.corner);
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
@@ -83,6 +87,7 @@ void ImageCache::BeginFrame()
     ++frame;
     retiredAtlases.clear();
     spentOnLetters = {};
+    spentOnCorners = {};
     packer.Touch(0, frame); // The white block lives in the first cell.
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
     if (ownBytes > OwnTextureBudget)
@@ -136,11 +141,13 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
         return;
     }
     RasterJob job{key, scale};
-    if (!key.sprite && key.letters.empty() && spentOnLetters < LetterBudget) {
+    const bool isCorner = key.corner != 0;
+    auto& spent = isCorner ? spentOnCorners : spentOnLetters;
+    if (!key.sprite && key.letters.empty() && spent < (isCorner ? CornerBudget : LetterBudget)) {
         const auto start = std::chrono::steady_clock::now();
         job.Run();
         Store(job);
-        spentOnLetters += std::chrono::steady_clock::now() - start;
+        spent += std::chrono::steady_clock::now() - start;
         return;
     }
     entry.pending = true;
@@ -262,8 +269,8 @@ void ImageCache::GrowAtlas()
 void ImageCache::ForgetLines()
 {
     std::erase_if(entries, [](const auto& entry) {
-        return !entry.first.letters.empty() && entry.second.rasters.empty() &&
-            !entry.second.pending;
+        return (!entry.first.letters.empty() || entry.first.corner != 0) &&
+            entry.second.rasters.empty() && !entry.second.pending;
     });
 }
 

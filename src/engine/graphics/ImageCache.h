@@ -81,7 +81,7 @@ private:
     void Upload(const Bitmap& bitmap, Raster& raster);
     void GrowAtlas();
     void DropStaleTextures();
-    /// Drops what it knew of lines of letters that it no longer holds.
+    /// Drops what it knew of lines of letters and corners of boxes that it no longer holds.
     void ForgetLines();
 
     SDL_Renderer* renderer;
@@ -97,6 +97,7 @@ private:
     int pendingCount = 0;
     int emptiedCells = 0;
     std::chrono::steady_clock::duration spentOnLetters{};
+    std::chrono::steady_clock::duration spentOnCorners{};
     RasterWorkers workers;
     std::unique_ptr<KeptArt> kept;
 };

@@ -1,3 +1,4 @@
+#include "engine/graphics/BoxCorner.h"
 #include "engine/graphics/FillShape.h"
 #include "engine/graphics/ImageCache.h"
 #include "engine/graphics/Painter.h"
@@ -57,6 +58,67 @@ void DrawContours(Renderer& renderer, const Affine& transform, const Rect& area,
         renderer.AddTriangle(innermost, innermost + i - 1, innermost + i);
 }
 
+/// One layer of a box drawn as a nine-slice of its corner's picture: the picture's coverage of a
+/// colour that runs from `top` to `bottom` down the box. `shape` is in pixels. False when the
+/// picture is not ready, or the box is too large for one.
+bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& area, float feather,
+    const BoxCorner::Shape& shape, Color top, Color bottom)
+{
+    const float scale = transform.MaxScale();
+    if (!(scale > 0) || !BoxCorner::Fits(shape))
+        return false;
+    const ImageKey key{.corner = BoxCorner::Code(shape)};
+    const std::optional<AtlasImage> corner = renderer.Images().Find(key, 1);
+    if (!corner || !corner->texture)
+        return false;
+
+    // Each axis: the outer edges, where the corners end, and where those lie in the picture.
+    const BoxCorner::Shape made = BoxCorner::Read(key.corner);
+    const float reach = static_cast<float>(BoxCorner::Reach(made));
+    const auto detail = static_cast<float>(BoxCorner::Detail(made));
+    const float texels = reach * detail + 1;
+    struct Axis {
+        std::array<float, 4> at;
+        std::array<float, 4> uv;
+    };
+    const auto axis = [&](float start, float length, float uvStart, float uvLength) {
+        const float from = start - feather;
+        const float to = start + length + feather;
+        const float middle = (from + to) / 2;
+        const float inner = std::min(from + reach / scale, middle);
+        // The picture's pixels lie centred on whole pixels from the outer edge.
+        const auto uv = [&](float pixels) {
+            return uvStart + (pixels * detail + 0.5f) / texels * uvLength;
+        };
+        const float cornerUv = uv((inner - from) * scale);
+        return Axis{{from, inner, to - (inner - from), to}, {uv(0), cornerUv, cornerUv, uv(0)}};
+    };
+    const Axis columns = axis(area.x, area.w, corner->uv.x, corner->uv.w);
+    const Axis rows = axis(area.y, area.h, corner->uv.y, corner->uv.h);
+
+    Vertex* vertices = renderer.AddVertices(corner->texture, 16);
+    for (std::size_t row = 0; row < 4; ++row) {
+        const float y = rows.at[row];
+        const auto color = Vertex::Rgba::From(Lerp(top, bottom, Clamp01((y - area.y) / area.h)));
+        for (std::size_t column = 0; column < 4; ++column) {
+            vertices[row * 4 + column] = {transform.Apply({columns.at[column], y}), color,
+                {columns.uv[column], rows.uv[row]}};
+        }
+    }
+    // An outline's ring covers nothing in the middle, and a circle has no straight edges.
+    const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto at = [&](int dy, int dx) { return (row + dy) * 4 + column + dx; };
+            const bool isEmpty = columns.at[column] == columns.at[column + 1] ||
+                rows.at[row] == rows.at[row + 1] || (row == 1 && column == 1 && !hasMiddle);
+            if (!isEmpty)
+                renderer.AddQuad(at(0, 0), at(0, 1), at(1, 1), at(1, 0));
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void Painter::DrawRect(const Rect& area, Color color)
@@ -90,17 +152,39 @@ void Painter::DrawBox(const Rect& area, const BoxStyle& style)
     const Color top = Premultiplied(style.color, style.additive);
     const Color bottom = Premultiplied(style.bottomColor.value_or(style.color), style.additive);
     const Contour outside{-feather, Color::Clear, Color::Clear};
+    const Affine& transform = transforms.back();
+    // Boxes whose edges come no deeper than half their shorter side are drawn from pictures of
+    // their corners, in pixels measured from the outer edge of their soft rim.
+    const float scale = transform.MaxScale();
+    const float shortestHalf = std::min(area.w, area.h) / 2;
+    const auto pixels = [&](float inset) { return (inset + feather) * scale; };
+    renderer.SetSource("rounded boxes");
 
     if (style.outlineWidth <= 0) {
+        const BoxCorner::Shape shape{pixels(radius), {0, pixels(feather)}};
+        if (feather <= shortestHalf &&
+            DrawCornerSlices(renderer, transform, area, feather, shape, top, bottom))
+            return;
         const std::array contours{outside, Contour{feather, top, bottom}};
-        DrawContours(renderer, transforms.back(), area, radius, contours);
+        DrawContours(renderer, transform, area, radius, contours);
         return;
     }
     const Color ink = Premultiplied(style.outlineColor, style.additive);
     const float inkEnd = std::max(feather, style.outlineWidth - halfPixel);
+    const float fillStart = inkEnd + 2 * halfPixel;
+    // The fill is laid over the ring where one gives way to the other.
+    const bool isFilled = top != Color::Clear || bottom != Color::Clear;
+    const BoxCorner::Shape ring{pixels(radius), {0, pixels(feather)},
+        {pixels(inkEnd), pixels(fillStart)}, isFilled ? std::max(top.a, bottom.a) : 0};
+    const BoxCorner::Shape fill{pixels(radius), {pixels(inkEnd), pixels(fillStart)}};
+    if (fillStart <= shortestHalf && BoxCorner::Fits(ring) &&
+        (!isFilled || renderer.Images().Find({.corner = BoxCorner::Code(fill)}, 1)) &&
+        DrawCornerSlices(renderer, transform, area, feather, ring, ink, ink) &&
+        (!isFilled || DrawCornerSlices(renderer, transform, area, feather, fill, top, bottom)))
+        return;
     const std::array contours{outside, Contour{feather, ink, ink}, Contour{inkEnd, ink, ink},
-        Contour{inkEnd + 2 * halfPixel, top, bottom}};
-    DrawContours(renderer, transforms.back(), area, radius, contours);
+        Contour{fillStart, top, bottom}};
+    DrawContours(renderer, transform, area, radius, contours);
 }
 
 void Painter::DrawBoxFilled(

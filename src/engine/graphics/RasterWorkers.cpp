@@ -1,4 +1,5 @@
 #include "engine/graphics/RasterWorkers.h"
+#include "engine/graphics/BoxCorner.h"
 #include "engine/graphics/LetterRun.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
@@ -10,7 +11,9 @@
 void RasterJob::Run()
 {
     try {
-        if (!key.letters.empty())
+        if (key.corner != 0)
+            bitmap = BoxCorner::Rasterise(key.corner);
+        else if (!key.letters.empty())
             bitmap = LetterRun::Rasterise(key.letters, static_cast<int>(scale), key.outline);
         else if (!key.sprite)
             bitmap = Fonts::Rasterise(key.code, static_cast<int>(scale), key.outline);

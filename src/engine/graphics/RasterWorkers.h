@@ -13,17 +13,19 @@
 
 struct SpriteInfo;
 
-/// Names something that can be rasterised: a sprite, one part of a figure, a letter, or a line of
-/// letters drawn together.
+/// Names something that can be rasterised: a sprite, one part of a figure, a letter, a line of
+/// letters drawn together, or a rounded box's corner.
 struct ImageKey {
     enum class Look : std::uint8_t { Plain, Grey, Inverted };
 
+    // The string last, so that keys that differ before it are told apart without reading it.
     const SpriteInfo* sprite = nullptr;  ///< null for a letter
     const std::string* partId = nullptr; ///< the figure's own string; null for the whole sprite
+    std::uint64_t corner = 0;            ///< of a rounded box, written by `BoxCorner`
     char32_t code = 0;
-    std::u32string letters;   ///< of a line drawn together, written by `LetterRun`
     std::uint8_t outline = 0; ///< of letters, in pixels
     Look look = Look::Plain;
+    std::u32string letters; ///< of a line drawn together, written by `LetterRun`
 
     bool operator==(const ImageKey&) const = default;
 };

@@ -399,6 +399,32 @@ TEST_F(Drawing, AFrameIsHeldBackUntilEveryLetterOfItsTextsIsMade)
     EXPECT_TRUE(isShown(many));
 }
 
+TEST_F(Drawing, BoxesGrowingWithNewCornersLeaveTheFrameItsLetters)
+{
+    // A popup that grows asks for new corners for each of its boxes at every frame: far more than
+    // a frame makes, which it draws from triangles meanwhile. Its text is shown all the same.
+    const TextLayout text = LayoutText("Quests", {.size = 40});
+    const auto scene = [&](float grown) {
+        return [&text, grown](Painter& painter) {
+            for (int i = 0; i < 400; ++i) {
+                const float side = 30 + float(i % 20) * grown;
+                painter.DrawBox({float(i % 20) * 34, float(i / 20) * 60, side, side},
+                    {.color = Color::Hex(Green),
+                        .radius = 6 + float(i) * 0.25f * grown,
+                        .outlineWidth = 3,
+                        .outlineColor = Color::White});
+            }
+            painter.DrawText(text, {20, 1200});
+        };
+    };
+    for (const float grown : {1.f, 1.1f}) {
+        const std::int64_t before = display.FramesShown();
+        display.Show(scene(grown));
+        EXPECT_GT(display.FramesShown(), before) << grown;
+        EXPECT_EQ(display.GetRenderer().WithheldTexts(), 0) << grown;
+    }
+}
+
 TEST_F(Drawing, ALineDrawnAsOnePictureLooksAsItDoesLetterByLetter)
 {
     // Outlines, a shadow, a gradient and markup, off the pixels, as damage numbers are drawn.
@@ -450,4 +476,115 @@ TEST_F(Drawing, ALineDrawnAsOnePictureLooksAsItDoesLetterByLetter)
         ASSERT_EQ(picture.pixels.size(), letterByLetter.pixels.size());
         EXPECT_LE(mostApart(picture, letterByLetter), it.mostApart);
     }
+}
+
+TEST_F(Drawing, RoundedBoxesKeepTheirTrueShapeFromAFewQuads)
+{
+    /// A box in the canvas's units, drawn under `scale`, and the colour it is filled with.
+    struct Case {
+        Rect area;
+        float radius;
+        float scale;
+        std::uint32_t color;
+        float blur = 0;
+    };
+    const Case cases[] = {
+        {{40.3f, 30.7f, 200, 120}, 24, 1, Red},        // off the pixels
+        {{300, 30, 101, 101}, 50.5f, 1, Green},        // a circle
+        {{460, 40, 150, 80}, 0, 1, Blue},              // square corners, still soft
+        {{40, 300, 300, 40}, 20, 1, White},            // ends that are half circles
+        {{150, 150, 60, 30}, 6, 3, Red},               // magnified: its corners fill 9 pixels
+        {{400, 250, 4, 90}, 1.5f, 1, Green},           // thinner than its corner's picture
+        {{200, 800, 200, 200}, 100, 1, White, 120.3f}, // a wide glow, softer than it is large
+    };
+    Draw([&](Painter& painter) {
+        for (const Case& it : cases) {
+            painter.PushTransform(Affine::From({}, 0, {it.scale, it.scale}));
+            painter.DrawBox(
+                it.area, {.color = Color::Hex(it.color), .radius = it.radius, .blur = it.blur});
+            painter.PopTransform();
+        }
+    });
+    // Seven boxes of at most nine quads, where their curves took 58 to 238 triangles each.
+    EXPECT_LE(display.GetRenderer().Triangles(), 7 * 18);
+
+    // Each pixel is covered by how far its centre lies inside the edge, up to half a pixel or half
+    // the blur on either side of it, give or take a sixteenth; the picture is at half the canvas's
+    // size.
+    for (const Case& it : cases) {
+        SCOPED_TRACE(it.area.x);
+        const float toPixels = it.scale / 2;
+        const Rect box{
+            it.area.x * toPixels, it.area.y * toPixels, it.area.w * toPixels, it.area.h * toPixels};
+        const float radius = it.radius * toPixels;
+        const float soft = std::max(0.5f, it.blur / 2 * toPixels);
+        const int margin = static_cast<int>(soft) + 2;
+        int wrong = 0;
+        for (int y = int(box.y) - margin; y < int(box.Bottom()) + margin; ++y) {
+            for (int x = int(box.x) - margin; x < int(box.Right()) + margin; ++x) {
+                const Vec2 away{std::abs(x + 0.5f - box.Center().x) - box.w / 2 + radius,
+                    std::abs(y + 0.5f - box.Center().y) - box.h / 2 + radius};
+                const float outside = std::hypot(std::max(away.x, 0.f), std::max(away.y, 0.f)) +
+                    std::min(std::max(away.x, away.y), 0.f) - radius;
+                const float covered = std::clamp((soft - outside) / (2 * soft), 0.f, 1.f);
+                const std::uint32_t got = picture.At(x, y);
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const float want = float(Page >> shift & 0xff) * (1 - covered) +
+                        float(it.color >> shift & 0xff) * covered;
+                    if (std::abs(float(got >> shift & 0xff) - want) > 16) {
+                        ++wrong;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(Drawing, AnOutlinedBoxShowsItsInkOnlyInTheRingAndItsGradientWithin)
+{
+    constexpr std::uint32_t Black = 0;
+    Draw([&](Painter& painter) {
+        painter.DrawBox({100, 100, 400, 300},
+            {.color = Color::Hex(Red),
+                .bottomColor = Color::Hex(Blue),
+                .radius = 40,
+                .outlineWidth = 12,
+                .outlineColor = Color::White});
+        painter.DrawBox({100, 600, 400, 200},
+            {.color = Color::Hex(Green).WithAlpha(0.5f),
+                .radius = 30,
+                .outlineWidth = 8,
+                .outlineColor = Color::Hex(Black)});
+        // Turned and stretched, as a popup's frame is while it opens.
+        painter.PushTransform(Affine::From({400, 1050}, 30, {1.5f, 0.8f}));
+        painter.DrawBox(
+            {-100, -60, 200, 120}, {.color = Color::Hex(Blue), .radius = 30, .outlineWidth = 10});
+        painter.PopTransform();
+    });
+    EXPECT_LE(display.GetRenderer().Triangles(), 3 * (16 + 18));
+    const auto channel = [&](Vec2 point, int shift) {
+        return static_cast<int>(At(point) >> shift & 0xff);
+    };
+    // The ring, along each edge and across the corner; a corner's tip lies outside it.
+    for (const Vec2 ink : {Vec2{300, 106}, Vec2{106, 250}, Vec2{494, 250}, Vec2{300, 394},
+             Vec2{100 + 40 - 40 * 0.707f + 6, 100 + 40 - 40 * 0.707f + 6}})
+        EXPECT_EQ(At(ink), White) << ink.x << ", " << ink.y;
+    EXPECT_EQ(At({102, 102}), Page);
+    // Within it the gradient, red at the top to blue at the bottom.
+    EXPECT_GT(channel({300, 130}, 16), 200);
+    EXPECT_LT(channel({300, 130}, 0), 50);
+    EXPECT_NEAR(channel({300, 250}, 16), channel({300, 250}, 0), 2);
+    EXPECT_GT(channel({300, 370}, 0), 200);
+    // A see-through box shows the page through its middle, not the ink of its ring.
+    const std::uint32_t halfGreen = 0x0d8f1e;
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(channel({300, 700}, shift), int(halfGreen >> shift & 0xff), 3) << shift;
+    EXPECT_EQ(At({104, 700}), Black);
+    // The turned box: its middle, its ring on the long side, and outside its turned corner.
+    EXPECT_EQ(At({400, 1050}), Blue);
+    const Vec2 across = Vec2::FromAngle(120) * (60 * 0.8f - 4);
+    EXPECT_EQ(At(Vec2{400, 1050} + across), Black);
+    EXPECT_EQ(At(Vec2{400, 1050} + Vec2::FromAngle(30) * 160 + Vec2::FromAngle(120) * 48), Page);
 }
