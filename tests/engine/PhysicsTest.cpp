@@ -172,6 +172,33 @@ TEST_F(Contacts, WideTriggersRoundOnePointSeeEachCrossingOfTheirEdges)
     EXPECT_EQ(wide.seen, "+a+b+c+d+a+b+c+d-c-a-b");
 }
 
+TEST_F(Contacts, WideTriggersRoundOnePointSeeABoxReachInWhileItsCenterStaysOut)
+{
+    Witness& near = Trigger(5);
+    Witness& far = Trigger(7);
+    Object& wall = Round("w", {6, 0}, 0);
+    Collider& side = *wall.GetComponent<Collider>();
+    side.SetBox({1, 1});
+    Object& bar = Round("b", {0, 9}, 0);
+    bar.GetComponent<Collider>()->SetBox({0.2f, 6});
+    bar.SetLocalRotation(90);
+    Steps(1);
+    EXPECT_EQ(near.seen, "");
+    EXPECT_EQ(far.seen, "+w");
+    // Its center never crosses an edge: the box grows across one, and turns across another.
+    side.SetBox({3, 1});
+    Steps(1);
+    bar.SetLocalRotation(0);
+    Steps(1);
+    EXPECT_EQ(near.seen, "+w");
+    EXPECT_EQ(far.seen, "+w+b");
+    side.SetBox({1, 1});
+    bar.SetLocalRotation(90);
+    Steps(1);
+    EXPECT_EQ(near.seen, "+w-w");
+    EXPECT_EQ(far.seen, "+w+b-b");
+}
+
 TEST_F(Contacts, QueriesSeeTurnScaleAndMovesSinceTheLastStep)
 {
     Round("a", {2, 2}, 0.2f);

@@ -502,17 +502,23 @@ void Physics::SettleRings()
 
     const std::uint8_t radii = static_cast<std::uint8_t>(ringRadii.size());
     isRadiusCrossed.assign(ringRadii.size(), !areRingsAsBefore);
-    for (SolidView& view : views) {
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        SolidView& view = views[index];
         if (!view.isPlaced)
             continue;
+        // Just as the search tries it: a box by its sides and corners, not its center.
+        const auto isHeld = [&](float radius) {
+            return view.isBox ? Overlaps(Shape::Circle(ringCenter, radius), solids[index]->shape, 0)
+                              : Reaches(ringCenter, radius, view, 0);
+        };
         // A solid placed since the last step starts at none, as no search has met it; after a
         // change to the rings, the count is only where to start from.
         const std::uint8_t before = std::min(view.rings, radii);
         // The radii that hold it are the widest few, so the count moves from where it was.
         std::uint8_t count = before;
-        while (count > 0 && !Reaches(ringCenter, ringRadii[count - 1], view, 0))
+        while (count > 0 && !isHeld(ringRadii[count - 1]))
             --count;
-        while (count < radii && Reaches(ringCenter, ringRadii[count], view, 0))
+        while (count < radii && isHeld(ringRadii[count]))
             ++count;
         for (auto i = std::min(before, count); i < std::max(before, count); ++i)
             isRadiusCrossed[i] = true;
