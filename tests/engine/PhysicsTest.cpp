@@ -199,6 +199,27 @@ TEST_F(Contacts, WideTriggersRoundOnePointSeeABoxReachInWhileItsCenterStaysOut)
     EXPECT_EQ(far.seen, "+w+b-b");
 }
 
+TEST_F(Contacts, ANarrowTriggerSeesWhatJustTouchesItAmongFewSolidsAsAmongMany)
+{
+    for (const int others : {0, 120}) {
+        SCOPED_TRACE(others);
+        for (int i = 0; i < others; ++i)
+            Round("far", {100.0f + static_cast<float>(i), 50}, 0.2f);
+        Witness& bullet = Trigger(0.5f);
+        // Each touches it just at its edge; the wall's center lies well outside its reach.
+        Object& ball = Round("a", {1, 0}, 0.5f);
+        Round("w", {0, 3}, 0).GetComponent<Collider>()->SetBox({6, 5});
+        Steps(1);
+        bullet.GetObject().SetPosition({0, -5});
+        Steps(1);
+        ball.SetPosition({0, -6});
+        Steps(1);
+        EXPECT_EQ(bullet.seen, "+a+w-a-w+a");
+        World::SceneRoot().DestroyChildren();
+        Steps(1);
+    }
+}
+
 TEST_F(Contacts, QueriesSeeTurnScaleAndMovesSinceTheLastStep)
 {
     Round("a", {2, 2}, 0.2f);
