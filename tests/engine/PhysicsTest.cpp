@@ -199,6 +199,24 @@ TEST_F(Contacts, WideTriggersRoundOnePointSeeABoxReachInWhileItsCenterStaysOut)
     EXPECT_EQ(far.seen, "+w+b-b");
 }
 
+TEST_F(Contacts, ManyWideTriggersRoundOnePointSeeASolidLeaveThemAll)
+{
+    for (const int count : {255, 256}) {
+        SCOPED_TRACE(count);
+        std::vector<Witness*> ranges;
+        for (int i = 0; i < count; ++i)
+            ranges.push_back(&Trigger(4 + static_cast<float>(i) / 64));
+        Object& a = Round("a", {1, 0}, 0.5f);
+        Steps(2);
+        a.SetPosition({30, 0});
+        Steps(2);
+        for (const Witness* range : ranges)
+            EXPECT_EQ(range->seen, "+a-a");
+        World::SceneRoot().DestroyChildren();
+        Steps(1);
+    }
+}
+
 TEST_F(Contacts, ANarrowTriggerSeesWhatJustTouchesItAmongFewSolidsAsAmongMany)
 {
     for (const int others : {0, 120}) {
