@@ -172,6 +172,72 @@ TEST_F(Contacts, WideTriggersRoundOnePointSeeEachCrossingOfTheirEdges)
     EXPECT_EQ(wide.seen, "+a+b+c+d+a+b+c+d-c-a-b");
 }
 
+TEST_F(Contacts, WideTriggersRoundOnePointSeeABoxReachInWhileItsCenterStaysOut)
+{
+    Witness& near = Trigger(5);
+    Witness& far = Trigger(7);
+    Object& wall = Round("w", {6, 0}, 0);
+    Collider& side = *wall.GetComponent<Collider>();
+    side.SetBox({1, 1});
+    Object& bar = Round("b", {0, 9}, 0);
+    bar.GetComponent<Collider>()->SetBox({0.2f, 6});
+    bar.SetLocalRotation(90);
+    Steps(1);
+    EXPECT_EQ(near.seen, "");
+    EXPECT_EQ(far.seen, "+w");
+    // Its center never crosses an edge: the box grows across one, and turns across another.
+    side.SetBox({3, 1});
+    Steps(1);
+    bar.SetLocalRotation(0);
+    Steps(1);
+    EXPECT_EQ(near.seen, "+w");
+    EXPECT_EQ(far.seen, "+w+b");
+    side.SetBox({1, 1});
+    bar.SetLocalRotation(90);
+    Steps(1);
+    EXPECT_EQ(near.seen, "+w-w");
+    EXPECT_EQ(far.seen, "+w+b-b");
+}
+
+TEST_F(Contacts, ManyWideTriggersRoundOnePointSeeASolidLeaveThemAll)
+{
+    for (const int count : {255, 256}) {
+        SCOPED_TRACE(count);
+        std::vector<Witness*> ranges;
+        for (int i = 0; i < count; ++i)
+            ranges.push_back(&Trigger(4 + static_cast<float>(i) / 64));
+        Object& a = Round("a", {1, 0}, 0.5f);
+        Steps(2);
+        a.SetPosition({30, 0});
+        Steps(2);
+        for (const Witness* range : ranges)
+            EXPECT_EQ(range->seen, "+a-a");
+        World::SceneRoot().DestroyChildren();
+        Steps(1);
+    }
+}
+
+TEST_F(Contacts, ANarrowTriggerSeesWhatJustTouchesItAmongFewSolidsAsAmongMany)
+{
+    for (const int others : {0, 120}) {
+        SCOPED_TRACE(others);
+        for (int i = 0; i < others; ++i)
+            Round("far", {100.0f + static_cast<float>(i), 50}, 0.2f);
+        Witness& bullet = Trigger(0.5f);
+        // Each touches it just at its edge; the wall's center lies well outside its reach.
+        Object& ball = Round("a", {1, 0}, 0.5f);
+        Round("w", {0, 3}, 0).GetComponent<Collider>()->SetBox({6, 5});
+        Steps(1);
+        bullet.GetObject().SetPosition({0, -5});
+        Steps(1);
+        ball.SetPosition({0, -6});
+        Steps(1);
+        EXPECT_EQ(bullet.seen, "+a+w-a-w+a");
+        World::SceneRoot().DestroyChildren();
+        Steps(1);
+    }
+}
+
 TEST_F(Contacts, QueriesSeeTurnScaleAndMovesSinceTheLastStep)
 {
     Round("a", {2, 2}, 0.2f);

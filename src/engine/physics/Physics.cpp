@@ -7,6 +7,8 @@
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <span>
+
 namespace {
 
 /// The share of two bodies' overlap undone in a step; a crowd stays soft and does not jitter.
@@ -98,6 +100,27 @@ bool Overlaps(const Shape& a, const Shape& b, float margin)
         return a.isBox ? OverlapsBox(a, b, margin) : OverlapsBox(b, a, margin);
     const float reach = a.radius + b.radius + margin;
     return (a.center - b.center).LengthSquared() <= reach * reach;
+}
+
+/// How many of the radii, widest first, hold a solid, counted from the count at the last step: as
+/// they nest, those that hold it are the widest few.
+template <class Holds>
+std::uint8_t CountHeld(std::uint8_t count, std::span<const float> radii, Holds holds)
+{
+    const auto most = static_cast<std::uint8_t>(radii.size());
+    while (count > 0 && !holds(radii[count - 1]))
+        --count;
+    while (count < most && holds(radii[count]))
+        ++count;
+    return count;
+}
+
+/// `CountHeld` for a box, which the rings hold by its sides and corners; boxes are few.
+[[gnu::noinline]] std::uint8_t BoxRings(
+    std::uint8_t count, std::span<const float> radii, Vec2 center, const Shape& box)
+{
+    return CountHeld(count, radii,
+        [&](float radius) { return Overlaps(Shape::Circle(center, radius), box, 0); });
 }
 
 } // namespace
@@ -502,18 +525,19 @@ void Physics::SettleRings()
 
     const std::uint8_t radii = static_cast<std::uint8_t>(ringRadii.size());
     isRadiusCrossed.assign(ringRadii.size(), !areRingsAsBefore);
+    const Vec2 center = ringCenter;
+    const std::span<const float> widestFirst = ringRadii;
     for (SolidView& view : views) {
         if (!view.isPlaced)
             continue;
         // A solid placed since the last step starts at none, as no search has met it; after a
         // change to the rings, the count is only where to start from.
         const std::uint8_t before = std::min(view.rings, radii);
-        // The radii that hold it are the widest few, so the count moves from where it was.
-        std::uint8_t count = before;
-        while (count > 0 && !Reaches(ringCenter, ringRadii[count - 1], view, 0))
-            --count;
-        while (count < radii && Reaches(ringCenter, ringRadii[count], view, 0))
-            ++count;
+        // Tried as the search tries it: a box by its sides and corners, not by its center.
+        const std::uint8_t count = view.isBox
+            ? BoxRings(before, widestFirst, center, solids[&view - views.data()]->shape)
+            : CountHeld(before, widestFirst,
+                  [&](float radius) { return Reaches(center, radius, view, 0); });
         for (auto i = std::min(before, count); i < std::max(before, count); ++i)
             isRadiusCrossed[i] = true;
         view.rings = count;
