@@ -258,8 +258,9 @@ std::span<const CirclePairs::Pair> CirclePairs::Find(std::span<const Circle> cir
     }
     const float cellSize = std::max(widest * 2 * cellSlack, std::numeric_limits<float>::min());
     for (int i = 0; i < std::ssize(circles); ++i) {
-        if (circles[i].radius < wide) {
-            const Vec2 center = circles[i].center;
+        const Vec2 center = circles[i].center;
+        // One with no place overlaps nothing, and filed it would leave its cell out of order.
+        if (circles[i].radius < wide && !std::isnan(center.x) && !std::isnan(center.y)) {
             entries.push_back(
                 {CellKey(CellIndex(center.x, cellSize), CellIndex(center.y, cellSize)), center.x,
                     i});
