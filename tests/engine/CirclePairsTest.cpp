@@ -99,9 +99,10 @@ TEST(CirclePairs, ACrowdInLinesFindsWhatTryingEveryPairFinds)
 TEST(CirclePairs, OddCrowdsFindWhatTryingEveryPairFinds)
 {
     // A few and a crowd, packed by the origin, where circles with no place share a cell with the
-    // others.
+    // others; and circles of no size so close together that their distances square to nothing.
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     constexpr float infinity = std::numeric_limits<float>::infinity();
+    constexpr float tiny = std::numeric_limits<float>::min();
     Random random(11);
     CirclePairs finder;
     for (const int count : {60, 300}) {
@@ -116,7 +117,11 @@ TEST(CirclePairs, OddCrowdsFindWhatTryingEveryPairFinds)
                 circle.center.x = i % 2 == 0 ? infinity : -infinity;
             placeless.push_back(circle);
         }
-        for (const auto& circles : {placeless}) {
+        std::vector<Circle> sizeless;
+        for (int i = 0; i < count; ++i)
+            sizeless.push_back(
+                {{random.Range(0.0f, 3.0f) * tiny, static_cast<float>(i % 3) * tiny}, 0});
+        for (const auto& circles : {placeless, sizeless}) {
             const Pairs found = Sorted(finder.Find(circles, 4));
             EXPECT_EQ(found, EveryOverlap(circles)) << count << " circles";
             EXPECT_EQ(std::ranges::adjacent_find(found), found.end());
