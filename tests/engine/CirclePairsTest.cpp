@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
@@ -92,6 +94,39 @@ TEST(CirclePairs, ACrowdInLinesFindsWhatTryingEveryPairFinds)
     const Pairs found = Sorted(finder.Find(circles, 4));
     EXPECT_EQ(found, EveryOverlap(circles));
     EXPECT_EQ(std::ranges::adjacent_find(found), found.end());
+}
+
+TEST(CirclePairs, OddCrowdsFindWhatTryingEveryPairFinds)
+{
+    // A few and a crowd, packed by the origin, where circles with no place share a cell with the
+    // others; and circles of no size so close together that their distances square to nothing.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    constexpr float tiny = std::numeric_limits<float>::min();
+    Random random(11);
+    CirclePairs finder;
+    for (const int count : {60, 300}) {
+        std::vector<Circle> placeless;
+        for (int i = 0; i < count; ++i) {
+            Circle circle{{random.Range(-0.5f, 3.0f), random.Range(-0.5f, 3.0f)}, 0.4f};
+            if (i % 7 == 3)
+                circle.center.x = nan;
+            if (i % 11 == 5)
+                circle.center.y = nan;
+            if (i % 13 == 2)
+                circle.center.x = i % 2 == 0 ? infinity : -infinity;
+            placeless.push_back(circle);
+        }
+        std::vector<Circle> sizeless;
+        for (int i = 0; i < count; ++i)
+            sizeless.push_back(
+                {{random.Range(0.0f, 3.0f) * tiny, static_cast<float>(i % 3) * tiny}, 0});
+        for (const auto& circles : {placeless, sizeless}) {
+            const Pairs found = Sorted(finder.Find(circles, 4));
+            EXPECT_EQ(found, EveryOverlap(circles)) << count << " circles";
+            EXPECT_EQ(std::ranges::adjacent_find(found), found.end());
+        }
+    }
 }
 
 TEST(CirclePairs, FewOrApartFindNothing)

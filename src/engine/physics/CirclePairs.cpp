@@ -11,6 +11,9 @@ namespace {
 constexpr float cellSlack = 1.01f;
 /// Far beyond any field; cells there are all one, which is slow but still right.
 constexpr float farthestCell = 1 << 30;
+/// The narrowest cell, for circles so small that squared, a distance a cell wide would round to
+/// nothing and pass for an overlap; squared, this one stays far above that.
+constexpr float narrowestCell = 1e-18f;
 
 /// So few circles are sorted sooner by comparing, and their pairs found sooner from cells, which
 /// hold one or two of them, than by sweeping.
@@ -256,10 +259,11 @@ std::span<const CirclePairs::Pair> CirclePairs::Find(std::span<const Circle> cir
         else
             widest = std::max(widest, circles[i].radius);
     }
-    const float cellSize = std::max(widest * 2 * cellSlack, std::numeric_limits<float>::min());
+    const float cellSize = std::max(widest * 2 * cellSlack, narrowestCell);
     for (int i = 0; i < std::ssize(circles); ++i) {
-        if (circles[i].radius < wide) {
-            const Vec2 center = circles[i].center;
+        const Vec2 center = circles[i].center;
+        // One with no place overlaps nothing, and filed it would leave its cell out of order.
+        if (circles[i].radius < wide && !std::isnan(center.x) && !std::isnan(center.y)) {
             entries.push_back(
                 {CellKey(CellIndex(center.x, cellSize), CellIndex(center.y, cellSize)), center.x,
                     i});
