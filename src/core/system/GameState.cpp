@@ -6,67 +6,62 @@
 namespace GameState {
 namespace {
 
-/// The world's one state, which also remembers where it is: it is asked for many times a frame.
+/// The world's one state; while it lives, its flags are the ones the questions read.
 struct State {
-    State() { current = this; }
-    ~State() { current = nullptr; }
+    State() { detail::current = &flags; }
+    ~State()
+    {
+        if (detail::current == &flags)
+            detail::current = nullptr;
+    }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
-    static inline State* current = nullptr;
-
-    float speed = 1;
-    bool playing = false;
-    std::weak_ptr<const void> hold;
+    Flags flags;
     Ref<Component> battleManager;
 };
 
-State& Current()
+State& Shared()
 {
-    return State::current ? *State::current : World::Shared<State>();
+    return World::Shared<State>();
 }
 
 } // namespace
 
-float GameSpeed()
+Flags& detail::Made()
 {
-    return Current().speed;
+    return Shared().flags;
 }
 
 void SetGameSpeed(float speed)
 {
     // Waits in game time count ahead at the speed they began with.
-    if (std::exchange(Current().speed, speed) != speed)
+    if (std::exchange(detail::Current().speed, speed) != speed)
         World::Shared<RoutineScheduler>().RatesChanged();
-}
-
-bool IsGamePlay()
-{
-    const State& state = Current();
-    return state.playing && state.hold.expired();
 }
 
 void SetGamePlay(bool playing)
 {
-    Current().playing = playing;
+    detail::Current().playing = playing;
 }
 
 PauseHold HoldPause()
 {
-    PauseHold hold = Current().hold.lock();
+    Flags& flags = detail::Current();
+    PauseHold hold = flags.hold.lock();
     if (!hold)
-        Current().hold = hold = std::make_shared<bool>();
+        flags.hold = hold = std::make_shared<bool>();
     return hold;
 }
 
 void SetBattleManager(Component& manager)
 {
-    Current().battleManager = manager;
+    Shared().battleManager = manager;
 }
 
 bool HasBattle()
 {
-    return static_cast<bool>(Current().battleManager);
+    return static_cast<bool>(Shared().battleManager);
 }
 
 void Reset()

@@ -37,8 +37,11 @@ Vec2 YAxis(const Shape& shape)
 
 b2AABB Bounds(const Shape& shape, float margin)
 {
-    const Vec2 turn{std::abs(shape.xAxis.x), std::abs(shape.xAxis.y)};
     const float round = shape.radius + margin;
+    // A circle has no half size, so its reach is the same in every direction.
+    if (!shape.isBox)
+        return {ToB2(shape.center - Vec2{round, round}), ToB2(shape.center + Vec2{round, round})};
+    const Vec2 turn{std::abs(shape.xAxis.x), std::abs(shape.xAxis.y)};
     const Vec2 reach{
         Dot(turn, shape.halfSize) + round, Dot({turn.y, turn.x}, shape.halfSize) + round};
     return {ToB2(shape.center - reach), ToB2(shape.center + reach)};
