@@ -588,3 +588,31 @@ TEST_F(Drawing, AnOutlinedBoxShowsItsInkOnlyInTheRingAndItsGradientWithin)
     EXPECT_EQ(At(Vec2{400, 1050} + across), Black);
     EXPECT_EQ(At(Vec2{400, 1050} + Vec2::FromAngle(30) * 160 + Vec2::FromAngle(120) * 48), Page);
 }
+
+TEST_F(Drawing, AnOpaqueFillMeetsItsOutlineWithoutThePageShowingBetween)
+{
+    // White ink round a red fill: wherever one gives way to the other, the pixel mixes the two, so
+    // its red stays full. Where the page showed through the seam, it would be darker. The boxes lie
+    // at quarters of a pixel, so that the seam falls at each place in a pixel.
+    Draw([&](Painter& painter) {
+        for (int i = 0; i < 4; ++i) {
+            const float offset = float(i) * 0.5f;
+            painter.DrawBox({100 + offset, 100 + float(i) * 120 + offset, 400, 100},
+                {.color = Color::Hex(Red),
+                    .radius = 24,
+                    .outlineWidth = 7,
+                    .outlineColor = Color::White});
+        }
+    });
+    EXPECT_LE(display.GetRenderer().Triangles(), 4 * 36);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // In pixels of the picture: across the left edge, and down across the top, from where the
+        // ink is whole to well inside the fill.
+        const int left = 50, top = 50 + i * 60;
+        for (int step = 2; step < 10; ++step) {
+            EXPECT_GE(picture.At(left + step, top + 25) >> 16 & 0xff, 0xf4u) << "across " << step;
+            EXPECT_GE(picture.At(left + 100, top + step) >> 16 & 0xff, 0xf4u) << "down " << step;
+        }
+    }
+}
