@@ -132,6 +132,13 @@ TEST(NumberPlaces, AFieldTooSmallForTheCrowdKeepsItsPlaces)
     EXPECT_EQ(outcome.dropped, 699);
 }
 
+// Places beside others that lie as far from where a number was asked for are tried in the order
+// they always were; this crowd meets such a tie.
+TEST(NumberPlaces, PlacesBesideOthersAsFarOffAreTriedInTheOrderTheyAlwaysWere)
+{
+    EXPECT_EQ(PlayCrowd(30, Field, 300, 4).fingerprint, 0x09e89a97ed76ef92ULL);
+}
+
 // A number pushed in from the field's edge stands, for those placed after it, where it is shown, to
 // the last bit; so one asked for right beside it, its box ending where the other's begins, keeps
 // its place.
