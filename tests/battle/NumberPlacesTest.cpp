@@ -132,4 +132,40 @@ TEST(NumberPlaces, AFieldTooSmallForTheCrowdKeepsItsPlaces)
     EXPECT_EQ(outcome.dropped, 699);
 }
 
+// Places beside others that lie as far from where a number was asked for are tried in the order
+// they always were; this crowd meets such a tie.
+TEST(NumberPlaces, PlacesBesideOthersAsFarOffAreTriedInTheOrderTheyAlwaysWere)
+{
+    EXPECT_EQ(PlayCrowd(30, Field, 300, 4).fingerprint, 0x09e89a97ed76ef92ULL);
+}
+
+// A number pushed in from the field's edge stands, for those placed after it, where it is shown, to
+// the last bit; so one asked for right beside it, its box ending where the other's begins, keeps
+// its place.
+TEST(NumberPlaces, OneAskedForRightBesideANumberPushedInFromTheEdgeKeepsItsPlace)
+{
+    struct Case {
+        Vec2 pushed;
+        float pushedWidth;
+        float besideY;
+        float besideWidth;
+    };
+    for (const Case& c : {Case{{726.405029f, 923.61145f}, 32.1813354f, 922.19574f, 66.4039307f},
+             Case{{755.948486f, 387.808228f}, 30.2719116f, 388.568726f, 53.4015198f},
+             Case{{748.640137f, 815.080261f}, 65.7130737f, 810.656738f, 43.3609314f}}) {
+        NumberPlaces places;
+        places.Begin(Field);
+        const auto pushed = places.Place({.start = c.pushed, .size = {c.pushedWidth, 25}});
+        ASSERT_TRUE(pushed.flight);
+        ASSERT_LT(pushed.flight->start.x, c.pushed.x);
+        const float besideX = pushed.flight->start.x -
+            (c.pushedWidth + NumberPlaces::Spacing.x) / 2 -
+            (c.besideWidth + NumberPlaces::Spacing.x) / 2;
+        const NumberFlight beside{.start = {besideX, c.besideY}, .size = {c.besideWidth, 25}};
+        const auto placed = places.Place(beside);
+        ASSERT_TRUE(placed.flight);
+        EXPECT_EQ(placed.flight->start, beside.start) << c.pushed.x;
+    }
+}
+
 } // namespace

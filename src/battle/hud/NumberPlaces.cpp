@@ -62,11 +62,16 @@ NumberPlaces::Number::Number(const NumberFlight& shown, float age, std::size_t i
     const Rect rest = flight.Rest();
     sweep = age >= settled ? rest : flight.Over(age, settled).Union(rest);
     sweepEdges = Edges::Of(sweep);
+    Settle();
+}
+
+void NumberPlaces::Number::Settle()
+{
     // As it is followed: by then it has come to rest, unless it is gone.
     static_assert(MovingFrames * FrameSeconds >= NumberFlight::ShrinkSeconds);
     const float from = age + static_cast<float>(MovingFrames) * FrameSeconds;
-    this->rest = from < NumberFlight::FadeSeconds ? rest : Rect{};
-    restEdges = Edges::Of(this->rest);
+    rest = from < NumberFlight::FadeSeconds ? flight.Rest() : Rect{};
+    restEdges = Edges::Of(rest);
 }
 
 const NumberPlaces::Number::Followed& NumberPlaces::Number::Follow() const
@@ -99,6 +104,11 @@ void NumberPlaces::Number::Move(Vec2 by)
     flight.start += by;
     sweep = sweep.Moved(by);
     sweepEdges = Edges::Of(sweep);
+    if (!isMet) {
+        track.reset();
+        Settle();
+        return;
+    }
     rest = rest.Moved(by);
     restEdges = Edges::Of(rest);
     if (track) {
@@ -134,6 +144,7 @@ float NumberPlaces::RestCover(const Probe& mine, const Number& other)
 {
     if (Shared(mine.Sweep(), other.SweepEdges()) == 0)
         return -1;
+    mine.Meet();
     // Numbers stand still for most of their time on the screen, so that is where two that meet are
     // most likely to.
     const float lastSpan = std::min(mine.Left(), other.Left()) - MovingFrames * FrameSeconds;

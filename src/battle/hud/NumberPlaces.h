@@ -75,6 +75,8 @@ private:
         const TrackEdges& BoxEdges() const { return track ? track->edges : Follow().edges; }
         /// How many of its boxes are not empty: it is gone after them.
         int ShownSpans() const { return track ? track->shown : Follow().shown; }
+        /// Another's sweep met its own at a place tried for it.
+        void Meet() const { isMet = true; }
         void Move(Vec2 by);
 
     private:
@@ -85,6 +87,8 @@ private:
             void Measure();
         };
         const Followed& Follow() const;
+        /// Its last box by where it starts now.
+        void Settle();
 
         NumberFlight flight;
         float age = 0;
@@ -94,6 +98,9 @@ private:
         Rect rest;
         Edges restEdges;
         mutable std::optional<Followed> track;
+        /// Until another came that near, its boxes are worked out anew where it goes, as they
+        /// are from the next frame on; after that, the ones it was tried with go with it.
+        mutable bool isMet = false;
     };
 
     /// A new number as it would be after one move: the edges of its sweep and its resting box
@@ -104,6 +111,7 @@ private:
         void Aim(Vec2 move);
         Vec2 By() const { return by; }
         float Left() const { return number.Left(); }
+        void Meet() const { number.Meet(); }
         const Edges& Sweep() const { return sweep; }
         const Edges& Rest() const { return rest; }
         Edges At(int span) const { return Edges::Of(track[span].Moved(by)); }
