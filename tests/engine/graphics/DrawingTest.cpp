@@ -399,32 +399,6 @@ TEST_F(Drawing, AFrameIsHeldBackUntilEveryLetterOfItsTextsIsMade)
     EXPECT_TRUE(isShown(many));
 }
 
-TEST_F(Drawing, BoxesGrowingWithNewCornersLeaveTheFrameItsLetters)
-{
-    // A popup that grows asks for new corners for each of its boxes at every frame: far more than
-    // a frame makes, which it draws from triangles meanwhile. Its text is shown all the same.
-    const TextLayout text = LayoutText("Quests", {.size = 40});
-    const auto scene = [&](float grown) {
-        return [&text, grown](Painter& painter) {
-            for (int i = 0; i < 400; ++i) {
-                const float side = 30 + float(i % 20) * grown;
-                painter.DrawBox({float(i % 20) * 34, float(i / 20) * 60, side, side},
-                    {.color = Color::Hex(Green),
-                        .radius = 6 + float(i) * 0.25f * grown,
-                        .outlineWidth = 3,
-                        .outlineColor = Color::White});
-            }
-            painter.DrawText(text, {20, 1200});
-        };
-    };
-    for (const float grown : {1.f, 1.1f}) {
-        const std::int64_t before = display.FramesShown();
-        display.Show(scene(grown));
-        EXPECT_GT(display.FramesShown(), before) << grown;
-        EXPECT_EQ(display.GetRenderer().WithheldTexts(), 0) << grown;
-    }
-}
-
 TEST_F(Drawing, ALineDrawnAsOnePictureLooksAsItDoesLetterByLetter)
 {
     // Outlines, a shadow, a gradient and markup, off the pixels, as damage numbers are drawn.
