@@ -18,6 +18,18 @@ PartPose Carried(const FigureModel& figure, std::size_t part, const LocalPoseOf&
     return pose;
 }
 
+/// Relative to the part that carries it.
+PartPose LocalPose(const FigureModel& figure, const RigClip* clip, float time, std::size_t part)
+{
+    const PartTracks* tracks = clip ? figure.TracksOf(*clip)[part] : nullptr;
+    if (!tracks)
+        return {};
+    Affine transform = Affine::About(figure.Parts()[part].pivot, tracks->rot.At(time, 0),
+        {tracks->sx.At(time, 1), tracks->sy.At(time, 1)});
+    transform.origin += {tracks->x.At(time, 0), tracks->y.At(time, 0)};
+    return {transform, Clamp01(tracks->alpha.At(time, 1))};
+}
+
 } // namespace
 
 bool FigurePlayer::SetFigure(std::string_view name)
@@ -93,26 +105,24 @@ void FigurePlayer::Advance(float seconds, const EventHandler& onEvent)
     }
 }
 
-PartPose FigurePlayer::LocalPose(std::size_t part) const
-{
-    const PartTracks* tracks = clip ? figure->TracksOf(*clip)[part] : nullptr;
-    if (!tracks)
-        return {};
-    Affine transform = Affine::About(figure->Parts()[part].pivot, tracks->rot.At(time, 0),
-        {tracks->sx.At(time, 1), tracks->sy.At(time, 1)});
-    transform.origin += {tracks->x.At(time, 0), tracks->y.At(time, 0)};
-    return {transform, Clamp01(tracks->alpha.At(time, 1))};
-}
-
 void FigurePlayer::Pose(std::vector<PartPose>& pose) const
 {
+    if (figure)
+        PoseAt(*figure, clip, time, pose);
+    else
+        pose.clear();
+}
+
+void FigurePlayer::PoseAt(
+    const FigureModel& figure, const RigClip* clip, float time, std::vector<PartPose>& pose)
+{
     // The second half holds the local poses for a moment, so that each is worked out once.
-    const std::size_t count = figure ? figure->Parts().size() : 0;
+    const std::size_t count = figure.Parts().size();
     pose.resize(2 * count);
     for (std::size_t i = 0; i < count; ++i)
-        pose[count + i] = LocalPose(i);
+        pose[count + i] = LocalPose(figure, clip, time, i);
     for (std::size_t i = 0; i < count; ++i)
-        pose[i] = Carried(*figure, i, [&](std::size_t part) { return pose[count + part]; });
+        pose[i] = Carried(figure, i, [&](std::size_t part) { return pose[count + part]; });
     pose.resize(count);
 }
 
@@ -122,8 +132,8 @@ std::optional<Vec2> FigurePlayer::Marker(std::string_view id) const
     if (found < 0)
         return std::nullopt;
     const auto marker = static_cast<std::size_t>(found);
-    const PartPose pose =
-        Carried(*figure, marker, [this](std::size_t part) { return LocalPose(part); });
+    const PartPose pose = Carried(
+        *figure, marker, [this](std::size_t part) { return LocalPose(*figure, clip, time, part); });
     return pose.transform.Apply(figure->Parts()[marker].pivot) * figure->Picture().Info().scale;
 }
 

@@ -39,6 +39,8 @@ public:
     /// The same, except that a clip which is already playing goes on.
     bool Continue(std::string_view name);
     std::string_view ClipName() const;
+    /// Null while no clip plays, and the figure rests.
+    const RigClip* Clip() const { return clip; }
     float Time() const { return time; }
     /// True while a clip that neither loops nor leads on holds its last pose.
     bool IsFinished() const;
@@ -48,6 +50,9 @@ public:
 
     /// One entry for each of the figure's parts.
     void Pose(std::vector<PartPose>& pose) const;
+    /// The same for any moment of a clip of the figure, or its rest when `clip` is null.
+    static void PoseAt(
+        const FigureModel& figure, const RigClip* clip, float time, std::vector<PartPose>& pose);
     /// Where a part's joint is now: canvas units from the feet, +y down.
     std::optional<Vec2> Marker(std::string_view id) const;
     /// The box round the figure at rest, in the same units.
@@ -55,8 +60,6 @@ public:
 
 private:
     void Start(const RigClip* next);
-    /// Relative to the part that carries it.
-    PartPose LocalPose(std::size_t part) const;
 
     std::string figureName;
     const FigureModel* figure = nullptr;

@@ -24,7 +24,7 @@ constexpr auto CornerBudget = 1ms;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
-/// that grows: those that the atlas has let go are forgotten this often, in frames.
+/// that grows, nor many poses: those that the atlas has let go are forgotten this often, in frames.
 constexpr std::uint64_t ForgetLinesEvery = 600;
 
 int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
@@ -52,7 +52,8 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
         key.partId ? static_cast<const void*>(key.partId) : key.sprite);
     return source * 31 + (std::size_t{key.code} << 10) + (std::size_t{key.outline} << 2) +
         static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters) +
-        std::hash<std::uint64_t>{}(key.corner);
+        std::hash<std::uint64_t>{}(key.corner) +
+        (reinterpret_cast<std::uintptr_t>(key.clip) ^ key.poseStep) * 0x9E3779B97F4A7C15u;
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
@@ -112,8 +113,9 @@ std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best == entry.rasters.end()) {
         Request(entry, key, scale);
-        // A line of letters is placed in whole pixels of its own size.
-        if (!key.letters.empty())
+        // A line of letters is placed in whole pixels of its own size, and a whole pose is drawn
+        // only at its own scale, part by part until then.
+        if (!key.letters.empty() || key.figure)
             return std::nullopt;
         best = std::ranges::min_element(
             entry.rasters, {}, [scale](const Raster& it) { return Mismatch(it.scale, scale); });
@@ -269,7 +271,7 @@ void ImageCache::GrowAtlas()
 void ImageCache::ForgetLines()
 {
     std::erase_if(entries, [](const auto& entry) {
-        return (!entry.first.letters.empty() || entry.first.corner != 0) &&
+        return (!entry.first.letters.empty() || entry.first.corner != 0 || entry.first.figure) &&
             entry.second.rasters.empty() && !entry.second.pending;
     });
 }

@@ -137,7 +137,7 @@ void KeptArt::WaitForReading()
 const KeptArt::Picture* KeptArt::Find(const ImageKey& key, float scale)
 {
     WaitForReading();
-    if (isClosed || !key.sprite)
+    if (isClosed || !key.sprite || key.figure)
         return nullptr;
     const auto found = entries.find(Name(key, scale));
     if (found == entries.end())
@@ -149,7 +149,7 @@ const KeptArt::Picture* KeptArt::Find(const ImageKey& key, float scale)
 void KeptArt::Add(const ImageKey& key, float scale, const Rect& area, const Bitmap& bitmap)
 {
     WaitForReading();
-    if (isClosed || !key.sprite || bitmap.pixels.empty())
+    if (isClosed || !key.sprite || key.figure || bitmap.pixels.empty())
         return;
     const std::string name = Name(key, scale);
     if (name.empty())

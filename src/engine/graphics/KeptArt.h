@@ -12,7 +12,8 @@
 /// The pictures of a start's first frame, as they were rasterised in the run before, kept in a file
 /// so that the next start shows its first frame without waiting for them. A picture is used only
 /// when its drawing, its scale and its look are those of the run that kept it, and a file that is
-/// damaged or from another version is passed over whole. Letters are not kept: they are quick.
+/// damaged or from another version is passed over whole. Letters are not kept: they are quick; nor
+/// are whole poses, which are drawn part by part until they are made.
 class KeptArt {
 public:
     struct Picture {

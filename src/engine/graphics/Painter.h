@@ -121,6 +121,10 @@ private:
     /// Draws a fan of triangles round the first point, with the image laid over `area`.
     void DrawFan(
         const AtlasImage& image, const Rect& area, std::span<const Vec2> points, Color color);
+    /// False when the figure is drawn part by part: while the picture of its pose is being made,
+    /// and when it flashes, adds its light or is shown large.
+    bool DrawWholePose(
+        const FigurePlayer& player, const Affine& placement, float size, const SpriteStyle& style);
     void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline);
     /// False when the picture of the whole line is not ready.
     bool DrawLetterRun(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, ImageKey key,

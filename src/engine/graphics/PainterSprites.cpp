@@ -3,6 +3,7 @@
 #include "engine/graphics/FillShape.h"
 #include "engine/graphics/ImageCache.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/PosePicture.h"
 #include "engine/graphics/Renderer.h"
 
 namespace {
@@ -23,6 +24,10 @@ float RasterScale(const SpriteInfo& sprite, float shownScale)
         side * scale < SmallSide ? std::ceil(step * 2 + 0.4f) / 2 : std::ceil(step * 4 - 0.1f) / 4);
     return std::min(stepped, LongestSide / side);
 }
+
+/// The longest side, in pixels, of a figure drawn as one picture of its pose: more than the
+/// fortress's heroes and the enemies in battle take, less than a hero shown large.
+constexpr float LargestWholePose = 256;
 
 bool Flashes(const SpriteStyle& style)
 {
@@ -244,6 +249,8 @@ void Painter::DrawFigure(
     // A pose may reach well outside the drawing.
     if (!IsVisible(placement.BoundsOf(drawing.viewBox.Expanded(drawing.viewBox.h / 2))))
         return;
+    if (DrawWholePose(player, placement, size, style))
+        return;
 
     std::vector<Layers> layers;
     layers.reserve(figure->Parts().size());
@@ -276,4 +283,29 @@ void Painter::DrawFigure(
         }
         PopTransform();
     }
+}
+
+bool Painter::DrawWholePose(
+    const FigurePlayer& player, const Affine& placement, float size, const SpriteStyle& style)
+{
+    if (Flashes(style) || style.additive)
+        return false;
+    const SpriteInfo& drawing = player.GetFigure()->Picture().Info();
+    const float rasterScale = RasterScale(drawing, size * Detail());
+    if (std::max(drawing.viewBox.w, drawing.viewBox.h) * rasterScale > LargestWholePose)
+        return false;
+    const ImageKey key{.sprite = &drawing,
+        .figure = player.GetFigure(),
+        .clip = player.Clip(),
+        .poseStep = PosePicture::StepOf(player.Time()),
+        .look = style.grey ? ImageKey::Look::Grey : ImageKey::Look::Plain};
+    const std::optional<AtlasImage> image = renderer.Images().Find(key, rasterScale);
+    if (!image)
+        return false;
+    PushTransform(placement);
+    renderer.SetSource("figures' whole poses");
+    const Color tint = Premultiplied(style.tint);
+    Blit(*image, image->area, Whole, tint, tint);
+    PopTransform();
+    return true;
 }

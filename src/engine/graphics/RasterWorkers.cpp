@@ -1,6 +1,7 @@
 #include "engine/graphics/RasterWorkers.h"
 #include "engine/graphics/BoxCorner.h"
 #include "engine/graphics/LetterRun.h"
+#include "engine/graphics/PosePicture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
 #include "engine/text/Fonts.h"
@@ -17,6 +18,8 @@ void RasterJob::Run()
             bitmap = LetterRun::Rasterise(key.letters, static_cast<int>(scale), key.outline);
         else if (!key.sprite)
             bitmap = Fonts::Rasterise(key.code, static_cast<int>(scale), key.outline);
+        else if (key.figure)
+            bitmap = PosePicture::Rasterise(*key.figure, key.clip, key.poseStep, scale);
         else if (key.partId)
             bitmap = Svg::RasterisePart(*key.sprite, *key.partId, scale);
         else

@@ -11,10 +11,12 @@
 #include <thread>
 #include <vector>
 
+class FigureModel;
+struct RigClip;
 struct SpriteInfo;
 
-/// Names something that can be rasterised: a sprite, one part of a figure, a letter, a line of
-/// letters drawn together, or a rounded box's corner.
+/// Names something that can be rasterised: a sprite, one part of a figure, a whole pose of a
+/// figure, a letter, a line of letters drawn together, or a rounded box's corner.
 struct ImageKey {
     enum class Look : std::uint8_t { Plain, Grey, Inverted };
 
@@ -22,6 +24,10 @@ struct ImageKey {
     const SpriteInfo* sprite = nullptr;  ///< null for a letter
     const std::string* partId = nullptr; ///< the figure's own string; null for the whole sprite
     std::uint64_t corner = 0;            ///< of a rounded box, written by `BoxCorner`
+    /// Of a whole pose, with `sprite` its drawing: the clip, null for the rest, and its step.
+    const FigureModel* figure = nullptr;
+    const RigClip* clip = nullptr;
+    std::uint32_t poseStep = 0;
     char32_t code = 0;
     std::uint8_t outline = 0; ///< of letters, in pixels
     Look look = Look::Plain;
