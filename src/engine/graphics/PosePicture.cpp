@@ -19,7 +19,7 @@ public:
     /// Forgets them all when they take too much room, which leaves none of them in use.
     void Trim()
     {
-        constexpr std::size_t MostPixels = 4 << 20;
+        constexpr std::size_t MostPixels = 1 << 20;
         if (pixels > MostPixels) {
             parts.clear();
             pixels = 0;

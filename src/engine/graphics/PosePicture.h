@@ -12,8 +12,9 @@ struct RigClip;
 /// Moments are taken at fixed steps, and each step's picture is shared by every figure at it.
 namespace PosePicture {
 
-/// Short enough that a pose held for a step does not show as a jolt in a walk.
-constexpr float Step = 1.f / 60;
+/// Half the frame rate: a walk or a swing stays smooth, and a battle's pictures of every clip of
+/// its enemies and heroes keep to the atlas's room, which a sixtieth of a second overfills.
+constexpr float Step = 1.f / 30;
 
 /// The step nearest to `time` in the clip.
 std::uint32_t StepOf(float time);

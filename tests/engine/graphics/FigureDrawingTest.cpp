@@ -2,6 +2,7 @@
 #include "engine/base/Assets.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/PosePicture.h"
 #include "engine/graphics/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(FigureDrawing, ASmallFigureIsOnePictureOfItsPoseOnceThatIsMadeAndPartsUnt
     EXPECT_EQ(TrianglesOfOneFrame(scene), WholeTriangles);
 
     // The next step's picture is not made yet: never another step's, but the parts.
-    const FigurePlayer moved = At("atk", 0.1f + 1.f / 60);
+    const FigurePlayer moved = At("atk", 0.1f + PosePicture::Step);
     EXPECT_EQ(TrianglesOfOneFrame(Scene({{&moved, {300, 600}}})), PartTriangles);
     EXPECT_EQ(TrianglesOfCompleteFrame(Scene({{&moved, {300, 600}}})), WholeTriangles);
 }
@@ -114,10 +115,10 @@ TEST_F(FigureDrawing, FiguresAtOneStepShareItsPictureAndOthersDoNot)
         int triangles;
     };
     const Case cases[] = {
-        {"later in the same step", At("atk", 0.104f), {}, WholeTriangles},
+        {"later in the same step", At("atk", 0.1f + PosePicture::Step / 3), {}, WholeTriangles},
         {"tinted, faded and turned round", At("atk", 0.1f),
             {.tint = Color{1, 0.5f, 0.5f, 0.5f}, .flipX = true}, WholeTriangles},
-        {"the next step", At("atk", 0.11f), {}, PartTriangles},
+        {"the next step", At("atk", 0.1f + PosePicture::Step * 2 / 3), {}, PartTriangles},
         {"another clip at the same time", At("die", 0.1f), {}, PartTriangles},
         {"grey", At("atk", 0.1f), {.grey = true}, PartTriangles},
     };
@@ -159,7 +160,7 @@ TEST_F(FigureDrawing, OnePictureOfThePoseLooksAsItsPartsDo)
     };
     const Case cases[] = {
         {"atk", 0.1f, {}},
-        {"die", 0.25f, {.tint = Color{1, 0.8f, 0.6f, 1}, .flipX = true}},
+        {"die", 0.2f, {.tint = Color{1, 0.8f, 0.6f, 1}, .flipX = true}},
         {"atk", 0.3f, {.grey = true}},
     };
     for (const Case& it : cases) {
