@@ -13,6 +13,14 @@ namespace {
 
 /// Marks a letter whose colour follows it; no code reaches so high.
 constexpr char32_t OwnColor = 0x80000000;
+/// What the last code of the paint tells.
+constexpr char32_t HasGradient = 1, HasOutlineUnder = 2;
+
+bool IsOutlined(const std::u32string& run)
+{
+    return run.size() >= LetterRun::CodesOfPaint + LetterRun::CodesOfOutline &&
+        (run[LetterRun::CodesOfPaint - 1] & HasOutlineUnder) != 0;
+}
 
 void AppendColor(std::u32string& run, Color color)
 {
@@ -90,7 +98,22 @@ void LetterRun::Begin(std::u32string& run, Color top, const std::optional<Color>
 {
     AppendColor(run, top);
     AppendColor(run, bottom.value_or(top));
-    run.push_back(bottom ? 1 : 0);
+    run.push_back(bottom ? HasGradient : 0);
+}
+
+void LetterRun::BeginOutlined(
+    std::u32string& run, Color outline, Color top, const std::optional<Color>& bottom)
+{
+    Begin(run, top, bottom);
+    run.back() |= HasOutlineUnder;
+    AppendColor(run, outline);
+}
+
+std::optional<Color> LetterRun::OutlineUnder(const std::u32string& run)
+{
+    if (!IsOutlined(run))
+        return std::nullopt;
+    return ReadColor(run.data() + CodesOfPaint);
 }
 
 void LetterRun::Append(
@@ -108,9 +131,11 @@ std::vector<LetterRun::Letter> LetterRun::Read(const std::u32string& run)
     std::vector<Letter> letters;
     if (run.size() < CodesOfPaint)
         return letters;
-    const Letter paint{
-        .top = ReadColor(run.data()), .bottom = ReadColor(run.data() + 4), .gradient = run[8] != 0};
-    for (std::size_t at = CodesOfPaint; at + CodesALetter <= run.size(); at += CodesALetter) {
+    const Letter paint{.top = ReadColor(run.data()),
+        .bottom = ReadColor(run.data() + 4),
+        .gradient = (run[CodesOfPaint - 1] & HasGradient) != 0};
+    const std::size_t start = CodesOfPaint + (IsOutlined(run) ? CodesOfOutline : 0);
+    for (std::size_t at = start; at + CodesALetter <= run.size(); at += CodesALetter) {
         const char32_t* codes = run.data() + at;
         Letter letter = paint;
         letter.code = codes[0] & ~OwnColor;
@@ -137,19 +162,21 @@ Bitmap LetterRun::Rasterise(const std::u32string& run, int pixelSize, int outlin
     kept.Trim();
     std::vector<Placed> placed;
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const Letter& letter : Read(run)) {
-        const Bitmap& glyph = kept.Of(letter.code, pixelSize, outline);
+    const std::vector<Letter> letters = Read(run);
+    // Coloured at its corners, as the painter would colour its quad.
+    const auto place = [&](const Letter& letter, int width, const std::optional<Color>& flat) {
+        const Bitmap& glyph = kept.Of(letter.code, pixelSize, width);
         if (glyph.pixels.empty())
-            continue;
-        // Coloured at its corners, as the painter would colour its quad.
+            return;
         const auto size = static_cast<float>(pixelSize);
-        const Color upper = letter.gradient
+        const bool gradient = letter.gradient && !flat;
+        const Color color = flat.value_or(letter.top);
+        const Color upper = gradient
             ? GradientAt(letter.top, letter.bottom, static_cast<float>(glyph.top) / size)
-            : letter.top;
-        const Color lower = letter.gradient
-            ? GradientAt(
-                  letter.top, letter.bottom, static_cast<float>(glyph.top + glyph.height) / size)
-            : letter.top;
+            : color;
+        const Color lower = gradient ? GradientAt(letter.top, letter.bottom,
+                                           static_cast<float>(glyph.top + glyph.height) / size)
+                                     : color;
         const int x = letter.x + glyph.left;
         const int y = letter.y + glyph.top;
         left = std::min(left, x);
@@ -157,6 +184,15 @@ Bitmap LetterRun::Rasterise(const std::u32string& run, int pixelSize, int outlin
         right = std::max(right, x + glyph.width);
         bottom = std::max(bottom, y + glyph.height);
         placed.push_back({&glyph, x, y, Premultiplied(upper), Premultiplied(lower)});
+    };
+    if (const std::optional<Color> under = OutlineUnder(run)) {
+        for (const Letter& letter : letters)
+            place(letter, outline, under);
+        for (const Letter& letter : letters)
+            place(letter, 0, std::nullopt);
+    } else {
+        for (const Letter& letter : letters)
+            place(letter, outline, std::nullopt);
     }
     if (placed.empty())
         return {};

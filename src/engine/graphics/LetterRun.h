@@ -12,9 +12,11 @@
 /// into a string of codes, which keys the picture in the art cache.
 namespace LetterRun {
 
-/// What a letter of the paint's colour takes of the string, after what the paint takes.
+/// What a letter of the paint's colour takes of the string, after what the paint takes; an
+/// outline under the letters takes `CodesOfOutline` more of the paint.
 constexpr std::size_t CodesALetter = 3;
 constexpr std::size_t CodesOfPaint = 9;
+constexpr std::size_t CodesOfOutline = 4;
 
 struct Letter {
     char32_t code = 0;
@@ -31,12 +33,19 @@ Color GradientAt(Color top, Color bottom, float y);
 
 /// Starts a run in which letters have this colour, or this gradient, unless they have their own.
 void Begin(std::u32string& run, Color top, const std::optional<Color>& bottom);
+/// The same, with the letters' outlines under them all in `outline`: the outline and the letters
+/// of the line in one picture.
+void BeginOutlined(
+    std::u32string& run, Color outline, Color top, const std::optional<Color>& bottom);
 /// A letter in the run's colours, or in `own`.
 void Append(std::u32string& run, char32_t code, int x, int y, const std::optional<Color>& own = {});
 std::vector<Letter> Read(const std::u32string& run);
+/// The colour of the outline under the letters, for a run begun with `BeginOutlined`.
+std::optional<Color> OutlineUnder(const std::u32string& run);
 
-/// Later letters over earlier ones, each as the painter would draw it alone. The origin is the
-/// first letter's pen.
+/// Later letters over earlier ones, each as the painter would draw it alone, their outlines
+/// `outline` pixels wide. In an outlined run those are all drawn first, in the outline's colour,
+/// and the plain letters over them. The origin is the first letter's pen.
 Bitmap Rasterise(const std::u32string& run, int pixelSize, int outline);
 
 } // namespace LetterRun

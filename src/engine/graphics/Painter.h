@@ -46,7 +46,8 @@ struct TextPaint {
     Color outlineColor{0.165f, 0.118f, 0.227f, 1};
     float shadowDrop = 0; ///< repeats the outline this much lower
     /// Upright text at rest is drawn as one picture once that is made, which spares the driver
-    /// a quad for each letter: for a short line shown often, such as a damage number.
+    /// a quad for each letter: for a short line shown often, such as a damage number. The
+    /// outline lies under the letters in the same picture, and the shadow is a picture apart.
     bool asOnePicture = false;
 };
 
@@ -125,10 +126,15 @@ private:
     /// and when it flashes, adds its light or is shown large.
     bool DrawWholePose(
         const FigurePlayer& player, const Affine& placement, float size, const SpriteStyle& style);
-    void DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline);
-    /// False when the picture of the whole line is not ready.
+    /// Whether letters rasterised at `pixelSize` fall on whole pixels where they are drawn.
+    bool SnapsToPixels(float pixelSize) const;
+    /// One pass of a text's letters; `wholeLine` draws it as the line's picture once that is made.
+    void DrawGlyphs(
+        const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline, bool wholeLine);
+    /// False when the picture of the whole line is not ready. With `outlineUnder`, the picture
+    /// holds the line's outline under its letters.
     bool DrawLetterRun(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, ImageKey key,
-        float pixelSize);
+        float pixelSize, bool outlineUnder);
 
     Renderer& renderer;
     std::vector<Affine> transforms; ///< from local units to pixels

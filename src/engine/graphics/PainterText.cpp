@@ -84,18 +84,38 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pa
 
     if (paint.shadowDrop > 0) {
         renderer.SetSource("letters' shadows");
-        DrawGlyphs(text, topLeft + Vec2{0, paint.shadowDrop}, paint, true);
+        DrawGlyphs(text, topLeft + Vec2{0, paint.shadowDrop}, paint, true, paint.asOnePicture);
     }
-    if (paint.outlineWidth > 0) {
+    // An outlined line drawn as one picture has its outline under its letters in that picture,
+    // so that it covers what was drawn before it as a whole, and each number over the last.
+    bool wholeLine = paint.asOnePicture && SnapsToPixels(pixelSize);
+    if (wholeLine && found.hasOutlined) {
+        renderer.SetSource("outlined letters");
+        if (DrawLetterRun(text, topLeft, paint, {.outline = outline}, pixelSize, true))
+            return;
+        // Until it is made, both are drawn letter by letter, so the pictures of the outline or
+        // the letters alone are never made for it.
+        wholeLine = false;
+    }
+    if (found.hasOutlined) {
         renderer.SetSource("letters' outlines");
-        DrawGlyphs(text, topLeft, paint, true);
+        DrawGlyphs(text, topLeft, paint, true, wholeLine);
     }
     renderer.SetSource("letters");
-    DrawGlyphs(text, topLeft, paint, false);
+    DrawGlyphs(text, topLeft, paint, false, wholeLine);
+}
+
+bool Painter::SnapsToPixels(float pixelSize) const
+{
+    const float detail = Detail();
+    const Affine& transform = transforms.back();
+    return std::abs(transform.xAxis.x - detail) < 1e-3f &&
+        std::abs(transform.yAxis.y - detail) < 1e-3f && pixelSize < LargestPixelSize;
 }
 
 /// Draws the images that `DrawText` has found for the pass.
-void Painter::DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline)
+void Painter::DrawGlyphs(
+    const TextLayout& text, Vec2 topLeft, const TextPaint& paint, bool outline, bool wholeLine)
 {
     const float detail = Detail();
     const float pixelSize = PixelSizeOf(text.fontSize, detail);
@@ -107,10 +127,9 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& 
 
     // Upright text at rest is sharpest when each of its pixels falls on one of the screen's.
     const Affine transform = transforms.back();
-    const bool snaps = std::abs(transform.xAxis.x - detail) < 1e-3f &&
-        std::abs(transform.yAxis.y - detail) < 1e-3f && pixelSize < LargestPixelSize;
+    const bool snaps = SnapsToPixels(pixelSize);
     const float size = snaps ? pixelSize / detail : text.fontSize;
-    if (snaps && paint.asOnePicture && DrawLetterRun(text, topLeft, paint, key, pixelSize))
+    if (snaps && wholeLine && DrawLetterRun(text, topLeft, paint, key, pixelSize, false))
         return;
 
     for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
@@ -140,21 +159,25 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 topLeft, const TextPaint& 
     }
 }
 
-bool Painter::DrawLetterRun(
-    const TextLayout& text, Vec2 topLeft, const TextPaint& paint, ImageKey key, float pixelSize)
+bool Painter::DrawLetterRun(const TextLayout& text, Vec2 topLeft, const TextPaint& paint,
+    ImageKey key, float pixelSize, bool outlineUnder)
 {
-    const bool outline = key.outline > 0;
+    const bool outline = key.outline > 0 && !outlineUnder;
     const float detail = Detail();
     const Affine& transform = transforms.back();
     // Each letter in the whole pixels where it would be drawn alone; the text's own opacity is
     // left to the quad, so that a fade reuses the picture.
-    key.letters.reserve(LetterRun::CodesOfPaint + LetterRun::CodesALetter * text.glyphs.size());
+    key.letters.reserve(LetterRun::CodesOfPaint + LetterRun::CodesOfOutline +
+        LetterRun::CodesALetter * text.glyphs.size());
+    const Color top = paint.color.WithAlpha(1);
+    const auto bottom =
+        paint.bottomColor ? std::optional(paint.bottomColor->WithAlpha(1)) : std::nullopt;
     if (outline)
         LetterRun::Begin(key.letters, paint.outlineColor, {});
-    else {
-        LetterRun::Begin(key.letters, paint.color.WithAlpha(1),
-            paint.bottomColor ? std::optional(paint.bottomColor->WithAlpha(1)) : std::nullopt);
-    }
+    else if (outlineUnder)
+        LetterRun::BeginOutlined(key.letters, paint.outlineColor, top, bottom);
+    else
+        LetterRun::Begin(key.letters, top, bottom);
     Vec2 first;
     for (const PlacedGlyph& glyph : text.glyphs) {
         const Vec2 pixel = transform.Apply(topLeft + glyph.position);

@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/LetterRun.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/scene/Templates.h"
@@ -15,6 +16,21 @@ namespace {
 
 constexpr std::uint32_t Page = 0x1a1f3c, Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff;
 constexpr std::uint32_t White = 0xffffff;
+
+/// The largest difference of a channel between two pictures of the same size.
+int MostApart(const Bitmap& one, const Bitmap& other)
+{
+    int most = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const auto channel = [shift](std::uint32_t pixel) {
+                return static_cast<int>((pixel >> shift) & 0xFF);
+            };
+            most = std::max(most, std::abs(channel(one.pixels[i]) - channel(other.pixels[i])));
+        }
+    }
+    return most;
+}
 
 /// Draws for real, at half the canvas's size, and looks at the pixels.
 struct Drawing : testing::Test {
@@ -421,35 +437,143 @@ TEST_F(Drawing, ALineDrawnAsOnePictureLooksAsItDoesLetterByLetter)
             painter.PopAlpha();
         };
     };
-    const auto mostApart = [](const Bitmap& one, const Bitmap& other) {
-        int most = 0;
-        for (std::size_t i = 0; i < one.pixels.size(); ++i) {
-            for (int shift = 0; shift < 32; shift += 8) {
-                const auto channel = [shift](std::uint32_t pixel) {
-                    return static_cast<int>((pixel >> shift) & 0xFF);
-                };
-                most = std::max(most, std::abs(channel(one.pixels[i]) - channel(other.pixels[i])));
-            }
-        }
-        return most;
-    };
     struct Case {
         float alpha;
         int mostApart; ///< of a channel
     };
-    // Faded, the outlines of neighbouring letters no longer darken where they overlap: by at most
-    // a quarter, where two half covered pixels meet at half the opacity.
+    // Faded, the outlines of neighbouring letters no longer darken where they overlap, by at most
+    // a quarter where two half covered pixels meet at half the opacity, and the outline no longer
+    // shows through the letters.
     for (const Case it : {Case{1, 2}, Case{0.6f, 64}}) {
         SCOPED_TRACE(it.alpha);
         Draw(scene(false, it.alpha));
         const Bitmap letterByLetter = picture;
         EXPECT_EQ(display.GetRenderer().Triangles(), 2 * (1 + 5 * 3 + 3 * 2 + 3 * 2));
         Draw(scene(true, it.alpha));
-        // The page, shadow, outline and letters of the first, outline and letters of the others.
-        EXPECT_EQ(display.GetRenderer().Triangles(), 2 * (1 + 3 + 2 + 2));
+        // The page, the shadow and the outlined letters of the first, the outlined letters of the
+        // others: a quad each.
+        EXPECT_EQ(display.GetRenderer().Triangles(), 2 * (1 + 2 + 1 + 1));
         ASSERT_EQ(picture.pixels.size(), letterByLetter.pixels.size());
-        EXPECT_LE(mostApart(picture, letterByLetter), it.mostApart);
+        EXPECT_LE(MostApart(picture, letterByLetter), it.mostApart);
     }
+}
+
+TEST_F(Drawing, AnOutlinedLineIsOnePictureOfItsOutlineUnderItsLetters)
+{
+    // Overlapping letters, a gradient and a letter of its own colour, at a damage number's size.
+    const Color outline = Color::Hex(0x2a1e3a), top = Color::Hex(0xffe040);
+    const Color bottom = Color::Hex(0xff4020), own = Color::Hex(0x30ff60).WithAlpha(0.8f);
+    // An outline alone has no colours of the letters', as the painter writes it.
+    const auto letters = [&](std::u32string run, bool isOutline = false) {
+        LetterRun::Append(run, U'9', 0, 0);
+        LetterRun::Append(run, U'8', 27, 1, isOutline ? std::nullopt : std::optional(own));
+        LetterRun::Append(run, U'7', 52, 0);
+        return run;
+    };
+    std::u32string outlineRun, lettersRun, outlinedRun;
+    LetterRun::Begin(outlineRun, outline, {});
+    LetterRun::Begin(lettersRun, top, bottom);
+    LetterRun::BeginOutlined(outlinedRun, outline, top, bottom);
+    const Bitmap under = LetterRun::Rasterise(letters(outlineRun, true), 60, 6);
+    const Bitmap over = LetterRun::Rasterise(letters(lettersRun), 60, 0);
+    const Bitmap both = LetterRun::Rasterise(letters(outlinedRun), 60, 6);
+    ASSERT_FALSE(under.pixels.empty());
+    ASSERT_FALSE(over.pixels.empty());
+    EXPECT_EQ(LetterRun::Read(letters(outlinedRun)).size(), 3u);
+    EXPECT_EQ(LetterRun::Read(letters(outlinedRun))[1].top, own);
+
+    // The outline reaches beyond the letters on every side, so it sets the picture's bounds.
+    EXPECT_EQ(both.left, under.left);
+    EXPECT_EQ(both.top, under.top);
+    ASSERT_EQ(both.width, under.width);
+    ASSERT_EQ(both.height, under.height);
+    Bitmap expected = under;
+    for (int y = 0; y < over.height; ++y) {
+        for (int x = 0; x < over.width; ++x) {
+            const std::uint32_t source = over.At(x, y);
+            std::uint32_t& pixel =
+                expected.At(over.left - under.left + x, over.top - under.top + y);
+            const float keep = 1 - static_cast<float>(source >> 24) / 255;
+            std::uint32_t mixed = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const float value =
+                    static_cast<float>((source >> shift) & 0xFF) + ((pixel >> shift) & 0xFF) * keep;
+                mixed |= static_cast<std::uint32_t>(std::lround(value)) << shift;
+            }
+            pixel = mixed;
+        }
+    }
+    EXPECT_LE(MostApart(both, expected), 2);
+    EXPECT_GT(MostApart(both, under), 128);
+}
+
+TEST_F(Drawing, AnOutlinedNumberIsOneQuadOnceMadeAndKeepsItWhileItFades)
+{
+    const Color page = Color::Hex(0x406080);
+    const auto scene = [&](bool asOne, float alpha, Vec2 second = {60.7f, 110.2f}) {
+        return [=](Painter& painter) {
+            painter.DrawRect({2, 2, 716, 1276}, page);
+            painter.PushAlpha(alpha);
+            painter.DrawText(LayoutText("12.3K", {.size = 60}), {40.3f, 100.6f},
+                {.outlineWidth = 6, .asOnePicture = asOne});
+            // A critical number's gradient, over the first.
+            painter.DrawText(LayoutText("987", {.size = 90}), second,
+                {.color = Color::Hex(0xffe040),
+                    .bottomColor = Color::Hex(0xff4020),
+                    .outlineWidth = 8,
+                    .asOnePicture = asOne});
+            painter.PopAlpha();
+        };
+    };
+    const auto paint = [&](const Display::Scene& frame) {
+        display.Paint(frame);
+        return display.GetRenderer().ReadPixels();
+    };
+    Renderer& renderer = display.GetRenderer();
+    renderer.CountSources(true);
+    const Bitmap letterByLetter = display.Capture(scene(false, 1));
+    const int passes = 2 * (1 + 2 * 5 + 2 * 3);
+    ASSERT_EQ(renderer.Triangles(), passes);
+
+    // Until the line's picture is made, its outline and then its letters, letter by letter, as
+    // before, each number's over the last's.
+    EXPECT_EQ(MostApart(paint(scene(true, 1)), letterByLetter), 0);
+    EXPECT_EQ(renderer.Triangles(), passes);
+    EXPECT_EQ(renderer.WithheldTexts(), 0);
+
+    display.WaitForArt();
+    const Bitmap whole = paint(scene(true, 1));
+    EXPECT_EQ(renderer.Triangles(), 2 * (1 + 1 + 1));
+    EXPECT_LE(MostApart(whole, letterByLetter), 2);
+    const auto counts = renderer.TrianglesBySource();
+    const auto outlines = std::ranges::find(
+        counts, "letters' outlines", [](const auto& entry) { return entry.first; });
+    EXPECT_TRUE(outlines == counts.end() || outlines->second == 0);
+
+    // A fade is the quad's: at once the same picture, the whole number mixed with the page.
+    const Vec2 apart{60.7f, 400.2f};
+    const Bitmap shown = display.Capture(scene(true, 1, apart));
+    const float alpha = 0.4f;
+    const Bitmap faded = paint(scene(true, alpha, apart));
+    EXPECT_EQ(renderer.Triangles(), 2 * (1 + 1 + 1));
+    Bitmap expected = shown;
+    const Vertex::Rgba under = Vertex::Rgba::From(page);
+    const std::uint8_t below[] = {under.b, under.g, under.r};
+    // Within the page, which leaves a pixel of the canvas round it.
+    for (int y = 1; y < expected.height - 1; ++y) {
+        for (int x = 1; x < expected.width - 1; ++x) {
+            std::uint32_t& pixel = expected.At(x, y);
+            std::uint32_t mixed = pixel & 0xFF000000;
+            for (int channel = 0; channel < 3; ++channel) {
+                const auto value = static_cast<float>((pixel >> (8 * channel)) & 0xFF);
+                mixed |= static_cast<std::uint32_t>(
+                             std::lround(alpha * value + (1 - alpha) * below[channel]))
+                    << (8 * channel);
+            }
+            pixel = mixed;
+        }
+    }
+    EXPECT_LE(MostApart(faded, expected), 2);
 }
 
 TEST_F(Drawing, RoundedBoxesKeepTheirTrueShapeFromAFewQuads)
