@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +27,11 @@ constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
 /// that grows, nor many poses: those that the atlas has let go are forgotten this often, in frames.
 constexpr std::uint64_t ForgetLinesEvery = 600;
+/// Textures hold their bytes in the order red, green, blue, alpha, which Mesa's software driver
+/// copies as they are; given our bitmaps' order, it turns each pixel itself, a dozen times slower.
+constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ABGR8888;
+/// Pixels turned to the textures' order at a time; a large picture goes up in bands of rows.
+constexpr std::size_t UploadPixels = 64 * 1024;
 
 int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
 {
@@ -37,6 +43,13 @@ int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
 float Mismatch(float scale, float wanted)
 {
     return scale > wanted ? scale / wanted : wanted / scale;
+}
+
+/// From 0xAARRGGBB to 0xAABBGGRR.
+void SwapRedAndBlue(std::span<const std::uint32_t> from, std::uint32_t* to)
+{
+    for (const std::uint32_t pixel : from)
+        *to++ = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
 }
 
 } // namespace
@@ -51,9 +64,10 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
     const auto source = reinterpret_cast<std::uintptr_t>(
         key.partId ? static_cast<const void*>(key.partId) : key.sprite);
     return source * 31 + (std::size_t{key.code} << 10) + (std::size_t{key.outline} << 2) +
-        static_cast<std::size_t>(key.look) + std::hash<std::u32string>{}(key.letters) +
-        std::hash<std::uint64_t>{}(key.corner) +
-        (reinterpret_cast<std::uintptr_t>(key.clip) ^ key.poseStep) * 0x9E3779B97F4A7C15u;
+        static_cast<std::size_t>(key.look) + std::hash<std::uint64_t>{}(key.corner) +
+        (reinterpret_cast<std::uintptr_t>(key.clip) ^ key.poseStep) * 0x9E3779B97F4A7C15u +
+        // Nearly every key has no letters, and hashing none still reads through the bytes' hash.
+        (key.letters.empty() ? 0 : std::hash<std::u32string>{}(key.letters));
 }
 
 ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
@@ -73,7 +87,7 @@ ImageCache::~ImageCache() = default;
 
 ImageCache::Texture ImageCache::MakeTexture(int width, int height, int access) const
 {
-    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+    Texture texture(SDL_CreateTexture(renderer, TextureFormat, access, width, height));
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -226,11 +240,27 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
         raster.image.texture = raster.ownTexture.get();
         ownBytes += raster.ownBytes;
     }
-    SDL_UpdateTexture(raster.image.texture, &target, bitmap.pixels.data(), bitmap.width * 4);
+    UploadRows(raster.image.texture, target, bitmap);
     raster.image.uv = {static_cast<float>(target.x + 1) / textureSize.x,
         static_cast<float>(target.y + 1) / textureSize.y,
         static_cast<float>(target.w - 2) / textureSize.x,
         static_cast<float>(target.h - 2) / textureSize.y};
+}
+
+void ImageCache::UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap)
+{
+    const auto width = static_cast<std::size_t>(bitmap.width);
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, UploadPixels / width));
+    turned.resize(std::min(bitmap.pixels.size(), static_cast<std::size_t>(bandRows) * width));
+    for (int row = 0; row < bitmap.height; row += bandRows) {
+        const int rows = std::min(bandRows, bitmap.height - row);
+        SwapRedAndBlue(std::span(bitmap.pixels)
+                           .subspan(static_cast<std::size_t>(row) * width,
+                               static_cast<std::size_t>(rows) * width),
+            turned.data());
+        const SDL_Rect band{target.x, target.y + row, target.w, rows};
+        SDL_UpdateTexture(texture, &band, turned.data(), bitmap.width * 4);
+    }
 }
 
 void ImageCache::GrowAtlas()

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 class KeptArt;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -79,6 +80,8 @@ private:
     void Store(const RasterJob& job);
     void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
+    /// Hands the pixels to the texture in its own order.
+    void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);
     void GrowAtlas();
     void DropStaleTextures();
     /// Drops what it knew of lines of letters and corners of boxes that it no longer holds.
@@ -100,4 +103,5 @@ private:
     std::chrono::steady_clock::duration spentOnCorners{};
     RasterWorkers workers;
     std::unique_ptr<KeptArt> kept;
+    std::vector<std::uint32_t> turned; ///< pixels on their way to a texture
 };

@@ -204,9 +204,29 @@ Vertex* Renderer::AddVertices(SDL_Texture* texture, int count)
         Flush();
         batchTexture = texture;
     }
-    firstVertex = static_cast<int>(vertices.size());
-    vertices.resize(vertices.size() + static_cast<std::size_t>(count));
+    firstVertex = vertexEnd;
+    vertexEnd += count;
+    // What the buffers once held stays, so that a frame writes its vertices without clearing them.
+    if (static_cast<std::size_t>(vertexEnd) > vertices.size())
+        vertices.resize(std::max(static_cast<std::size_t>(vertexEnd), 2 * vertices.size()));
     return vertices.data() + firstVertex;
+}
+
+int Renderer::AddVertex(const Vertex& vertex)
+{
+    if (static_cast<std::size_t>(vertexEnd) == vertices.size())
+        vertices.resize(std::max<std::size_t>(64, 2 * vertices.size()));
+    vertices[static_cast<std::size_t>(vertexEnd)] = vertex;
+    return vertexEnd++;
+}
+
+int* Renderer::AddIndices(int count)
+{
+    const int first = indexEnd;
+    indexEnd += count;
+    if (static_cast<std::size_t>(indexEnd) > indices.size())
+        indices.resize(std::max(static_cast<std::size_t>(indexEnd), 2 * indices.size()));
+    return indices.data() + first;
 }
 
 int Renderer::Outside(Vec2 point) const
@@ -223,11 +243,22 @@ void Renderer::AddTriangle(int a, int b, int c)
 
 void Renderer::AddQuad(int a, int b, int c, int d)
 {
-    const Vertex* corners = vertices.data() + firstVertex;
-    if ((Outside(corners[a].position) | Outside(corners[b].position) |
-            Outside(corners[c].position) | Outside(corners[d].position)) == 0) {
-        for (const int corner : {a, b, c, a, c, d})
-            indices.push_back(firstVertex + corner);
+    const Vec2 pa = vertices[static_cast<std::size_t>(firstVertex + a)].position;
+    const Vec2 pb = vertices[static_cast<std::size_t>(firstVertex + b)].position;
+    const Vec2 pc = vertices[static_cast<std::size_t>(firstVertex + c)].position;
+    const Vec2 pd = vertices[static_cast<std::size_t>(firstVertex + d)].position;
+    // The box round the corners, which is the test of each corner when none is not a number: the
+    // sum of them all is a number only then.
+    const float sum = pa.x + pb.x + pc.x + pd.x + pa.y + pb.y + pc.y + pd.y;
+    if (std::min(std::min(pa.x, pb.x), std::min(pc.x, pd.x)) >= clipLeft &&
+        std::max(std::max(pa.x, pb.x), std::max(pc.x, pd.x)) <= clipRight &&
+        std::min(std::min(pa.y, pb.y), std::min(pc.y, pd.y)) >= clipTop &&
+        std::max(std::max(pa.y, pb.y), std::max(pc.y, pd.y)) <= clipBottom && sum == sum) {
+        int* const added = AddIndices(6);
+        added[0] = added[3] = firstVertex + a;
+        added[1] = firstVertex + b;
+        added[2] = added[4] = firstVertex + c;
+        added[5] = firstVertex + d;
         Count(2);
         return;
     }
@@ -241,7 +272,10 @@ void Renderer::AddClipped(int a, int b, int c)
     const int outsideB = Outside(vertices[b].position);
     const int outsideC = Outside(vertices[c].position);
     if ((outsideA | outsideB | outsideC) == 0) {
-        indices.insert(indices.end(), {a, b, c});
+        int* const added = AddIndices(3);
+        added[0] = a;
+        added[1] = b;
+        added[2] = c;
         Count(1);
         return;
     }
@@ -296,14 +330,15 @@ void Renderer::AddClipped(int a, int b, int c)
             return;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (polygon[i].number < 0) {
-            polygon[i].number = static_cast<int>(vertices.size());
-            vertices.push_back(polygon[i].vertex);
-        }
+        if (polygon[i].number < 0)
+            polygon[i].number = AddVertex(polygon[i].vertex);
     }
-    for (std::size_t i = 2; i < count; ++i)
-        indices.insert(
-            indices.end(), {polygon[0].number, polygon[i - 1].number, polygon[i].number});
+    for (std::size_t i = 2; i < count; ++i) {
+        int* const added = AddIndices(3);
+        added[0] = polygon[0].number;
+        added[1] = polygon[i - 1].number;
+        added[2] = polygon[i].number;
+    }
     Count(static_cast<int>(count) - 2);
 }
 
@@ -325,13 +360,13 @@ void Renderer::SetSource(std::string_view name)
 void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    if (!indices.empty() && !isRehearsal) {
+    if (indexEnd > 0 && !isRehearsal) {
         SDL_RenderGeometry(device.get(), batchTexture,
-            reinterpret_cast<const SDL_Vertex*>(vertices.data()), static_cast<int>(vertices.size()),
-            indices.data(), static_cast<int>(indices.size()));
+            reinterpret_cast<const SDL_Vertex*>(vertices.data()), vertexEnd, indices.data(),
+            indexEnd);
         ++drawCalls;
-        vertexCount += static_cast<int>(vertices.size());
+        vertexCount += vertexEnd;
     }
-    vertices.clear();
-    indices.clear();
+    vertexEnd = 0;
+    indexEnd = 0;
 }

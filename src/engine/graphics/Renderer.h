@@ -97,6 +97,10 @@ public:
 private:
     /// Which sides of the clip the point lies beyond, a bit for each.
     int Outside(Vec2 point) const;
+    /// Adds one vertex after those in use, and gives its number.
+    int AddVertex(const Vertex& vertex);
+    /// Room for `count` numbers of vertices after those in use.
+    int* AddIndices(int count);
     /// The part of the triangle inside the clip, by number in `vertices`.
     void AddClipped(int a, int b, int c);
     /// Drawing reaches the whole of `area`, in the viewport's pixels, from now on.
@@ -125,8 +129,11 @@ private:
     SourceCounts bySource, lastBySource;
 
     SDL_Texture* batchTexture = nullptr;
+    /// Of the batch, the first `vertexEnd` and `indexEnd` of them.
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    int vertexEnd = 0;
+    int indexEnd = 0;
     int firstVertex = 0;
     Rect area; ///< what the viewport shows, in its own pixels
     /// Where triangles are cut, a little inside the whole pixels of the clip so that the driver

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+#include <optional>
+
 namespace {
 
 constexpr std::uint32_t Page = 0x1a1f3c, Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff;
@@ -181,6 +185,27 @@ TEST_F(Drawing, ShapesThatCrossAClipOrTheEdgeAreCutWithTheirColoursInPlace)
     EXPECT_EQ(At({4, 900 - 356 * 0.577f}), Green);
     EXPECT_EQ(At({716, 900 + 356 * 0.577f}), Green);
     EXPECT_EQ(At({4, 900}), Page);
+}
+
+TEST_F(Drawing, AQuadWithACornerThatIsNoNumberOrEndlessIsLeftOut)
+{
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    const float endless = std::numeric_limits<float>::infinity();
+    const std::array<Color, 4> white{Color::White, Color::White, Color::White, Color::White};
+    const auto drawn = [&](std::optional<Vec2> odd) {
+        Draw([&](Painter& painter) {
+            if (odd)
+                painter.DrawQuad({Vec2{100, 100}, Vec2{500, 100}, *odd, Vec2{100, 500}}, white);
+            painter.DrawRect({0, 0, 40, 40}, Color::Hex(Red));
+        });
+        return display.GetRenderer().Triangles();
+    };
+    const int alone = drawn({});
+    for (const Vec2 odd : {Vec2{none, 500}, Vec2{500, none}, Vec2{endless, 500},
+             Vec2{-endless, 500}, Vec2{500, endless}})
+        EXPECT_EQ(drawn(odd), alone) << odd.x << ", " << odd.y;
+    EXPECT_EQ(At({20, 20}), Red);
+    EXPECT_EQ(At({200, 200}), Page);
 }
 
 TEST_F(Drawing, SlicesFillsAndClips)
