@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-AtlasPacker::AtlasPacker(int textureSize, int largestSize) : largestSize(largestSize)
+AtlasPacker::AtlasPacker(int textureSize, int largestSize)
+    : firstSize(textureSize), largestSize(largestSize)
 {
     AddCells(textureSize);
 }
@@ -81,20 +82,27 @@ std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
         return it.filled == 0 && it.block < 0;
     };
 
-    // Empty cells first. Only the small pictures make the texture larger, since most of their
-    // kind come and go with the screens, and once it is at its largest, the block whose cells
-    // were last used longest ago.
-    std::optional<std::vector<int>> chosen;
-    std::vector<int> emptied;
-    for (const Cell& first : cells) {
-        auto members = BlockAt(first, across, down);
-        if (members && std::ranges::all_of(*members, isFree)) {
-            chosen = std::move(members);
-            break;
+    // Empty cells first. The large pictures of a title come and go with its screens, so they
+    // make the texture larger only once the small ones have, when the game needs the room; once
+    // it is at its largest, the block whose cells were last used longest ago.
+    const auto findFree = [&]() -> std::optional<std::vector<int>> {
+        for (const Cell& first : cells) {
+            auto members = BlockAt(first, across, down);
+            if (members && std::ranges::all_of(*members, isFree))
+                return members;
         }
-    }
-    if (!chosen && textureSize < largestSize)
         return std::nullopt;
+    };
+    std::optional<std::vector<int>> chosen = findFree();
+    std::vector<int> emptied;
+    bool grew = false;
+    if (!chosen && textureSize < largestSize) {
+        if (textureSize == firstSize)
+            return std::nullopt;
+        AddCells(textureSize * 2);
+        chosen = findFree();
+        grew = true;
+    }
     if (!chosen) {
         std::uint64_t stalest = frame;
         for (const Cell& first : cells) {
@@ -124,7 +132,8 @@ std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
     }
     Cell& first = cells[static_cast<std::size_t>(head)];
     first.members = std::move(*chosen);
-    return Slot{.x = first.x, .y = first.y, .cell = head, .emptiedCells = std::move(emptied)};
+    return Slot{
+        .x = first.x, .y = first.y, .cell = head, .emptiedCells = std::move(emptied), .grew = grew};
 }
 
 void AtlasPacker::Empty(int cell, std::vector<int>& emptied)

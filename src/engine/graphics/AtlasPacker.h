@@ -8,7 +8,8 @@
 /// shelf. When all are full the texture doubles its side, up to the largest size, and after that
 /// the cell that has gone unused for longest is emptied. A picture larger than a cell takes a
 /// block of up to two by two free cells to itself, or, once the texture is at its largest, the
-/// block that has gone unused for longest; it never makes the texture grow.
+/// block that has gone unused for longest; it makes the texture grow only once small pictures
+/// have made it larger than it started.
 class AtlasPacker {
 public:
     static constexpr int CellSize = 512;
@@ -27,7 +28,7 @@ public:
     AtlasPacker(int textureSize, int largestSize);
 
     /// None when the picture is larger than a block, when no cells are free of use around `frame`,
-    /// or when a block would find room only in a larger texture.
+    /// or when a block would find room only in a larger texture while it is at its first size.
     std::optional<Slot> Allocate(int width, int height, std::uint64_t frame);
     /// Marks the cell, or the block that it starts, as used in `frame`.
     void Touch(int cell, std::uint64_t frame);
@@ -60,6 +61,7 @@ private:
     void Empty(int cell, std::vector<int>& emptied);
 
     int textureSize = 0;
+    int firstSize;
     int largestSize;
     std::vector<Cell> cells;
 };

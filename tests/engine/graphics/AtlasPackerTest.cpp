@@ -25,7 +25,7 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
             ASSERT_TRUE(slot);
             blocks += isBlock;
             EXPECT_EQ(packer.TextureSize(), slot->grew ? sizeBefore * 2 : sizeBefore);
-            EXPECT_FALSE(isBlock && slot->grew);
+            EXPECT_FALSE(isBlock && slot->grew && sizeBefore == first);
             std::erase_if(placed,
                 [&](const auto& old) { return std::ranges::count(slot->emptiedCells, old.first); });
             const auto side = float(packer.TextureSize());
@@ -67,7 +67,7 @@ TEST(AtlasPacker, EmptiesTheStalestCellButNoneThatIsOnScreen)
     EXPECT_EQ(packer.Allocate(8, 8, 10)->cell, 2);
 }
 
-TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsButNeverGrowsTheTexture)
+TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndGrowsOnlyAGrownTexture)
 {
     AtlasPacker growing(1024, 2048);
     growing.Allocate(8, 8, 1);
@@ -80,6 +80,17 @@ TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsButNeverGrowsTheT
     EXPECT_EQ(growing.Allocate(512, 512, 1)->x, 512);
     EXPECT_TRUE(growing.Allocate(512, 512, 1)->grew);
     EXPECT_FALSE(growing.Allocate(1025, 8, 1));
+    // Once small pictures have made it grow, a block that finds no free cells grows it again
+    // rather than taking a texture of its own.
+    AtlasPacker grown(512, 2048);
+    grown.Allocate(512, 512, 1);
+    ASSERT_TRUE(grown.Allocate(512, 512, 1)->grew);
+    const auto past = grown.Allocate(600, 600, 1);
+    ASSERT_TRUE(past && past->grew && past->emptiedCells.empty());
+    EXPECT_EQ(grown.TextureSize(), 2048);
+    EXPECT_EQ((std::pair{past->x, past->y}), (std::pair{0, 512}));
+    const auto after = grown.Allocate(512, 512, 1);
+    EXPECT_EQ((std::pair{after->x, after->y}), (std::pair{1024, 0}));
 
     // At its largest, the block unused for longest is emptied, all of it at once.
     AtlasPacker full(1024);

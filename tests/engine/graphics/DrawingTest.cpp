@@ -535,15 +535,19 @@ TEST_F(Drawing, AnOutlinedLineIsOnePictureOfItsOutlineUnderItsLetters)
 TEST_F(Drawing, AnOutlinedNumberIsOneQuadOnceMadeAndKeepsItWhileItFades)
 {
     const Color page = Color::Hex(0x406080);
-    const auto scene = [&](bool asOne, float alpha, Vec2 second = {60.7f, 110.2f}) {
+    // Faded by the painter, or by the paint's own colours.
+    const auto scene = [&](bool asOne, float alpha, Vec2 second = {60.7f, 110.2f},
+                           float paintAlpha = 1) {
         return [=](Painter& painter) {
             painter.DrawRect({2, 2, 716, 1276}, page);
             painter.PushAlpha(alpha);
             painter.DrawText(LayoutText("12.3K", {.size = 60}), {40.3f, 100.6f},
-                {.outlineWidth = 6, .asOnePicture = asOne});
+                {.color = Color::White.WithAlpha(paintAlpha),
+                    .outlineWidth = 6,
+                    .asOnePicture = asOne});
             // A critical number's gradient, over the first.
             painter.DrawText(LayoutText("987", {.size = 90}), second,
-                {.color = Color::Hex(0xffe040),
+                {.color = Color::Hex(0xffe040).WithAlpha(paintAlpha),
                     .bottomColor = Color::Hex(0xff4020),
                     .outlineWidth = 8,
                     .asOnePicture = asOne});
@@ -599,6 +603,8 @@ TEST_F(Drawing, AnOutlinedNumberIsOneQuadOnceMadeAndKeepsItWhileItFades)
         }
     }
     EXPECT_LE(MostApart(faded, expected), 2);
+    EXPECT_LE(MostApart(paint(scene(true, 1, apart, alpha)), expected), 2);
+    EXPECT_EQ(renderer.Triangles(), 2 * (1 + 1 + 1));
 }
 
 TEST_F(Drawing, RoundedBoxesKeepTheirTrueShapeFromAFewQuads)
