@@ -27,9 +27,12 @@ constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
 /// that grows, nor many poses: those that the atlas has let go are forgotten this often, in frames.
 constexpr std::uint64_t ForgetLinesEvery = 600;
-/// Textures hold their bytes in the order red, green, blue, alpha, which Mesa's software driver
-/// copies as they are; given our bitmaps' order, it turns each pixel itself, a dozen times slower.
-constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ABGR8888;
+/// The order that bitmaps hold their pixels in.
+constexpr Uint32 BitmapFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Textures hold their bytes in the order red, green, blue, alpha where the driver offers it,
+/// which Mesa's software driver copies as they are; given our bitmaps' order, it turns each pixel
+/// itself, a dozen times slower.
+constexpr Uint32 DriverFormat = SDL_PIXELFORMAT_ABGR8888;
 /// Pixels turned to the textures' order at a time; a large picture goes up in bands of rows.
 constexpr std::size_t UploadPixels = 64 * 1024;
 
@@ -38,6 +41,13 @@ int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     return std::min({largest, info.max_texture_width, info.max_texture_height});
+}
+
+std::uint32_t TextureFormatOf(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return ImageCache::TextureFormatFor(info);
 }
 
 float Mismatch(float scale, float wanted)
@@ -70,8 +80,17 @@ std::size_t ImageCache::HashKey::operator()(const ImageKey& key) const
         (key.letters.empty() ? 0 : std::hash<std::u32string>{}(key.letters));
 }
 
+std::uint32_t ImageCache::TextureFormatFor(const SDL_RendererInfo& info)
+{
+    const auto count =
+        std::min<std::size_t>(info.num_texture_formats, std::size(info.texture_formats));
+    const auto formats = std::span(info.texture_formats).first(count);
+    // Where the driver does not offer it, SDL would turn the pixels back for it at each upload.
+    return std::ranges::find(formats, DriverFormat) != formats.end() ? DriverFormat : BitmapFormat;
+}
+
 ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
-    : renderer(renderer),
+    : renderer(renderer), textureFormat(TextureFormatOf(renderer)),
       packer(std::min(FirstAtlasSize, LargestAtlasSizeFor(renderer, largestAtlas)),
           LargestAtlasSizeFor(renderer, largestAtlas))
 {
@@ -87,7 +106,7 @@ ImageCache::~ImageCache() = default;
 
 ImageCache::Texture ImageCache::MakeTexture(int width, int height, int access) const
 {
-    Texture texture(SDL_CreateTexture(renderer, TextureFormat, access, width, height));
+    Texture texture(SDL_CreateTexture(renderer, textureFormat, access, width, height));
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -249,6 +268,10 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
 
 void ImageCache::UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap)
 {
+    if (textureFormat == BitmapFormat) {
+        SDL_UpdateTexture(texture, &target, bitmap.pixels.data(), bitmap.width * 4);
+        return;
+    }
     const auto width = static_cast<std::size_t>(bitmap.width);
     const int bandRows = static_cast<int>(std::max<std::size_t>(1, UploadPixels / width));
     turned.resize(std::min(bitmap.pixels.size(), static_cast<std::size_t>(bandRows) * width));

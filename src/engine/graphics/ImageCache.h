@@ -10,6 +10,7 @@
 class KeptArt;
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_RendererInfo;
 struct SDL_Texture;
 
 /// Rasterised art on the graphics card.
@@ -27,6 +28,8 @@ public:
 
     /// The atlas grows to `largestAtlas` on a side, or to what the graphics card allows if less.
     explicit ImageCache(SDL_Renderer* renderer, int largestAtlas = LargestAtlasSize);
+    /// The order of bytes that textures are made in on a driver with these formats.
+    static std::uint32_t TextureFormatFor(const SDL_RendererInfo& info);
     ~ImageCache();
 
     /// Uploads what the workers have finished, or as much of it as a frame has time for.
@@ -80,7 +83,7 @@ private:
     void Store(const RasterJob& job);
     void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
-    /// Hands the pixels to the texture in its own order.
+    /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
     void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);
     void GrowAtlas();
     void DropStaleTextures();
@@ -88,6 +91,7 @@ private:
     void ForgetLines();
 
     SDL_Renderer* renderer;
+    std::uint32_t textureFormat; ///< that of every texture made here, as SDL names it
     AtlasPacker packer;
     Texture atlas;
     std::vector<Texture> retiredAtlases;

@@ -187,6 +187,58 @@ TEST_F(Drawing, ShapesThatCrossAClipOrTheEdgeAreCutWithTheirColoursInPlace)
     EXPECT_EQ(At({4, 900}), Page);
 }
 
+TEST_F(Drawing, ARectThatCrossesOneSideOfAClipIsCutAtThatSide)
+{
+    struct Case {
+        const char* side;
+        Rect rect;
+        Vec2 inside, outside;
+    };
+    const Rect clip{200, 200, 200, 200};
+    const Case cases[]{
+        {"left", {100, 250, 200, 100}, {204, 300}, {196, 300}},
+        {"right", {300, 250, 200, 100}, {396, 300}, {404, 300}},
+        {"top", {250, 100, 100, 200}, {300, 204}, {300, 196}},
+        {"bottom", {250, 300, 100, 200}, {300, 396}, {300, 404}},
+    };
+    for (const Case& it : cases) {
+        Draw([&](Painter& painter) {
+            painter.PushClip(clip);
+            painter.DrawRect(it.rect, Color::Hex(Green));
+            painter.PopClip();
+        });
+        EXPECT_EQ(At(it.inside), Green) << it.side;
+        EXPECT_EQ(At(it.outside), Page) << it.side;
+    }
+
+    // The clip changes within a batch, after a frame that handed over more.
+    const auto twoClips = [](Painter& painter) {
+        painter.PushClip({0, 0, 100, 100});
+        painter.DrawRect({0, 0, 200, 200}, Color::Hex(Green));
+        painter.PopClip();
+        painter.PushClip({300, 300, 100, 100});
+        painter.DrawRect({250, 250, 200, 200}, Color::Hex(Red));
+        painter.PopClip();
+    };
+    Draw(twoClips);
+    const int triangles = display.GetRenderer().Triangles();
+    const int vertices = display.GetRenderer().Vertices();
+    Draw([](Painter& painter) {
+        for (int i = 0; i < 300; ++i)
+            painter.DrawRect({float(i), float(i), 100, 100}, Color::Hex(Blue));
+    });
+    Draw(twoClips);
+    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(display.GetRenderer().Triangles(), triangles);
+    EXPECT_EQ(display.GetRenderer().Vertices(), vertices);
+    EXPECT_EQ(At({50, 50}), Green);
+    EXPECT_EQ(At({150, 50}), Page);
+    EXPECT_EQ(At({350, 350}), Red);
+    EXPECT_EQ(At({280, 350}), Page);
+    EXPECT_EQ(At({350, 420}), Page);
+    EXPECT_EQ(At({200, 200}), Page);
+}
+
 TEST_F(Drawing, AQuadWithACornerThatIsNoNumberOrEndlessIsLeftOut)
 {
     const float none = std::numeric_limits<float>::quiet_NaN();

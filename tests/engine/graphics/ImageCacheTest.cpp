@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 
 namespace {
 
@@ -17,13 +18,17 @@ namespace {
 /// holds the white block and is never emptied, so the other three are emptied again and again.
 struct ImageCacheTest : testing::Test {
     static constexpr int Pictures = 90;
+    /// Wider than the atlas, so it has a texture of its own, and taller than a band of rows that
+    /// goes up at a time: each row of it is of its own colour, half of them translucent.
+    static constexpr int Wide = Pictures;
+    static constexpr int WideWidth = 1100, WideHeight = 131;
 
     ImageCacheTest()
     {
         std::ofstream(folder.Path() / "art.svg") << "<svg/>";
         auto art = std::make_unique<KeptArt>(folder.Path() / "none.art");
         Random random(7);
-        sprites.reserve(Pictures);
+        sprites.reserve(Pictures + 1);
         for (int i = 0; i < Pictures; ++i) {
             sprites.push_back({.id = "Test/" + std::to_string(i),
                 .file = (folder.Path() / "art.svg").string(),
@@ -35,7 +40,21 @@ struct ImageCacheTest : testing::Test {
             std::ranges::fill(bitmap.pixels, ColorOf(i));
             art->Add(Key(i), 1, {0, 0, 1, 1}, bitmap);
         }
+        sprites.push_back(
+            {.id = "Test/wide", .file = (folder.Path() / "art.svg").string(), .exists = true});
+        Bitmap wide(WideWidth, WideHeight);
+        for (int row = 0; row < WideHeight; ++row)
+            std::fill_n(wide.pixels.begin() + row * WideWidth, WideWidth, ColorOfRow(row));
+        art->Add(Key(Wide), 1, {0, 0, 1, 1}, wide);
         cache.Keep(std::move(art));
+    }
+
+    /// Premultiplied, with red and blue apart.
+    static std::uint32_t ColorOfRow(int row)
+    {
+        const auto step = static_cast<std::uint32_t>(row % 0x80);
+        return row % 2 ? 0xFF000000 | (0xF0 - step) << 16 | 0x3000 | step
+                       : 0x80000000 | step << 16 | 0x2000 | (0x7F - step);
     }
 
     static std::uint32_t ColorOf(int picture)
@@ -117,4 +136,61 @@ TEST_F(ImageCacheTest, EveryPictureShownIsItsOwnAfterCellsAreEmptiedManyTimes)
     // Cells were emptied while pictures in them were still wanted, again and again.
     EXPECT_GT(cache.EmptiedCells(), 50);
     EXPECT_GT(madeAgain, 50);
+}
+
+TEST_F(ImageCacheTest, APictureWithATextureOfItsOwnKeepsItsColoursInEveryRow)
+{
+    cache.BeginFrame();
+    const auto image = cache.Find(Key(Wide), 1);
+    ASSERT_TRUE(image && image->texture);
+    ASSERT_NE(image->texture, cache.White().texture);
+    int width = 0, height = 0;
+    SDL_QueryTexture(image->texture, nullptr, nullptr, &width, &height);
+    ASSERT_EQ(width, WideWidth);
+    ASSERT_EQ(height, WideHeight);
+
+    // Copied as it is onto clear pixels, it reads back as it went up.
+    SDL_Texture* const copy = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    ASSERT_NE(copy, nullptr);
+    SDL_Texture* const before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, image->texture, nullptr, nullptr);
+    Bitmap pixels(width, height);
+    SDL_RenderReadPixels(
+        renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.pixels.data(), width * 4);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_DestroyTexture(copy);
+
+    for (int row = 0; row < height; ++row) {
+        const auto line = std::span(pixels.pixels).subspan(std::size_t(row * width), width);
+        EXPECT_EQ(std::ranges::count(line, ColorOfRow(row)), width)
+            << "row " << row << ": " << std::hex << line[0] << " for " << ColorOfRow(row);
+    }
+}
+
+TEST(ImageCacheFormat, TexturesTakeTheDriversOrderOnlyWhereItIsOffered)
+{
+    struct Case {
+        std::vector<Uint32> offered;
+        Uint32 made;
+    };
+    const std::vector<Case> cases{
+        {{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}, SDL_PIXELFORMAT_ABGR8888},
+        {{SDL_PIXELFORMAT_ABGR8888}, SDL_PIXELFORMAT_ABGR8888},
+        // A driver without it is handed the bitmaps' own order, which SDL turns for it if need be.
+        {{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}, SDL_PIXELFORMAT_ARGB8888},
+        {{SDL_PIXELFORMAT_RGB565}, SDL_PIXELFORMAT_ARGB8888},
+        {{}, SDL_PIXELFORMAT_ARGB8888},
+    };
+    for (const Case& it : cases) {
+        SDL_RendererInfo info{};
+        info.num_texture_formats = static_cast<Uint32>(it.offered.size());
+        std::ranges::copy(it.offered, info.texture_formats);
+        // What lies past the count is not offered.
+        info.texture_formats[it.offered.size()] = SDL_PIXELFORMAT_ABGR8888;
+        EXPECT_EQ(ImageCache::TextureFormatFor(info), it.made) << it.offered.size();
+    }
 }
