@@ -1,5 +1,6 @@
 #include "engine/graphics/ImageCache.h"
 
+#include "engine/animation/FigureModel.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/KeptArt.h"
 
@@ -155,10 +156,37 @@ std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
         if (best == entry.rasters.end())
             return std::nullopt;
     }
+    const bool isFirstToday = best->used != frame;
     best->used = frame;
     if (best->cell >= 0)
         packer.Touch(best->cell, frame);
-    return best->image;
+    const AtlasImage image = best->image;
+    if (key.figure && isFirstToday)
+        KeepParts(entry, key, scale);
+    return image;
+}
+
+void ImageCache::KeepParts(Entry& pose, const ImageKey& key, float scale)
+{
+    if (pose.parts.empty()) {
+        for (const FigureModel::Part& part : key.figure->Parts()) {
+            if (!part.isMarker) {
+                const ImageKey partKey{.sprite = key.sprite, .partId = &part.id, .look = key.look};
+                pose.parts.push_back(&*entries.try_emplace(partKey).first);
+            }
+        }
+    }
+    for (auto* const part : pose.parts) {
+        Entry& entry = part->second;
+        const auto raster = std::ranges::find(entry.rasters, scale, &Raster::scale);
+        if (raster == entry.rasters.end()) {
+            Request(entry, part->first, scale);
+            continue;
+        }
+        raster->used = frame;
+        if (raster->cell >= 0)
+            packer.Touch(raster->cell, frame);
+    }
 }
 
 bool ImageCache::IsPending(const ImageKey& key) const

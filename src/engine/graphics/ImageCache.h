@@ -71,6 +71,9 @@ private:
     };
     struct Entry {
         std::vector<Raster> rasters;
+        /// Of a whole pose: its figure's parts, which it keeps at its own scale, so that when the
+        /// figure moves on to a step not made yet it is drawn part by part at once.
+        std::vector<std::pair<const ImageKey, Entry>*> parts;
         bool pending = false;
         bool failed = false;
     };
@@ -80,6 +83,8 @@ private:
 
     Texture MakeTexture(int width, int height, int access) const;
     void Request(Entry& entry, const ImageKey& key, float scale);
+    /// Marks the parts of a whole pose as shown at `scale`, and asks again for those let go.
+    void KeepParts(Entry& pose, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
     void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);

@@ -1,4 +1,7 @@
 #include "engine/graphics/ImageCache.h"
+#include "engine/animation/FigureModel.h"
+#include "engine/animation/FigurePlayer.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rect.h"
 #include "engine/base/TemporaryFolder.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <span>
 
 namespace {
@@ -193,4 +197,77 @@ TEST(ImageCacheFormat, TexturesTakeTheDriversOrderOnlyWhereItIsOffered)
         info.texture_formats[it.offered.size()] = SDL_PIXELFORMAT_ABGR8888;
         EXPECT_EQ(ImageCache::TextureFormatFor(info), it.made) << it.offered.size();
     }
+}
+
+TEST_F(ImageCacheTest, AWholePoseKeepsItsPartsForTheStepsNotMadeYet)
+{
+    Assets::SetRoot("tests/fixtures/drawing");
+    const FigurePlayer doll("doll");
+    const FigureModel& figure = *doll.GetFigure();
+    const ImageKey pose{.sprite = &figure.Picture().Info(), .figure = &figure};
+    std::vector<ImageKey> parts;
+    for (const FigureModel::Part& part : figure.Parts()) {
+        if (!part.isMarker)
+            parts.push_back({.sprite = pose.sprite, .partId = &part.id});
+    }
+    constexpr float Scale = 3;
+    // Each part is asked for, as a frame drawing the figure does.
+    const auto drawnInParts = [&] {
+        return std::ranges::count_if(parts, [&](const ImageKey& part) {
+            return cache.Find(part, Scale).has_value();
+        }) == std::ssize(parts);
+    };
+    const auto drawnWhole = [&] { return cache.Find(pose, Scale).has_value(); };
+    // Other pictures, four at a time for a few frames each, fill the atlas again and again.
+    int frame = 0;
+    const auto showOthers = [&](int frames, const std::function<bool()>& figure) {
+        for (const int until = frame + frames; frame < until; ++frame) {
+            cache.BeginFrame();
+            ASSERT_TRUE(figure()) << "frame " << frame;
+            for (int i = 0; i < 4; ++i)
+                cache.Find(Key((frame / 5 * 4 + i) % Pictures), 1);
+        }
+    };
+    const auto cellOf = [this](const AtlasImage& image) {
+        const SDL_Rect place = Place(image);
+        return std::pair{place.x / AtlasPacker::CellSize, place.y / AtlasPacker::CellSize};
+    };
+
+    const auto uploadAll = [this] {
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+    };
+
+    // Other pictures fill the atlas, the cell that is never emptied too; then the figure is
+    // drawn part by part for a while, and then its pose is made.
+    showOthers(40, [] { return true; });
+    drawnInParts();
+    uploadAll();
+    showOthers(40, drawnInParts);
+    drawnWhole();
+    uploadAll();
+    ASSERT_TRUE(drawnWhole() && drawnInParts());
+    // The pose lies apart from a part, which is not in the cell that is never emptied.
+    const auto poseCell = cellOf(*cache.Find(pose, Scale));
+    ASSERT_TRUE(std::ranges::any_of(parts, [&](const ImageKey& part) {
+        const auto cell = cellOf(*cache.Find(part, Scale));
+        return cell != poseCell && cell != std::pair{0, 0};
+    }));
+
+    std::vector<SDL_Rect> places;
+    for (const ImageKey& part : parts)
+        places.push_back(Place(*cache.Find(part, Scale)));
+
+    const int emptiedBefore = cache.EmptiedCells();
+    showOthers(300, drawnWhole);
+    ASSERT_GT(cache.EmptiedCells() - emptiedBefore, 10);
+    // The parts are where they were, ready for the figure's next step, which is not made yet.
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(*parts[i].partId);
+        const auto image = cache.Find(parts[i], Scale);
+        ASSERT_TRUE(image);
+        const SDL_Rect place = Place(*image);
+        EXPECT_TRUE(SDL_RectEquals(&place, &places[i]));
+    }
+    Assets::SetRoot({});
 }
