@@ -1,4 +1,5 @@
 #include "engine/graphics/LetterRun.h"
+#include "engine/graphics/KeptRasters.h"
 
 #include "engine/graphics/Renderer.h"
 #include "engine/text/Fonts.h"
@@ -41,51 +42,23 @@ Vertex::Rgba Premultiplied(Color color)
     return Vertex::Rgba::From({color.r * alpha, color.g * alpha, color.b * alpha, alpha});
 }
 
-/// The same few letters make most lines, so each thread keeps those it has rasterised.
-class KeptGlyphs {
-public:
-    /// Forgets them all when they take too much room, which leaves none of them in use.
-    void Trim()
-    {
-        constexpr std::size_t MostPixels = 1 << 20;
-        if (pixels > MostPixels) {
-            glyphs.clear();
-            pixels = 0;
-        }
-    }
-    const Bitmap& Of(char32_t code, int pixelSize, int outline)
-    {
-        const Key key{code, pixelSize, outline};
-        if (const auto found = glyphs.find(key); found != glyphs.end())
-            return found->second;
-        const Bitmap& glyph =
-            glyphs.emplace(key, Fonts::Rasterise(code, pixelSize, outline)).first->second;
-        pixels += glyph.pixels.size();
-        return glyph;
-    }
-
-private:
-    struct Key {
-        char32_t code;
-        int pixelSize;
-        int outline;
-        bool operator==(const Key&) const = default;
-    };
-    struct Hash {
-        std::size_t operator()(const Key& key) const
-        {
-            return (std::size_t{key.code} * 1021 + static_cast<std::size_t>(key.pixelSize)) * 131 +
-                static_cast<std::size_t>(key.outline);
-        }
-    };
-    std::unordered_map<Key, Bitmap, Hash> glyphs;
-    std::size_t pixels = 0;
+struct GlyphKey {
+    char32_t code;
+    int pixelSize;
+    int outline;
+    bool operator==(const GlyphKey&) const = default;
 };
 
-std::uint32_t Channel(std::uint32_t pixel, int shift)
-{
-    return (pixel >> shift) & 0xFF;
-}
+struct GlyphHash {
+    std::size_t operator()(const GlyphKey& key) const
+    {
+        return (std::size_t{key.code} * 1021 + static_cast<std::size_t>(key.pixelSize)) * 131 +
+            static_cast<std::size_t>(key.outline);
+    }
+};
+
+/// The same few letters make most lines, so each thread keeps those it has rasterised.
+using KeptGlyphs = KeptRasters<std::unordered_map<GlyphKey, Bitmap, GlyphHash>, 1 << 20>;
 
 } // namespace
 
@@ -165,7 +138,8 @@ Bitmap LetterRun::Rasterise(const std::u32string& run, int pixelSize, int outlin
     const std::vector<Letter> letters = Read(run);
     // Coloured at its corners, as the painter would colour its quad.
     const auto place = [&](const Letter& letter, int width, const std::optional<Color>& flat) {
-        const Bitmap& glyph = kept.Of(letter.code, pixelSize, width);
+        const Bitmap& glyph = kept.Of({letter.code, pixelSize, width},
+            [&] { return Fonts::Rasterise(letter.code, pixelSize, width); });
         if (glyph.pixels.empty())
             return;
         const auto size = static_cast<float>(pixelSize);

@@ -1,4 +1,5 @@
 #include "engine/graphics/PosePicture.h"
+#include "engine/graphics/KeptRasters.h"
 
 #include "engine/animation/FigureModel.h"
 #include "engine/animation/FigurePlayer.h"
@@ -12,40 +13,10 @@
 
 namespace {
 
+using PartKey = std::tuple<const SpriteInfo*, const std::string*, float>;
 /// A figure's parts are asked for at every step of its clips, so each thread keeps the parts'
-/// rasters it has made.
-class KeptParts {
-public:
-    /// Forgets them all when they take too much room, which leaves none of them in use.
-    void Trim()
-    {
-        constexpr std::size_t MostPixels = 1 << 20;
-        if (pixels > MostPixels) {
-            parts.clear();
-            pixels = 0;
-        }
-    }
-    const Bitmap& Of(const SpriteInfo& drawing, const std::string& id, float scale)
-    {
-        const Key key{&drawing, &id, scale};
-        if (const auto found = parts.find(key); found != parts.end())
-            return found->second;
-        const Bitmap& part =
-            parts.emplace(key, Svg::RasterisePart(drawing, id, scale)).first->second;
-        pixels += part.pixels.size();
-        return part;
-    }
-
-private:
-    using Key = std::tuple<const SpriteInfo*, const std::string*, float>;
-    std::map<Key, Bitmap> parts;
-    std::size_t pixels = 0;
-};
-
-std::uint32_t Channel(std::uint32_t pixel, int shift)
-{
-    return (pixel >> shift) & 0xFF;
-}
+/// rasters it has made, up to a mebibyte of them each.
+using KeptParts = KeptRasters<std::map<PartKey, Bitmap>, 1 << 18>;
 
 /// As the driver filters a picture: between the four nearest pixels, the edge repeated beyond it.
 /// `at` is in the part's pixels, their centres at half pixels.
@@ -139,7 +110,8 @@ Bitmap PosePicture::Rasterise(
         const FigureModel::Part& part = figure.Parts()[i];
         if (part.isMarker || pose[i].alpha <= 0)
             continue;
-        const Bitmap& raster = kept.Of(drawing, part.id, scale);
+        const Bitmap& raster = kept.Of({&drawing, &part.id, scale},
+            [&] { return Svg::RasterisePart(drawing, part.id, scale); });
         if (raster.pixels.empty())
             continue;
         const Affine toPose = Affine::From({}, 0, {scale, scale}) * pose[i].transform *
