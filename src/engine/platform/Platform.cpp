@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -54,6 +55,20 @@ std::string Platform::SystemLanguage()
 void Platform::PretendSystemLanguage(std::string code)
 {
     World::Shared<PretendedLanguage>().code = std::move(code);
+}
+
+bool Platform::ShowRefusal(const std::string& title, const std::string& text)
+{
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && value[0] != '\0';
+    };
+    const std::string_view driver = isSet("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    if ((!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) || driver == "offscreen" ||
+        driver == "dummy")
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) ==
+        0;
 }
 
 void Platform::StartTextInput(const Rect& field)
