@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
 #include "engine/graphics/WorldView.h"
+#include "engine/platform/XConnection.h"
 #include "screens/title/TitleManager.h"
 
 #include <chrono>
@@ -66,6 +67,8 @@ bool PicturePace::IsDue(bool hasInput)
 void RunGameLoop(Application& game)
 {
     Window& window = game.GetDisplay().GetWindow();
+    // A window taken away from outside still lets the game save the play since the last save.
+    XConnection::Watch([&game] { game.Quit(); });
     game.DrawComplete();
     Log::Guard("setting the window's icon",
         [&] { SetIcon(window, game.Options().dataDir / "window-icon.art"); });
@@ -94,4 +97,5 @@ void RunGameLoop(Application& game)
         lastFrame = thisFrame;
     }
     game.Quit();
+    XConnection::Watch({});
 }
