@@ -244,6 +244,34 @@ class InstalledGame(unittest.TestCase):
                 game.send_signal(number)
                 self.ends(game, 0)
 
+    def stored_logout(self):
+        record = self.stored("SELECT value FROM cells WHERE table_name = 'PlayerInformation'")
+        return json.loads(record)["lastLogoutTime"] if record else None
+
+    def test_every_way_out_stamps_the_time_of_leaving(self):
+        size = (1000, 480)
+        ways_out = {"closing the window": ask_to_close,
+                    **{number.name: lambda _, number=number: self.game.send_signal(number)
+                       for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)}}
+        for way_out, leave in ways_out.items():
+            with self.subTest(way_out):
+                self.game = game = self.start(LANG="C", LC_ALL="C", LANGUAGE="en")
+                window = self.window_of(game)
+                xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, *size)
+                self.to_the_battle(game, window, size)
+                # Putting the window away saves; then the play goes on, well short of the
+                # periodic save.
+                before = self.stored_logout()
+                xdotool("windowunmap", "--sync", window, "sleep", 0.5, "windowmap", "--sync",
+                        window)
+                self.repeat(lambda: time.sleep(0.2), lambda: self.stored_logout() != before,
+                            "putting the window away does not save")
+                saved = self.stored_logout()
+                time.sleep(4)
+                leave(window)
+                self.ends(game, 0)
+                self.assertGreater(self.stored_logout(), saved, "the way out stamps no time")
+
     def test_without_an_audio_device_it_plays_silently(self):
         game = self.start(SDL_AUDIODRIVER="none")
         ask_to_close(self.window_of(game))
@@ -295,7 +323,10 @@ class InstalledGame(unittest.TestCase):
                 xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, *size,
                         display=display)
                 self.to_the_battle(game, window, size, display)
-                self.repeat(lambda: time.sleep(0.5), self.stored_kills, "no enemy falls")
+                # Putting the window away saves, and so shows how far the battle is.
+                self.repeat(lambda: xdotool("sleep", 2, "windowunmap", "--sync", window, "sleep",
+                                            0.5, "windowmap", "--sync", window, display=display),
+                            self.stored_kills, "no enemy falls")
                 before = self.stored("SELECT group_concat(value) FROM cells")
                 time.sleep(3)
                 if how == "the server":
