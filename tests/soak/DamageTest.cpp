@@ -214,6 +214,8 @@ TEST_F(Damage, AnEmptyOrCutFileOffersAWayOnBeforeAnySignInAndKeepsTheFile)
         fs::remove(File("backend.db-shm"));
     }
     fmt::print("cut files of {} bytes: {}\n", sound.size(), fmt::join(ways, ", "));
+    // A file cut by a page still holds most of its rows; one cut to its first page holds none.
+    EXPECT_GT(ways["rebuilt"], 0);
     EXPECT_GT(ways["started anew"], 0);
 }
 
