@@ -254,23 +254,33 @@ class InstalledGame(unittest.TestCase):
                     **{number.name: lambda _, number=number: self.game.send_signal(number)
                        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)}}
         for way_out, leave in ways_out.items():
-            with self.subTest(way_out):
-                self.game = game = self.start(LANG="C", LC_ALL="C", LANGUAGE="en")
+            with self.subTest(way_out), self.game_ended_after_it() as game:
                 window = self.window_of(game)
                 xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, *size)
                 self.to_the_battle(game, window, size)
                 # Putting the window away saves; then the play goes on, well short of the
                 # periodic save.
-                before = self.stored_logout()
+                before = self.stored("SELECT group_concat(value) FROM cells")
                 xdotool("windowunmap", "--sync", window, "sleep", 0.5, "windowmap", "--sync",
                         window)
-                self.repeat(lambda: time.sleep(0.2), lambda: self.stored_logout() != before,
+                self.repeat(lambda: time.sleep(0.2),
+                            lambda: self.stored("SELECT group_concat(value) FROM cells") != before,
                             "putting the window away does not save")
                 saved = self.stored_logout()
                 time.sleep(4)
                 leave(window)
                 self.ends(game, 0)
                 self.assertGreater(self.stored_logout(), saved, "the way out stamps no time")
+
+    @contextlib.contextmanager
+    def game_ended_after_it(self):
+        """A game of its own, which a failure does not leave running into the next case."""
+        self.game = game = self.start(LANG="C", LC_ALL="C", LANGUAGE="en")
+        try:
+            yield game
+        finally:
+            game.kill()
+            game.wait()
 
     def test_without_an_audio_device_it_plays_silently(self):
         game = self.start(SDL_AUDIODRIVER="none")
