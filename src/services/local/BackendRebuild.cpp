@@ -159,7 +159,10 @@ std::string SetAside(const fs::path& dataFolder)
     RemoveWithCompanions(draft);
     BackendSchema::OpenFile(draft);
     const fs::path kept = SwapIn(dataFolder);
-    Log::Warning("New saved data was made; the damaged file is kept as {}", kept.string());
+    if (fs::exists(kept))
+        Log::Warning("New saved data was made; the damaged file is kept as {}", kept.string());
+    else
+        Log::Warning("New saved data was made in place of an empty file");
     return kept.filename().string();
 }
 
