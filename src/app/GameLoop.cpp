@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Svg.h"
 #include "engine/graphics/WorldView.h"
+#include "engine/platform/XConnection.h"
 #include "screens/title/TitleManager.h"
 
 #include <chrono>
@@ -66,6 +67,12 @@ bool PicturePace::IsDue(bool hasInput)
 void RunGameLoop(Application& game)
 {
     Window& window = game.GetDisplay().GetWindow();
+    // A window taken away from outside still lets the game save the play since the last save; but
+    // not once the loop is left, on an error too, since the game may be gone by then.
+    XConnection::Watch([&game] { game.Quit(); });
+    struct StopWatching {
+        ~StopWatching() { XConnection::Watch({}); }
+    } stopWatching;
     game.DrawComplete();
     Log::Guard("setting the window's icon",
         [&] { SetIcon(window, game.Options().dataDir / "window-icon.art"); });

@@ -2,11 +2,25 @@
 #include "app/GameLoop.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/base/Log.h"
-#include "engine/base/PrivateFolder.h"
+#include "engine/platform/Platform.h"
+#include "services/local/DataFolder.h"
 
 #include <CLI/CLI.hpp>
 
 #include <random>
+
+namespace {
+
+/// Why the game cannot start or go on, also to a player who started it from the desktop and sees
+/// no terminal. Returns the exit status.
+int Refuse(const std::string& reason)
+{
+    fmt::print(stderr, "lanternhold: {}\n", reason);
+    Platform::ShowRefusal("Lanternhold", reason);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 try {
@@ -27,12 +41,13 @@ try {
     std::random_device entropy;
     options.seed = std::uint64_t{entropy()} << 32 | entropy();
 
-    KeepPrivate(options.dataDir);
+    DataFolder::KeepPrivate(options.dataDir);
     Log::SetFile(options.dataDir / "lanternhold.log");
     Application game(options);
     RunGameLoop(game);
     return 0;
+} catch (const std::bad_alloc&) {
+    return Refuse("There is not enough memory left to run the game.");
 } catch (const std::exception& failure) {
-    fmt::print(stderr, "lanternhold: {}\n", failure.what());
-    return 1;
+    return Refuse(failure.what());
 }

@@ -213,6 +213,9 @@ void BackendManager::CoSync(const OnSaved& onComplete)
     if (!CanSave())
         return;
     ServerEvents::Instance().aboutToSave();
+    // The save on the way out ends the play as much as any other: without the stamp, the time
+    // since the last save would count once more as time away.
+    StampTime();
     const SaveTransaction transaction = data->RegistUpdateTransactionList();
     const BackendResult result = services.backend.Call(&Backend::WriteTransaction, transaction);
     data->Settle(transaction, result);

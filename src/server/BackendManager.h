@@ -42,7 +42,8 @@ public:
     /// What `Sync` does to the records before it stores them: the daily reset, and the time from
     /// which an absence counts.
     void StampTime();
-    /// Saves before it returns, after whatever is queued, and with no retry.
+    /// Saves before it returns, after whatever is queued, and with no retry. Like `Sync`, it runs
+    /// the daily reset if a new day has begun and stamps the time.
     void CoSync(const OnSaved& onComplete = {});
     /// Saves that are queued still happen, but nobody hears of them, and there are no more until
     /// `StartSaving`. That is how the title keeps a save from erasing the time away.

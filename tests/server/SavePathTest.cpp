@@ -2,6 +2,8 @@
 #include "server/time/UTCTimer.h"
 #include "support/SignedInPlayer.h"
 
+#include <functional>
+
 namespace {
 
 class SavePath : public SignedInPlayer {
@@ -187,6 +189,38 @@ TEST_F(SavePath, QuittingInBattleStoresTheLatestStateBehindOlderSaves)
     EXPECT_TRUE(IsAllStored());
     Frames(2);
     EXPECT_TRUE(IsAllStored());
+}
+
+TEST_F(SavePath, EveryWayOutStampsTheTimeOfLeaving)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut{
+        {"putting the window away",
+            [] {
+                MainSystem::Instance().OnApplicationPause(true);
+                MainSystem::Instance().OnApplicationPause(false);
+            }},
+        {"an error on its way to the title",
+            [this] {
+                manager.Error().SetError(ErrorKey::BadPost);
+                UIManager::Instance().FindPopup<UIAlertPopup>()->OnClick_Confirm();
+                Frames(1);
+            }},
+        // Also a quit signal, which closes the window.
+        {"closing the window", [] { MainSystem::Instance().OnApplicationQuit(); }},
+    };
+    for (const auto& [wayOut, leave] : waysOut) {
+        SCOPED_TRACE(wayOut);
+        Reenter();
+        StartBattle();
+        Sync();
+        Frames(1);
+        // Well short of the periodic save.
+        world.Run(100);
+        const DateTime left = UTCTimer::Instance().CurUtcTime();
+        ASSERT_GT(left, Stored<PlayerInformation>().lastLogoutTime);
+        leave();
+        EXPECT_EQ(Stored<PlayerInformation>().lastLogoutTime, left);
+    }
 }
 
 TEST_F(SavePath, ThePeriodicSaveOpensPowerSavingOnlyWhenUntouchedAndSkipsTheTitle)

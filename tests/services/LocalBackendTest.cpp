@@ -108,11 +108,14 @@ TEST_F(LocalBackendTest, SecretsAreHashedAndTheDevicesKeysAreOwnerOnly)
     }
 }
 
-TEST_F(LocalBackendTest, TheDataFolderAndAllItHoldsAreTheOwnersAlone)
+TEST_F(LocalBackendTest, TheGamesFilesAreTheOwnersAloneAndNothingElseInTheFolderIsTouched)
 {
     backend.reset();
     const mode_t before = umask(S_IWGRP | S_IWOTH);
+    // As an older version left its log, in a folder that holds the player's own things too.
     std::ofstream(folder.Path() / "lanternhold.log") << "left by an older version\n";
+    std::ofstream(folder.Path() / "notes.txt") << "the player's";
+    std::ofstream(folder.Path() / "backend.db.txt") << "not the game's, for all its name";
     fs::create_directory(folder.Path() / "shots");
     std::ofstream(folder.Path() / "shots" / "a.png") << "picture";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path()))
@@ -123,20 +126,23 @@ TEST_F(LocalBackendTest, TheDataFolderAndAllItHoldsAreTheOwnersAlone)
     backend->GuestLogin();
     backend->InsertRows({Row("Wallet", "mine")});
     std::ofstream(folder.Path() / "settings.json") << "{}";
-    const auto rightsOf = [](const fs::path& path) { return fs::status(path).permissions(); };
-    EXPECT_EQ(rightsOf(folder.Path()), fs::perms::owner_all);
-    EXPECT_EQ(rightsOf(folder.Path() / "shots"), fs::perms::owner_all);
-    std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
-        if (entry.is_regular_file()) {
-            files.push_back(entry.path().filename().string());
-            EXPECT_EQ(rightsOf(entry.path()), fs::perms::owner_read | fs::perms::owner_write)
-                << entry.path().filename();
-        }
-    }
-    for (const char* file : {"a.png", "backend.db", "backend.db-shm", "backend.db-wal", "guest.key",
+    const auto rightsOf = [&](const char* name) {
+        return fs::status(folder.Path() / name).permissions();
+    };
+    constexpr auto OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* file : {"backend.db", "backend.db-shm", "backend.db-wal", "guest.key",
              "lanternhold.log", "settings.json"})
-        EXPECT_EQ(std::ranges::count(files, file), 1) << file;
+        EXPECT_EQ(rightsOf(file), OwnerOnly) << file;
+    for (const auto& [name, rights] : {std::pair{".", 0755}, {"shots", 0755}, {"shots/a.png", 0644},
+             {"notes.txt", 0644}, {"backend.db.txt", 0644}})
+        EXPECT_EQ(rightsOf(name), fs::perms(rights)) << name;
+
+    // Once nothing but the game's files is left, the folder is the game's too.
+    for (const char* foreign : {"shots", "notes.txt", "backend.db.txt"})
+        fs::remove_all(folder.Path() / foreign);
+    Restart();
+    ASSERT_TRUE(backend->Initialize().IsSuccess());
+    EXPECT_EQ(rightsOf("."), fs::perms::owner_all);
     umask(before);
 }
 

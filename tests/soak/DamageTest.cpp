@@ -10,13 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
 #include <fstream>
+#include <map>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::size_t Page = 4096;
+constexpr const char* NothingToRebuildFrom =
+    "The saved data is damaged, and none of its progress can be read. A new account";
 
 std::string Contents(const fs::path& file)
 {
@@ -119,7 +123,7 @@ TEST_F(Damage, AZeroedPageIsRebuiltFromTheRecordsThatStillReadAndTheDamagedFileI
                 EXPECT_EQ(StoredRecords(folder.Path()), kept);
             }
         } else {
-            EXPECT_TRUE(asked.starts_with("The saved data is damaged, and has been left")) << asked;
+            EXPECT_TRUE(asked.starts_with(NothingToRebuildFrom)) << asked;
             EXPECT_TRUE(Contents(File()) == damaged);
             ++notOffered;
         }
@@ -160,17 +164,59 @@ TEST_F(Damage, AMissingRecordIsReportedAndNotMadeAnew)
     ExpectPlayable();
 }
 
-TEST_F(Damage, AnEmptyFileAfterASignInIsReportedBeforeAnySignInAndLeftAsItIs)
+TEST_F(Damage, AnEmptyOrCutFileOffersAWayOnBeforeAnySignInAndKeepsTheFile)
 {
-    for (const std::string bytes : {"", "x"}) {
-        Write(File(), bytes);
+    const std::string sound = Contents(File());
+    const std::string wal = Contents(File("backend.db-wal"));
+    std::map<std::string, int> ways;
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{100}, Page,
+             sound.size() / 2, sound.size() - Page}) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes left", length, sound.size()));
+        const std::string cut = sound.substr(0, length);
+        Write(File(), cut);
         fs::remove(File("backend.db-wal"));
+        fs::remove(File("backend-damaged.db"));
         Start();
-        EXPECT_TRUE(Alert().starts_with("The saved data is damaged, and has been left"));
+        const std::string asked = Alert();
+        if (asked.empty()) { // the cut took nothing that was used, or the file is sound to SQLite
+            ++ways["unnoticed"];
+            Quit();
+            Write(File(), sound);
+            Write(File("backend.db-wal"), wal);
+            continue;
+        }
+        const bool canRebuild = asked.starts_with("The saved data is damaged. A new file");
+        ++ways[canRebuild ? "rebuilt" : "started anew"];
+        EXPECT_TRUE(canRebuild || asked.starts_with(NothingToRebuildFrom)) << asked;
         EXPECT_FALSE(IsShown("TitleManager/loginStartButton"));
+        // Saying no leaves it all as it is, and the title asks again.
+        game->Run({"audit", "tap UIAlertPopup/cancelButton"});
+        EXPECT_TRUE(Alert().starts_with("The saved data is damaged, and has been left"));
+        game->Run({"tap UIAlertPopup/confirmButton"});
+        EXPECT_EQ(Alert(), asked);
+        EXPECT_TRUE(Contents(File()) == cut);
+
+        game->Run({"tap UIAlertPopup/confirmButton"});
+        if (canRebuild)
+            game->Run({"tap UIAlertPopup/confirmButton"});
+        game->Run({"until TitleManager/loginStartButton", "tap TitleManager/loginStartButton",
+            "tap UIConnectAccPopup/GuestLogin"});
+        if (!canRebuild)
+            game->Run({"until TitleManager/gameStartButton",
+                R"(expect PlayerWalletInformation/gold "0")"});
         Quit();
-        EXPECT_EQ(Contents(File()), bytes);
+        // Kept byte for byte, unless there was nothing in it to keep.
+        EXPECT_EQ(fs::exists(File("backend-damaged.db")), length > 0);
+        if (length > 0)
+            EXPECT_TRUE(Contents(File("backend-damaged.db")) == cut);
+        Write(File(), sound);
+        Write(File("backend.db-wal"), wal);
+        fs::remove(File("backend.db-shm"));
     }
+    fmt::print("cut files of {} bytes: {}\n", sound.size(), fmt::join(ways, ", "));
+    // A file cut by a page still holds most of its rows; one cut to its first page holds none.
+    EXPECT_GT(ways["rebuilt"], 0);
+    EXPECT_GT(ways["started anew"], 0);
 }
 
 TEST_F(Damage, AFileThatCannotBeOpenedIsReportedBeforeAnySignIn)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -28,6 +29,15 @@ std::vector<std::string> SharedEntries(const fs::path& folder)
     return shared;
 }
 
+/// The rights of everything in and below the folder, by its path in the folder.
+std::map<std::string, fs::perms> RightsBelow(const fs::path& folder)
+{
+    std::map<std::string, fs::perms> rights{{".", fs::status(folder).permissions()}};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        rights[fs::relative(entry.path(), folder).string()] = entry.symlink_status().permissions();
+    return rights;
+}
+
 TEST(DataFolder, ItAndAllItHoldsAreThePlayersAloneAlsoWhenAnOlderCopyLeftThemOpen)
 {
     const mode_t before = umask(S_IWGRP | S_IWOTH);
@@ -37,11 +47,10 @@ TEST(DataFolder, ItAndAllItHoldsAreThePlayersAloneAlsoWhenAnOlderCopyLeftThemOpe
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("start {}", round));
         // As an older copy of the game left it.
-        fs::create_directories(folder / "old");
+        fs::create_directories(folder);
         std::ofstream(folder / "lanternhold.log", std::ios::app) << "an older line\n";
-        std::ofstream(folder / "old" / "notes.txt") << "kept\n";
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-            fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            fs::permissions(entry.path(), fs::perms(0644));
         fs::permissions(folder, fs::perms(0755));
         umask(S_IWGRP | S_IWOTH);
 
@@ -56,6 +65,54 @@ TEST(DataFolder, ItAndAllItHoldsAreThePlayersAloneAlsoWhenAnOlderCopyLeftThemOpe
         game.session.Game().Quit();
     }
     EXPECT_EQ(SharedEntries(folder), std::vector<std::string>());
+    umask(before);
+}
+
+TEST(DataFolder, NamedAtAFolderThatHoldsOtherThingsTheGameTouchesOnlyItsOwnFiles)
+{
+    const mode_t before = umask(S_IWGRP | S_IWOTH);
+    const TemporaryFolder home;
+    const fs::path folder = home.Path();
+    // A home folder, or one shared with others: folders, files, a link, and a file of another
+    // program whose name is close to one of the game's.
+    fs::create_directories(folder / "Documents" / "letters");
+    fs::create_directories(folder / "shared");
+    std::ofstream(folder / "Documents" / "letters" / "a.txt") << "mine";
+    std::ofstream(folder / "shared" / "notes.txt") << "ours";
+    std::ofstream(folder / "backend.db.bak") << "another program's";
+    std::ofstream(folder / "readme") << "hello";
+    fs::create_symlink("readme", folder / "link");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_symlink())
+            fs::permissions(entry.path(), fs::perms(entry.is_directory() ? 0755 : 0644));
+    }
+    fs::permissions(folder / "shared", fs::perms(0775));
+    fs::permissions(folder / "shared" / "notes.txt", fs::perms(0664));
+    fs::permissions(folder, fs::perms(0751));
+    const std::map<std::string, fs::perms> others = RightsBelow(folder);
+
+    const int rounds = Rounds(2);
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("start {}", round));
+        SoakGame game(folder, round, UsualStart());
+        game.Run({"enter", "wait 5", "set PlayerWalletInformation/vip_point 3"});
+        BackendManager::Instance().Sync();
+        game.Run({"wait 1"});
+        game.session.Game().Quit();
+    }
+    std::map<std::string, fs::perms> after = RightsBelow(folder);
+    std::vector<std::string> gameFiles;
+    for (const auto& [name, rights] : after) {
+        if (!others.contains(name)) {
+            gameFiles.push_back(name);
+            EXPECT_EQ(rights & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+                << name;
+        }
+    }
+    std::erase_if(after, [&](const auto& entry) { return !others.contains(entry.first); });
+    EXPECT_EQ(after, others);
+    for (const char* file : {"backend.db", "settings.json", "guest.key"})
+        EXPECT_EQ(std::ranges::count(gameFiles, file), 1) << file;
     umask(before);
 }
 

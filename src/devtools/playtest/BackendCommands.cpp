@@ -184,8 +184,10 @@ void AddBackendCommands(CommandTable& commands, Session& session)
 
     commands.Add("mail", [&](Arguments& arguments) {
         const auto now = std::chrono::duration<double>(Clock::Current().WallTime());
-        BackendOperator(session.Game().Options().dataDir)
-            .SendMail(SignedInPlayer(), MailDraft::FromJson(arguments.Rest()),
-                ServerTime(std::chrono::round<ServerTime::duration>(now)));
+        BackendOperator console(session.Game().Options().dataDir);
+        const MailDraft draft = MailDraft::FromJson(arguments.Rest());
+        console.CheckItems(draft);
+        console.SendMail(
+            SignedInPlayer(), draft, ServerTime(std::chrono::round<ServerTime::duration>(now)));
     });
 }

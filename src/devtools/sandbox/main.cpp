@@ -3,8 +3,8 @@
 #include "devtools/cheats/Cheats.h"
 #include "devtools/sandbox/TestSceneController.h"
 #include "engine/base/Log.h"
-#include "engine/base/PrivateFolder.h"
 #include "engine/scene/DataReader.h"
+#include "services/local/DataFolder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -50,7 +50,7 @@ try {
     if (!isGame)
         options.customBoot = [&] { TestSceneController::Boot(ReadSetup(setupFile)); };
 
-    KeepPrivate(options.dataDir);
+    DataFolder::KeepPrivate(options.dataDir);
     Log::SetFile(options.dataDir / "lanternhold.log");
     Application game(options);
     Log::SetConsoleLevel(Log::Level::Info); // After the boot, since the title silences it.

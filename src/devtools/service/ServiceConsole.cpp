@@ -81,6 +81,7 @@ private:
     {
         std::ranges::transform(items, std::back_inserter(draft.items), ParseItem);
         BackendOperator backend = Open();
+        backend.CheckItems(draft);
         const auto now =
             std::chrono::time_point_cast<ServerTime::duration>(std::chrono::system_clock::now());
         const auto recipients = toAll ? backend.Players() : std::vector<UserInfo>{{player}};

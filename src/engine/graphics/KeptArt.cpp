@@ -4,7 +4,11 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <bit>
 #include <cstring>
@@ -132,6 +136,8 @@ void KeptArt::WaitForReading()
 {
     if (reader.joinable())
         reader.join();
+    if (readingFailure)
+        std::rethrow_exception(std::exchange(readingFailure, nullptr));
 }
 
 const KeptArt::Picture* KeptArt::Find(const ImageKey& key, float scale)
@@ -175,17 +181,54 @@ void KeptArt::Save()
 
 void KeptArt::Read()
 {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream)
-        return;
-    std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
-    stream.seekg(0);
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        bytes.clear();
+    try {
+        if (std::optional<std::vector<char>> bytes = ReadFile())
+            Parse(*bytes);
+    } catch (...) {
+        // Whatever went wrong, such as a lack of memory, is the main thread's to hear.
+        readingFailure = std::current_exception();
+        entries.clear();
+    }
+}
+
+std::optional<std::vector<char>> KeptArt::ReadFile() const
+{
+    // Not blocking, since a pipe put in its place would never end; and asked of what was opened,
+    // since what stands under the name may change in between.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat opened{};
+    const bool isFile = fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode);
+    const auto size = static_cast<std::uintmax_t>(opened.st_size);
+    if (!isFile || size > MostBytes) {
+        close(descriptor);
+        Log::Warning("{}: it is not a file of kept art, and is thrown away", file.string());
+        std::error_code ignored;
+        std::filesystem::remove_all(file, ignored);
+        return std::nullopt;
+    }
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const ssize_t got = read(descriptor, bytes.data() + at, bytes.size() - at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        at += static_cast<std::size_t>(got);
+    }
+    close(descriptor);
+    bytes.resize(at);
+    return bytes;
+}
+
+void KeptArt::Parse(std::span<const char> bytes)
+{
     const std::size_t bodySize = bytes.size() >= 8 ? bytes.size() - 8 : 0;
     const std::span<const char> body(bytes.data(), bodySize);
     std::uint64_t sum = 0;
-    Reader ending(std::span(bytes).subspan(bodySize));
+    Reader ending(bytes.subspan(bodySize));
     Reader reader(body);
     std::uint64_t magic = 0;
     std::string version;
@@ -214,6 +257,18 @@ void KeptArt::Read()
 
 void KeptArt::Write(std::vector<std::pair<std::string, Picture>> pictures) const
 {
+    try {
+        WriteFile(Encode(std::move(pictures)));
+    } catch (const std::exception& error) {
+        // Nothing is lost: the pictures are made again at the next start.
+        Log::Warning("{}: the art was not kept: {}", file.string(), error.what());
+    } catch (...) {
+        Log::Warning("{}: the art was not kept", file.string());
+    }
+}
+
+std::vector<char> KeptArt::Encode(std::vector<std::pair<std::string, Picture>> pictures)
+{
     Bytes out;
     out.Put(Magic);
     out.Put(BuildInfo::Version());
@@ -227,12 +282,18 @@ void KeptArt::Write(std::vector<std::pair<std::string, Picture>> pictures) const
         out.Put(std::span(bitmap.pixels));
     }
     out.Put(Checksum(out.data));
+    return std::move(out.data);
+}
 
+void KeptArt::WriteFile(const std::vector<char>& bytes) const
+{
+    if (bytes.size() > MostBytes)
+        return;
     // Another copy of the game may be writing too: each writes its own and puts it in place whole.
     const auto part = std::filesystem::path(file).concat(fmt::format(".{}", ::getpid()));
     {
         std::ofstream stream(part, std::ios::binary | std::ios::trunc);
-        stream.write(out.data.data(), static_cast<std::streamsize>(out.data.size()));
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!stream.flush()) {
             std::error_code ignored;
             std::filesystem::remove(part, ignored);
@@ -240,6 +301,9 @@ void KeptArt::Write(std::vector<std::pair<std::string, Picture>> pictures) const
         }
     }
     std::error_code error;
+    // A folder of that name is in the way, and would be for ever.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error)))
+        std::filesystem::remove_all(file, error);
     std::filesystem::rename(part, file, error);
     if (error)
         std::filesystem::remove(part, error);

@@ -24,6 +24,12 @@ std::string SystemLanguage();
 /// Makes `SystemLanguage` answer with this for the rest of the current world.
 void PretendSystemLanguage(std::string code);
 
+/// Tells a player why the program cannot start or go on, in a window of its own that waits for
+/// them, so that one who started it from the desktop hears of it too. It shows nothing where no
+/// window can be seen: without a display, or with the video system told to draw offscreen or
+/// nowhere, as tests do. Returns whether it was shown.
+bool ShowRefusal(const std::string& title, const std::string& text);
+
 /// Switches the input method on, with its candidates beside `field` (canvas units).
 void StartTextInput(const Rect& field);
 void StopTextInput();

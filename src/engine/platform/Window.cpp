@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/CanvasSize.h"
+#include "engine/platform/XConnection.h"
 
 #include <SDL.h>
 #include <atomic>
@@ -204,7 +205,7 @@ Rect Window::CanvasArea() const
 WindowEvents Window::Poll()
 {
     WindowEvents events;
-    events.quit = hasQuitSignal;
+    events.quit = hasQuitSignal || XConnection::IsLost();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         events.quit |= event.type == SDL_QUIT;
         if (auto input = Translate(event))

@@ -27,7 +27,8 @@ struct WindowOptions {
 /// Everything that happened to the window since it was last asked.
 struct WindowEvents {
     std::vector<InputEvent> input;
-    bool quit = false; ///< the window was closed, or SIGINT or SIGTERM arrived
+    /// The window was closed or lost, or SIGINT, SIGTERM or SIGHUP arrived.
+    bool quit = false;
 };
 
 /// The game's one window, and the source of its input.

@@ -36,8 +36,9 @@ void OfferRebuild(BackendManager& manager, std::function<void()> onReady)
         .Active();
 }
 
-/// The progress that the device's keys lead to is gone; only the player may start anew over it.
-void OfferNewAccount(BackendManager& manager, std::function<void()> onReady)
+/// Only the player may start anew over progress that is gone or cannot be read: it is missing, or
+/// so damaged that nothing is left to rebuild from, in which case the damaged file is kept.
+void OfferNewAccount(BackendManager& manager, StorageFault fault, std::function<void()> onReady)
 {
     const auto startAfresh = [&manager, onReady = std::move(onReady)] {
         const BackendResult made = manager.services.backend.Call(&Backend::StartAfresh);
@@ -46,11 +47,16 @@ void OfferNewAccount(BackendManager& manager, std::function<void()> onReady)
         else
             manager.Error().Fail("Making new saved data", made);
     };
+    const bool isMissing = fault == StorageFault::Missing;
     UIAlertPopup::Open()
-        .SetText(Loc("ui_text_notify"), Loc("ui_title_data_missing"), Loc("ui_title_new_account"),
-            Loc("ui_text_cancel"))
+        .SetText(Loc("ui_text_notify"),
+            Loc(isMissing ? "ui_title_data_missing" : "ui_title_data_unreadable"),
+            Loc("ui_title_new_account"), Loc("ui_text_cancel"))
         .SetConfirmAction(startAfresh)
-        .SetCancelAction([&manager] { manager.Error().SetError(ErrorKey::StorageMissing); })
+        .SetCancelAction([&manager, isMissing] {
+            manager.Error().SetError(
+                isMissing ? ErrorKey::StorageMissing : ErrorKey::StorageDamaged);
+        })
         .Active();
 }
 
@@ -63,16 +69,17 @@ bool Check(BackendManager& manager, std::function<void()> onReady)
     if (opened.IsSuccess())
         return true;
     if (opened.storageFault == StorageFault::Damaged) {
+        Log::Warning("The saved data is damaged: {}", opened.ToString());
         if (const auto survey = backend.Call(&Backend::SurveyDamage);
-            survey.IsSuccess() && survey.value > 0) {
-            Log::Warning("The saved data is damaged: {}", opened.ToString());
+            survey.IsSuccess() && survey.value > 0)
             OfferRebuild(manager, std::move(onReady));
-            return false;
-        }
+        else
+            OfferNewAccount(manager, opened.storageFault, std::move(onReady));
+        return false;
     }
     if (opened.storageFault == StorageFault::Missing) {
         Log::Warning("The saved data is missing: {}", opened.ToString());
-        OfferNewAccount(manager, std::move(onReady));
+        OfferNewAccount(manager, opened.storageFault, std::move(onReady));
         return false;
     }
     manager.Error().Fail("Opening the saved data", opened);

@@ -17,9 +17,10 @@ public:
     /// Replaces that store with one made of what can still be read of it, and keeps the damaged
     /// one beside it, under the name that it returns. Ends any session.
     virtual BackendAnswer<std::string> RebuildDamaged() = 0;
-    /// Of a store that is missing although this device has signed in: makes a new, empty one, as
-    /// the player has chosen. The device's keys stay, so that the old store still opens with them
-    /// if it is ever put back.
+    /// Of a store that is missing although this device has signed in, or that is damaged: makes a
+    /// new, empty one, as the player has chosen, and keeps a damaged one beside it as a rebuild
+    /// does. The device's keys stay, so that the old store still opens with them if it is ever
+    /// put back.
     virtual BackendResult StartAfresh() = 0;
     /// The one operation that may be called while another is under way.
     virtual BackendAnswer<ServerTime> GetServerTime() = 0;

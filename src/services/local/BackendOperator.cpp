@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -84,6 +85,28 @@ void BackendOperator::SendMail(const std::string& player, const MailDraft& draft
             item.index, item.itemCount);
     }
     write.commit();
+}
+
+void BackendOperator::CheckItems(const MailDraft& draft)
+{
+    for (const MailItem& item : draft.items)
+        CheckItem(item);
+}
+
+void BackendOperator::CheckItem(const MailItem& item)
+{
+    auto stored = db->Query("SELECT contents FROM charts WHERE name = ?", item.chartName);
+    if (!stored.executeStep())
+        throw std::invalid_argument("the game has not published the chart " + item.chartName +
+            " yet, so the item " + item.index + " cannot be checked; start the game once");
+    const auto rows = nlohmann::json::parse(stored.getColumn(0).getString(), nullptr, false);
+    const bool exists = rows.is_array() && std::ranges::any_of(rows, [&](const auto& row) {
+        const auto index = row.find("index");
+        return row.is_object() && index != row.end() && *index == item.index;
+    });
+    if (!exists)
+        throw std::invalid_argument(
+            "there is no item " + item.index + " in the chart " + item.chartName);
 }
 
 void BackendOperator::SetMaintenance(bool on)

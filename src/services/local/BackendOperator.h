@@ -36,6 +36,9 @@ public:
     std::vector<UserInfo> Players();
     /// `player` is an account id or a nickname.
     void SendMail(const std::string& player, const MailDraft& draft, ServerTime now);
+    /// Throws unless every item of the mail is a row of the chart that the game published: the
+    /// game could grant nothing for it, and the mail would sit in the mailbox, never received.
+    void CheckItems(const MailDraft& draft);
     void SetMaintenance(bool on);
     void SetLatestVersion(const std::string& version);
 
@@ -46,6 +49,7 @@ public:
 
 private:
     std::int64_t Account(const std::string& player);
+    void CheckItem(const MailItem& item);
     void SetConfig(const char* key, const std::string& value);
 
     std::unique_ptr<Database> db;

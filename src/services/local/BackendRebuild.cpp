@@ -112,6 +112,16 @@ fs::path Finish(const fs::path& folder)
     return kept;
 }
 
+/// Makes the closed draft the ready one, then swaps it in.
+fs::path SwapIn(const fs::path& folder)
+{
+    // Closing has written the whole file; its companions are gone.
+    const fs::path draft = Draft(folder);
+    Sync(draft);
+    fs::rename(draft, Ready(folder));
+    return Finish(folder);
+}
+
 } // namespace
 
 int Survey(const fs::path& dataFolder)
@@ -138,11 +148,21 @@ std::string Run(const fs::path& dataFolder)
             kept.contains("accounts") ? kept.at("accounts") : 0,
             kept.contains("cells") ? kept.at("cells") : 0);
     }
-    // Closing has written the whole file; its companions are gone.
-    Sync(draft);
-    fs::rename(draft, Ready(dataFolder));
-    const fs::path kept = Finish(dataFolder);
+    const fs::path kept = SwapIn(dataFolder);
     Log::Warning("The saved data was rebuilt; the damaged file is kept as {}", kept.string());
+    return kept.filename().string();
+}
+
+std::string SetAside(const fs::path& dataFolder)
+{
+    const fs::path draft = Draft(dataFolder);
+    RemoveWithCompanions(draft);
+    BackendSchema::OpenFile(draft);
+    const fs::path kept = SwapIn(dataFolder);
+    if (fs::exists(kept))
+        Log::Warning("New saved data was made; the damaged file is kept as {}", kept.string());
+    else
+        Log::Warning("New saved data was made in place of an empty file");
     return kept.filename().string();
 }
 

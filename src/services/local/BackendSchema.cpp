@@ -1,6 +1,6 @@
 #include "services/local/BackendSchema.h"
 
-#include "engine/base/PrivateFolder.h"
+#include "services/local/DataFolder.h"
 #include "services/local/Database.h"
 
 namespace BackendSchema {
@@ -71,7 +71,7 @@ std::filesystem::path File(const std::filesystem::path& dataFolder)
 std::unique_ptr<Database> Open(const std::filesystem::path& dataFolder, bool hasAccounts)
 {
     // The records, and the logs of what the player did, are nobody else's to read.
-    KeepPrivate(dataFolder);
+    DataFolder::KeepPrivate(dataFolder);
     const std::filesystem::path file = File(dataFolder);
     // A key without its file: the progress it opens is gone, perhaps only for now, as when a
     // backup was put back in part. Nothing new may take its place unless the player says so.

@@ -134,6 +134,10 @@ std::map<std::string, int> Database::Salvage(
     SQLite::Database damaged(from.string(), SQLite::OPEN_READONLY);
     // Not even closing may write to it.
     sqlite3_db_config(damaged.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A file cut short still claims the pages that it lost, which SQLite takes for damage before it
+    // reads anything, even the pages that are there; allowed to write its schema, it reads them.
+    // The file is open to read only, so nothing is written all the same.
+    sqlite3_db_config(damaged.getHandle(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
 
     std::map<std::string, int> kept;
     auto write = Begin();

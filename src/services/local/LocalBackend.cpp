@@ -77,9 +77,19 @@ BackendAnswer<std::string> LocalBackend::RebuildDamaged()
 
 BackendResult LocalBackend::StartAfresh()
 {
-    if (const BackendResult opened = Initialize(); opened.storageFault != StorageFault::Missing)
-        return BackendResult::Refused(Status::BadRequest, "the saved data is not missing");
+    const StorageFault fault = Initialize().storageFault;
+    if (fault != StorageFault::Missing && fault != StorageFault::Damaged)
+        return BackendResult::Refused(
+            Status::BadRequest, "the saved data is neither missing nor damaged");
     try {
+        if (fault == StorageFault::Damaged) {
+            session.reset();
+            chartsPublished = false;
+            BackendRebuild::SetAside(options.dataFolder);
+            if (BackendResult reopened = Initialize(); !reopened.IsSuccess())
+                return reopened;
+            return {Status::Created};
+        }
         db = BackendSchema::Open(options.dataFolder, false);
         Log::Warning("New saved data was made in place of the missing one");
         return {Status::Created};

@@ -7,7 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 
 namespace {
 
@@ -115,3 +123,69 @@ TEST_F(KeptArtTest, TheNextStartsFirstPictureWaitsForNoArt)
     }
     Assets::SetRoot({});
 }
+
+TEST_F(KeptArtTest, WhatIsNoFileOfASaneSizeIsThrownAwayAndMadeAgain)
+{
+    namespace fs = std::filesystem;
+    using namespace std::chrono_literals;
+    const std::vector<std::pair<const char*, std::function<void()>>> impostors{
+        {"an empty folder", [&] { fs::create_directory(file); }},
+        {"a folder with a file in it",
+            [&] {
+                fs::create_directory(file);
+                std::ofstream(file / "inside") << "x";
+            }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a file far too large",
+            [&] {
+                std::ofstream(file) << "x";
+                fs::resize_file(file, KeptArt::MostBytes + 1);
+            }},
+    };
+    for (const auto& [what, make] : impostors) {
+        SCOPED_TRACE(what);
+        make();
+        auto reading = std::async(std::launch::async, [&] { return KeptArt(file).Find(Key(), 2); });
+        if (reading.wait_for(10s) != std::future_status::ready) {
+            ADD_FAILURE() << "the reading does not end";
+            // Lets a reader that waits for a writer go.
+            close(open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_FALSE(reading.get());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        Keep();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_TRUE(KeptArt(file).Find(Key(), 2));
+        fs::remove_all(file);
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
+/// Reads the file with too little memory left for it, and ends with 0 when the lack was heard on
+/// this thread once, after which the game goes on without the kept art.
+[[noreturn]] void ReadWithLittleMemory(const std::filesystem::path& file, const ImageKey& key)
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const auto room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (rlim_t{16} << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    KeptArt art(file);
+    try {
+        art.Find(key, 2);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(art.Find(key, 2) == nullptr ? 0 : 3);
+    }
+    std::_Exit(2);
+}
+
+TEST_F(KeptArtTest, ALackOfMemoryWhileReadingReachesTheMainThreadAsAnError)
+{
+    // A file that the reader may take, once there is too little memory left for it.
+    std::ofstream(file) << "x";
+    std::filesystem::resize_file(file, KeptArt::MostBytes / 2);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ReadWithLittleMemory(file, Key()), testing::ExitedWithCode(0), "");
+}
+#endif
