@@ -1,0 +1,83 @@
+// Texts far longer than anyone writes: a mail that fills the mailbox's line and its page.
+#include "SoakGame.h"
+#include "engine/base/TemporaryFolder.h"
+#include "services/local/BackendOperator.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// The longest that the game's thread spent on one frame while `lines` ran.
+Seconds LongestFrame(SoakGame& game, std::initializer_list<std::string_view> lines)
+{
+    auto last = std::chrono::steady_clock::now();
+    Seconds longest{0};
+    const SubscriptionId watch = game.session.afterFrame.Subscribe([&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max<Seconds>(longest, now - last);
+        last = now;
+    });
+    game.Run(lines);
+    game.session.afterFrame.Unsubscribe(watch);
+    return longest;
+}
+
+std::string Words(std::size_t length, std::string_view word)
+{
+    std::string text;
+    while (text.size() + word.size() <= length)
+        text += word;
+    return text + std::string(length - text.size(), 'x');
+}
+
+TEST(LongText, AMailOfAnyLengthOpensWithoutStoppingTheBattle)
+{
+    const TemporaryFolder folder;
+    SoakGame game(folder.Path(), 1, UsualStart());
+    game.Run({"enter", "dismiss", "set PlayerInformation/guide_quest_level 100"});
+    struct Case {
+        const char* name;
+        std::size_t title;
+        std::size_t content;
+        bool stored; ///< written into the database, past what the backend takes
+    };
+    for (const Case& mail :
+        {Case{"the longest allowed", MailDraft::LongestTitle, MailDraft::LongestContent, false},
+            Case{"120 KB each", 120'000, 120'000, true},
+            Case{"a 1 MB content", 200, 1'000'000, true}}) {
+        SCOPED_TRACE(mail.name);
+        // Words with numbers in them, which never break, and one long word, which must.
+        const std::string title = Words(mail.title, "Lantern <b>x15.00A</b> ");
+        const std::string content = Words(mail.content / 2, "<color=red>등불</color> 1,234 ") +
+            std::string(mail.content - mail.content / 2, 'a');
+        nlohmann::json draft{{"title", "short"}, {"items", {{"dia", 1}}}};
+        if (!mail.stored)
+            draft = {{"title", title}, {"content", content}, {"items", {{"dia", 1}}}};
+        game.Run({"mail " + draft.dump()});
+        if (mail.stored) {
+            SQLite::Database db((folder.Path() / "backend.db").string(), SQLite::OPEN_READWRITE);
+            SQLite::Statement update(
+                db, "UPDATE mail SET title = ?, content = ? WHERE id = (SELECT max(id) FROM mail)");
+            update.bind(1, title);
+            update.bind(2, content);
+            ASSERT_EQ(update.exec(), 1);
+        }
+        const Seconds mailbox =
+            LongestFrame(game, {"tap UIOption/Mail", "until UIPostPopup/itemList[0] 5"});
+        const Seconds letter = LongestFrame(
+            game, {"tap UIPostPopup/itemList[0]/OpenRecievePopup", "until UIPostRewardPopup 5"});
+        std::cout << mail.name << ": the mailbox opens in a frame of " << mailbox.count() * 1000
+                  << " ms, the mail in one of " << letter.count() * 1000 << " ms\n";
+        // Laid out in time linear in the text, the longest takes some tens of milliseconds.
+        EXPECT_LT(mailbox, Seconds(1));
+        EXPECT_LT(letter, Seconds(1));
+        game.Run({"dismiss"});
+    }
+}
+
+} // namespace
