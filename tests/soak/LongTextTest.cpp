@@ -44,12 +44,13 @@ TEST(LongText, AMailOfAnyLengthOpensWithoutStoppingTheBattle)
         const char* name;
         std::size_t title;
         std::size_t content;
-        bool stored; ///< written into the database, past what the backend takes
+        bool stored;  ///< written into the database, past what the backend takes
+        Seconds most; ///< far above what it takes, for slow and sanitized builds
     };
-    for (const Case& mail :
-        {Case{"the longest allowed", MailDraft::LongestTitle, MailDraft::LongestContent, false},
-            Case{"120 KB each", 120'000, 120'000, true},
-            Case{"a 1 MB content", 200, 1'000'000, true}}) {
+    for (const Case& mail : {Case{"the longest allowed", MailDraft::LongestTitle,
+                                 MailDraft::LongestContent, false, Seconds(0.25)},
+             Case{"120 KB each", 120'000, 120'000, true, Seconds(1)},
+             Case{"a 1 MB content", 200, 1'000'000, true, Seconds(5)}}) {
         SCOPED_TRACE(mail.name);
         // Words with numbers in them, which never break, and one long word, which must.
         const std::string title = Words(mail.title, "Lantern <b>x15.00A</b> ");
@@ -73,9 +74,9 @@ TEST(LongText, AMailOfAnyLengthOpensWithoutStoppingTheBattle)
             game, {"tap UIPostPopup/itemList[0]/OpenRecievePopup", "until UIPostRewardPopup 5"});
         std::cout << mail.name << ": the mailbox opens in a frame of " << mailbox.count() * 1000
                   << " ms, the mail in one of " << letter.count() * 1000 << " ms\n";
-        // Laid out in time linear in the text, the longest takes some tens of milliseconds.
-        EXPECT_LT(mailbox, Seconds(1));
-        EXPECT_LT(letter, Seconds(1));
+        // Laid out in time linear in the text; it took 1.4 s and 7.1 s at 120 KB, 85 s at 1 MB.
+        EXPECT_LT(mailbox, mail.most);
+        EXPECT_LT(letter, mail.most);
         game.Run({"dismiss"});
     }
 }
