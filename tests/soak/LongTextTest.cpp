@@ -53,9 +53,11 @@ TEST(LongText, AMailOfAnyLengthOpensWithoutStoppingTheBattle)
              Case{"a 1 MB content", 200, 1'000'000, true, Seconds(5)}}) {
         SCOPED_TRACE(mail.name);
         // Words with numbers in them, which never break, and one long word, which must.
-        const std::string title = Words(mail.title, "Lantern <b>x15.00A</b> ");
-        const std::string content = Words(mail.content / 2, "<color=red>등불</color> 1,234 ") +
-            std::string(mail.content - mail.content / 2, 'a');
+        const auto text = [](std::size_t length, std::string_view words) {
+            return Words(length / 2, words) + std::string(length - length / 2, 'a');
+        };
+        const std::string title = text(mail.title, "Lantern <b>x15.00A</b> ");
+        const std::string content = text(mail.content, "<color=red>등불</color> 1,234 ");
         nlohmann::json draft{{"title", "short"}, {"items", {{"dia", 1}}}};
         if (!mail.stored)
             draft = {{"title", title}, {"content", content}, {"items", {{"dia", 1}}}};
