@@ -7,8 +7,6 @@
 #define U_SHOW_CPLUSPLUS_API 0
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
-#include <unicode/uset.h>
-#include <unicode/uspoof.h>
 
 #include <dlfcn.h>
 
@@ -24,19 +22,37 @@ namespace {
 /// start for a check made only when a player renames.
 struct Icu {
     decltype(&u_hasBinaryProperty) hasBinaryProperty = nullptr;
+    decltype(&u_getIntPropertyValue) intProperty = nullptr;
     decltype(&u_charType) charType = nullptr;
-    decltype(&uset_contains) setContains = nullptr;
     decltype(&unorm2_normalize) normalize = nullptr;
     const UNormalizer2* decomposition = nullptr;
     const UNormalizer2* folding = nullptr;
-    const USet* recommended = nullptr; ///< what identifiers of living scripts are made of
-    const USet* inclusion = nullptr;   ///< the few signs that join their words
 
+    /// Letters, digits, marks, punctuation and symbols of every script are welcome; what is
+    /// refused is what a reader cannot see or tell apart.
     bool Allows(char32_t letter) const
     {
+        // "|" and "," part the fields of a ranking row.
+        if (letter == U'|' || letter == U',')
+            return false;
         const auto code = static_cast<UChar32>(letter);
+        switch (charType(code)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_PRIVATE_USE_CHAR:
+        case U_SURROGATE:
+        case U_UNASSIGNED:
+        case U_SPACE_SEPARATOR:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+            return false;
+        default:
+            break;
+        }
+        // Unicode has no property for a symbol drawn blank, and the blank braille cell is one:
+        // braille is read by touch, so its cells are kept out of names as a block.
         return !hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-            (setContains(recommended, code) || setContains(inclusion, code));
+            intProperty(code, UCHAR_BLOCK) != UBLOCK_BRAILLE_PATTERNS;
     }
 
     bool IsMark(char32_t letter) const
@@ -50,8 +66,7 @@ std::optional<Icu> Open(std::string& failure)
 {
     // Opened once for the whole run, and never closed.
     void* const characters = dlopen("libicuuc.so." U_ICU_VERSION_SHORT, RTLD_NOW | RTLD_LOCAL);
-    void* const security = dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_NOW | RTLD_LOCAL);
-    if (!characters || !security) {
+    if (!characters) {
         const char* reason = dlerror();
         failure = reason ? reason : "ICU cannot be opened";
         return std::nullopt;
@@ -64,25 +79,19 @@ std::optional<Icu> Open(std::string& failure)
             failure = std::string("ICU lacks ") + name;
     };
     find(characters, icu.hasBinaryProperty, ICU_SYMBOL(u_hasBinaryProperty));
+    find(characters, icu.intProperty, ICU_SYMBOL(u_getIntPropertyValue));
     find(characters, icu.charType, ICU_SYMBOL(u_charType));
-    find(characters, icu.setContains, ICU_SYMBOL(uset_contains));
     find(characters, icu.normalize, ICU_SYMBOL(unorm2_normalize));
     decltype(&unorm2_getNFDInstance) decomposition = nullptr;
     decltype(&unorm2_getNFKCCasefoldInstance) folding = nullptr;
-    decltype(&uspoof_getRecommendedSet) recommended = nullptr;
-    decltype(&uspoof_getInclusionSet) inclusion = nullptr;
     find(characters, decomposition, ICU_SYMBOL(unorm2_getNFDInstance));
     find(characters, folding, ICU_SYMBOL(unorm2_getNFKCCasefoldInstance));
-    find(security, recommended, ICU_SYMBOL(uspoof_getRecommendedSet));
-    find(security, inclusion, ICU_SYMBOL(uspoof_getInclusionSet));
     if (!failure.empty())
         return std::nullopt;
 
     UErrorCode status = U_ZERO_ERROR;
     icu.decomposition = decomposition(&status);
     icu.folding = folding(&status);
-    icu.recommended = recommended(&status);
-    icu.inclusion = inclusion(&status);
     if (U_FAILURE(status)) {
         failure = std::string("ICU has no data: error ") + std::to_string(status);
         return std::nullopt;

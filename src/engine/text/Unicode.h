@@ -13,11 +13,11 @@ namespace Unicode {
 /// direction.
 bool IsBlankOrIgnorable(char32_t letter);
 
-/// Whether `name` can tell one person from another: well-formed UTF-8 made only of what Unicode's
-/// profile for identifiers allows (letters, digits, marks and a few joining signs of living
-/// scripts, so no format, private-use, unassigned or invisible code point and no symbol), with at
-/// most `MostMarksOnALetter` marks on each letter, never the same mark twice in a row, and no mark
-/// before the first letter.
+/// Whether `name` can tell one person from another: well-formed UTF-8 with no space, control,
+/// format, private-use, unassigned or default-ignorable code point, no braille cell (the blank one
+/// shows nothing) and neither "|" nor ",", with at most `MostMarksOnALetter` marks on each letter,
+/// never the same mark twice in a row, and no mark before the first letter. Letters, digits,
+/// punctuation and symbols of any script are fit.
 bool IsFitForName(std::string_view name);
 inline constexpr int MostMarksOnALetter = 4;
 

@@ -17,10 +17,11 @@ std::string Accents(int count)
 TEST(Unicode, NamesAreJudgedByWhatUnicodeSaysOfTheirLetters)
 {
     const std::pair<std::string, bool> cases[] = {
-        // Letters of living scripts, with their accents written either way, and joining signs.
+        // Letters with their accents written either way, joining signs, punctuation and symbols.
         {"Wren", true}, {"Wrén", true}, {"Wre\u0301n", true}, {"Nguyễn", true},
         {"Nguye\u0323\u0302n", true}, {"등불지기", true}, {"ひかり", true}, {"Guest_1234567", true},
-        {"Jean-Luc", true}, {"O'Neil", true},
+        {"Jean-Luc", true}, {"O'Neil", true}, {"Wren★", true}, {"Wren!", true},
+        {"Wren\U0001F600", true}, {"ᏣᎳᎩ", true},
         // What does not show: a variation selector, tags, a turned-off shaping, a Mongolian
         // selector, a Khmer inherent vowel, a musical format sign, private use, a blank braille
         // cell, and a stack of accents.
@@ -29,10 +30,11 @@ TEST(Unicode, NamesAreJudgedByWhatUnicodeSaysOfTheirLetters)
         {"Wren\U0001D173", false}, {"Wr\U000FFF10en", false}, {"\u2800Wren", false},
         {"Wre" + Accents(10) + "n", false}, {"Wre" + Accents(5) + "n", false},
         {"Wre" + Accents(4) + "n", true}, {"Wre\u0301\u0301n", false}, {"\u0301Wren", false},
-        // Unassigned, joiners, spaces, controls, the ranking row's separators, symbols, bytes
+        // Unassigned, joiners, spaces, controls, braille, the ranking row's separators, bytes
         // that are no text.
-        {"Wr\U0003FFFDen", false}, {"Wr\u200Den", false}, {"Wr en", false}, {"Wr\ten", false},
-        {"a|b", false}, {"a,b", false}, {"Wren★", false}, {"", false}, {"W\xc3ren", false}};
+        {"Wr\U0003FFFDen", false}, {"Wr\uFFFFen", false}, {"Wr\u200Den", false}, {"Wr en", false},
+        {"Wren\u00A0", false}, {"Wr\ten", false}, {"Wren\u0085", false}, {"Wr\u2813en", false},
+        {"a|b", false}, {"a,b", false}, {"", false}, {"W\xc3ren", false}};
     for (const auto& [name, fit] : cases)
         EXPECT_EQ(Unicode::IsFitForName(name), fit) << name;
 }
