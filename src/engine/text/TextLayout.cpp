@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -154,12 +155,13 @@ TextLayout LayoutText(std::string_view source, const TextFormat& format, Vec2 bo
 {
     TextLayout layout;
     MeasuredText text(ParseMarkup(source, format.literal));
+    std::unordered_set<char32_t> missing;
     for (const StyledCharacter& character : text.characters) {
         const auto metrics = character.code == U'\n'
             ? Fonts::GlyphMetrics{0, true}
             : Fonts::Measure(Fonts::CodeOf(character.code, character.bold));
         text.advances.push_back(metrics.advance);
-        if (!metrics.exists && layout.missing.find(character.code) == std::u32string::npos)
+        if (!metrics.exists && missing.insert(character.code).second)
             layout.missing += character.code;
     }
 

@@ -1,9 +1,11 @@
 // Bold markup, and what a very long text costs to lay out.
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -66,4 +68,18 @@ TEST(StyledText, CostsInProportionToItsLength)
             EXPECT_EQ(layout.lineCount, 1);
         EXPECT_LT(spent, std::chrono::seconds(1)) << "linear, it takes some tens of milliseconds";
     }
+
+    // Letters that no font has are each noted once, however many of them differ.
+    std::u32string rare;
+    for (char32_t code = U'\U00020000'; code < U'\U00040000'; ++code)
+        rare += code;
+    const std::string text = Utf8::Encode(rare + rare);
+    const auto start = std::chrono::steady_clock::now();
+    const TextLayout layout = LayoutText(text, {});
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(layout.missing.size(), rare.size() / 2);
+    std::u32string once = layout.missing;
+    std::ranges::sort(once);
+    EXPECT_EQ(std::ranges::unique(once).begin(), once.end()) << "each noted once";
+    EXPECT_LT(spent, std::chrono::seconds(1));
 }
