@@ -8,6 +8,8 @@ pkg_check_modules(BareSdl REQUIRED IMPORTED_TARGET sdl2)
 # first picture, so only their headers are used at build time.
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Rsvg REQUIRED librsvg-2.0 cairo)
+# Unicode's data is opened the first time a name is judged.
+pkg_check_modules(Icu REQUIRED icu-uc)
 # GMP stays a shared library, which its licence asks of a program that others may relink.
 pkg_check_modules(Gmp REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

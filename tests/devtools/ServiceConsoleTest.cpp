@@ -1,5 +1,6 @@
 #include "devtools/service/ServiceConsole.h"
 #include "server/mail/BackendPost.h"
+#include "services/local/BackendOperator.h"
 #include "services/local/BackendSchema.h"
 #include "support/SignedInPlayer.h"
 
@@ -66,6 +67,41 @@ TEST_F(ServiceConsole, RefusesWhatItCannotDoAndSendsNothing)
         .exec("DELETE FROM charts");
     EXPECT_EQ(Run({"mail", "--all", "--title", "x", "--item", "dia=5"}), 1);
     EXPECT_NE(errors.str().find("start the game once"), std::string::npos) << errors.str();
+}
+
+TEST_F(ServiceConsole, RefusesAMailTooLongToShowAndSaysWhy)
+{
+    world.clock.SkipWallTime(-StartTime);
+    // Counted in characters, so a title in Hangul may be as long as one in English.
+    const auto text = [](std::size_t length) {
+        std::string letters;
+        for (std::size_t i = 0; i < length; ++i)
+            letters += "등";
+        return letters;
+    };
+    const std::string title = text(MailDraft::LongestTitle);
+    const std::string content = text(MailDraft::LongestContent);
+    EXPECT_EQ(Run({"mail", "--all", "--title", title, "--content", content}), 0);
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--title", title + "x", "--content", content},
+            "lanternhold-service: a mail's title holds at most 200 characters, and this one has "
+            "201\n"},
+        {{"--title", title, "--content", content + "x"},
+            "lanternhold-service: a mail's content holds at most 5000 characters, and this one has "
+            "5001\n"},
+        {{"--title", std::string(120'000, 'x')},
+            "lanternhold-service: a mail's title holds at most 200 characters, and this one has "
+            "120000\n"}};
+    for (const auto& [arguments, message] : refused) {
+        errors.str("");
+        std::vector<std::string> command{"mail", "--all"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        EXPECT_EQ(Run(command), 1);
+        EXPECT_EQ(errors.str(), message);
+    }
+    manager.Post().PostListGet();
+    ASSERT_EQ(manager.Post().GetPosts().size(), 1u);
+    EXPECT_EQ(manager.Post().GetPosts()[0].content, content);
 }
 
 } // namespace

@@ -177,6 +177,22 @@ TEST_F(Nicknames, ThatHoldAForbiddenWordAreRefusedHoweverItIsWrittenAndOrdinaryO
         EXPECT_EQ(judge(name), "") << name;
 }
 
+TEST_F(Nicknames, LettersThatDoNotShowAreTakenOutAndWhatIsNoLetterIsRefused)
+{
+    account.nick_name = "Guest_tester";
+    // Typed in, the name is what the player sees; the backend then says whether it is taken.
+    for (const char* typed : {"Wr\uFE0Fen", "Wren\U000E0001", "Wr\U000E0100en", "W\u206Aren",
+             "Wr\u180Ben", "Wre\u17B4n", "Wren\U0001D173", "W\u200Dren"})
+        EXPECT_EQ(Profile::ToNickname(typed), "Wren") << typed;
+    for (const char* typed :
+        {"Wr\U000FFF10en", "\u2800Wren", "Wre\u0301\u0300\u0301\u0300\u0301n", "\u0301Wren"})
+        EXPECT_EQ(Profile::CheckNickname(Profile::ToNickname(typed)), Profile::Refusal::Forbidden)
+            << typed;
+    // What shows is a name, symbols and a smile included.
+    for (const char* typed : {"Wre\u0301n", "Wren★", "Wren\U0001F600", "Wren!"})
+        EXPECT_EQ(Profile::CheckNickname(Profile::ToNickname(typed)), "") << typed;
+}
+
 TEST_F(Nicknames, OnlyTheFirstChangeIsFree)
 {
     tables.Setting("nick_change", "100").Load();

@@ -194,6 +194,24 @@ TEST_F(LocalBackendTest, NicknamesAreUniqueAndFitARankingRow)
     }
 }
 
+TEST_F(LocalBackendTest, NamesThatReadAlikeAreOneNameAndInvisibleLettersMakeNone)
+{
+    SignIn("Aster");
+    ASSERT_TRUE(backend->UpdateNickname("Wren").IsSuccess());
+    SignIn("Bramble");
+    ASSERT_TRUE(backend->UpdateNickname("Wrén").IsSuccess());
+    SignIn("Cinder");
+    const std::string tenAccents =
+        "Wre\u0301\u0300\u0301\u0300\u0301\u0300\u0301\u0300\u0301\u0300n";
+    for (const auto& [name, status] : std::map<std::string, int>{{"WREN", 409}, {"Wre\u0301n", 409},
+             {"WRÉN", 409}, {"Wr\uFE0Fen", 400}, {"Wren\U000E0001", 400}, {"Wr\U000E0100en", 400},
+             {"W\u206Aren", 400}, {"Wr\u180Ben", 400}, {"Wre\u17B4n", 400}, {"Wren\U0001D173", 400},
+             {"Wr\U000FFF10en", 400}, {"\u2800Wren", 400}, {tenAccents, 400}, {"Wern", 200}}) {
+        EXPECT_EQ(backend->CheckNickname(name).statusCode, status) << name;
+        EXPECT_EQ(backend->UpdateNickname(name).statusCode, status) << name;
+    }
+}
+
 TEST_F(LocalBackendTest, ATransactionIsAllOrNothing)
 {
     backend->GuestLogin();

@@ -125,7 +125,10 @@ TEST(Names, ThatPassForAnothersAreRefusedByTheBackendAndThePopupAlike)
     ASSERT_TRUE(login.UpdateNickname("Wren"));
     const std::vector<std::string> lookalikes{"Wren\u200b", "\u200dWren", "Wr\u00aden",
         "\ufeffWren", "\u202enerW", "Wren\u2066", "Wren\u200f", "Wren\u2060", "Wr\xc3",
-        "Wr\xc0\xa5n", "Wr\xed\xa0\x80n", "Wren\xff"};
+        "Wr\xc0\xa5n", "Wr\xed\xa0\x80n", "Wren\xff", "Wr\uFE0Fen", "Wren\U000E0001",
+        "Wr\U000E0100en", "W\u206Aren", "Wr\u180Ben", "Wre\u17B4n", "Wren\U0001D173",
+        "Wr\U000FFF10en", "\u2800Wren",
+        "Wr\u0301\u0300\u0301\u0300\u0301\u0300\u0301\u0300\u0301\u0300"};
     for (const std::string& name : lookalikes) {
         SCOPED_TRACE(testing::PrintToString(name));
         EXPECT_EQ(BackendManager::Instance()

@@ -18,6 +18,12 @@ MailItem ParseItem(const std::string& text)
     return {sides.front(), *count};
 }
 
+/// The help of a mail's text, which the backend refuses past its length.
+std::string CharactersAtMost(std::size_t most)
+{
+    return "At most " + std::to_string(most) + " characters, markup included";
+}
+
 const char* NameOf(AccountKind kind)
 {
     return kind == AccountKind::Guest ? "guest" : kind == AccountKind::Custom ? "custom" : "linked";
@@ -40,8 +46,9 @@ public:
         auto* recipients = mail->add_option_group("Recipients")->require_option(1);
         recipients->add_option("--to", player, "An account id or a nickname");
         recipients->add_flag("--all", toAll, "Every account there is now");
-        mail->add_option("--title", draft.title)->required();
-        mail->add_option("--content", draft.content);
+        mail->add_option("--title", draft.title, CharactersAtMost(MailDraft::LongestTitle))
+            ->required();
+        mail->add_option("--content", draft.content, CharactersAtMost(MailDraft::LongestContent));
         mail->add_option("--item", items, "An Item_info id and a count, such as dia=100");
         mail->add_option("--days", draft.days, "Until it expires")->capture_default_str();
         mail->callback([this] { SendMail(); });

@@ -50,7 +50,7 @@ bool FindAll(ImageCache& images, const TextLayout& text, float pixelSize, std::u
     ImageKey key{.outline = outline};
     bool whole = true;
     for (const PlacedGlyph& glyph : text.glyphs) {
-        key.code = glyph.code;
+        key.code = glyph.DrawnCode();
         found.push_back(images.Find(key, pixelSize));
         whole = whole && (found.back() || !images.IsPending(key));
     }
@@ -184,7 +184,7 @@ bool Painter::DrawLetterRun(const TextLayout& text, Vec2 topLeft, const TextPain
         const Vec2 snapped{std::round(pixel.x), std::round(pixel.y)};
         if (&glyph == &text.glyphs.front())
             first = snapped;
-        LetterRun::Append(key.letters, glyph.code, static_cast<int>(snapped.x - first.x),
+        LetterRun::Append(key.letters, glyph.DrawnCode(), static_cast<int>(snapped.x - first.x),
             static_cast<int>(snapped.y - first.y), outline ? std::nullopt : glyph.color);
     }
     key.code = 0;

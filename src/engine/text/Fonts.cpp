@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -29,9 +30,10 @@ struct Glyph {
     std::size_t font = 0;
     char32_t drawnAs = 0;
     float lift = 0; ///< in multiples of the font size
+    bool bold = false;
 };
 
-FontSet OpenFonts()
+FontSet OpenFonts(int style = TTF_STYLE_NORMAL)
 {
     if (TTF_Init() != 0)
         throw std::runtime_error(TTF_GetError());
@@ -41,6 +43,7 @@ FontSet OpenFonts()
         if (!fonts[i])
             throw std::runtime_error(std::string("Cannot open the font ") + FontFiles[i]);
         TTF_SetFontHinting(fonts[i].get(), TTF_HINTING_NONE);
+        TTF_SetFontStyle(fonts[i].get(), style);
     }
     return fonts;
 }
@@ -57,16 +60,29 @@ public:
     {
         const std::scoped_lock lock(measuringMutex);
         const auto known = glyphs.find(code);
-        return known != glyphs.end() ? known->second : glyphs[code] = Resolve(code);
+        return known != glyphs.end()
+            ? known->second
+            : glyphs[code] = (code & Fonts::BoldFlag) != 0 ? ResolveBold(code) : Resolve(code);
     }
 
     Bitmap Draw(const Glyph& glyph, int pixelSize, int outline);
 
 private:
     Glyph Resolve(char32_t code) const;
+    Glyph ResolveBold(char32_t code);
+
+    /// The bold fonts are opened when a bold letter is first asked for.
+    static FontSet& Bold(std::optional<FontSet>& fonts)
+    {
+        if (!fonts)
+            fonts = OpenFonts(TTF_STYLE_BOLD);
+        return *fonts;
+    }
 
     FontSet measuring = OpenFonts();
     FontSet drawing = OpenFonts();
+    std::optional<FontSet> measuringBold;
+    std::optional<FontSet> drawingBold;
     std::mutex measuringMutex;
     std::mutex drawingMutex;
     std::unordered_map<char32_t, Glyph> glyphs;
@@ -102,10 +118,22 @@ Glyph Library::Resolve(char32_t code) const
     return standIn;
 }
 
+/// The bold letter comes from the font that has the plain one, thickened, and so is wider.
+Glyph Library::ResolveBold(char32_t code)
+{
+    Glyph glyph = Resolve(code & ~Fonts::BoldFlag);
+    int advance = 0;
+    if (TTF_GlyphMetrics32(Bold(measuringBold)[glyph.font].get(), glyph.drawnAs, nullptr, nullptr,
+            nullptr, nullptr, &advance) == 0)
+        glyph.metrics.advance = static_cast<float>(advance) / MeasuringSize;
+    glyph.bold = true;
+    return glyph;
+}
+
 Bitmap Library::Draw(const Glyph& glyph, int pixelSize, int outline)
 {
     const std::scoped_lock lock(drawingMutex);
-    TTF_Font* face = drawing[glyph.font].get();
+    TTF_Font* face = (glyph.bold ? Bold(drawingBold) : drawing)[glyph.font].get();
     TTF_SetFontOutline(face, 0);
     TTF_SetFontSize(face, pixelSize);
     int minX = 0, maxY = 0;

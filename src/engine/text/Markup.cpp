@@ -2,6 +2,8 @@
 
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view ColorOpening = "<color=";
@@ -36,7 +38,7 @@ public:
         const auto color = colors.empty() ? std::nullopt : std::optional(colors.back());
         for (const char32_t code : Utf8::Decode(text)) {
             if (code != U'\r')
-                characters.push_back({code, color});
+                characters.push_back({code, color, bold > 0});
         }
     }
 
@@ -45,6 +47,14 @@ public:
     {
         if (tag == "<br>") {
             AddText("\n");
+            return true;
+        }
+        if (tag == "<b>") {
+            ++bold;
+            return true;
+        }
+        if (tag == "</b>") {
+            bold = std::max(bold - 1, 0);
             return true;
         }
         if (tag == "</color>") {
@@ -65,6 +75,7 @@ public:
 
 private:
     std::vector<Color> colors;
+    int bold = 0; ///< how many `<b>` are open
 };
 
 } // namespace

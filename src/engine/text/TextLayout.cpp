@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -40,17 +41,22 @@ struct Paragraphs {
 struct MeasuredText {
     std::vector<StyledCharacter> characters;
     std::vector<float> advances;
+    /// Whether the word goes on from here to its end with a digit in it; worked out once, so that
+    /// breaking a long word costs no more for each of its lines.
+    std::vector<bool> restHoldsDigit;
+
+    explicit MeasuredText(std::vector<StyledCharacter> parsed) : characters(std::move(parsed))
+    {
+        restHoldsDigit.resize(characters.size() + 1);
+        for (std::size_t i = characters.size(); i-- > 0;)
+            restHoldsDigit[i] =
+                !IsBlank(CodeAt(i)) && (IsDigit(CodeAt(i)) || restHoldsDigit[i + 1]);
+    }
 
     char32_t CodeAt(std::size_t index) const { return characters[index].code; }
 
-    /// Whether the word that starts at `begin` has a digit in it.
-    bool HoldsDigit(std::size_t begin) const
-    {
-        for (std::size_t i = begin; i < characters.size() && !IsBlank(CodeAt(i)); ++i)
-            if (IsDigit(CodeAt(i)))
-                return true;
-        return false;
-    }
+    /// Whether the word, from `begin` on, has a digit in it.
+    bool HoldsDigit(std::size_t begin) const { return restHoldsDigit[begin]; }
 };
 
 /// Takes the line that starts at `next`, and moves `next` to the start of the one after it.
@@ -128,8 +134,9 @@ void PlaceGlyphs(TextLayout& layout, const MeasuredText& text, const std::vector
             const float advance = text.advances[i] * size;
             const bool continuesWord = i == line.begin && i > 0 && !IsBlank(text.CodeAt(i)) &&
                 !IsBlank(text.CodeAt(i - 1));
-            layout.glyphs.push_back(
-                {text.CodeAt(i), {x, baseline}, advance, text.characters[i].color, continuesWord});
+            const StyledCharacter& character = text.characters[i];
+            layout.glyphs.push_back({character.code, {x, baseline}, advance, character.color,
+                continuesWord, character.bold});
             x += advance;
         }
         if (line.ellipsis) {
@@ -147,12 +154,14 @@ void PlaceGlyphs(TextLayout& layout, const MeasuredText& text, const std::vector
 TextLayout LayoutText(std::string_view source, const TextFormat& format, Vec2 box)
 {
     TextLayout layout;
-    MeasuredText text{ParseMarkup(source, format.literal), {}};
+    MeasuredText text(ParseMarkup(source, format.literal));
+    std::unordered_set<char32_t> missing;
     for (const StyledCharacter& character : text.characters) {
-        const auto metrics =
-            character.code == U'\n' ? Fonts::GlyphMetrics{0, true} : Fonts::Measure(character.code);
+        const auto metrics = character.code == U'\n'
+            ? Fonts::GlyphMetrics{0, true}
+            : Fonts::Measure(Fonts::CodeOf(character.code, character.bold));
         text.advances.push_back(metrics.advance);
-        if (!metrics.exists && layout.missing.find(character.code) == std::u32string::npos)
+        if (!metrics.exists && missing.insert(character.code).second)
             layout.missing += character.code;
     }
 
@@ -184,6 +193,11 @@ TextLayout LayoutText(std::string_view source, const TextFormat& format, Vec2 bo
     return layout;
 }
 
+char32_t PlacedGlyph::DrawnCode() const
+{
+    return Fonts::CodeOf(code, bold);
+}
+
 bool SplitsNumber(const TextLayout& layout)
 {
     const auto& glyphs = layout.glyphs;
@@ -192,23 +206,20 @@ bool SplitsNumber(const TextLayout& layout)
         return i == 0 || IsBlank(glyphs[i - 1].code) ||
             (glyphs[i].position.y != glyphs[i - 1].position.y && !glyphs[i].continuesWord);
     };
-    bool wordHasDigit = false;
+    bool hasDigit = false;
+    bool goesOn = false;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (IsBlank(glyphs[i].code))
             continue;
-        if (beginsWord(i))
-            wordHasDigit = false;
-        if (glyphs[i].continuesWord) {
-            bool restHasDigit = false;
-            for (std::size_t j = i;
-                j < glyphs.size() && !IsBlank(glyphs[j].code) && (j == i || !beginsWord(j)); ++j)
-                restHasDigit |= IsDigit(glyphs[j].code);
-            if (wordHasDigit || restHasDigit)
+        if (beginsWord(i)) {
+            if (hasDigit && goesOn)
                 return true;
+            hasDigit = goesOn = false;
         }
-        wordHasDigit |= IsDigit(glyphs[i].code);
+        hasDigit |= IsDigit(glyphs[i].code);
+        goesOn |= glyphs[i].continuesWord;
     }
-    return false;
+    return hasDigit && goesOn;
 }
 
 std::string StripMarkup(std::string_view text)

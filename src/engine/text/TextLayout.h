@@ -33,6 +33,10 @@ struct PlacedGlyph {
     float advance = 0;
     std::optional<Color> color; ///< set by markup
     bool continuesWord = false; ///< it goes on with a word that the line above began
+    bool bold = false;          ///< set by markup
+
+    /// The code under which its picture is made and kept.
+    char32_t DrawnCode() const;
 };
 
 /// A text broken into lines and placed in a box, ready for `Painter::DrawText`.
@@ -50,9 +54,10 @@ struct TextLayout {
 inline constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
 /// Lays out UTF-8 text; needs no window. The markup is `<color=#rrggbb>`, `<color=#rrggbbaa>` or
-/// `<color=red>` up to `</color>`, and `<br>`; anything else is shown as it stands. Lines break at
-/// spaces in both languages, and inside a word only when shrinking cannot make it fit; a word with
-/// a digit in it, such as "x15.00A", never breaks.
+/// `<color=red>` up to `</color>`, `<b>` up to `</b>`, and `<br>`; anything else is shown as it
+/// stands. Lines break at spaces in both languages, and inside a word only when shrinking cannot
+/// make it fit; a word with a digit in it, such as "x15.00A", never breaks. The time it takes is in
+/// proportion to the text's length.
 TextLayout LayoutText(
     std::string_view text, const TextFormat& format, Vec2 box = {Unbounded, Unbounded});
 

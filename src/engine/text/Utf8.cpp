@@ -61,13 +61,3 @@ bool Utf8::IsValid(std::string_view text)
     // A malformed byte is read as U+FFFD, which is written back otherwise.
     return Encode(Decode(text)) == text;
 }
-
-bool Utf8::IsInvisible(char32_t letter)
-{
-    const auto within = [letter](char32_t first, char32_t last) {
-        return letter >= first && letter <= last;
-    };
-    return letter == 0xAD || letter == 0x34F || letter == 0x61C || letter == 0x180E ||
-        within(0x200B, 0x200F) || within(0x202A, 0x202E) || within(0x2060, 0x2069) ||
-        letter == 0xFEFF;
-}

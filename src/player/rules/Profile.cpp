@@ -1,6 +1,7 @@
 #include "player/rules/Profile.h"
 
 #include "data/Tables.h"
+#include "engine/text/Unicode.h"
 #include "engine/text/Utf8.h"
 #include "player/PlayerData.h"
 #include "player/PlayerEvents.h"
@@ -17,30 +18,12 @@ namespace {
 constexpr std::size_t ShortestNickname = 2;
 constexpr std::size_t LongestNickname = 12;
 
-/// Control characters, those that do not show, and the two that part the fields of a ranking row.
-bool IsReserved(char32_t letter)
-{
-    return letter < U' ' || (letter >= U'\x7f' && letter <= U'\x9f') || letter == U'|' ||
-        letter == U',' || Utf8::IsInvisible(letter);
-}
-
-/// Spaces of every width, the invisible letters that join or part others, and the Hangul fillers
-/// that stand for an empty letter: all of them space a word out without being seen.
-bool IsBlank(char32_t letter)
-{
-    return letter == U' ' || letter == U'\u00a0' || letter == U'\u1680' ||
-        (letter >= U'\u2000' && letter <= U'\u200f') || letter == U'\u2028' ||
-        letter == U'\u2029' || letter == U'\u202f' || letter == U'\u205f' || letter == U'\u2060' ||
-        letter == U'\u3000' || letter == U'\ufeff' || letter == U'\u115f' || letter == U'\u1160' ||
-        letter == U'\u3164' || letter == U'\uffa0';
-}
-
 } // namespace
 
 std::string ToNickname(std::string typed)
 {
     std::u32string letters = Utf8::Decode(typed);
-    std::erase_if(letters, IsBlank);
+    std::erase_if(letters, Unicode::IsBlankOrIgnorable);
     return Utf8::Encode(letters);
 }
 
@@ -73,8 +56,7 @@ std::string_view CheckNickname(const std::string& nickname)
         return Refusal::TooLong;
     if (!CanPayForNickname())
         return Refusal::CannotPay;
-    if (!Utf8::IsValid(nickname) || std::ranges::any_of(letters, IsReserved) ||
-        NicknameFilter::Game().Refuses(nickname))
+    if (!Unicode::IsFitForName(nickname) || NicknameFilter::Game().Refuses(nickname))
         return Refusal::Forbidden;
     if (nickname == PlayerUtil::GetPlayerInformation().nick_name)
         return Refusal::Taken;

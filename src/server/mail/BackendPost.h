@@ -8,7 +8,8 @@
 
 class BackendManager;
 
-/// One mail. Its title and content are an operator's free text: draw them literally.
+/// One mail. Its title and content are an operator's free text: their markup is drawn, and
+/// nothing in them is taken for a text key.
 struct Post {
     /// "2027-03-01 12:00:00".
     std::string GetExpirationDate() const;

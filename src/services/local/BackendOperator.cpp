@@ -1,5 +1,6 @@
 #include "services/local/BackendOperator.h"
 
+#include "engine/text/Utf8.h"
 #include "services/backend/Version.h"
 #include "services/local/BackendSchema.h"
 #include "services/local/Database.h"
@@ -12,6 +13,16 @@
 namespace {
 
 constexpr int MaxMailDays = 3650;
+
+/// Refuses a text longer than the mailbox can show at once: its line in the mailbox and the mail
+/// itself lay out every character.
+void CheckLength(std::string_view text, const char* what, std::size_t most)
+{
+    const std::size_t length = Utf8::Decode(text).size();
+    if (length > most)
+        throw std::invalid_argument(std::string("a mail's ") + what + " holds at most " +
+            std::to_string(most) + " characters, and this one has " + std::to_string(length));
+}
 
 int PositiveInt(const nlohmann::ordered_json& value)
 {
@@ -72,6 +83,8 @@ void BackendOperator::SendMail(const std::string& player, const MailDraft& draft
     if (draft.days < 1 || draft.days > MaxMailDays)
         throw std::invalid_argument(
             "a mail lasts from 1 to " + std::to_string(MaxMailDays) + " days");
+    CheckLength(draft.title, "title", MailDraft::LongestTitle);
+    CheckLength(draft.content, "content", MailDraft::LongestContent);
     auto write = db->Begin();
     db->Run("INSERT INTO mail(account, title, content, expires) VALUES(?, ?, ?, ?)",
         Account(player), draft.title, draft.content,

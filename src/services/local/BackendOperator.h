@@ -10,6 +10,9 @@ class Database;
 /// A mail as an operator writes it.
 struct MailDraft {
     static constexpr int DefaultDays = 7;
+    /// In characters, markup included.
+    static constexpr std::size_t LongestTitle = 200;
+    static constexpr std::size_t LongestContent = 5000;
 
     std::string title;
     std::string content;

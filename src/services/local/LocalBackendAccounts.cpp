@@ -1,7 +1,7 @@
 // The ways in and out of an account, and its profile.
 #include "services/local/LocalBackend.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/text/Unicode.h"
 #include "services/local/Database.h"
 #include "services/local/Secrets.h"
 #include "services/signin/LocalIdentity.h"
@@ -252,18 +252,18 @@ BackendAnswer<UserInfo> LocalBackend::GetUserInfo()
 
 BackendResult LocalBackend::JudgeNickname(const std::string& nickname)
 {
-    // "|" and "," separate the fields of a ranking row.
-    const auto isForbidden = [](unsigned char c) {
-        return c < ' ' || c == '\x7f' || c == '|' || c == ',';
-    };
-    // Nor may a name pass for another's by letters that do not show.
-    if (nickname.empty() || nickname.size() > MaxNicknameBytes ||
-        std::ranges::any_of(nickname, isForbidden) || !Utf8::IsValid(nickname) ||
-        std::ranges::any_of(Utf8::Decode(nickname), Utf8::IsInvisible))
+    // Unicode's profile for identifiers also keeps out "|" and ",", which part the fields of a
+    // ranking row, and every letter that does not show, by which a name could pass for another's.
+    if (nickname.size() > MaxNicknameBytes || !Unicode::IsFitForName(nickname))
         return BackendResult::Refused(Status::BadRequest, "the nickname is not allowed");
-    if (db->Exists(
-            "SELECT 1 FROM accounts WHERE nickname = ? AND id <> ?", nickname, session->account))
-        return BackendResult::Refused(Status::Conflict, "the nickname is taken");
+    // Names that read alike are one name, however their letters are written.
+    const std::string folded = Unicode::FoldForComparison(nickname);
+    auto others = db->Query(
+        "SELECT nickname FROM accounts WHERE nickname IS NOT NULL AND id <> ?", session->account);
+    while (others.executeStep()) {
+        if (Unicode::FoldForComparison(others.getColumn(0).getString()) == folded)
+            return BackendResult::Refused(Status::Conflict, "the nickname is taken");
+    }
     return {};
 }
 

@@ -11,6 +11,6 @@ file(REMOVE_RECURSE "${DATA}")
 play(join.play)
 execute_process(COMMAND_ERROR_IS_FATAL ANY
     COMMAND "${SERVICE}" --data-dir "${DATA}" mail --all --title "<b>Thank you</b> {0}"
-        --item gacha_equip_rare_ticket=7)
+        --content "<b>Seven</b> <color=red>tickets</color>" --item gacha_equip_rare_ticket=7)
 play(receive.play)
 file(REMOVE_RECURSE "${DATA}")
