@@ -4,8 +4,7 @@
 #include "engine/graphics/CanvasSize.h"
 
 /// How a damage number moves on the canvas over its life. It jumps up and stands; a critical one
-/// also slams down from three times its size. Both follow from its age alone, and a number in a
-/// thick crowd may do without them.
+/// also slams down from three times its size. Both follow from its age alone.
 struct NumberFlight {
     /// The letters of a normal and of a critical number at rest, in world units.
     static constexpr float NormalFontSize = 0.47f;
@@ -28,12 +27,5 @@ struct NumberFlight {
     float RiseAt(float age) const;
     /// Of its resting size.
     float ScaleAt(float age) const;
-    /// From then on it only fades.
-    float SettledAge() const;
-    /// Where it comes to rest.
-    Rect Rest() const { return At(SettledAge()); }
-
     Rect At(float age) const;
-    /// Holds all that it covers between the two ages, `from` being the earlier.
-    Rect Over(float from, float to) const;
 };
