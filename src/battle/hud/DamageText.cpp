@@ -3,7 +3,6 @@
 #include "core/resources/PoolManager.h"
 #include "core/ui/UIManager.h"
 #include "core/util/ExtensionContainer.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/scene/Clock.h"
@@ -55,14 +54,6 @@ void DamageText::Activate(const BigInt& value, bool isCritical)
 float DamageText::Age() const
 {
     return static_cast<float>(Clock::Current().Time() - shownAt);
-}
-
-Rect DamageText::DrawnRect() const
-{
-    const NumberFlight flight{.start = Camera::View().Apply(GetObject().Position()),
-        .size = layout ? layout->size : Vec2{},
-        .isCritical = critical};
-    return flight.At(Age());
 }
 
 std::string DamageText::ShownText() const

@@ -16,8 +16,6 @@ public:
     /// nobody sees the battle.
     static void Show(Vec2 position, const BigInt& value, bool isCritical);
     void Activate(const BigInt& value, bool isCritical);
-    /// Round its letters and their edge as they are drawn now, on the canvas.
-    Rect DrawnRect() const;
     double ShownAt() const { return shownAt; }
 
     std::string ShownText() const override;

@@ -30,8 +30,3 @@ float NumberFlight::ScaleAt(float age) const
         return 1;
     return Lerp(Slam, 1, EaseOut<4>(age, ShrinkSeconds));
 }
-
-Rect NumberFlight::At(float age) const
-{
-    return Rect::FromCenter(start - Vec2{0, RiseAt(age)}, size * ScaleAt(age));
-}
