@@ -243,9 +243,10 @@ TEST_F(Hud, EveryHitShowsItsNumberAtItsEnemyForItsWholeDisplay)
     }
 
     // Each number stands at the top of the enemy that its hit was on, moved across by no more
-    // than 0.3, from the moment of the hit.
+    // than 0.3 to either side, from the moment of the hit.
     std::vector<Number> numbers = LiveNumbers();
     ASSERT_EQ(numbers.size(), hits.size());
+    std::vector<float> across;
     for (const Number& number : numbers) {
         const auto found = std::ranges::find_if(hits, [&](const Hit& each) {
             const Vec2 off = number.at - each.top;
@@ -253,8 +254,11 @@ TEST_F(Hud, EveryHitShowsItsNumberAtItsEnemyForItsWholeDisplay)
                 std::abs(off.x) <= 0.3f + 1e-3f;
         });
         ASSERT_NE(found, hits.end()) << "a number at " << number.at.x << ", " << number.at.y;
+        across.push_back(number.at.x - found->top.x);
         hits.erase(found);
     }
+    EXPECT_LT(std::ranges::min(across), -0.15f);
+    EXPECT_GT(std::ranges::max(across), 0.15f);
 
     // None goes before its time, none is taken for a newer one, and none stays longer.
     const double first = numbers.front().text->ShownAt();
