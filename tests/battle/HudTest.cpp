@@ -1,17 +1,43 @@
 #include "PlainBattle.h"
+#include "battle/BattleEvents.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/hud/DamageText.h"
 #include "battle/hud/Gauge.h"
 #include "battle/hud/HpBar.h"
+#include "battle/popups/UIBossAppearPopup.h"
 #include "battle/popups/UIDepeatPopup.h"
 #include "battle/popups/UIVictoryPopup.h"
 #include "core/resources/AtlasContainer.h"
 #include "core/system/GameState.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/CanvasSize.h"
+#include "engine/ui/Canvas.h"
 #include "support/UiTest.h"
 #include "widgets/UITalk.h"
 
 namespace {
+
+/// A popup that the player has open.
+class OpenDialog : public BasePopup {
+protected:
+    ui::Node Layout() override
+    {
+        return ui::nodes::Dialog("Dialog", ui::nodes::Label("-", theme::Body));
+    }
+};
+
+/// Where a screen comes in the order in which the canvas draws them, back to front.
+std::size_t DrawOrder(const ui::Widget& screen)
+{
+    std::size_t order = 0;
+    for (const auto& layer : ui::Canvas::Current().Root()->GetObject().Children())
+        for (const auto& each : layer->Children()) {
+            if (each.get() == &screen.GetObject())
+                return order;
+            ++order;
+        }
+    throw std::runtime_error("the screen is not on the canvas");
+}
 
 class Hud : public PlainBattle {
 protected:
@@ -43,38 +69,19 @@ protected:
 
     static int Live(const char* name) { return PoolManager::Instance().GetSpawnCount(name); }
 
-    /// The damage numbers that can still be read, as they are drawn now.
-    static std::vector<Rect> ReadableNumbers()
+    struct Number {
+        const DamageText* text;
+        Vec2 at;
+    };
+    /// The damage numbers alive, with where each was put.
+    static std::vector<Number> LiveNumbers()
     {
-        std::vector<Rect> drawn;
-        for (const auto& child : UIManager::GetDamageTextParent().Children()) {
-            const auto* number = child->IsActive() ? child->GetComponent<DamageText>() : nullptr;
-            if (number && number->IsReadable())
-                drawn.push_back(number->DrawnRect());
-        }
-        return drawn;
-    }
-
-    /// All damage numbers on the screen, as they are drawn now, each with `gap` more round it.
-    static std::vector<Rect> ShownNumbers(Vec2 gap)
-    {
-        std::vector<Rect> drawn;
+        std::vector<Number> numbers;
         for (const auto& child : UIManager::GetDamageTextParent().Children())
             if (const auto* number =
                     child->IsActive() ? child->GetComponent<DamageText>() : nullptr)
-                drawn.push_back(Rect::FromCenter(
-                    number->DrawnRect().Center(), number->DrawnRect().Size() + gap));
-        return drawn;
-    }
-
-    /// Names the first two that cover one another; empty when none do.
-    static std::string FindCovered(const std::vector<Rect>& drawn)
-    {
-        for (std::size_t i = 0; i < drawn.size(); ++i)
-            for (std::size_t j = 0; j < i; ++j)
-                if (const Rect shared = drawn[i].Intersection(drawn[j]); shared.w * shared.h >= 1)
-                    return fmt::format("{} covers {} by {:.0f}", i, j, shared.w * shared.h);
-        return {};
+                numbers.push_back({number, child->Position()});
+        return numbers;
     }
 };
 
@@ -101,6 +108,25 @@ TEST_F(Hud, TheBossTimerStandsStillWhilePlayIsStopped)
     world.Run(0.4);
     EXPECT_EQ(Stage().GetCurrentBoss(), nullptr);
     EXPECT_TRUE(IsOpen<UIDepeatPopup>());
+}
+
+TEST_F(Hud, TheBossCutInAndTheVictoryOpenOverThePopupsOpenBeforeThem)
+{
+    BeginBossFight(30);
+    world.Run(2.5);
+    ASSERT_FALSE(UIManager::Instance().FindPopup<UIBossAppearPopup>());
+    const auto& dialog = UIManager::Instance().CreatePopup<OpenDialog>();
+    UIBossAppearPopup::Open(false, nullptr);
+    world.Run(0.1);
+    const auto* cutIn = UIManager::Instance().FindOpenPopup<UIBossAppearPopup>();
+    ASSERT_TRUE(cutIn);
+    EXPECT_GT(DrawOrder(*cutIn), DrawOrder(dialog));
+
+    Kill(*Stage().GetCurrentBoss());
+    world.Run(0.1);
+    const auto* victory = UIManager::Instance().FindOpenPopup<UIVictoryPopup>();
+    ASSERT_TRUE(victory);
+    EXPECT_GT(DrawOrder(*victory), DrawOrder(dialog));
 }
 
 TEST_F(Hud, AVictoryInTheLastMomentIsNoDefeatAndGivesTheClocksBack)
@@ -132,13 +158,25 @@ TEST_F(Hud, TheMeterRanksByDamageAndARangeCircleLeavesWithItsSlot)
     EXPECT_EQ(Finger::Read("UIDealChart/slotParent[1]/dealFillImage"), "50%");
     EXPECT_EQ(Finger::Find<ui::Image>("UIDealChart/slotParent[0]/icon").GetSprite(),
         Utility::GetSprite(E::AtlasType::UnitCard, "portrait_2"));
-    // When the order changes, the rank beside each hero is the place it has just been sorted
-    // to, not the one it had before.
+    // When the order changes, the rows move at once, and the numbers and colours of their ranks
+    // follow with the next refresh.
+    const auto rankOf = [](int row) {
+        const auto& label =
+            Finger::Find<ui::Label>(fmt::format("UIDealChart/slotParent[{}]/rankText", row));
+        return std::pair{label.GetText(), label.GetTextStyle().color};
+    };
+    const std::pair first{std::string("1"), Color::Hex(0xffe40e)};
+    const std::pair second{std::string("2"), Color::Hex(0xb6def1)};
+    ASSERT_EQ(rankOf(0), first);
     HeroAt(0).AdditiveTotalDeal(300);
     world.Run(1);
     EXPECT_EQ(Finger::Read("UIDealChart/slotParent[0]/dealText"), "400");
-    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[0]/rankText"), "1");
-    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[1]/rankText"), "2");
+    EXPECT_EQ(rankOf(0), second);
+    EXPECT_EQ(rankOf(1), first);
+    world.Run(1);
+    EXPECT_EQ(Finger::Read("UIDealChart/slotParent[0]/dealText"), "400");
+    EXPECT_EQ(rankOf(0), first);
+    EXPECT_EQ(rankOf(1), second);
 
     Finger::Tap("UIDealChart/slotParent[0]/AttackRange");
     EXPECT_EQ(Live("atk_zone_individual"), 1);
@@ -149,7 +187,7 @@ TEST_F(Hud, TheMeterRanksByDamageAndARangeCircleLeavesWithItsSlot)
 TEST_F(Hud, ReadoutsKeepToTheirLimitsAndReturnToTheirPools)
 {
     BeginWithHud();
-    // Spread over the field, so that each number has room of its own.
+    // More enemies hit at once than either pool holds.
     for (int count = 0; count < 120; ++count)
         AddDummy({-5.4f + 1.2f * static_cast<float>(count % 10),
                      -10 + 1.5f * static_cast<float>(count / 10)})
@@ -171,83 +209,72 @@ TEST_F(Hud, ReadoutsKeepToTheirLimitsAndReturnToTheirPools)
     EXPECT_EQ(Live(HpBar::TemplateName), 0);
 }
 
-TEST_F(Hud, DamageNumbersInACrowdStayApartAndOnTheScreen)
+TEST_F(Hud, EveryHitShowsItsNumberAtItsEnemyForItsWholeDisplay)
 {
     BeginWithHud();
-    // A thick crowd in the middle of the field, and one at the right edge of the screen.
-    for (int hit = 0; hit < 30; ++hit)
-        DamageText::Show({0, 4}, BigInt(2000 + hit * 31), hit % 3 == 0);
-    DamageText::Show({7, 4}, BigInt(2'345'678), true);
-    std::vector<Rect> rests;
-    for (const auto& child : UIManager::GetDamageTextParent().Children())
-        if (child->IsActive())
-            rests.push_back(child->GetComponent<DamageText>()->RestingRect());
-    // Where the crowd is too thick to hold them all apart, a few are not shown; the lone one at
-    // the edge always is.
-    ASSERT_GE(rests.size(), 25u);
+    const auto pause = GameState::HoldPause(); // nobody else hits, and nobody moves
+    // A pack under the stage's header and one at the edge of the screen, felled at once, then a
+    // stream of hits on two enemies side by side: 99 numbers, most of them on one another.
+    const Affine toWorld = Camera::View().Inverse();
+    std::vector<BaseEnemy*> enemies;
+    for (const Vec2 at : {toWorld.Apply({CanvasSize::Width / 2, 30}),
+             toWorld.Apply({CanvasSize::Width - 4, CanvasSize::Height / 2}), Vec2{0, 3},
+             Vec2{0.7f, 3.4f}})
+        enemies.push_back(&AddDummy(at));
 
-    const Rect screen = Rect{0, 0, CanvasSize::Width, CanvasSize::Height}.Expanded(0.01f);
-    for (std::size_t i = 0; i < rests.size(); ++i) {
-        EXPECT_TRUE(screen.Contains(rests[i].Min()) && screen.Contains(rests[i].Max()))
-            << i << " is cut off";
-        for (std::size_t j = 0; j < i; ++j) {
-            const Rect shared = rests[i].Intersection(rests[j]);
-            EXPECT_LT(shared.w * shared.h, 1) << i << " covers " << j;
-        }
+    struct Hit {
+        Vec2 top;
+        double at;
+    };
+    std::vector<Hit> hits;
+    const auto hit = [&](BaseEnemy& enemy, bool isCritical) {
+        BattleEvents::Instance().enemyDamaged.Emit(
+            enemy, BigInt(1000 + 37 * std::ssize(hits)), isCritical);
+        hits.push_back({enemy.Top(), Clock::Current().Time()});
+    };
+    for (int i = 0; i < 20; ++i) {
+        hit(*enemies[0], i % 2 == 0);
+        hit(*enemies[1], i % 3 == 0);
     }
-}
+    for (int frame = 0; hits.size() < DamageText::MaxAlive - 1; ++frame) {
+        hit(*enemies[2 + frame % 2], frame % 3 == 0);
+        if (frame % 2 == 1)
+            Frames(1);
+    }
 
-TEST_F(Hud, DamageNumbersNeverCoverOneAnotherWhileTheyCanBeRead)
-{
-    BeginWithHud();
-    // A pack felled at once, half of it by critical hits, then a stream of hits on two enemies
-    // side by side, every third critical, and on one at the right edge of the screen.
-    for (int hit = 0; hit < 12; ++hit)
-        DamageText::Show({-1, 2}, BigInt(2000 + 83 * hit), hit % 2 == 0);
-    ASSERT_EQ(Live(DamageText::TemplateName), 12);
-    int most = 0;
-    for (int frame = 0; frame < 2 * Clock::FramesPerSecond; ++frame) {
-        if (frame < Clock::FramesPerSecond) {
-            const Vec2 enemy = frame % 4 == 3 ? Vec2{7, 0} : Vec2{frame % 2 == 0 ? 0.f : 1.f, 4};
-            DamageText::Show(enemy, BigInt(1'000'000 + 7919 * frame), frame % 3 == 0);
-        }
-        const std::vector<Rect> drawn = ReadableNumbers();
-        most = std::max(most, static_cast<int>(drawn.size()));
-        if (const std::string covered = FindCovered(drawn); !covered.empty())
-            FAIL() << "at frame " << frame << ", " << covered;
-        Frames(1);
+    // Each number stands at the top of the enemy that its hit was on, moved across by no more
+    // than 0.3 to either side, from the moment of the hit.
+    std::vector<Number> numbers = LiveNumbers();
+    ASSERT_EQ(numbers.size(), hits.size());
+    std::vector<float> across;
+    for (const Number& number : numbers) {
+        const auto found = std::ranges::find_if(hits, [&](const Hit& each) {
+            const Vec2 off = number.at - each.top;
+            return each.at == number.text->ShownAt() && std::abs(off.y) < 1e-3f &&
+                std::abs(off.x) <= 0.3f + 1e-3f;
+        });
+        ASSERT_NE(found, hits.end()) << "a number at " << number.at.x << ", " << number.at.y;
+        across.push_back(number.at.x - found->top.x);
+        hits.erase(found);
     }
-    EXPECT_GE(most, 30);
-}
+    EXPECT_LT(std::ranges::min(across), -0.15f);
+    EXPECT_GT(std::ranges::max(across), 0.15f);
 
-TEST_F(Hud, EveryDamageNumberOnTheScreenStandsApartFromTheOthers)
-{
-    BeginWithHud();
-    // A boss taking a hit every frame, every fourth critical, while packs beside it are felled
-    // twice a second: far more numbers than the field holds apart. Fading numbers make way for
-    // new ones, so that none is ever drawn on or against another: the ends of the letters' edge
-    // and a space between them across, a thin line of the field above and below.
-    constexpr Vec2 Gap{12, 2};
-    int most = 0;
-    int shown = 0;
-    for (int frame = 0; frame < 3 * Clock::FramesPerSecond; ++frame) {
-        DamageText::Show({0.5f, 5}, BigInt(90 + frame % 60), frame % 4 == 0);
-        if (frame % (Clock::FramesPerSecond / 2) == 0)
-            for (int hit = 0; hit < 10; ++hit)
-                DamageText::Show({hit % 2 == 0 ? -1.f : 2.f, 3}, BigInt(108 + 37 * hit), false);
-        for (const auto& child : UIManager::GetDamageTextParent().Children())
-            if (const auto* number =
-                    child->IsActive() ? child->GetComponent<DamageText>() : nullptr)
-                shown += number->ShownAt() == Clock::Current().Time();
-        const std::vector<Rect> drawn = ShownNumbers(Gap);
-        most = std::max(most, static_cast<int>(drawn.size()));
-        if (const std::string covered = FindCovered(drawn); !covered.empty())
-            FAIL() << "at frame " << frame << ", " << covered;
-        Frames(1);
-    }
-    // The crowd is thick, and still most new hits show.
-    EXPECT_GE(most, 30);
-    EXPECT_GE(shown, 3 * Clock::FramesPerSecond);
+    // None goes before its time, none is taken for a newer one, and none stays longer.
+    const double first = numbers.front().text->ShownAt();
+    const double last = std::ranges::max(numbers, {}, [](const Number& n) {
+        return n.text->ShownAt();
+    }).text->ShownAt();
+    ASSERT_LT(last - first, NumberFlight::FadeSeconds - 0.2);
+    world.Run(first + NumberFlight::FadeSeconds - 0.05 - Clock::Current().Time());
+    EXPECT_EQ(LiveNumbers().size(), numbers.size());
+    world.Run(last + NumberFlight::FadeSeconds + 0.05 - Clock::Current().Time());
+    EXPECT_EQ(Live(DamageText::TemplateName), 0);
+
+    // Where a number goes is a look, which draws on its own chance, never on the game's.
+    const Random game = Random::Game();
+    DamageText::Show({0, 0}, BigInt(5), false);
+    EXPECT_EQ(Random::Game().Next(), Random(game).Next());
 }
 
 TEST_F(Hud, NoDamageNumberIsMadeWhileNobodySeesTheBattle)

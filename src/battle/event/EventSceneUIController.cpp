@@ -48,7 +48,6 @@ Node EventSceneUIController::Layout()
 
 void EventSceneUIController::Initialize()
 {
-    UIManager::Instance().CoverFieldTop(*playerBar);
     const PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     const auto& hero =
         DataManager::Require<CharacterListInformation>(player.portrait_character_index);

@@ -19,7 +19,7 @@ constexpr float LittleTime = 0.25f;
 
 Node BossGauges::Layout(const ui::Slot<ui::Bar>& health, const ui::Slot<ui::Bar>& time)
 {
-    return Column({.width = 380, .gap = 4},
+    return Column({.width = Width, .gap = 4},
         Stack(Bar(health, theme::RedBar).Height(32),
             Image("Lobby/ui_icon_boss").Size(56).At(Anchor::Left, {-36, 0})),
         Stack(Bar(time, theme::BlueBar).Height(16),

@@ -15,6 +15,9 @@ public:
     {
     }
 
+    /// Of the bars, unless their place is narrower.
+    static constexpr float Width = 380;
+
     /// The bars with the boss's mark beside them.
     static ui::Node Layout(const ui::Slot<ui::Bar>& health, const ui::Slot<ui::Bar>& time);
 

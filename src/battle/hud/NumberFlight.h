@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
 #include "engine/graphics/CanvasSize.h"
 
 /// How a damage number moves on the canvas over its life. It jumps up and stands; a critical one
-/// also slams down from three times its size. Both follow from its age alone, and a number in a
-/// thick crowd may do without them.
+/// also slams down from three times its size. Both follow from its age alone.
 struct NumberFlight {
     /// The letters of a normal and of a critical number at rest, in world units.
     static constexpr float NormalFontSize = 0.47f;
@@ -18,22 +17,10 @@ struct NumberFlight {
     /// It fades out over this long from when it is shown, and is then gone.
     static constexpr float FadeSeconds = 1;
 
-    /// Where the middle of its letters is when it is shown, in canvas units.
-    Vec2 start;
-    /// Of its letters' box at rest, which holds their edge but for its ends at the sides.
-    Vec2 size;
     bool isCritical = false;
 
-    /// How far above `start` it stands.
+    /// How far above the place where it was shown it stands, in canvas units.
     float RiseAt(float age) const;
     /// Of its resting size.
     float ScaleAt(float age) const;
-    /// From then on it only fades.
-    float SettledAge() const;
-    /// Where it comes to rest.
-    Rect Rest() const { return At(SettledAge()); }
-
-    Rect At(float age) const;
-    /// Holds all that it covers between the two ages, `from` being the earlier.
-    Rect Over(float from, float to) const;
 };

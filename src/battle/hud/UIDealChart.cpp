@@ -103,9 +103,8 @@ void UIDealChart::Refresh()
     auto rank = static_cast<int>(slotList.size());
     for (const Ref<UIDealChartSlot>& slot : slotList) {
         slot->GetObject().SetSiblingIndex(0);
+        // Drawn with the next refresh: the rows move now, their numbers follow.
         slot->rank = rank--;
-        // Shown at once: a rank drawn a second late puts a "4" on the top row.
-        slot->ShowRank();
     }
 }
 

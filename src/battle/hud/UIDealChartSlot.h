@@ -10,10 +10,8 @@ class UIDealChartSlot final : public ui::View {
 public:
     UIDealChartSlot(BaseCharacter& owner, int rank);
 
-    /// `bestDeal` is what fills the bar.
+    /// `bestDeal` is what fills the bar. The rank shown is the one given at the refresh before.
     void Refresh(const BigInt& bestDeal);
-    /// Its rank and the rank's colour.
-    void ShowRank();
     void ShowAttackZone(bool show);
     void RefreshAttackZone();
     void OnClick_AttackRange();
@@ -29,6 +27,8 @@ protected:
 
 private:
     void ShowDeal(const BigInt& bestDeal);
+    /// Its rank and the rank's colour.
+    void ShowRank();
 
     Ref<Object> attackZone;
 

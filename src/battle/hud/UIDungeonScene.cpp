@@ -56,7 +56,6 @@ void UIDungeonScene::Awake()
 {
     BaseUI::Awake();
     gauges = &GetObject().AddComponent<BossGauges>(bossHpFill, timeFill);
-    UIManager::Instance().CoverFieldTop(*bossRoot);
     BattleEvents& events = BattleEvents::Instance();
     events.bossSpawned.Subscribe(this, &UIDungeonScene::OnSpawnBoss);
     events.enemyDamaged.Subscribe(this,

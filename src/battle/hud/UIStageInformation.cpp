@@ -20,9 +20,14 @@ namespace {
 /// The first boss waits for the guide quest that asks for it.
 constexpr int FirstBossGuideLevel = 3;
 constexpr float LowBossHp = 0.2f;
-/// The slim row: the boss's bars, and the give-up button beside them.
+/// The slim row: the stage's number, the boss's bars, and the give-up button beside them, kept to
+/// the left of the side buttons.
 constexpr float SlimRowHeight = 60;
 constexpr float SlimRowGap = 10;
+constexpr float SlimStepWidth = 110;
+/// Room for the boss's head at the left end of its bar.
+constexpr float BossIconRoom = 36;
+constexpr float SlimBarsWidth = 320;
 
 constexpr Vec2 UnderPlayerBar{0, theme::PlayerBarHeight};
 
@@ -33,7 +38,8 @@ ui::Pin HeaderPin()
 
 ui::Pin FootPin(float bandFoot)
 {
-    return {ToFraction(Anchor::Bottom), ToFraction(Anchor::Bottom), {0, -bandFoot}};
+    return {
+        ToFraction(Anchor::BottomLeft), ToFraction(Anchor::BottomLeft), {theme::Margin, -bandFoot}};
 }
 
 StageController& Controller()
@@ -85,7 +91,7 @@ Node UIStageInformation::BossPanel()
                   .Dock(Anchor::Top)
                   .Animated(Motion::Blink)
                   .Hidden(),
-            BossGauges::Layout(bossHpFillImage, bossTimeFillImage)),
+            BossGauges::Layout(bossHpFillImage, bossTimeFillImage).As(bossBars)),
         // To one side, since the boss and its damage numbers come down the middle.
         Button(giveUpButton, theme::Gray.Small(), Loc("ui_text_give_up"), UI_CLICK(GiveUp))
             .Self(Align::End))
@@ -97,11 +103,14 @@ void UIStageInformation::SetBesideSheet(bool besideSheet)
 {
     if (std::exchange(isBesideSheet, besideSheet) == besideSheet)
         return;
-    // Beside the sheet the stage's number waits, and the give-up button stands after the bars.
-    bossStepRow->SetActive(!besideSheet);
+    // Beside the sheet the stage's number, the bars and the give-up button stand in one row.
     ui::Box& box = bossRoot->EditBox();
     box.flow = besideSheet ? ui::Flow::Row : ui::Flow::Column;
-    box.gap = besideSheet ? 16.f : 4.f;
+    box.gap = besideSheet ? 12.f : 4.f;
+    ui::Box& step = bossStepRow->EditBox();
+    step.width = besideSheet ? SlimStepWidth : 0.f;
+    step.margin = besideSheet ? ui::Insets(0, 0, BossIconRoom, 0) : ui::Insets();
+    bossBars->EditBox().width = besideSheet ? SlimBarsWidth : BossGauges::Width;
     box.height = besideSheet ? SlimRowHeight : 0.f;
     box.pin = besideSheet ? FootPin(bandFoot) : HeaderPin();
     if (bossRoot->IsActiveSelf())
@@ -133,11 +142,6 @@ void UIStageInformation::Awake()
 {
     BaseUI::Awake();
     gauges = &GetObject().AddComponent<BossGauges>(bossHpFillImage, bossTimeFillImage);
-    UIManager::Instance().CoverFieldTop(*stageRoot);
-    UIManager::Instance().CoverFieldTop(*bossRoot);
-
-    giveUpButton->onPress.Subscribe(this, [this] { isGiveUpHeld = true; });
-    giveUpButton->onRelease.Subscribe(this, [this] { isGiveUpHeld = false; });
 
     BattleEvents& events = BattleEvents::Instance();
     events.stageStarted.Subscribe(this, &UIStageInformation::OnStartStage);
@@ -206,13 +210,7 @@ void UIStageInformation::OnBossSpawn(BaseEnemy& boss)
     bossStepText->SetText(Loc("ui_text_stage_step", lastStageStep));
 
     const float timeLimit = DataManager::Require<StageInformation>(lastStageStep).boss_time;
-    gauges->Begin(boss.MaxHp(), timeLimit, [this] {
-        // A finger already on Give up as the time runs out was giving up: the click would come
-        // only as it lifts, after the defeat had taken the screen.
-        if (isGiveUpHeld) {
-            GiveUp();
-            return;
-        }
+    gauges->Begin(boss.MaxHp(), timeLimit, [] {
         Controller().EndBoss();
         UIDepeatPopup::Open(true, false);
     });

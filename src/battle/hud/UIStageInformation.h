@@ -46,13 +46,13 @@ private:
     void OnClick_SpawnBoss();
     void ShowBossRoot(bool shown);
 
-    UI_FIELD(ui::Widget, frame, fillback, stageRoot, bossRoot, bossStepRow, bossHpEffectGO);
+    UI_FIELD(
+        ui::Widget, frame, fillback, stageRoot, bossRoot, bossStepRow, bossBars, bossHpEffectGO);
     UI_FIELD(ui::Button, stageMoveButton, giveUpButton, bossSpawnButton);
     UI_FIELD(ui::Label, stageStepText, enemyClearCountText, bossStepText);
     UI_FIELD(ui::Image, stageIconImage);
     UI_FIELD(ui::Bar, stageFillImage, bossHpFillImage, bossTimeFillImage);
     BossGauges* gauges = nullptr;
-    bool isGiveUpHeld = false;
     bool isBesideSheet = false;
     float bandFoot = 0;
     int lastEnemyClearCount = 0;

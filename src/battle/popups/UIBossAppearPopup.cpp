@@ -29,7 +29,7 @@ void UIBossAppearPopup::Open(bool isDungeon, const std::function<void()>& onClos
 {
     if (UIManager::Instance().FindOpenPopup<UIBossAppearPopup>())
         return;
-    auto& popup = UIManager::Instance().CreateBattlePopup<UIBossAppearPopup>();
+    auto& popup = UIManager::Instance().CreatePopup<UIBossAppearPopup>();
     if (isDungeon)
         popup.ShowDungeonBoss();
     else

@@ -32,7 +32,7 @@ void UIVictoryPopup::Open()
         return;
     SoundManager::Instance().PlayOneShot("UI_Popup_Victory");
     if (!UIManager::Instance().FindOpenPopup<UIVictoryPopup>())
-        UIManager::Instance().CreateBattlePopup<UIVictoryPopup>();
+        UIManager::Instance().CreatePopup<UIVictoryPopup>();
 }
 
 Node UIVictoryPopup::Layout()

@@ -138,40 +138,6 @@ bool UIManager::IsLoading() const
     return loading && loading->IsActive();
 }
 
-void UIManager::CoverFieldTop(ui::Widget& part)
-{
-    std::erase_if(fieldTopCovers,
-        [&](const Ref<ui::Widget>& cover) { return !cover || cover.Get() == &part; });
-    fieldTopCovers.emplace_back(part);
-}
-
-float UIManager::FieldTop()
-{
-    std::vector<Rect> areas;
-    for (const Ref<ui::Widget>& cover : fieldTopCovers) {
-        if (!cover || !cover->IsActive())
-            continue;
-        // As it was last drawn: these stay where they are, and only one never laid out is laid
-        // out for this.
-        const Vec2 size = cover->Frame().Size();
-        const Rect area = size.x > 0 && size.y > 0 ? cover->ShownRect() : cover->CanvasRect();
-        if (!area.IsEmpty())
-            areas.push_back(area);
-    }
-    // Only the parts that hang from the top, one under another, close the field; one that stands
-    // apart further down, as the boss's row beside the growth sheet does, leaves the field above it
-    // open.
-    constexpr float LargestGap = CanvasSize::Height / 8;
-    std::ranges::sort(areas, {}, &Rect::y);
-    float top = 0;
-    for (const Rect& area : areas) {
-        if (area.y > top + LargestGap)
-            break;
-        top = std::max(top, area.Bottom());
-    }
-    return top;
-}
-
 Object& UIManager::GetHpBarParent()
 {
     return GetCanvas().GetLayer(ui::Layer::HealthBars).GetObject();

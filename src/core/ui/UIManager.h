@@ -58,13 +58,6 @@ public:
     {
         return Create<T>(ui::Layer::BelowPopups, overlay, std::forward<Args>(args)...);
     }
-    /// Drawn over the battle, under every window and popup that the player opens: what the battle
-    /// tells of itself never covers a menu, nor takes a touch meant for one.
-    template <std::derived_from<BasePopup> T, class... Args>
-    T& CreateBattlePopup(bool overlay = true, Args&&... args)
-    {
-        return Create<T>(ui::Layer::Battle, overlay, std::forward<Args>(args)...);
-    }
     /// Drawn above the ordinary popups.
     template <std::derived_from<BasePopup> T, class... Args>
     T& CreatePopupLastSibling(bool overlay = true, Args&&... args)
@@ -141,12 +134,6 @@ public:
     void DeactiveLoading();
     bool IsLoading() const;
 
-    /// A part of a screen that lies over the top of the battle, such as the player bar or the
-    /// stage's header. The battle's read-outs keep below those that are shown.
-    void CoverFieldTop(ui::Widget& part);
-    /// Where the open field begins below them, in canvas units; 0 without any.
-    float FieldTop();
-
     /// Parents for pooled widgets that stand at their object's world position.
     static Object& GetHpBarParent();
     static Object& GetDamageTextParent();
@@ -186,5 +173,4 @@ private:
     std::unordered_map<std::type_index, Screens> uiDict;
     PopupContainer popupContainer;
     Ref<ui::Widget> loading;
-    std::vector<Ref<ui::Widget>> fieldTopCovers;
 };

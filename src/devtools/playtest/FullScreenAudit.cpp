@@ -49,8 +49,8 @@ bool MayLieOver(
     const auto place = [&](const BasePopup& which) {
         return std::ranges::find(open, &which, &Ref<BasePopup>::Get) - open.begin();
     };
-    // Opened on top of it by the player, not below it nor by itself.
-    return place(*popup) > place(cover) && !popup->HasOpenedByItself();
+    // Opened after it, by the player or by itself, and so on top of it; not one from below it.
+    return place(*popup) > place(cover);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/standins/UITestAdPopup.h"
 
+#include "core/system/MainSystem.h"
 #include "core/ui/Kit.h"
 
 using namespace ui::nodes;
@@ -23,6 +24,8 @@ Node UITestAdPopup::Layout()
 
 void UITestAdPopup::Initialize()
 {
+    pause = GameState::HoldPause();
+    MainSystem::Instance().OnApplicationPause(true);
     ShowElapsed(0);
     Tween::To(this, 0.f, Seconds, Seconds, [this](float seconds) { ShowElapsed(seconds); })
         .SetEase(Ease::Linear)
@@ -39,4 +42,27 @@ void UITestAdPopup::ShowElapsed(float seconds)
 {
     progressBar->SetValue(seconds / Seconds);
     progressBar->SetText(std::to_string(Seconds - static_cast<int>(seconds)));
+}
+
+void UITestAdPopup::Close()
+{
+    Resume();
+    Answer(watched);
+}
+
+void UITestAdPopup::OnDestroy()
+{
+    if (World::Current().IsEnding())
+        pause.reset();
+    else
+        Resume();
+    UIPromptPopup::OnDestroy();
+}
+
+void UITestAdPopup::Resume()
+{
+    if (!pause)
+        return;
+    pause.reset();
+    MainSystem::Instance().OnApplicationPause(false);
 }

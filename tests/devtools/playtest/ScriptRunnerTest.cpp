@@ -1,5 +1,7 @@
 #include "devtools/playtest/ScriptRunner.h"
 
+#include "battle/popups/UIVictoryPopup.h"
+#include "core/ui/UIManager.h"
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/FullScreenAudit.h"
@@ -130,6 +132,13 @@ TEST_F(Playtest, TheAuditSeesTheBattleDrawnOverAWindowThatFillsTheScreen)
     for (const char* line : {"enter", "set PlayerInformation/guide_quest_level 70", "restart",
              "enter", "dismiss", "tap UIMainMenu/Hero", "wait 1"})
         commands.Run(line);
+    ASSERT_TRUE(FindWidgetsOverFullScreen().empty()) << FindWidgetsOverFullScreen().front();
+
+    // A popup that opens by itself after the window, such as the victory, lies over it as every
+    // newer popup does.
+    UIVictoryPopup::Open();
+    session.Run(0.5);
+    ASSERT_TRUE(UIManager::Instance().FindOpenPopup<UIVictoryPopup>());
     ASSERT_TRUE(FindWidgetsOverFullScreen().empty()) << FindWidgetsOverFullScreen().front();
 
     // A fixed screen of the battle is lifted over the hero window.

@@ -74,7 +74,6 @@ Node UIPlayerInformation::BuffIcons()
 void UIPlayerInformation::Awake()
 {
     BaseUI::Awake();
-    UIManager::Instance().CoverFieldTop(*bar);
     PlayerEvents::Instance().currencyChanged.Subscribe(this, &UIPlayerInformation::Refresh);
     PlayerEvents::Instance().profileChanged.Subscribe(this, &UIPlayerInformation::AccRefresh);
     UTCTimer::Instance().onSecondsAction.Subscribe(this, &UIPlayerInformation::AdsBuffRefresh);
