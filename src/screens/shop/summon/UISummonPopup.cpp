@@ -23,9 +23,11 @@ Node UISummonPopup::Layout()
     const Node equipmentMarks = Node::Many({Locked(E::LockType::gacha_equip, {}).Fill(),
         RedPoint({EquipmenetSummonNormal1, EquipmenetSummonNormal10, EquipmenetSummonNormal30,
             EquipmenetSummonRare1, EquipmenetSummonRare10, EquipmenetSummonRare30})});
-    // The guide's hero summons are made on the hero page, which the window may not open on.
+    // The guide's hero summons are made on the hero page, which the window may not open on. The
+    // tabs sit on the bottom menu, so the hand comes from above.
     const Node heroMarks = Node::Many({RedPoint({HeroSummon1, HeroSummon10, HeroSummon30}),
-        TutorialPointer({E::TutorialNavigationType::GuideQuest}, {E::QuestClearType::gacha_char})
+        TutorialPointer(
+            {E::TutorialNavigationType::GuideQuest}, {E::QuestClearType::gacha_char}, true)
             .As(heroTabPointer)});
     return FullPage(PageBody(Tabs(tabGroup,
         {{Loc("ui_text_summon_tab_pickup"), Embed<UISummonPickUpPage>(), RedPoint({NewPickup})},
