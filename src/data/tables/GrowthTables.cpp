@@ -49,6 +49,11 @@ bool CheckMax(E::StatType statType, int level)
     return level >= TopLevel(RowOf(statType));
 }
 
+int GetMaxLevel(E::StatType statType)
+{
+    return TopLevel(RowOf(statType));
+}
+
 float GetStat(E::StatType statType, int level)
 {
     return ValueAt(RowOf(statType), level);

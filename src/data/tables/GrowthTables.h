@@ -29,6 +29,8 @@ const CommonStatInformation* GetCommonStatInformationByType(E::StatType statType
 /// The segment that holds the level, or -1 below the first.
 int GetRefLevelIndex(const CommonStatInformation& information, int level);
 bool CheckMax(E::StatType statType, int level);
+/// The highest level of the stat.
+int GetMaxLevel(E::StatType statType);
 float GetStat(E::StatType statType, int level);
 /// GetStat to the nearest integer, but 0 below the first segment.
 BigInt GetStatBigInt(E::StatType statType, int level);
