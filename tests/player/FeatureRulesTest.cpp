@@ -60,21 +60,34 @@ TEST_F(Rules, StatsAreWrittenInTheirUnits)
 {
     using CommonGrowth::Utility::ToUnit;
     using Stat = E::StatType;
+    // The format is the stat's alone: a table that grows by thousandths changes nothing.
     tables
         .Set(E::Chart::Common_stat, "atk_speed",
             R"({"ref_level": [0, 10], "stat_lv_up_delta": [0.01, 0.002], "base_stat": [0, 0],
                 "base_gold_cost": [1, 1], "gold_delta": [1, 1]})")
-        .Set(E::Chart::Common_stat, "crit_chance",
-            R"({"ref_level": [0], "stat_lv_up_delta": [0.05], "base_stat": [0],
-                "base_gold_cost": [1], "gold_delta": [1]})")
         .Load();
-    EXPECT_EQ(ToUnit(Stat::atk, 1239.6f), "1.24A");
-    EXPECT_EQ(ToUnit(Stat::atk_speed, 1.5f), "1.50");
-    EXPECT_EQ(ToUnit(Stat::crit_chance, 12.5f), "12.50%");
-    // A stat that grows by thousandths shows each level, and no zero that says nothing.
-    EXPECT_EQ(ToUnit(Stat::atk_speed, CommonStatData::GetStat(Stat::atk_speed, 12)), "0.024");
-    EXPECT_EQ(ToUnit(Stat::atk_speed, 0.02f), "0.02");
-    EXPECT_EQ(ToUnit(Stat::crit_chance, 0.05f), "0.05%");
+    const std::tuple<Stat, float, const char*> cases[] = {{Stat::atk, 1239.6f, "1.24A"},
+        {Stat::hp, 999.4f, "999"}, {Stat::atk_speed, 1.5f, "1.50"},
+        {Stat::atk_speed, 0.024f, "0.02"}, {Stat::atk_range, 0.024f, "0.02"},
+        {Stat::crit_chance, 12.5f, "12.50%"}, {Stat::crit_dmg, 250.25f, "250.25%"},
+        {static_cast<Stat>(7), 3.f, ""}};
+    for (const auto& [stat, value, text] : cases)
+        EXPECT_EQ(ToUnit(stat, value), text) << E::ToString(stat) << " " << value;
+}
+
+TEST_F(Rules, EveryLevelOfAStatWithDecimalsShowsInItsFigure)
+{
+    using Stat = E::StatType;
+    for (const Stat stat : {Stat::atk_speed, Stat::atk_range, Stat::crit_chance, Stat::crit_dmg}) {
+        const auto& row = DataManager::Require<CommonStatInformation>(stat);
+        std::string shown = CommonGrowth::Utility::ToUnit(stat, CommonStatData::GetStat(stat, 0));
+        for (int level = 1; level <= row.max_stat_lv.back(); ++level) {
+            std::string next =
+                CommonGrowth::Utility::ToUnit(stat, CommonStatData::GetStat(stat, level));
+            ASSERT_NE(next, shown) << E::ToString(stat) << " at level " << level;
+            shown = std::move(next);
+        }
+    }
 }
 
 TEST_F(Rules, AnAdvertisementBuffTakesItsLevelsValueAndCountsOnlyWhileActive)

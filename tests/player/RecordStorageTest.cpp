@@ -36,7 +36,18 @@ TEST_F(Storage, AKeptSaveIsReadAndWrittenBackUnchanged)
         const Json& stored = sample.At(RecordStorage<Record>::Name());
         const Record& record = PlayerData::Instance().RegisterData(
             RecordStorage<Record>::FromJson(stored, UnknownKeys::Refuse));
-        EXPECT_EQ(RecordStorage<Record>::ToJson(record).Dump(1), stored.Dump(1));
+        // The sample's attack speed counts old levels of 0.002: 12 of them come to 3 hundredths.
+        Json expected = stored;
+        if constexpr (std::is_same_v<Record, PlayerCommonStatLevelInformation>) {
+            EXPECT_TRUE(RecordStorage<Record>::IsOutOfDate(stored));
+            expected.Set("atk_speed_level", 3);
+            expected.Set("atk_speed_in_hundredths", true);
+        } else {
+            EXPECT_FALSE(RecordStorage<Record>::IsOutOfDate(stored));
+        }
+        const Json written = RecordStorage<Record>::ToJson(record);
+        EXPECT_EQ(written.Dump(1), expected.Dump(1));
+        EXPECT_FALSE(RecordStorage<Record>::IsOutOfDate(written));
     });
     EXPECT_EQ(wallet.gold, BigInt::Parse("98765432109876543210987654321"));
     EXPECT_EQ(account.GetCurrentPreset()[0], "12");

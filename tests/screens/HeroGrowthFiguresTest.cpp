@@ -1,10 +1,15 @@
 #include "core/util/ExtensionContainer.h"
+#include "data/Tables.h"
 #include "player/rules/HeroStats.h"
+#include "player/rules/HeroUtility.h"
 #include "screens/heroes/growth/UIHeroGrowthPopup.h"
 #include "screens/heroes/window/HeroCard.h"
+#include "screens/main/growth/UICommonGrowthPopup.h"
 #include "skills/SkillComponents.h"
 #include "support/BattleField.h"
 #include "support/UiTest.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -24,28 +29,62 @@ protected:
     }
 };
 
-TEST_F(HeroGrowthFigures, ThePowerBesideTheLevelRisesWithAStar)
+TEST_F(HeroGrowthFigures, ThePowerBesideTheLevelIsTheHerosListingPower)
 {
     CharacterInformation& hero = PlayerUtil::GetPlayerCharacter().characterDict.at("3");
     hero.amount = 1000;
+    PlayerUtil::GetPlayerWallet().char_exp = 1'000'000;
     UIHeroGrowthPopup::Open({"3"}, "3");
     World::Current().Run(1);
-    const std::string before = Finger::Read("UIHeroGrowthPopup/combatPowerText");
+    const auto listed = [] {
+        return ExtensionContainer::ToShortString(CharacterListData::GetDefaultCombatPower("3"));
+    };
+    EXPECT_EQ(Finger::Read("UIHeroGrowthPopup/combatPowerText"), listed());
+    Finger::Tap("UIHeroGrowthPopup/levelUpButton");
     Finger::Tap("UIHeroGrowthPopup/gradeUpButton");
     World::Current().Run(3);
-    ASSERT_EQ(hero.grade, 1);
-    const std::string after = Finger::Read("UIHeroGrowthPopup/combatPowerText");
-    EXPECT_NE(after, before);
-    EXPECT_EQ(after, ExtensionContainer::ToShortString(HeroStats::Own("3").CombatPower()));
+    ASSERT_EQ(std::pair(hero.level, hero.grade), std::pair(2, 1));
+    EXPECT_EQ(Finger::Read("UIHeroGrowthPopup/combatPowerText"), listed());
 }
 
-TEST_F(HeroGrowthFigures, AHeroNotOwnedOffersNoLevelAtAnyPrice)
+TEST_F(HeroGrowthFigures, AHeroNotOwnedOffersALevelAtNoCostThatChangesNothing)
 {
     ASSERT_FALSE(PlayerUtil::GetPlayerCharacter().GetCharacterInformation("1"));
+    PlayerWalletInformation& wallet = PlayerUtil::GetPlayerWallet();
+    wallet.char_exp = 500;
     UIHeroGrowthPopup::Open({"3", "1"}, "1");
     World::Current().Run(1);
-    EXPECT_FALSE(Finger::Sees("UIHeroGrowthPopup/levelUpButton"));
-    EXPECT_TRUE(Finger::Sees("UIHeroGrowthPopup/notOwnedMark"));
+    ASSERT_TRUE(Finger::Sees("UIHeroGrowthPopup/levelUpButton"));
+    EXPECT_EQ(Finger::Read("UIHeroGrowthPopup/levelNeedCurrency/amountText"), "500/0");
+
+    const Vec2 button = Finger::Reach("UIHeroGrowthPopup/levelUpButton");
+    Finger::Send(InputEvent::Type::PointerDown, button);
+    World::Current().Run(2);
+    Finger::Send(InputEvent::Type::PointerUp, button);
+    World::Current().Run(0.5);
+    EXPECT_FALSE(PlayerUtil::GetPlayerCharacter().GetCharacterInformation("1"));
+    EXPECT_EQ(wallet.char_exp, 500);
+}
+
+TEST_F(HeroGrowthFigures, AGrowthRowShowsItsLevelAndValueAndNoLevelAhead)
+{
+    PlayerUtil::GetPlayerWallet().gold = 1'000'000;
+    UICommonGrowthPopup::Open();
+    World::Current().Run(1);
+    Finger::Tap("UICommonGrowthPopup/multipleButtons[1]");
+    const std::string ahead = Utility::ToText("text_level_format", 10);
+    std::vector<std::string> shown;
+    const auto gather = [&shown](const auto& self, const ui::Widget& widget) -> void {
+        if (!ui::IsVisible(widget))
+            return;
+        if (std::string text = widget.ShownText(); !text.empty())
+            shown.push_back(std::move(text));
+        for (const ui::Widget* child : widget.Children())
+            self(self, *child);
+    };
+    gather(gather, Finger::Find("UICommonGrowthPopup/itemList[0]"));
+    EXPECT_THAT(shown, testing::Contains(Utility::ToText("text_level_format", 0)));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(ahead)));
 }
 
 TEST_F(HeroGrowthFigures, ACardsLevelTagStandsAboveTheBust)

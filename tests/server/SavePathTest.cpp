@@ -1,3 +1,4 @@
+#include "data/Tables.h"
 #include "server/ServerEvents.h"
 #include "server/time/UTCTimer.h"
 #include "support/SignedInPlayer.h"
@@ -257,6 +258,38 @@ TEST_F(SavePath, AnUnreadableRecordFailsTheLoadAndIsNeverOverwritten)
     Frames(2);
     EXPECT_EQ(Operator().ReadRow(player, damaged.table), damaged.columns);
     EXPECT_NE(TakeErrors().find("PlayerArtiInformation"), std::string::npos);
+}
+
+TEST_F(SavePath, AnAttackSpeedLevelOfThousandthsIsReadAsHundredthsOnceAndStoredSo)
+{
+    const std::string player = PlayerData::Instance().UId();
+    const std::string table = "PlayerCommonStatLevelInformation";
+    const auto storedRow = [&] {
+        return Json::Parse(Operator().ReadRow(player, table).at(BackendData::ColumnOf(table)));
+    };
+    const auto level = [] { return PlayerUtil::GetPlayerCommonStatLevel().atk_speed_level; };
+    // A new player's levels count hundredths from the start.
+    EXPECT_EQ(storedRow().Get("atk_speed_in_hundredths", false), true);
+
+    // Five old levels make one; a level begun counts whole, and none passes the top.
+    const int top = CommonStatData::GetMaxLevel(E::StatType::atk_speed);
+    const std::pair<int, int> cases[] = {
+        {0, 0}, {1, 1}, {5, 1}, {6, 2}, {200, 40}, {201, 41}, {5 * top, top}, {5 * top + 3, top}};
+    for (const auto& [old, now] : cases) {
+        SCOPED_TRACE(old);
+        local.backend.WriteTransaction({{{table,
+            {{BackendData::ColumnOf(table),
+                fmt::format(R"({{"atk_level": 9, "atk_speed_level": {}}})", old)}}}}});
+        Reenter();
+        EXPECT_EQ(level(), now);
+        EXPECT_EQ(PlayerUtil::GetPlayerCommonStatLevel().atk_level, 9);
+        // Stored so at once, before any save, and never divided again.
+        const Json stored = storedRow();
+        EXPECT_EQ(stored.Get("atk_speed_level", -1), now);
+        EXPECT_EQ(stored.Get("atk_speed_in_hundredths", false), true);
+        CrashAndReenter();
+        EXPECT_EQ(level(), now);
+    }
 }
 
 TEST_F(SavePath, SwitchingAccountsNeverSavesOneOverTheOther)

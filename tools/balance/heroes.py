@@ -41,8 +41,8 @@ class Growth(NamedTuple):
 
 # Five stars open the passives, which add to every hit of a skill and so favour kits of many hits.
 GROWTHS = {
-    "Early": Growth(150, 2, {"atk": 300, "hp": 300, "def": 300, "atk_speed": 40}),
-    "Late": Growth(400, 5, {"atk": 1000, "hp": 1000, "def": 1000, "atk_speed": 100,
+    "Early": Growth(150, 2, {"atk": 300, "hp": 300, "def": 300, "atk_speed": 8}),
+    "Late": Growth(400, 5, {"atk": 1000, "hp": 1000, "def": 1000, "atk_speed": 20,
                             "crit_chance": 100, "crit_dmg": 100, "atk_range": 30}),
 }
 

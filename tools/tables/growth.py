@@ -59,17 +59,20 @@ def stage_reward(stage):
 
 class CommonStat(NamedTuple):
     """A level is worth `gain` and costs `price + slope × level`. Gain and slope step up at each
-    segment, by `gain_rise` for every level below it and by `slope_rise` for a power of them."""
+    segment, by `gain_rise` for every level below it and by `slope_rise` for a power of them.
+    `starts` puts the segments elsewhere than every 10, 25 and 100 levels."""
     top_level: int
     gain: float
     gain_rise: float
     price: int
     slope: int
     slope_rise: float
+    starts: tuple = ()
 
     @cache
     def segments(self):
-        starts = [*range(0, 200, 10), *range(200, 1000, 25), *range(1000, self.top_level, 100)]
+        starts = self.starts or (
+            *range(0, 200, 10), *range(200, 1000, 25), *range(1000, self.top_level, 100))
         return [start for start in starts if start < self.top_level]
 
     def segment_of(self, level):
@@ -92,7 +95,10 @@ class CommonStat(NamedTuple):
 
 COMMON_STATS = {
     "atk": CommonStat(5000, 2, 0.001, 10, 5, 0.15),
-    "atk_speed": CommonStat(400, 0.002, 0, 100, 120, 100),
+    # A level is a hundredth, so that each one shows; its segments are those of the other stats
+    # scaled down to its fewer, dearer levels.
+    "atk_speed": CommonStat(80, 0.01, 0, 500, 3000, 30250,
+                            (*range(0, 40, 2), *range(40, 80, 5))),
     "atk_range": CommonStat(100, 0.01, 0, 200, 400, 150),
     "hp": CommonStat(5000, 20, 0.01, 10, 4, 0.08),
     "def": CommonStat(5000, 1, 0.0005, 10, 4, 0.08),

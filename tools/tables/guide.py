@@ -47,9 +47,11 @@ OPENING = [Quest(*fields) for fields in (
     (STAGE, 10, "dia", 50),
     ("deal_graph", 1, "gold", 2000, "deal_graph"),
     ("common_stat_def_up", 20, "char_exp", 800),
-    (STAGE, 13, "dia", 200),
+    # The newcomers' calendar has an icon of its own, which must not appear together with the
+    # news of the daily one, which is in the menu.
+    (STAGE, 13, "dia", 200, "new_attendance"),
     ("change_nick", 1, "dia", 100, "profile"),
-    ("check_daily_attendance", 1, "dia", 50, "daily_attendance new_attendance"),
+    ("check_daily_attendance", 1, "dia", 50, "daily_attendance"),
     (STAGE, 16, "dungeon_gold_key", 1),
     ("dungeon_gold_clear_stage", 1, "dia", 100, "dungeon"),
     ("monster_kill", 200, "gold", 15000),  # 30

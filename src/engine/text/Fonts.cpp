@@ -20,6 +20,10 @@ constexpr std::array FontFiles = {
 /// Metrics come in whole pixels, so they are taken at a size where that no longer matters.
 constexpr int MeasuringSize = 1000;
 
+/// Jua sets its apostrophe in the middle of a box half as wide again as the mark, so that
+/// "Queen's" reads as "Queen' s". It is set with this much air on either side instead.
+constexpr int ApostropheAir = 50;
+
 struct CloseFont {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
@@ -29,7 +33,8 @@ struct Glyph {
     Fonts::GlyphMetrics metrics;
     std::size_t font = 0;
     char32_t drawnAs = 0;
-    float lift = 0; ///< in multiples of the font size
+    float lift = 0;  ///< in multiples of the font size
+    float shift = 0; ///< leftwards, in multiples of the font size
     bool bold = false;
 };
 
@@ -104,8 +109,13 @@ Glyph Library::Resolve(char32_t code) const
         if (wanted != U'.')
             TTF_GlyphMetrics32(face, U'2', nullptr, nullptr, &minY, nullptr, nullptr);
         const int lift = -minY;
+        int shift = 0;
+        if (wanted == U'\'') {
+            shift = minX - ApostropheAir;
+            advance = maxX - minX + 2 * ApostropheAir;
+        }
         return {{static_cast<float>(advance) / MeasuringSize, true}, font, wanted,
-            static_cast<float>(lift) / MeasuringSize};
+            static_cast<float>(lift) / MeasuringSize, static_cast<float>(shift) / MeasuringSize};
     }
     if (code == U'?')
         return {};
@@ -153,7 +163,8 @@ Bitmap Library::Draw(const Glyph& glyph, int pixelSize, int outline)
             bitmap.At(x, y) = (row[x] >> 24) * 0x01010101u;
     }
     const auto lift = static_cast<int>(std::lround(glyph.lift * static_cast<float>(pixelSize)));
-    bitmap.left = std::min(minX, 0) - outline;
+    const auto shift = static_cast<int>(std::lround(glyph.shift * static_cast<float>(pixelSize)));
+    bitmap.left = std::min(minX, 0) - outline - shift;
     bitmap.top = -baseline - outline - lift;
     return bitmap.Trimmed();
 }

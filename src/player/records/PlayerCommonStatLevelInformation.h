@@ -15,5 +15,8 @@ struct PlayerCommonStatLevelInformation {
     int crit_chance_level = 0;
     int crit_dmg_level = 0;
     int atk_range_level = 0;
+    /// Attack speed levels count hundredths. A record stored before they did counted steps of
+    /// 0.002, and is read as this version counts them.
+    bool atk_speed_in_hundredths = true;
     UnknownFields unknownFields;
 };

@@ -26,7 +26,7 @@ BOOST_DESCRIBE_STRUCT(PlayerWalletInformation, (),
 
 BOOST_DESCRIBE_STRUCT(PlayerCommonStatLevelInformation, (),
     (atk_level, atk_speed_level, def_level, hp_level, crit_chance_level, crit_dmg_level,
-        atk_range_level))
+        atk_range_level, atk_speed_in_hundredths))
 
 BOOST_DESCRIBE_STRUCT(PlayerSummonInformation, (),
     (hero_summon_level, hero_summon_level_exp, hero_summon_reward_level,

@@ -33,6 +33,41 @@ void FillDefaults(PlayerTrackingInformation& tracking)
     progress[common_stat_hp_up] = levels.hp_level;
 }
 
+// A stored record from before a field was added lacks it; where the field marks that the record
+// counts something as this version does, a record without it does not.
+void AsStoredBefore(auto& /*record*/) {}
+
+void AsStoredBefore(PlayerCommonStatLevelInformation& levels)
+{
+    levels.atk_speed_in_hundredths = false;
+}
+
+// A record stored before a change of what one of its fields counts, and how it is brought up to
+// date. That marks it, as every new record is marked, so that it is never done twice.
+bool IsFromBefore(const auto& /*record*/)
+{
+    return false;
+}
+
+void BringUpToDate(auto& /*record*/) {}
+
+bool IsFromBefore(const PlayerCommonStatLevelInformation& levels)
+{
+    return !levels.atk_speed_in_hundredths;
+}
+
+void BringUpToDate(PlayerCommonStatLevelInformation& levels)
+{
+    // Five levels of 0.002 make one of 0.01. A level begun counts whole, so that no hero attacks
+    // more slowly than before.
+    constexpr int OldLevelsInOne = 5;
+    int& level = levels.atk_speed_level;
+    if (level > 0)
+        level = std::min(level / OldLevelsInOne + (level % OldLevelsInOne != 0 ? 1 : 0),
+            CommonStatData::GetMaxLevel(E::StatType::atk_speed));
+    levels.atk_speed_in_hundredths = true;
+}
+
 // What the rest of the game takes for granted about a record that was read.
 void Settle(auto& /*record*/) {}
 
@@ -97,9 +132,12 @@ Record RecordStorage<Record>::FromJson(
     const Json& stored, UnknownKeys unknownKeys, OutOfRange outOfRange)
 {
     Record record = New();
+    AsStoredBefore(record);
     StoredJson::Reader reader(unknownKeys);
     try {
         reader.Read(stored, record);
+        if (IsFromBefore(record))
+            BringUpToDate(record);
         Settle(record);
         if (outOfRange == OutOfRange::Refuse)
             RecordChecks::Check(record);
@@ -107,6 +145,19 @@ Record RecordStorage<Record>::FromJson(
         throw JsonError(fmt::format("{}{}: {}", Name(), reader.Path(), fault.what()));
     }
     return record;
+}
+
+template <class Record>
+bool RecordStorage<Record>::IsOutOfDate(const Json& stored)
+{
+    Record record = New();
+    AsStoredBefore(record);
+    try {
+        StoredJson::Reader(UnknownKeys::Keep).Read(stored, record);
+    } catch (const std::exception&) {
+        return false; // FromJson says what is wrong with it.
+    }
+    return IsFromBefore(record);
 }
 
 template <class Record>

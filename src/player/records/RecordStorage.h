@@ -23,11 +23,16 @@ struct RecordStorage {
     /// With `Refuse`, without the unknown fields that a read kept.
     static Json ToJson(const Record& record, UnknownKeys unknownKeys = UnknownKeys::Keep);
 
-    /// Reads over `New()`, so whatever is absent keeps its default. Throws JsonError, naming the
-    /// record and the field, for anything that cannot be read, and for values out of range or
-    /// naming what the tables do not know (records/RecordChecks.h).
+    /// Reads over `New()`, so whatever is absent keeps its default, but for a mark that records
+    /// stored before it lack (IsOutOfDate). Throws JsonError, naming the record and the field, for
+    /// anything that cannot be read, and for values out of range or naming what the tables do not
+    /// know (records/RecordChecks.h).
     static Record FromJson(const Json& stored, UnknownKeys unknownKeys = UnknownKeys::Keep,
         OutOfRange outOfRange = OutOfRange::Refuse);
+
+    /// Whether `stored` is from before a change of what one of its fields counts. FromJson brings
+    /// such a record up to date, and the load stores it again at once.
+    static bool IsOutOfDate(const Json& stored);
 
     /// Whether a save may leave out `live`, given the copy `kept` from the last one. Lists and
     /// dictionaries equal only themselves, so a record that has any is written at every save.

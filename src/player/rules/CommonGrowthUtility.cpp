@@ -9,8 +9,6 @@
 #include "player/notices/RedNotiManager.h"
 #include "player/rules/QuestUtility.h"
 
-#include <cmath>
-
 namespace {
 
 /// A stat with quests, a tutorial step and perhaps a figure of its own.
@@ -46,34 +44,6 @@ void CountStep(E::StatType statType, int levels)
     RedNotiManager::Instance().CheckFigure();
 }
 
-/// The decimals that a step of `delta` needs to show, up to `most`.
-int DecimalsOf(float delta, int most)
-{
-    int decimals = 0;
-    for (double scaled = std::abs(static_cast<double>(delta)); decimals < most;
-        scaled *= 10, ++decimals)
-        if (std::abs(scaled - std::round(scaled)) < 1e-4)
-            break;
-    return decimals;
-}
-
-/// Two decimals, or as many more as it takes for a single level of the stat to show.
-std::string WithStepPrecision(E::StatType statType, float value)
-{
-    constexpr int usual = 2;
-    constexpr int most = 4;
-    int decimals = usual;
-    if (const auto* row = CommonStatData::GetCommonStatInformationByType(statType))
-        for (const float delta : row->stat_lv_up_delta)
-            if (delta != 0)
-                decimals = std::max(decimals, DecimalsOf(delta, most));
-    std::string text = FormatNumber(value, Format("F{0}", decimals));
-    // Past the usual two, a zero says nothing.
-    while (decimals-- > usual && text.ends_with('0'))
-        text.pop_back();
-    return text;
-}
-
 } // namespace
 
 namespace CommonGrowth::Utility {
@@ -88,10 +58,10 @@ std::string ToUnit(E::StatType statType, float value)
             BigInt::TryParse(FormatNumber(value, "F0")).value_or(0));
     case E::StatType::atk_speed:
     case E::StatType::atk_range:
-        return WithStepPrecision(statType, value);
+        return FormatNumber(value, "F2");
     case E::StatType::crit_chance:
     case E::StatType::crit_dmg:
-        return WithStepPrecision(statType, value) + "%";
+        return FormatNumber(value, "F2") + "%";
     }
     return {};
 }
@@ -105,7 +75,6 @@ Offer LevelUpOffer(E::StatType statType, int levels)
 {
     Offer offer;
     offer.level = PlayerUtil::GetPlayerCommonStatLevel().GetLevelByType(statType);
-    offer.target = std::min(offer.level + levels, CommonStatData::GetMaxLevel(statType));
     offer.cost = CommonStatData::GetLevelUpSumNeedGold(statType, offer.level, offer.level + levels);
     offer.isMax = CommonStatData::CheckMax(statType, offer.level);
     offer.allowed = !offer.isMax && offer.cost <= PlayerUtil::GetPlayerWallet().gold;

@@ -14,8 +14,7 @@ bool CanLevelUp(E::StatType statType, int levels);
 /// Where a stat stands, and what its next step costs.
 struct Offer {
     int level = 0;
-    int target = 0; ///< The level that the step reaches.
-    BigInt cost;    ///< Gold. A step that would pass the top level stops and is priced there.
+    BigInt cost; ///< Gold. A step that would pass the top level stops and is priced there.
     bool isMax = false;
     bool allowed = false;
 };

@@ -33,7 +33,7 @@ HeroProgress GetProgress(const std::string& id)
     const auto& limit =
         DataManager::Require<CharacterBreakLvInformation>(hero ? hero->break_level : 1);
     if (!hero)
-        return {.levelCap = limit.char_break_lv, .next = Next::Recruit};
+        return {.levelCap = limit.char_break_lv};
     return {.level = hero->level,
         .levelCap = limit.char_break_lv,
         .next = NextStep(*hero, limit),

@@ -17,8 +17,7 @@ struct GrowthOffer {
 
 /// Where a hero stands on the way up; a hero who is not owned stands at level 0.
 struct HeroProgress {
-    /// `Recruit`: the hero is not owned, and nothing can be bought for it.
-    enum class Next { LevelUp, Break, MoreStars, Nothing, Recruit };
+    enum class Next { LevelUp, Break, MoreStars, Nothing };
 
     int level = 0;
     int levelCap = 0;

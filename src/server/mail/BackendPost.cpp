@@ -4,6 +4,7 @@
 #include "data/tables/ItemTables.h"
 #include "engine/base/Log.h"
 #include "player/Counting.h"
+#include "player/notices/RedNotiManager.h"
 #include "player/rules/Items.h"
 #include "server/BackendError.h"
 #include "server/BackendManager.h"
@@ -73,6 +74,8 @@ void BackendPost::PostListGet(PostType postType)
     for (const Mail& mail : list.value)
         if (!unsaved.contains(mail.inDate))
             _postList.push_back(ToPost(mail));
+    // The red dot counts this list, which the title fetches before any screen asks about it.
+    RedNotiManager::Instance().CheckPost();
 }
 
 void BackendPost::PostReceive(PostType postType, int index)

@@ -69,13 +69,20 @@ bool BackendData::LoadAll()
         failed = true;
     } else if (!failed) {
         // In this order, since a record's defaults may read those registered before it.
+        std::vector<RowUpdate> broughtUpToDate;
         PlayerData::ForEachRecordType([&]<class Record>(std::type_identity<Record>) {
-            std::optional<Record> record =
-                failed ? std::nullopt : Load<Record>(stored[TableOf<Record>()]);
+            const TableRow& row = stored[TableOf<Record>()];
+            std::optional<Record> record = failed ? std::nullopt : Load<Record>(row);
             failed = !record;
-            if (record)
-                player.RegisterData(std::move(*record));
+            if (!record)
+                return;
+            const Record& registered = player.RegisterData(std::move(*record));
+            if (RecordStorage<Record>::IsOutOfDate(
+                    Json::Parse(row.at(ColumnOf(TableOf<Record>())))))
+                broughtUpToDate.push_back(RowOf(registered));
         });
+        if (!failed)
+            StoreBroughtUpToDate(broughtUpToDate);
     }
     if (failed)
         player.Initialize({});
@@ -93,6 +100,20 @@ std::optional<Record> BackendData::Load(const TableRow& row)
         manager.Error().SetError(ErrorKey::BadRecord);
         return std::nullopt;
     }
+}
+
+void BackendData::StoreBroughtUpToDate(const std::vector<RowUpdate>& rows)
+{
+    if (rows.empty())
+        return;
+    // Once stored, the records are read as they are. Should this fail, the stored ones are still
+    // those from before, which the next load brings up to date in the same way, and the next save
+    // carries these.
+    const BackendResult result =
+        manager.services.backend.Call(&Backend::WriteTransaction, SaveTransaction{.updates = rows});
+    if (!result.IsSuccess())
+        Log::Warning(
+            "The records brought up to date at loading were not stored: {}", result.ToString());
 }
 
 bool BackendData::InsertAll()

@@ -54,6 +54,8 @@ private:
 
     /// Registers and stores the new records of a new player.
     bool InsertAll();
+    /// Stores the records that a load read from an older form (RecordStorage::IsOutOfDate).
+    void StoreBroughtUpToDate(const std::vector<RowUpdate>& rows);
     template <class Record>
     void AddTransactionElement(SaveTransaction& transaction);
 

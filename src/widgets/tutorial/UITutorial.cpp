@@ -79,7 +79,7 @@ private:
 
 Node UITutorial::Layout()
 {
-    return Stack(PointingHand().As(go).Hidden());
+    return Stack(PointingHand(fromAbove).As(go).Hidden());
 }
 
 void UITutorial::Start()
@@ -130,9 +130,9 @@ void UITutorial::OnClick_Tracking()
         tutorial.Complete(step);
 }
 
-Node ui::nodes::TutorialPointer(UITutorial::Steps steps, UITutorial::Quests quests)
+Node ui::nodes::TutorialPointer(UITutorial::Steps steps, UITutorial::Quests quests, bool fromAbove)
 {
-    return Embed<UITutorial>(std::move(steps), std::move(quests)).Fill().Untouchable();
+    return Embed<UITutorial>(std::move(steps), std::move(quests), fromAbove).Fill().Untouchable();
 }
 
 Node ui::nodes::PointingHand(bool fromAbove)

@@ -14,9 +14,11 @@ public:
     using Steps = std::vector<E::TutorialNavigationType>;
     using Quests = std::vector<E::QuestClearType>;
 
-    /// Without `guideType` it serves every quest that has one of the steps.
-    explicit UITutorial(Steps navigationType = {}, Quests guideType = {})
-        : navigationType(std::move(navigationType)), guideType(std::move(guideType))
+    /// Without `guideType` it serves every quest that has one of the steps. `fromAbove` points
+    /// down at the parent, for a place with the bottom menu below it.
+    explicit UITutorial(Steps navigationType = {}, Quests guideType = {}, bool fromAbove = false)
+        : navigationType(std::move(navigationType)), guideType(std::move(guideType)),
+          fromAbove(fromAbove)
     {
     }
 
@@ -37,6 +39,7 @@ private:
 
     Steps navigationType;
     Quests guideType;
+    bool fromAbove = false;
 
     UI_FIELD(ui::Widget, go);
 };
@@ -44,7 +47,8 @@ private:
 namespace ui::nodes {
 
 /// Lays a `UITutorial` over its parent. Bind it with `.As(field)` to change its steps later.
-Node TutorialPointer(UITutorial::Steps steps = {}, UITutorial::Quests quests = {});
+Node TutorialPointer(
+    UITutorial::Steps steps = {}, UITutorial::Quests quests = {}, bool fromAbove = false);
 /// Only the picture, over its parent.
 Node PointingHand(bool fromAbove = false);
 

@@ -141,3 +141,18 @@ TEST(Fonts, FullStopSitsOnTheLineWithTheDigits)
     const Bitmap digit = Fonts::Rasterise(U'2', 100, 0);
     EXPECT_NEAR(stop.top + stop.height, digit.top + digit.height, 2);
 }
+
+TEST(Fonts, AnApostropheKeepsToItsWord)
+{
+    constexpr int size = 100;
+    const auto airAfter = [](char32_t code) {
+        const Bitmap ink = Fonts::Rasterise(code, size, 0);
+        return Fonts::Measure(code).advance * size - static_cast<float>(ink.left + ink.width);
+    };
+    const float space = Fonts::Measure(U' ').advance * size;
+    // Between the mark and the letters on either side, less air than half a space.
+    EXPECT_LT(
+        airAfter(U'\'') + static_cast<float>(Fonts::Rasterise(U's', size, 0).left), space / 2);
+    EXPECT_LT(
+        airAfter(U'n') + static_cast<float>(Fonts::Rasterise(U'\'', size, 0).left), space / 2);
+}

@@ -52,8 +52,9 @@ Node MaxMark(Node caption)
 
 void ShowState(UINeedCurrency& price, const GrowthOffer& offer)
 {
-    price.SetRedColor(!offer.IsAffordable());
-    price.SetButtonState(offer.allowed);
+    // The look answers the price alone: the free level of a hero not owned looks ready, and its
+    // press buys nothing.
+    price.SetAffordable(offer.IsAffordable());
 }
 
 void ShowOffer(UINeedCurrency& price, E::CurrencyType currency, const GrowthOffer& offer)
@@ -145,10 +146,7 @@ Node UIHeroGrowthPopup::Actions()
             CostButton(breakNeedCurrency, theme::Purple, Loc("ui_text_level_break"),
                 UI_CLICK(OnClick_LevelBreak))
                 .As(levelBreakButton),
-            MaxMark(Label(levelMaxText, theme::Muted)).As(levelMaxButton),
-            Stack({.style = theme::Trough, .pad = {12, 4}},
-                Label(Loc("ui_text_hero_not_owned"), theme::Muted.Centered()))
-                .As(notOwnedMark)));
+            MaxMark(Label(levelMaxText, theme::Muted)).As(levelMaxButton)));
 }
 
 void UIHeroGrowthPopup::Initialize()
@@ -229,9 +227,9 @@ void UIHeroGrowthPopup::Refresh(bool gradeUp)
     levelText->SetText(
         Format("{0}/{1}", Utility::ToText("text_level_format", progress.level), progress.levelCap));
     levelBar->SetValue(static_cast<float>(progress.level) / static_cast<float>(progress.levelCap));
-    // The power of the stats below, stars included; the listing power leaves the stars out.
+    combatPowerText->SetText(
+        ToShortString(CharacterListData::GetDefaultCombatPower(characterIndex)));
     const HeroStats stats = HeroStats::Own(characterIndex);
-    combatPowerText->SetText(ToShortString(stats.CombatPower()));
     for (const Ref<UIHeroStatItem>& item : statItems)
         item->Initialize(stats);
     skillPanel->Refresh(characterIndex);
@@ -271,7 +269,6 @@ void UIHeroGrowthPopup::RefreshActions()
     levelUpButton->SetActive(progress.next == Next::LevelUp);
     levelBreakButton->SetActive(progress.next == Next::Break);
     levelMaxButton->SetActive(progress.next == Next::MoreStars || progress.next == Next::Nothing);
-    notOwnedMark->SetActive(progress.next == Next::Recruit);
     levelMaxText->SetText(progress.next == Next::MoreStars
             ? Loc("ui_text_level_break_needs_stars", progress.starsToBreak)
             : Loc("ui_text_hero_level_max"));

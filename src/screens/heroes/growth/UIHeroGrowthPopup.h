@@ -66,8 +66,7 @@ private:
     UI_FIELD(ui::Label, nameText, jobText, levelText, combatPowerText, optionText, levelMaxText);
     UI_FIELD(ui::Image, jobIcon, diceIcon);
     UI_FIELD(ui::Bar, levelBar);
-    UI_FIELD(
-        ui::Widget, organizationGO, optionLockGO, gradeMaxButton, levelMaxButton, notOwnedMark);
+    UI_FIELD(ui::Widget, organizationGO, optionLockGO, gradeMaxButton, levelMaxButton);
     UI_FIELD(ui::Button, preChracterArrayButton, nextChracterArrayButton);
     UI_FIELD(ui::Button, gradeUpButton, levelUpButton, levelBreakButton, diceButton);
     UI_FIELD(UINeedCurrency, gradeNeedCurrency, levelNeedCurrency, breakNeedCurrency);

@@ -55,12 +55,12 @@ void UINicknameChangePopup::OnEndEdit_CheckNickname()
     // Editing also ends when the popup goes.
     if (IsClosing() || !IsActive())
         return;
-    judged = Candidate();
-    if (const std::string_view refusal = Profile::CheckNickname(judged); !refusal.empty()) {
+    const std::string candidate = Candidate();
+    if (const std::string_view refusal = Profile::CheckNickname(candidate); !refusal.empty()) {
         SetError(refusal);
         return;
     }
-    const BackendResult answer = BackendManager::Instance().Login().CheckNickname(judged);
+    const BackendResult answer = BackendManager::Instance().Login().CheckNickname(candidate);
     if (answer.IsSuccess()) {
         SetError({});
     } else if (answer.statusCode == Status::Conflict) {
@@ -75,14 +75,13 @@ void UINicknameChangePopup::OnEndEdit_CheckNickname()
 void UINicknameChangePopup::OnClick_Accept()
 {
     PlayClickSound();
-    // A name that was refused, or changed since it was judged, is judged again.
-    if (isError || Candidate() != judged)
-        OnEndEdit_CheckNickname();
+    // Only a name that passed its check, which ends the editing, is taken.
     if (isError || !Profile::CanPayForNickname())
         return;
     // A rename that the backend refuses leaves the old name, unpaid, and closes all the same.
-    if (BackendManager::Instance().Login().UpdateNickname(judged)) {
-        Profile::ChangeNickname(judged);
+    const std::string candidate = Candidate();
+    if (BackendManager::Instance().Login().UpdateNickname(candidate)) {
+        Profile::ChangeNickname(candidate);
         BackendManager::Instance().Sync();
     }
     Close();

@@ -23,8 +23,6 @@ private:
     void OnClick_Accept();
 
     bool isError = true;
-    /// The name that the last check was about.
-    std::string judged;
 
     UI_FIELD(ui::TextInput, inputField);
     UI_FIELD(ui::Label, errorDescText);

@@ -40,10 +40,7 @@ Node UICommonStatItem::Layout()
             IconTile(icon), Image(levelUpGlow, "UI/sparkle").Size(96).At(Anchor::Center).Alpha(0)),
         Column({.grow = 1, .gap = 2},
             Row({.gap = 12}, Label(statNameText, Loc("common_stat_" + name), theme::Heading),
-                Label(levelText, theme::Accent.Sized(22)),
-                Row({.gap = 4}, Image("UI/becomes").Size(20),
-                    Label(targetLevelText, theme::Accent.Sized(22)))
-                    .As(targetLevel)),
+                Label(levelText, theme::Accent.Sized(22))),
             Label(currentStatValueText, theme::Gain.Sized(26))),
         LevelUpButton(),
         Stack({.style = theme::Trough, .width = ButtonSize.x, .height = ButtonSize.y},
@@ -69,9 +66,6 @@ void UICommonStatItem::Refresh()
 {
     const auto offer = CommonGrowth::Utility::LevelUpOffer(statType, popup.GetMultipleValue());
     levelText->SetText(Loc("text_level_format", offer.level));
-    // Where a step of several levels leads, for a price that sums them.
-    targetLevel->SetActive(!offer.isMax && offer.target > offer.level + 1);
-    targetLevelText->SetText(Loc("text_level_format", offer.target));
     currentStatValueText->SetText(
         CommonGrowth::Utility::ToUnit(statType, CommonStatData::GetStat(statType, offer.level)));
     needGoldCost->Initialize(E::CurrencyType::gold, ExtensionContainer::ToShortString(offer.cost));

@@ -34,8 +34,8 @@ private:
     bool isPress = false;
 
     UI_FIELD(ui::Image, icon, levelUpGlow);
-    UI_FIELD(ui::Label, statNameText, levelText, targetLevelText, currentStatValueText);
+    UI_FIELD(ui::Label, statNameText, levelText, currentStatValueText);
     UI_FIELD(UINeedCurrency, needGoldCost);
     UI_FIELD(ui::Button, levelUpButton);
-    UI_FIELD(ui::Widget, maxButton, redNoti, pressNoti, targetLevel);
+    UI_FIELD(ui::Widget, maxButton, redNoti, pressNoti);
 };

@@ -3,6 +3,8 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/UITabGroup.h"
 
+class UITutorial;
+
 /// The summon window: a page for each of the three summons. It opens on the tab last chosen.
 class UISummonPopup : public BasePopup {
 public:
@@ -27,4 +29,5 @@ protected:
 
 private:
     UI_FIELD(UITabGroup, tabGroup);
+    UI_FIELD(UITutorial, heroTabPointer);
 };

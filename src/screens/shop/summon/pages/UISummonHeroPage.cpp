@@ -22,7 +22,10 @@ Node UISummonHeroPage::Layout()
     using enum E::RedNotiType;
     const std::vector<Node> marks{RedPoint({HeroSummon1}),
         Node::Many({RedPoint({HeroSummon10}),
-            TutorialPointer({E::TutorialNavigationType::gacha_char_10})}),
+            // Also for a player who came here past the guide's banner.
+            TutorialPointer(
+                {E::TutorialNavigationType::gacha_char_10, E::TutorialNavigationType::GuideQuest},
+                {E::QuestClearType::gacha_char})}),
         RedPoint({HeroSummon30})};
     const Node next = Column({.align = Align::End},
         Label(Loc("ui_text_summon_next_level"), theme::Muted.Sized(18)),
