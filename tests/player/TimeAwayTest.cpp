@@ -26,6 +26,26 @@ TEST_F(Returning, AClockThatWentBackwardGivesNoTime)
     EXPECT_EQ(TimeAway::SinceLastSave(), TimeSpan());
 }
 
+TEST_F(Returning, AStoredTimeFarAheadIsCountedFromTheClockAsItIs)
+{
+    const DateTime now = DateTime::Parse("2027-01-04T09:00:00Z");
+    const struct {
+        DateTime stored;
+        DateTime countedFrom;
+    } cases[]{
+        {now.AddHours(-5), now.AddHours(-5)},
+        {now.AddDays(1), now.AddDays(1)},
+        // A clock set back by two days is waited for, and no midnight passes twice.
+        {now.AddSeconds(TimeAway::LongestSetBackSeconds),
+            now.AddSeconds(TimeAway::LongestSetBackSeconds)},
+        {now.AddSeconds(TimeAway::LongestSetBackSeconds + 1), now},
+        {DateTime::Parse("2100-03-01T12:00:00Z"), now},
+        {DateTime::Parse("9999-12-31T23:59:59Z"), now},
+    };
+    for (const auto& [stored, countedFrom] : cases)
+        EXPECT_EQ(TimeAway::CountedFrom(stored, now), countedFrom) << stored.ToIsoString();
+}
+
 TEST_F(Returning, OnlyAWinAtThePlayersOwnDungeonLevelRaisesIt)
 {
     constexpr auto gold = E::DungeonType::Gold;

@@ -123,6 +123,26 @@ TEST_F(MovedClock, BackAndForthAgainPaysOnlyForTheTimeThatPassed)
     fmt::print("{} moves of the clock back and forth again\n", rounds);
 }
 
+TEST_F(MovedClock, AClockOnceFarAheadHoldsBackNoDay)
+{
+    for (const char* wrong : {"2100-03-01T12:00:00Z", "9999-06-01T00:00:00Z"}) {
+        SCOPED_TRACE(wrong);
+        const double ahead = (DateTime::Parse(wrong) - Utility::ServerNow()).TotalSeconds();
+        game.Run({fmt::format("restart {}", ahead), "enter", "recover"});
+        const Records before = LiveRecords();
+        // Back to the true clock: what lay between is no time away.
+        game.Run({fmt::format("restart {}", -ahead), "enter", "gone UIOfflineRewardPopup 0",
+            "recover", "restart", "enter", "gone UIOfflineRewardPopup 0", "recover"});
+        ExpectNothingLost(before, StoredRecords(folder.Path()));
+        const int attendance = PlayerUtil::GetPlayerInformation().new_attendance_count;
+        // Two true days on, the days and the time away count again, and only once.
+        game.Run({fmt::format("restart {}", 2 * Day), "enter", "until UIOfflineRewardPopup 1",
+            "dismiss", "recover", "restart", "enter", "gone UIOfflineRewardPopup 0", "recover"});
+        EXPECT_EQ(PlayerUtil::GetPlayerInformation().new_attendance_count, attendance + 1);
+        EXPECT_LT(PlayerUtil::GetPlayerInformation().lastLogoutTime, DateTime(2100, 1, 1));
+    }
+}
+
 TEST_F(MovedClock, AYearAwayPaysNoMoreThanTheLongestAbsence)
 {
     const auto goldFor = [&](int seconds) {

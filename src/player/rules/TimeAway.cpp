@@ -32,6 +32,11 @@ TimeSpan TimeAway::SinceLastSave()
         Utility::ServerNow() - PlayerUtil::GetPlayerInformation().lastLogoutTime, TimeSpan());
 }
 
+DateTime TimeAway::CountedFrom(DateTime stored, DateTime now)
+{
+    return (stored - now).TotalMilliseconds() > LongestSetBackSeconds * 1000 ? now : stored;
+}
+
 void TimeAway::Settle(TimeSpan away)
 {
     const std::int64_t seconds = away.TotalMilliseconds() / 1000;
