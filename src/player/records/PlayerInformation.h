@@ -27,6 +27,9 @@ struct PlayerInformation {
     static constexpr int PresetSlots = 6;
     static constexpr int AttendanceDays = 7;
     static constexpr int DailyDungeonAds = 2;
+    /// What a first clear of a stage may set `offline_kill_by_minute` to.
+    static constexpr int LeastKillsAMinute = 10;
+    static constexpr int MostKillsAMinute = 700;
     static constexpr const char* StarterHero = "3";
 
     /// Days 1 to 7, with no reward taken.
