@@ -173,8 +173,11 @@ void BackendManager::StampTime()
 {
     PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     const UTCTimer& clock = UTCTimer::Instance();
-    // A time far ahead, stored by a clock that ran wrong, would hold back every day until then.
-    player.lastLogoutTime = TimeAway::CountedFrom(player.lastLogoutTime, clock.CurUtcTime());
+    // A time far ahead, stored by a clock that ran wrong, would hold back every day until then;
+    // the furthest time is kept, for a clock that was set back and comes forward again.
+    player.furthestLogoutTime = std::max(player.furthestLogoutTime, player.lastLogoutTime);
+    player.lastLogoutTime =
+        TimeAway::CountedFrom(player.lastLogoutTime, player.furthestLogoutTime, clock.CurUtcTime());
     const auto isNewDay = [&] { return clock.CurUtcTime().Date() > player.lastLogoutTime.Date(); };
     // The server has to agree, or a clock that runs ahead of it would pass midnight twice.
     if (isNewDay())
@@ -187,6 +190,7 @@ void BackendManager::StampTime()
     // A stored time never goes back by a little: a clock set back and forward again would pay the
     // time away twice, and pass the same midnight twice.
     player.lastLogoutTime = std::max(player.lastLogoutTime, clock.CurUtcTime());
+    player.furthestLogoutTime = std::max(player.furthestLogoutTime, player.lastLogoutTime);
 }
 
 void BackendManager::OnSyncDone(
