@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/PlayerData.h"
+#include "player/rules/FigureUtility.h"
 #include "player/rules/QuestRewards.h"
 
 #include <array>
@@ -91,7 +92,7 @@ struct Of {
 template <>
 struct Of<FigureInformation> {
     static constexpr auto fields = std::to_array<FieldRange>({
-        {"star", Between(0, 5)},
+        {"star", Between(0, Figure::Utility::MaxStar)},
         {"effect_value", Between(0, MostPercent)},
     });
 };
