@@ -38,6 +38,8 @@ const char* KeyOfFault(StorageFault fault, const char* fallback)
         return "ERROR_STORAGE_UNWRITABLE";
     case StorageFault::LostKey:
         return "ERROR_STORAGE_LOSTKEY";
+    case StorageFault::UnmatchedKey:
+        return "ERROR_STORAGE_UNMATCHEDKEY";
     case StorageFault::Missing:
         return ErrorKey::StorageMissing;
     case StorageFault::None:

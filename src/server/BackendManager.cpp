@@ -11,6 +11,7 @@
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/rules/QuestUtility.h"
+#include "player/rules/TimeAway.h"
 #include "server/BackendChart.h"
 #include "server/BackendError.h"
 #include "server/LoadingOverlay.h"
@@ -172,6 +173,11 @@ void BackendManager::StampTime()
 {
     PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     const UTCTimer& clock = UTCTimer::Instance();
+    // A time far ahead, stored by a clock that ran wrong, would hold back every day until then;
+    // the furthest time is kept, for a clock that was set back and comes forward again.
+    player.furthestLogoutTime = std::max(player.furthestLogoutTime, player.lastLogoutTime);
+    player.lastLogoutTime =
+        TimeAway::CountedFrom(player.lastLogoutTime, player.furthestLogoutTime, clock.CurUtcTime());
     const auto isNewDay = [&] { return clock.CurUtcTime().Date() > player.lastLogoutTime.Date(); };
     // The server has to agree, or a clock that runs ahead of it would pass midnight twice.
     if (isNewDay())
@@ -181,9 +187,10 @@ void BackendManager::StampTime()
         player.gain_daily_reward = false;
         DailyReset();
     }
-    // A stored time never goes back: a clock set back and forward again would pay the time away
-    // twice, and pass the same midnight twice.
+    // A stored time never goes back by a little: a clock set back and forward again would pay the
+    // time away twice, and pass the same midnight twice.
     player.lastLogoutTime = std::max(player.lastLogoutTime, clock.CurUtcTime());
+    player.furthestLogoutTime = std::max(player.furthestLogoutTime, player.lastLogoutTime);
 }
 
 void BackendManager::OnSyncDone(

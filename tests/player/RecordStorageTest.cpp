@@ -1,3 +1,6 @@
+#include "player/records/RecordRanges.h"
+#include "player/rules/HeroStats.h"
+#include "player/rules/OfflineReward.h"
 #include "support/FreshPlayer.h"
 
 #include <fstream>
@@ -130,6 +133,7 @@ TEST_F(Storage, UnknownFieldsAreWrittenBackAsTheyWereRead)
 TEST_F(Storage, AnUnreadableRecordFailsAndSaysWhere)
 {
     using Wallet = PlayerWalletInformation;
+    using CommonStat = PlayerCommonStatLevelInformation;
     const std::pair<std::string, std::string> faults[] = {
         {FaultOf<Wallet>(R"({"gold": ""})"), "PlayerWalletInformation/gold:"},
         {FaultOf<Wallet>(R"({"dia": null})"), "PlayerWalletInformation/dia:"},
@@ -142,9 +146,9 @@ TEST_F(Storage, AnUnreadableRecordFailsAndSaysWhere)
         {FaultOf<PlayerArtiInformation>(R"({"artiDict": {"a": {"rarity": 9}}})"),
             "PlayerArtiInformation/artiDict/a/rarity:"},
         // Values of the right type that are out of range, or name what the tables do not know.
-        {FaultOf<Wallet>(R"({"gold": "-1"})"), "PlayerWalletInformation: gold is negative"},
+        {FaultOf<Wallet>(R"({"gold": "-1"})"), "PlayerWalletInformation: gold is -1, below 0"},
         {FaultOf<Wallet>(R"({"dia": "-99999999999999999999999"})"),
-            "PlayerWalletInformation: dia is negative"},
+            "PlayerWalletInformation: dia is -99999999999999999999999"},
         {FaultOf<Wallet>(R"({"gacha_arti_ticket": -2})"),
             "PlayerWalletInformation: gacha_arti_ticket is -2"},
         {FaultOf<Wallet>(R"({"characterPieceDict": {"3": -1}})"),
@@ -172,9 +176,83 @@ TEST_F(Storage, AnUnreadableRecordFailsAndSaysWhere)
             "PlayerEquipInformation: equipementList/0/id names \"nothing\""},
         {FaultOf<PlayerArtiInformation>(R"({"artiDict": {"nothing": {}}})"),
             "PlayerArtiInformation: artiDict/nothing names \"nothing\""},
+        // Every number has its range, levels that of their table.
+        {FaultOf<CommonStat>(R"({"atk_level": -3})"),
+            "PlayerCommonStatLevelInformation: atk_level is -3, below 0"},
+        {FaultOf<CommonStat>(R"({"hp_level": 2147483647})"),
+            "PlayerCommonStatLevelInformation: hp_level is 2147483647, above"},
+        {FaultOf<CommonStat>(R"({"atk_speed_level": -1000000})"),
+            "PlayerCommonStatLevelInformation: atk_speed_level is -1000000"},
+        {FaultOf<PlayerInformation>(R"({"gold_dungeon_level": -5})"),
+            "PlayerInformation: gold_dungeon_level is -5, below 1"},
+        {FaultOf<PlayerInformation>(R"({"arti_dungeon_level": 2147483647})"),
+            "PlayerInformation: arti_dungeon_level is 2147483647, above"},
+        {FaultOf<PlayerInformation>(R"({"offline_kill_by_minute": 3000000})"),
+            "PlayerInformation: offline_kill_by_minute is 3000000, above 700"},
+        {FaultOf<PlayerInformation>(R"({"attendance_count": 8})"),
+            "PlayerInformation: attendance_count is 8, above 7"},
+        {FaultOf<PlayerInformation>(R"({"daily_attendance_reward_dict": {"0": true}})"),
+            "PlayerInformation: daily_attendance_reward_dict/0 is 0, below 1"},
+        {FaultOf<PlayerInformation>(R"({"get_figure_coin_remain_total_seconds": -60})"),
+            "PlayerInformation: get_figure_coin_remain_total_seconds is -60"},
+        {FaultOf<PlayerInformation>(R"({"figure_list": [{"index": "1", "effect_value": 1e30}]})"),
+            "PlayerInformation: figure_list/0/effect_value is 1e+30, above"},
+        {FaultOf<PlayerCharacterInformation>(
+             R"({"characterDict": {"3": {"id": "3", "grade": 99}}})"),
+            "PlayerCharacterInformation: characterDict/3/grade is 99, above"},
+        {FaultOf<PlayerCharacterInformation>(
+             R"({"characterDict": {"3": {"id": "3", "break_level": -1}}})"),
+            "PlayerCharacterInformation: characterDict/3/break_level is -1, below 1"},
+        {FaultOf<PlayerCharacterInformation>(R"({"characterDict": {"3": {"id": "3",
+             "dice_option_list": [{"stat_value": -4}]}}})"),
+            "PlayerCharacterInformation: characterDict/3/dice_option_list/0/stat_value is -4"},
+        {FaultOf<PlayerSummonInformation>(R"({"hero_summon_level": -4})"),
+            "PlayerSummonInformation: hero_summon_level is -4, below 1"},
+        {FaultOf<PlayerSummonInformation>(
+             R"({"gain_pick_up_summon_reward_exp_dict": {"a": [5, -1]}})"),
+            "PlayerSummonInformation: gain_pick_up_summon_reward_exp_dict/a/1 is -1"},
+        {FaultOf<PlayerTrackingInformation>(
+             R"({"adsBuffDict": {"BossDamage": {"remainTimeSeconds": -1}}})"),
+            "PlayerTrackingInformation: adsBuffDict/BossDamage/remainTimeSeconds is -1"},
+        {FaultOf<PlayerTrackingInformation>(R"({"dailyQuestDict": {"play_min": -3}})"),
+            "PlayerTrackingInformation: dailyQuestDict/play_min is -3, below -2"},
     };
     for (const auto& [fault, place] : faults)
         EXPECT_TRUE(fault.starts_with(place)) << fault;
+}
+
+TEST_F(Storage, NumbersAtTheEndsOfTheirRangesLoadAndPlayWithoutWrappingRound)
+{
+    using namespace RecordRanges;
+    using enum E::StatType;
+    statLevels = Read<PlayerCommonStatLevelInformation>(fmt::format(
+        R"({{"atk_level": {}, "atk_speed_level": {}, "def_level": {}, "hp_level": {},
+            "crit_chance_level": {}, "crit_dmg_level": {}, "atk_range_level": {}}})",
+        TopCommonStatLevel<atk>(), TopCommonStatLevel<atk_speed>(), TopCommonStatLevel<def>(),
+        TopCommonStatLevel<hp>(), TopCommonStatLevel<crit_chance>(), TopCommonStatLevel<crit_dmg>(),
+        TopCommonStatLevel<atk_range>()));
+    heroes = Read<PlayerCharacterInformation>(fmt::format(
+        R"({{"characterDict": {{"3": {{"id": "3", "amount": {}, "grade": {}, "level": {},
+            "break_level": {}}}}}}})",
+        Most, TopStar(), TopHeroLevel(), TopBreakLevel()));
+    account = Read<PlayerInformation>(fmt::format(
+        R"({{"account_level": {}, "account_exp": {}, "offline_kill_by_minute": {},
+            "gold_dungeon_level": {}, "new_attendance_count": {}}})",
+        Most, TopAccountExp(), PlayerInformation::MostKillsAMinute,
+        TopDungeonLevel<E::DungeonType::Gold>(), Most));
+    tracking = Read<PlayerTrackingInformation>(
+        R"({"dailyQuestDict": {"play_min": -2}, "draco_package_remain_seconds": -2147483648})");
+
+    const BigInt power = HeroStats::Of("3").CombatPower();
+    EXPECT_GT(power, BigInt());
+    EXPECT_LT(power, BigInt(Most));
+    heroes.GetCharacter("3", static_cast<int>(Most));
+    EXPECT_EQ(heroes.characterDict.at("3").amount, Most);
+    account.GetAccountExp(1);
+    EXPECT_EQ(account.account_level, Most);
+    EXPECT_GE(account.account_exp, 0);
+    for (const S::ItemStruct& item : OfflineReward::Simulate(OfflineReward::MaxMinutes))
+        EXPECT_GT(item.amount, BigInt()) << item.value;
 }
 
 TEST_F(Storage, OnlyUnchangedStatLevelsAreLeftOutOfASave)

@@ -26,6 +26,40 @@ TEST_F(Returning, AClockThatWentBackwardGivesNoTime)
     EXPECT_EQ(TimeAway::SinceLastSave(), TimeSpan());
 }
 
+TEST_F(Returning, TheDaysCountFromTheClockOnceAStoredTimeIsFarAheadAndNoTimeTwice)
+{
+    const DateTime now = DateTime::Parse("2027-01-04T09:00:00Z");
+    const DateTime far = DateTime::Parse("2100-03-01T12:00:00Z");
+    const DateTime setBack = now.AddSeconds(TimeAway::LongestSetBackSeconds);
+    const struct {
+        DateTime last;
+        DateTime furthest;
+        DateTime countedFrom;
+    } cases[]{
+        {now.AddHours(-5), now.AddHours(-5), now.AddHours(-5)},
+        // A save from before the furthest time was kept.
+        {now.AddHours(-5), DateTime(), now.AddHours(-5)},
+        // A clock set back by up to two days is waited for, and no midnight passes twice.
+        {now.AddDays(1), now.AddDays(1), now.AddDays(1)},
+        {setBack, setBack, setBack},
+        // Further back, or a time stored by a clock far ahead: from the clock as it is.
+        {setBack.AddSeconds(1), setBack.AddSeconds(1), now},
+        {far, far, now},
+        {DateTime::Parse("9999-12-31T23:59:59Z"), DateTime(), now},
+        // Since then, from the last save under this clock, as long as it stays far behind.
+        {now.AddHours(-30), far, now.AddHours(-30)},
+        {now.AddDays(1), far, now.AddDays(1)},
+        // A clock set back by more than two days that comes forward again pays none of the time
+        // before the furthest save.
+        {now.AddDays(-5), now.AddHours(-1), now.AddHours(-1)},
+        {now.AddDays(-5), now.AddDays(2), now.AddDays(2)},
+    };
+    for (const auto& [last, furthest, countedFrom] : cases) {
+        EXPECT_EQ(TimeAway::CountedFrom(last, furthest, now), countedFrom)
+            << last.ToIsoString() << " " << furthest.ToIsoString();
+    }
+}
+
 TEST_F(Returning, OnlyAWinAtThePlayersOwnDungeonLevelRaisesIt)
 {
     constexpr auto gold = E::DungeonType::Gold;

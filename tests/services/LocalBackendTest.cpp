@@ -5,6 +5,7 @@
 #include "services/local/BackendOperator.h"
 #include "services/local/BackendSchema.h"
 #include "services/local/DataFolderLock.h"
+#include "services/local/Secrets.h"
 #include "services/signin/LocalIdentity.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -303,6 +304,43 @@ TEST_F(LocalBackendTest, AGuestWhoseKeyIsLostIsLeftForThePlayerToChoose)
     ASSERT_TRUE(backend->ForgetGuest().IsSuccess());
     EXPECT_EQ(backend->GuestLogin().statusCode, Status::Created);
     EXPECT_NE(Me(), second);
+}
+
+TEST_F(LocalBackendTest, AGuestKeyThatOpensNoStoredGuestIsLeftForThePlayerToChoose)
+{
+    const fs::path key = folder.Path() / "guest.key";
+    const auto accounts = [&] {
+        return SQLite::Database(BackendSchema::File(folder.Path()).string())
+            .execAndGet("SELECT count(*) FROM accounts")
+            .getInt();
+    };
+    // A first sign-in cut short after the key was kept: the key's guest is made.
+    ASSERT_TRUE(backend->Initialize().IsSuccess());
+    std::ofstream(key) << Secrets::NewToken();
+    ASSERT_EQ(backend->GuestLogin().statusCode, Status::Created);
+    const std::string guest = Me();
+    const std::string secret = Contents(key);
+
+    // The key of another copy, while this copy's guest is still held.
+    const std::string other = Secrets::NewToken();
+    std::ofstream(key) << other;
+    Restart();
+    EXPECT_EQ(backend->GuestLogin().storageFault, StorageFault::UnmatchedKey);
+    EXPECT_EQ(accounts(), 1);
+    EXPECT_EQ(Contents(key), other);
+
+    std::ofstream(key) << secret;
+    ASSERT_TRUE(backend->GuestLogin().IsSuccess());
+    EXPECT_EQ(Me(), guest);
+
+    std::ofstream(key) << other;
+    Restart();
+    ASSERT_TRUE(backend->StartNewGuest().IsSuccess());
+    EXPECT_NE(Me(), guest);
+    EXPECT_EQ(accounts(), 2);
+    // The other copy's key is kept, should that copy come back.
+    EXPECT_EQ(Contents(folder.Path() / "guest-unmatched.key"), other);
+    EXPECT_NE(Contents(key), other);
 }
 
 TEST_F(LocalBackendTest, ChartsArePublishedAgainWhenTheyChangeOrTheStoredCopyIsDamaged)

@@ -5,6 +5,7 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/rules/OfflineReward.h"
+#include "player/rules/TimeAway.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +51,13 @@ protected:
     {
         SCOPED_TRACE(fmt::format("{} s, {}", seconds, whileRunning ? "running" : "closed"));
         const Records before = LiveRecords();
-        // Time that the last save has already counted is not away again.
-        const TimeSpan sinceSave = Utility::ServerNow() -
-            DateTime::Parse(Json::Parse(StoredRecords(folder.Path()).at("PlayerInformation"))
-                    .At("lastLogoutTime")
-                    .AsString());
-        const bool isLongAway = sinceSave.TotalMilliseconds() / 1000 + seconds >= Day;
+        // Time that a save has already counted is not away again.
+        const Json stored = Json::Parse(StoredRecords(folder.Path()).at("PlayerInformation"));
+        const DateTime then = Utility::ServerNow().AddSeconds(seconds);
+        const DateTime countedFrom =
+            TimeAway::CountedFrom(DateTime::Parse(stored.At("lastLogoutTime").AsString()),
+                DateTime::Parse(stored.At("furthestLogoutTime").AsString()), then);
+        const bool isLongAway = (then - countedFrom).TotalMilliseconds() / 1000 >= Day;
         const int offerLeft = PlayerUtil::GetPlayerTracking().draco_package_remain_seconds;
         if (whileRunning) {
             Clock::Current().SkipWallTime(seconds);
@@ -95,16 +97,20 @@ TEST_F(MovedClock, ADayBackOrAYearAheadLosesNothing)
 TEST_F(MovedClock, BackAndForthAgainPaysOnlyForTheTimeThatPassed)
 {
     constexpr int back = 12 * 60 * 60;
+    // The furthest time that a save has stamped never goes back.
     const auto storedLogout = [&] {
         const Json account = Json::Parse(StoredRecords(folder.Path()).at("PlayerInformation"));
-        return DateTime::Parse(account.At("lastLogoutTime").AsString());
+        return DateTime::Parse(account.At("furthestLogoutTime").AsString());
     };
     const int rounds = Rounds(4);
     Random random;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         const bool whileRunning = round % 2 == 1;
-        // After the plain cases, by any time up to two days.
-        const int moved = round < 2 ? back : random.Range(60, 2 * Day);
+        // After the plain cases, by any time up to two days, or by up to a month.
+        const int moved = round < 2 ? back
+            : round < 4             ? 3 * Day
+            : round / 2 % 2 == 0    ? random.Range(60, 2 * Day)
+                                    : random.Range(2 * Day, 30 * Day);
         SCOPED_TRACE(fmt::format("{} s back, {}", moved, whileRunning ? "running" : "closed"));
         const int attendance = PlayerUtil::GetPlayerInformation().new_attendance_count;
         for (const int seconds : {-moved, moved + 61}) {
@@ -121,6 +127,26 @@ TEST_F(MovedClock, BackAndForthAgainPaysOnlyForTheTimeThatPassed)
         EXPECT_EQ(PlayerUtil::GetPlayerInformation().new_attendance_count, attendance);
     }
     fmt::print("{} moves of the clock back and forth again\n", rounds);
+}
+
+TEST_F(MovedClock, AClockOnceFarAheadHoldsBackNoDay)
+{
+    for (const char* wrong : {"2100-03-01T12:00:00Z", "9999-06-01T00:00:00Z"}) {
+        SCOPED_TRACE(wrong);
+        const double ahead = (DateTime::Parse(wrong) - Utility::ServerNow()).TotalSeconds();
+        game.Run({fmt::format("restart {}", ahead), "enter", "recover"});
+        const Records before = LiveRecords();
+        // Back to the true clock: what lay between is no time away.
+        game.Run({fmt::format("restart {}", -ahead), "enter", "gone UIOfflineRewardPopup 0",
+            "recover", "restart", "enter", "gone UIOfflineRewardPopup 0", "recover"});
+        ExpectNothingLost(before, StoredRecords(folder.Path()));
+        const int attendance = PlayerUtil::GetPlayerInformation().new_attendance_count;
+        // Two true days on, the days and the time away count again, and only once.
+        game.Run({fmt::format("restart {}", 2 * Day), "enter", "until UIOfflineRewardPopup 1",
+            "dismiss", "recover", "restart", "enter", "gone UIOfflineRewardPopup 0", "recover"});
+        EXPECT_EQ(PlayerUtil::GetPlayerInformation().new_attendance_count, attendance + 1);
+        EXPECT_LT(PlayerUtil::GetPlayerInformation().lastLogoutTime, DateTime(2100, 1, 1));
+    }
 }
 
 TEST_F(MovedClock, AYearAwayPaysNoMoreThanTheLongestAbsence)

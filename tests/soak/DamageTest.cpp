@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetPath.h"
 #include "services/local/BackendSchema.h"
+#include "services/local/Secrets.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,37 @@ TEST_F(Damage, ALostGuestKeyAsksBeforeANewAccountIsMade)
     Quit();
     SQLite::Database db(File().string());
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM accounts").getInt(), 2);
+}
+
+TEST_F(Damage, AGuestKeyOfAnotherCopyAsksBeforeANewAccountIsMade)
+{
+    const std::string key = Contents(File("guest.key"));
+    const std::string another = Secrets::NewToken();
+    const auto askAsGuest = [&] {
+        Write(File("guest.key"), another);
+        Start();
+        game->Run({"tap TitleManager/loginStartButton", "tap UIConnectAccPopup/GuestLogin"});
+        EXPECT_TRUE(Alert().starts_with("guest.key in the data folder opens none of the accounts"));
+        game->Run({"audit"});
+    };
+    askAsGuest();
+    game->Run({"tap UIAlertPopup/cancelButton", "until TitleManager/loginStartButton"});
+    Quit();
+    EXPECT_EQ(StoredRecords(folder.Path()), saved);
+    EXPECT_EQ(Contents(File("guest.key")), another);
+
+    Write(File("guest.key"), key);
+    Start();
+    ExpectPlayable();
+    Quit();
+
+    askAsGuest();
+    game->Run({"tap UIAlertPopup/confirmButton", "until TitleManager/gameStartButton",
+        R"(expect PlayerWalletInformation/gold "0")"});
+    Quit();
+    SQLite::Database db(File().string());
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM accounts").getInt(), 2);
+    EXPECT_EQ(Contents(File("guest-unmatched.key")), another);
 }
 
 TEST_F(Damage, AMissingFileAfterASignInAsksBeforeANewAccountIsMade)

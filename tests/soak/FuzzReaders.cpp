@@ -114,6 +114,21 @@ Seeds RecordSeeds()
 {"equipementList": [{"id": "nothing", "shine": true}], "added": "x"})",
              R"(PlayerArtiInformation
 {"artiDict": {"nothing": {"glow": 1}}})",
+             R"(PlayerCommonStatLevelInformation
+{"atk_level": -3, "hp_level": 2147483647, "atk_speed_level": -1000000})",
+             R"(PlayerInformation
+{"gold_dungeon_level": -5, "arti_dungeon_level": 2147483647, "offline_kill_by_minute": 3000000,
+ "attendance_count": 8, "daily_attendance_reward_dict": {"0": true}, "figure_list": [{"index":
+ "1", "effect_value": 1e30}], "get_figure_coin_remain_total_seconds": -60})",
+             R"(PlayerCharacterInformation
+{"characterDict": {"3": {"id": "3", "grade": 99, "break_level": -1, "dice_option_list":
+ [{"stat_value": -4, "_isLock": 7}]}}})",
+             R"(PlayerSummonInformation
+{"hero_summon_level": -4, "hero_summon_reward_level": 2147483647,
+ "gain_pick_up_summon_reward_exp_dict": {"a": [5, -1]}})",
+             R"(PlayerTrackingInformation
+{"adsBuffDict": {"BossDamage": {"remainTimeSeconds": -1, "value": 1e30}},
+ "dailyQuestDict": {"play_min": -3}, "bonusBuffLevel": 2147483647})",
          })
         seeds.emplace_back(seed);
     // Entries under members that a newer version added to the enumeration of a dictionary's keys

@@ -119,6 +119,18 @@ TEST(StoredValues, OutOfRangeOrNamingNothingAreRefusedWithTheAlertAndLeftAsTheyA
         {"PlayerCharacterInformation", "characterDict/999", Json::Parse(R"({"id": "999"})")},
         {"PlayerCharacterInformation", "characterDict/3/level", 0},
         {"PlayerArtiInformation", "artiDict/nothing", Json::Object{}},
+        {"PlayerCommonStatLevelInformation", "atk_level", -3},
+        {"PlayerCommonStatLevelInformation", "hp_level", 2147483647},
+        {"PlayerCommonStatLevelInformation", "atk_speed_level", -1'000'000},
+        {"PlayerInformation", "gold_dungeon_level", -5},
+        {"PlayerInformation", "char_exp_dungeon_level", 2147483647},
+        {"PlayerInformation", "get_figure_coin_remain_total_seconds", -30},
+        {"PlayerCharacterInformation", "characterDict/3/grade", 99},
+        {"PlayerCharacterInformation", "characterDict/3/break_level", -1},
+        {"PlayerSummonInformation", "hero_summon_level", -4},
+        {"PlayerTrackingInformation", "adsBuffDict/SkillDamage/remainTimeSeconds", -60},
+        {"PlayerTrackingInformation", "adsBuffDict/StageGold/value", 1e30},
+        {"PlayerInformation", "daily_attendance_reward_dict/9", true},
     };
     const TemporaryFolder played;
     PlayOnce(played.Path());

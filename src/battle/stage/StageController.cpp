@@ -30,8 +30,6 @@ constexpr int BossWave = 2;
 
 // The kill rate that a first clear sets for the time away.
 constexpr int LongestClearMinutes = 300;
-constexpr int LeastKillsAMinute = 10;
-constexpr int MostKillsAMinute = 700;
 
 /// A stage that was cleared before starts with its quota met.
 int RecordedKills(int stage)
@@ -147,8 +145,8 @@ void StageController::RecordFirstClear()
     const double elapsed = (Utility::ServerNow() - stageStartDateTime).TotalMinutes();
     const int minutes = static_cast<int>(std::clamp<double>(elapsed, 1, LongestClearMinutes));
     const float rate = std::ceil(static_cast<float>(destClearValue) / static_cast<float>(minutes));
-    player.offline_kill_by_minute =
-        std::clamp(ExtensionContainer::Truncate(rate), LeastKillsAMinute, MostKillsAMinute);
+    player.offline_kill_by_minute = std::clamp(ExtensionContainer::Truncate(rate),
+        PlayerInformation::LeastKillsAMinute, PlayerInformation::MostKillsAMinute);
 }
 
 void StageController::SpawnBoss()

@@ -27,6 +27,9 @@ struct PlayerInformation {
     static constexpr int PresetSlots = 6;
     static constexpr int AttendanceDays = 7;
     static constexpr int DailyDungeonAds = 2;
+    /// What a first clear of a stage may set `offline_kill_by_minute` to.
+    static constexpr int LeastKillsAMinute = 10;
+    static constexpr int MostKillsAMinute = 700;
     static constexpr const char* StarterHero = "3";
 
     /// Days 1 to 7, with no reward taken.
@@ -56,7 +59,8 @@ struct PlayerInformation {
     bool gain_daily_reward = false; ///< Today's daily reset has run.
     BigInt total_combat_power;
     int last_preset_index = 1;
-    DateTime lastLogoutTime; ///< Server time of the last save.
+    /// Server time of the last save: from when the next absence and the next day count.
+    DateTime lastLogoutTime;
     DateTime firstLoginTime;
     int account_level = 1;
     int account_exp = 0;
@@ -85,5 +89,8 @@ struct PlayerInformation {
     bool paid_figure_ads = false;
     int get_figure_coin_remain_total_seconds = 0;
     std::vector<FigureInformation> figure_list;
+    /// The furthest time that a save has stamped, which may lie ahead of `lastLogoutTime` when the
+    /// clock has been set back by more than a little (TimeAway::CountedFrom).
+    DateTime furthestLogoutTime;
     UnknownFields unknownFields;
 };

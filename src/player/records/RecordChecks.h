@@ -2,16 +2,14 @@
 
 #include "player/PlayerData.h"
 
-/// What a stored record must satisfy beyond its types: amounts that cannot be negative, levels
-/// within their tables, and names of stages, heroes and items that the tables know. Each throws
-/// JsonError for the first value that does not hold; a record that passes cannot break a scene.
+/// What a stored record must satisfy beyond its types: every number within its range
+/// (records/RecordRanges.h), and names of stages, heroes and items that the tables know. Each
+/// throws JsonError for the first value that does not hold; a record that passes cannot break a
+/// scene.
 namespace RecordChecks {
 
-void Check(const PlayerInformation& account);
-void Check(const PlayerWalletInformation& wallet);
-void Check(const PlayerCharacterInformation& heroes);
-void Check(const PlayerEquipInformation& equipment);
-void Check(const PlayerArtiInformation& artifacts);
-void Check(const auto& /*record*/) {}
+/// For each of the eight records.
+template <class Record>
+void Check(const Record& record);
 
 } // namespace RecordChecks

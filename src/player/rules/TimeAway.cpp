@@ -28,8 +28,22 @@ void ChargeFigureCoins(int seconds)
 
 TimeSpan TimeAway::SinceLastSave()
 {
+    const PlayerInformation& player = PlayerUtil::GetPlayerInformation();
+    const DateTime now = Utility::ServerNow();
     return std::max(
-        Utility::ServerNow() - PlayerUtil::GetPlayerInformation().lastLogoutTime, TimeSpan());
+        now - CountedFrom(player.lastLogoutTime, player.furthestLogoutTime, now), TimeSpan());
+}
+
+DateTime TimeAway::CountedFrom(DateTime last, DateTime furthest, DateTime now)
+{
+    const auto isFarAhead = [now](DateTime stamp) {
+        return (stamp - now).TotalMilliseconds() > LongestSetBackSeconds * 1000;
+    };
+    // Saves from before the furthest time was kept have only the last one.
+    furthest = std::max(furthest, last);
+    if (!isFarAhead(furthest))
+        return furthest;
+    return isFarAhead(last) ? now : last;
 }
 
 void TimeAway::Settle(TimeSpan away)

@@ -261,13 +261,16 @@ void TitleManager::TryGuestLogin()
 {
     if (!BeginSignIn())
         return;
-    if (Server().Login().GuestLogin().storageFault == StorageFault::LostKey)
-        AskForNewGuest();
+    if (const BackendResult result = Server().Login().GuestLogin();
+        BackendLogin::IsKeyInDoubt(result))
+        AskForNewGuest(result.storageFault == StorageFault::LostKey
+                ? "ui_title_guest_key_lost"
+                : "ui_title_guest_key_unmatched");
     else
         EndSignIn(Server().Login().isLoginSuccess);
 }
 
-void TitleManager::AskForNewGuest()
+void TitleManager::AskForNewGuest(const char* explanation)
 {
     const auto answer = [self = Ref(*this)](bool startAnew) {
         if (!self)
@@ -277,7 +280,7 @@ void TitleManager::AskForNewGuest()
         self->EndSignIn(Server().Login().isLoginSuccess);
     };
     UIAlertPopup::Open()
-        .SetText(Loc("ui_text_notify"), Loc("ui_title_guest_key_lost"), Loc("ui_title_new_account"),
+        .SetText(Loc("ui_text_notify"), Loc(explanation), Loc("ui_title_new_account"),
             Loc("ui_text_cancel"))
         .SetConfirmAction([answer] { answer(true); })
         .SetCancelAction([answer] { answer(false); })

@@ -40,7 +40,8 @@ private:
     void OfferLogin(bool isOffered);
     bool BeginSignIn();
     void EndSignIn(bool isSuccess);
-    void AskForNewGuest();
+    /// `explanation` is the text that says what has become of the key.
+    void AskForNewGuest(const char* explanation);
     void ShowProgress(float fraction);
     void RegisterPush() const;
     void OnLatestVersion(const Version& latest, bool isOutdated);

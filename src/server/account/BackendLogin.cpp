@@ -20,12 +20,18 @@ void SetAutoLogin(bool on)
 
 } // namespace
 
+bool BackendLogin::IsKeyInDoubt(const BackendResult& result)
+{
+    return result.storageFault == StorageFault::LostKey ||
+        result.storageFault == StorageFault::UnmatchedKey;
+}
+
 BackendResult BackendLogin::GuestLogin()
 {
     const BackendResult result = manager.services.backend.Call(&Backend::GuestLogin);
     isLoginSuccess = result.IsSuccess();
     // The title asks the player what to do about it.
-    if (!isLoginSuccess && result.storageFault != StorageFault::LostKey)
+    if (!isLoginSuccess && !IsKeyInDoubt(result))
         manager.Error().Fail("The guest sign-in", result, ErrorKey::BadLogin);
     return result;
 }

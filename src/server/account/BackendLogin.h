@@ -14,9 +14,13 @@ public:
     explicit BackendLogin(BackendManager& manager) : manager(manager) {}
 
     /// Raises the error of a failure, except of one that leaves the choice to the player: the
-    /// fault `LostKey` tells that the device has lost the key to a guest that is still stored.
+    /// fault `LostKey` tells that the device has lost the key to a guest that is still stored,
+    /// and `UnmatchedKey` that its key opens no stored guest while that guest is still stored.
     BackendResult GuestLogin();
-    /// The player's choice, once the key is lost: a guest of their own who starts anew.
+    /// Whether a guest sign-in failed on one of those two faults.
+    static bool IsKeyInDoubt(const BackendResult& result);
+    /// The player's choice, once the key is lost or opens nothing: a guest of their own who
+    /// starts anew.
     void StartNewGuest();
     /// True from a sign-in with an identity until the logout.
     static bool WantsAutoLogin();

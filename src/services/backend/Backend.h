@@ -28,10 +28,11 @@ public:
 
     /// Signs in to this device's guest account, which the first call creates. When the device has
     /// lost its key to a guest account that is still stored, it creates none: 404, with the fault
-    /// `LostKey`.
+    /// `LostKey`; so too, with `UnmatchedKey`, when its key opens no stored guest while that guest
+    /// is still stored.
     virtual BackendResult GuestLogin() = 0;
     /// Gives a device that has lost its guest key a new guest account, and signs in to it; 409 when
-    /// it has a key.
+    /// it has a key that opens a stored guest. A key that opens none is kept under another name.
     virtual BackendResult StartNewGuest() = 0;
     /// Resumes the account that this device used last.
     virtual BackendResult LoginWithToken() = 0;

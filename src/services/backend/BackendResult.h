@@ -22,6 +22,8 @@ enum class StorageFault {
     Newer,
     Unwritable,
     LostKey, ///< the device's key to an account that is still stored is missing
+    /// the device's key opens no stored account, while the guest it had is still stored
+    UnmatchedKey,
     Missing, ///< the saved data is gone, although the device's keys show that it had some
 };
 

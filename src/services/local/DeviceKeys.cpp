@@ -3,6 +3,8 @@
 #include "services/local/Database.h"
 #include "services/local/Secrets.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +46,16 @@ void DeviceKeys::Write(Key key, const std::string& secret) const
 void DeviceKeys::Forget(Key key) const
 {
     std::filesystem::remove(File(key));
+}
+
+std::string DeviceKeys::SetAside(Key key) const
+{
+    const std::string stem = File(key).stem().string() + "-unmatched";
+    std::filesystem::path kept = folder / (stem + ".key");
+    for (int number = 2; std::filesystem::exists(kept); ++number)
+        kept = folder / fmt::format("{}-{}.key", stem, number);
+    std::filesystem::rename(File(key), kept);
+    return kept.filename().string();
 }
 
 bool DeviceKeys::AnyKept() const

@@ -18,6 +18,9 @@ public:
     /// On the disk when it returns, or not changed at all.
     void Write(Key key, const std::string& secret) const;
     void Forget(Key key) const;
+    /// Moves the key out of the way, to the first free name of the form guest-unmatched.key,
+    /// guest-unmatched-2.key and so on, and returns that name.
+    std::string SetAside(Key key) const;
     /// Whether either key is there, readable or not: then this device has had an account.
     bool AnyKept() const;
 

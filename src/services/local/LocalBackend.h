@@ -122,6 +122,10 @@ private:
         AccountKind kind, const std::string& login, const std::string& passwordHash = {});
     BackendResult SignInOrUp(AccountKind kind, const std::string& login);
     BackendResult StartGuest();
+    /// Whether a guest is stored that only a logout would let go of.
+    bool HoldsGuest();
+    /// Whether the device's guest key is there but opens none of the stored guests.
+    bool IsGuestKeyUnmatched();
     void StartSession(std::int64_t account);
     void AdoptSession(std::int64_t account, const std::string& tokenHash);
     void EndSession();

@@ -91,19 +91,38 @@ void LocalBackend::EndSession()
     keys.Forget(Key::AccessToken);
 }
 
+bool LocalBackend::HoldsGuest()
+{
+    // Only a logout lets go of a guest, and it ends the guest's sign-in.
+    return db->Exists("SELECT 1 FROM accounts WHERE kind = ? AND token_hash IS NOT NULL",
+        static_cast<int>(AccountKind::Guest));
+}
+
+bool LocalBackend::IsGuestKeyUnmatched()
+{
+    const std::string secret = keys.Read(Key::GuestSecret);
+    return !secret.empty() && !FindAccount(AccountKind::Guest, Secrets::Digest(secret));
+}
+
 BackendResult LocalBackend::GuestLogin()
 {
     return Serve(Access::Anyone, [&] {
+        const auto refuse = [](std::string_view why, StorageFault fault) {
+            BackendResult refusal = BackendResult::Refused(Status::NotFound, std::string(why));
+            refusal.storageFault = fault;
+            return refusal;
+        };
+        // A key that opens nothing is new only while no guest is held: then the first sign-in
+        // was cut short after the key was kept. Otherwise it is another copy's key.
+        if (IsGuestKeyUnmatched() && HoldsGuest())
+            return refuse("guest.key opens no stored guest, and the guest that this device had is "
+                          "still stored",
+                StorageFault::UnmatchedKey);
         if (const std::string secret = keys.Read(Key::GuestSecret); !secret.empty())
             return SignInOrUp(AccountKind::Guest, Secrets::Digest(secret));
-        // Only a logout lets go of a guest, and it ends the guest's sign-in.
-        if (db->Exists("SELECT 1 FROM accounts WHERE kind = ? AND token_hash IS NOT NULL",
-                static_cast<int>(AccountKind::Guest))) {
-            BackendResult lost = BackendResult::Refused(
-                Status::NotFound, "guest.key is missing, and the guest it opened is still stored");
-            lost.storageFault = StorageFault::LostKey;
-            return lost;
-        }
+        if (HoldsGuest())
+            return refuse("guest.key is missing, and the guest it opened is still stored",
+                StorageFault::LostKey);
         return StartGuest();
     });
 }
@@ -111,6 +130,9 @@ BackendResult LocalBackend::GuestLogin()
 BackendResult LocalBackend::StartNewGuest()
 {
     return Serve(Access::Anyone, [&] {
+        // A key that opens none of these guests may open another copy's, so it is kept.
+        if (IsGuestKeyUnmatched())
+            keys.SetAside(Key::GuestSecret);
         if (!keys.Read(Key::GuestSecret).empty())
             return BackendResult::Refused(Status::Conflict, "the device has a guest already");
         // The player lets go of the guests whose key is lost, as a logout would.
