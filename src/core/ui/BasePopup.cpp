@@ -34,7 +34,6 @@ void BasePopup::Close()
 
 void BasePopup::SettleFirst()
 {
-    openedByItself = true;
     interactable = false;
     settling.Kill();
     settling = Tween::Delay(this, OpenSeconds, [this] { interactable = !closing; }).SetUnscaled();

@@ -31,7 +31,6 @@ public:
     /// it takes to open, since a finger may already have been on its way to what lies below.
     void SettleFirst();
     bool IsSettling() const { return settling.IsActive(); }
-    bool HasOpenedByItself() const { return openedByItself; }
     bool IsAnimating() const { return animation.IsActive(); }
 
     /// Plays the opening. An override calls this.
@@ -52,5 +51,4 @@ private:
     Tween animation;
     Tween settling;
     bool closing = false;
-    bool openedByItself = false;
 };
