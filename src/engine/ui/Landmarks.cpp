@@ -212,6 +212,19 @@ std::string Describe(const ListedWidget& entry)
     return text.empty() ? entry.path : fmt::format("{} \"{}\"", entry.path, text);
 }
 
+/// Whether it lies in that layer of the canvas.
+bool IsIn(const Widget& widget, Layer layer)
+{
+    return ScreenOf(widget)->Parent() == &Canvas::Current().GetLayer(layer);
+}
+
+/// The bottom menu frames every window, and what it tells of itself may lie over a window as the
+/// menu itself does; it keeps clear of the window's contents where it can.
+bool FramesWindow(const Widget& floating, const Widget& under)
+{
+    return IsIn(floating, Layer::Menu) && IsIn(under, Layer::Windows);
+}
+
 void FindCoveredLandmarks(const std::vector<ListedWidget>& listed, std::vector<std::string>& report)
 {
     for (const ListedWidget& cover : listed) {
@@ -225,7 +238,7 @@ void FindCoveredLandmarks(const std::vector<ListedWidget>& listed, std::vector<s
         for (const ListedWidget& under : listed) {
             const Widget& widget = *under.widget;
             if (FloatingOwner(widget) || !IsLandmark(widget) || IsWithin(floating, widget) ||
-                Depth(widget) > depth)
+                Depth(widget) > depth || FramesWindow(floating, widget))
                 continue;
             if (Meets(area, LandmarkArea(widget)) && InSight(*under.widget))
                 report.push_back(fmt::format("{} covers {}", cover.path, Describe(under)));
