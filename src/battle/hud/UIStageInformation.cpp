@@ -104,8 +104,7 @@ void UIStageInformation::SetBesideSheet(bool besideSheet)
     box.gap = besideSheet ? 16.f : 4.f;
     box.height = besideSheet ? SlimRowHeight : 0.f;
     box.pin = besideSheet ? FootPin(bandFoot) : HeaderPin();
-    if (bossRoot->IsActiveSelf())
-        footRoomChanged.Emit();
+    footRoomChanged.Emit();
 }
 
 void UIStageInformation::SetBandFoot(float height)
@@ -117,7 +116,7 @@ void UIStageInformation::SetBandFoot(float height)
 
 float UIStageInformation::FootRoom() const
 {
-    return isBesideSheet && bossRoot->IsActiveSelf() ? SlimRowHeight + SlimRowGap : 0.f;
+    return isBesideSheet ? SlimRowHeight + SlimRowGap : 0.f;
 }
 
 void UIStageInformation::ShowBossRoot(bool shown)
@@ -125,8 +124,6 @@ void UIStageInformation::ShowBossRoot(bool shown)
     if (bossRoot->IsActiveSelf() == shown)
         return;
     bossRoot->SetActive(shown);
-    if (isBesideSheet)
-        footRoomChanged.Emit();
 }
 
 void UIStageInformation::Awake()
