@@ -1,6 +1,5 @@
 #include "widgets/UINotiPopup.h"
 
-#include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 
 using namespace ui::nodes;
@@ -44,6 +43,7 @@ Node UINotiPopup::Layout()
         .MaxWidth(640)
         .At(Anchor::Center)
         .Floating()
+        .InGivenPlace()
         .As(bg);
 }
 
@@ -60,15 +60,8 @@ std::string UINotiPopup::GetNotiText() const
 
 UINotiPopup& UINotiPopup::SetPosition(PositionType position)
 {
-    destPosition = ClearOffset(*bg, {0, -HeightOf(position)}, Rise);
+    destPosition = {0, -HeightOf(position)};
     bg->SetOffset(destPosition);
-    // The rise goes on from the new place.
-    KeepClear(
-        *bg, Rise, [this] { return destPosition; },
-        [this](Vec2 place) {
-            bg->SetOffset(bg->GetObject().LocalPosition() + place - destPosition);
-            destPosition = place;
-        });
     return *this;
 }
 

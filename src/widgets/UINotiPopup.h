@@ -2,7 +2,8 @@
 
 #include "core/ui/BasePopup.h"
 
-/// The toast for refusals and hints: one line that rises, fades and takes no touches.
+/// The toast for refusals and hints: one line that rises, fades and takes no touches. It stands
+/// where its position puts it, whatever lies under it.
 class UINotiPopup : public BasePopup {
 public:
     enum class PositionType { Top, Middle, Bottom };

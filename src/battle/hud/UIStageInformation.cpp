@@ -113,8 +113,7 @@ void UIStageInformation::SetBesideSheet(bool besideSheet)
     bossBars->EditBox().width = besideSheet ? SlimBarsWidth : BossGauges::Width;
     box.height = besideSheet ? SlimRowHeight : 0.f;
     box.pin = besideSheet ? FootPin(bandFoot) : HeaderPin();
-    if (bossRoot->IsActiveSelf())
-        footRoomChanged.Emit();
+    footRoomChanged.Emit();
 }
 
 void UIStageInformation::SetBandFoot(float height)
@@ -126,7 +125,7 @@ void UIStageInformation::SetBandFoot(float height)
 
 float UIStageInformation::FootRoom() const
 {
-    return isBesideSheet && bossRoot->IsActiveSelf() ? SlimRowHeight + SlimRowGap : 0.f;
+    return isBesideSheet ? SlimRowHeight + SlimRowGap : 0.f;
 }
 
 void UIStageInformation::ShowBossRoot(bool shown)
@@ -134,8 +133,6 @@ void UIStageInformation::ShowBossRoot(bool shown)
     if (bossRoot->IsActiveSelf() == shown)
         return;
     bossRoot->SetActive(shown);
-    if (isBesideSheet)
-        footRoomChanged.Emit();
 }
 
 void UIStageInformation::Awake()

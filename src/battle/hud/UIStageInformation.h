@@ -26,8 +26,9 @@ public:
     /// How high above the bottom of the canvas the band of battle ends; the slim row stands there,
     /// and follows it as a sheet slides.
     void SetBandFoot(float height);
-    /// The height that the slim row takes at the foot of the band, with its gap above; 0 while it
-    /// is not shown.
+    /// The height kept for the slim row at the foot of the band beside a sheet, with its gap
+    /// above, whether or not a boss is up: what stands above it does not jump as a boss comes or
+    /// goes. 0 without a sheet.
     float FootRoom() const;
 
     /// When `FootRoom` changes.

@@ -87,19 +87,11 @@ Tween UIFade::Fade(float to, std::function<void()> onComplete)
 
 void UIFade::Cover(Over over)
 {
-    ui::Canvas& canvas = UIManager::GetCanvas();
     Object& object = GetObject();
-    if (over == Over::Everything) {
-        object.SetParent(canvas.GetLayer(ui::Layer::Fade).GetObject());
+    object.SetParent(UIManager::GetCanvas().GetLayer(ui::Layer::Fade).GetObject());
+    // Behind the battle's own news, which stays in sight round a change of stage.
+    if (over == Over::Everything)
         object.SetAsLastSibling();
-    } else {
-        // Behind the battle's own news, which is told over the curtain.
-        object.SetParent(canvas.GetLayer(ui::Layer::Battle).GetObject());
+    else
         object.SetSiblingIndex(0);
-    }
-}
-
-bool UIFade::IsOverEverything() const
-{
-    return GetObject().Parent() == &UIManager::GetCanvas().GetLayer(ui::Layer::Fade).GetObject();
 }

@@ -3,12 +3,14 @@
 #include "core/ui/BaseUI.h"
 
 /// The curtain round stage and scene changes; add it to `ui::Layer::Fade`. A scene that has one
-/// opens covered for a second and then clears in another. It stops touches while it shows.
+/// opens covered for a second and then clears in another. From each `FadeIn` until the next
+/// `FadeOut` has ended it lies over every window and popup and takes every touch.
 ///
-/// The opening and a change of scene cover everything. A change of stage covers only the battle,
-/// under the windows and popups that the player has open, which go on working.
+/// Round a change of stage the battle's own victory and defeat stay in sight over it; round a
+/// change of scene it covers those too.
 class UIFade : public BaseUI {
 public:
+    /// What it covers: all but what the battle tells over it, or everything.
     enum class Over { Battle, Everything };
 
     /// Covers the scene in a second of scaled time. In a scene without a curtain, both do nothing.
@@ -16,8 +18,6 @@ public:
     static void FadeOut(std::function<void()> onComplete = {});
 
     bool IsCovering() const { return fadeImage->IsActiveSelf(); }
-    /// Whether it lies over the windows and popups too, as it does round a change of scene.
-    bool IsOverEverything() const;
     void Start() override;
 
     /// Runs when the opening fade has ended.

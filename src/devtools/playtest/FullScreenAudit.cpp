@@ -41,15 +41,17 @@ bool MayLieOver(
     if (IsIn(screen, ui::Layer::Menu) || IsIn(screen, ui::Layer::Notices) ||
         IsIn(screen, ui::Layer::Loading))
         return true;
-    if (const auto* curtain = dynamic_cast<const UIFade*>(&screen))
-        return curtain->IsOverEverything();
+    // The curtain lies over every screen while it falls.
+    if (dynamic_cast<const UIFade*>(&screen))
+        return true;
     const auto* popup = dynamic_cast<const BasePopup*>(&screen);
     if (!popup)
         return false; // a fixed screen of the scene
     const auto place = [&](const BasePopup& which) {
         return std::ranges::find(open, &which, &Ref<BasePopup>::Get) - open.begin();
     };
-    // Opened after it, by the player or by itself, and so on top of it; not one from below it.
+    // Every popup opens on top of those that are open, whoever opened it; one from before that
+    // is drawn over it lies in the wrong layer.
     return place(*popup) > place(cover);
 }
 

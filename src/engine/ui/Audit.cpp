@@ -79,6 +79,9 @@ std::vector<std::string> Audit()
         else if ((isText || isButton) && !MayLeaveScreen(*widget) &&
             !Encloses(Screen, widget->ShownRect()))
             faults.emplace_back("it reaches outside the screen");
+        // A notice or a pointer at rest, as it bobs or rises from there, is seen whole.
+        if (widget->floats && widget->CanvasAlpha() > 0 && !Encloses(Screen, RestingArea(*widget)))
+            faults.emplace_back("it floats partly outside the screen");
         for (const std::string& fault : faults)
             report.push_back(fmt::format("{} \"{}\": {}", path, text, fault));
     }

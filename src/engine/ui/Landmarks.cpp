@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <typeinfo>
 
 namespace ui {
 
@@ -125,6 +126,15 @@ bool SharesRoom(const Widget& text, const Widget& over)
     return (screen->Parent() == hud || screen->Parent() == talk) && ScreenOf(over)->Parent() == hud;
 }
 
+/// Whether both belong to screens of one kind, such as two toasts of the same class, which may
+/// show together and lie over each other.
+bool AreOfOneKind(const Widget& one, const Widget& other)
+{
+    const Widget* screen = ScreenOf(one);
+    const Widget* otherScreen = ScreenOf(other);
+    return screen != otherScreen && typeid(*screen) == typeid(*otherScreen);
+}
+
 /// Whether it is drawn over the rest of its screen, as an open list is.
 bool IsRaised(const Widget& widget)
 {
@@ -202,11 +212,24 @@ std::string Describe(const ListedWidget& entry)
     return text.empty() ? entry.path : fmt::format("{} \"{}\"", entry.path, text);
 }
 
+/// Whether it lies in that layer of the canvas.
+bool IsIn(const Widget& widget, Layer layer)
+{
+    return ScreenOf(widget)->Parent() == &Canvas::Current().GetLayer(layer);
+}
+
+/// The bottom menu frames every window, and what it tells of itself may lie over a window as the
+/// menu itself does; it keeps clear of the window's contents where it can.
+bool FramesWindow(const Widget& floating, const Widget& under)
+{
+    return IsIn(floating, Layer::Menu) && IsIn(under, Layer::Windows);
+}
+
 void FindCoveredLandmarks(const std::vector<ListedWidget>& listed, std::vector<std::string>& report)
 {
     for (const ListedWidget& cover : listed) {
         Widget& floating = *cover.widget;
-        if (!floating.floats || floating.CanvasAlpha() < Faint)
+        if (!floating.floats || floating.inGivenPlace || floating.CanvasAlpha() < Faint)
             continue;
         // The pointer of a button may touch it, but not its caption, which is no ancestor. What a
         // higher layer draws, such as a window, lies over it.
@@ -215,7 +238,7 @@ void FindCoveredLandmarks(const std::vector<ListedWidget>& listed, std::vector<s
         for (const ListedWidget& under : listed) {
             const Widget& widget = *under.widget;
             if (FloatingOwner(widget) || !IsLandmark(widget) || IsWithin(floating, widget) ||
-                Depth(widget) > depth)
+                Depth(widget) > depth || FramesWindow(floating, widget))
                 continue;
             if (Meets(area, LandmarkArea(widget)) && InSight(*under.widget))
                 report.push_back(fmt::format("{} covers {}", cover.path, Describe(under)));
@@ -304,7 +327,8 @@ void FindCoveredNoticeTexts(
             continue;
         for (std::size_t j = i + 1; j < listed.size(); ++j) {
             const Widget& over = *listed[j].widget;
-            if (IsWithin(over, *notice) || over.CanvasAlpha() < Faint || !IsVisible(over))
+            if (IsWithin(over, *notice) || over.CanvasAlpha() < Faint || !IsVisible(over) ||
+                AreOfOneKind(over, *notice))
                 continue;
             const std::vector<Rect> areas = CoveringAreas(over);
             if (std::ranges::any_of(areas, [&](const Rect& area) { return Meets(area, ink); })) {
@@ -365,7 +389,8 @@ Obstacles::Obstacles(const Widget& floating, Widget* within, const Rect* near)
     canvas.UpdateLayout();
     const std::ptrdiff_t depth = Depth(floating);
     const auto consider = [&](Widget& widget) {
-        if (IsWithin(widget, floating) || IsWithin(floating, widget) || Depth(widget) > depth)
+        if (IsWithin(widget, floating) || IsWithin(floating, widget) || Depth(widget) > depth ||
+            AreOfOneKind(widget, floating))
             return;
         std::optional<Rect> area;
         const Widget* owner = FloatingOwner(widget);

@@ -246,6 +246,11 @@ Node Node::Floating() const
     });
 }
 
+Node Node::InGivenPlace() const
+{
+    return Do([](Widget& widget) { widget.inGivenPlace = true; });
+}
+
 Node Node::OnClick(Handler handler) const
 {
     return Listen(*this, &Button::onClick, std::move(handler));

@@ -84,6 +84,8 @@ public:
     Node Untouchable() const;
     /// See `Widget::floats`; it is untouchable too.
     Node Floating() const;
+    /// A floating one whose place is given: it stands there, whatever it covers.
+    Node InGivenPlace() const;
 
     /// For buttons. A release follows every press, however it ends.
     Node OnClick(Handler handler) const;

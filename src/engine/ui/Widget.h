@@ -78,6 +78,9 @@ public:
     /// A passing notice or a pointer: it lies over the rest, so it must leave titles, figures
     /// and buttons in sight.
     bool floats = false;
+    /// A floating one that stands where it is put, whatever lies under it; the others still keep
+    /// clear of it.
+    bool inGivenPlace = false;
 
     /// What scripts and tests call it: the field it is bound to, and its click handler.
     std::string fieldName;

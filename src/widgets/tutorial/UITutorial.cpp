@@ -1,6 +1,7 @@
 #include "widgets/tutorial/UITutorial.h"
 
 #include "core/ui/Kit.h"
+#include "engine/graphics/CanvasSize.h"
 #include "engine/scene/Clock.h"
 #include "engine/ui/Landmarks.h"
 
@@ -56,10 +57,18 @@ private:
         const Rect area = hand.ShownRect();
         const Rect within = area.Expanded(reach);
         const ui::Obstacles obstacles(hand, nullptr, &within);
+        // A hand at the edge of the screen, as beside a button at the right of a sheet, is seen
+        // whole, even where it must lie on a caption.
+        constexpr Rect screen{0, 0, CanvasSize::Width, CanvasSize::Height};
+        const auto onScreen = [&](Vec2 offset) {
+            const Rect moved = area.Moved(offset);
+            return screen.Contains(moved.Min()) && screen.Contains(moved.Max());
+        };
         for (const bool roomy : {true, false}) {
             for (const Vec2 offset : tries) {
                 const Rect moved = area.Moved(offset);
-                if (!obstacles.Meet(roomy
+                if (onScreen(offset) &&
+                    !obstacles.Meet(roomy
                             ? moved.Expanded(room)
                             : Rect{moved.x, moved.y - bob, moved.w, moved.h + 2 * bob})) {
                     hand.SetOffset(offset);
@@ -67,6 +76,8 @@ private:
                 }
             }
         }
+        if (const auto* seen = std::ranges::find_if(tries, onScreen); seen != std::end(tries))
+            hand.SetOffset(*seen);
     }
 
     static constexpr double LookAgainSeconds = 1;

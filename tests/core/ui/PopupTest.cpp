@@ -175,6 +175,32 @@ TEST_F(PopupTest, TheCurtainStopsTouchesWhileItShows)
     EXPECT_EQ(log, "init out in");
 }
 
+/// A change of stage covers the windows and popups that are open too, and they take no touch
+/// from its fade-in until its fade-out has ended.
+TEST_F(PopupTest, TheStagesCurtainTakesTheTouchesOfOpenPopups)
+{
+    UIManager::Instance().CreateSceneUI<UIFade>(ui::Layer::Fade);
+    world.Run(2.1);
+    std::string log;
+    UIManager::Instance().CreatePopup<Probe>(true, &log);
+    world.Run(0.3);
+    const auto reachable = [] { return ui::TouchPoint(Find("Probe/Go")).has_value(); };
+    ASSERT_TRUE(reachable());
+
+    bool dark = false;
+    UIFade::FadeIn([&] { dark = true; });
+    world.Run(0.1);
+    EXPECT_FALSE(reachable());
+    world.Run(1);
+    ASSERT_TRUE(dark);
+    EXPECT_FALSE(reachable());
+    UIFade::FadeOut();
+    world.Run(0.9);
+    EXPECT_FALSE(reachable());
+    world.Run(0.2);
+    EXPECT_TRUE(reachable());
+}
+
 /// Leaves its pictures in the temporary folder, to be looked at.
 TEST_F(PopupTest, TheShowcaseDrawsWithoutFaults)
 {

@@ -1,7 +1,10 @@
 #include "devtools/playtest/ScriptRunner.h"
 
 #include "battle/popups/UIVictoryPopup.h"
+#include "core/ui/UIAlertPopup.h"
 #include "core/ui/UIManager.h"
+#include "screens/navigation/Routes.h"
+
 #include "devtools/playtest/CommandTable.h"
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/FullScreenAudit.h"
@@ -151,6 +154,38 @@ TEST_F(Playtest, TheAuditSeesTheBattleDrawnOverAWindowThatFillsTheScreen)
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("UIHeroPopup, which fills the screen"), std::string::npos)
         << faults[0];
+}
+
+TEST_F(Playtest, TheAuditLetsAPopupOpenedLaterLieOverAWindowButNotOneFromBelow)
+{
+    Session session(options, folder, output);
+    CommandTable commands;
+    AddAllCommands(commands, session);
+    session.Start();
+    for (const char* line : {"enter", "set PlayerInformation/guide_quest_level 70", "restart",
+             "enter", "dismiss", "tap UIMainMenu/Hero", "wait 1"})
+        commands.Run(line);
+
+    // One that opens by itself over the window, as the battle's news does, lies on top of it.
+    UIAlertPopup& alert = UIAlertPopup::Open();
+    alert.SettleFirst();
+    session.Run(0.5);
+    EXPECT_TRUE(FindWidgetsOverFullScreen().empty()) << FindWidgetsOverFullScreen().front();
+    commands.Run("dismiss");
+
+    // One that was open before the window, and is lifted over it, lies in the wrong place.
+    UIAlertPopup& below = UIAlertPopup::Open();
+    session.Run(0.5);
+    Route::To(Destination::Hero).Open();
+    session.Run(1);
+    ui::Canvas& canvas = ui::Canvas::Current();
+    below.GetObject().SetParent(canvas.GetLayer(ui::Layer::Popups).GetObject());
+    below.GetObject().SetAsLastSibling();
+    below.GetObject().SetActive(true); // the window hid it
+    session.Run(0.1);
+    const std::vector<std::string> faults = FindWidgetsOverFullScreen();
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults[0].find("UIAlertPopup"), std::string::npos) << faults[0];
 }
 
 TEST_F(Playtest, TypesIntoTheFieldThatWasTapped)

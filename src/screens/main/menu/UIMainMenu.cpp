@@ -7,6 +7,7 @@
 #include "battle/managers/FortressManager.h"
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
+#include "engine/scene/Clock.h"
 #include "player/PlayerEvents.h"
 #include "player/rules/Utility.h"
 #include "screens/main/menu/UISceneParentSizeController.h"
@@ -154,18 +155,25 @@ void UIMainMenu::LateUpdate()
         menu = Menu::None;
         ShowOpenMenu(menu);
     }
-    // The bubble would lie on an open window's lowest buttons, so it waits for the battle.
-    const auto& popups = UIManager::Instance().GetPopupContainer().GetAllPopup();
-    const bool hasWindow = std::ranges::any_of(
-        popups, [](const Ref<BasePopup>& popup) { return popup && popup->isModal; });
-    const bool shows = hasNewHero && menu == Menu::None && !hasWindow;
-    if (shows == heroNotiGO->IsActiveSelf())
-        return;
-    heroNotiGO->SetActive(shows);
-    // Over the battle it keeps off the heroes' cards and the rest of the HUD.
-    constexpr float bob = 6; // it bobs as far above its place as below it
-    if (shows)
-        heroNotiGO->SetOffset(ClearOffset(*heroNotiGO, {0, bob}, 2 * bob) - Vec2{0, bob});
+    // Under a popup it keeps the place it had over the battle and the windows, since what the
+    // popup hides is in sight again as it closes; then it looks at once.
+    const bool wasUnderPopup = std::exchange(isNoticeUnderPopup, IsUnderPopup());
+    constexpr double LookAgainSeconds = 1;
+    if (heroNotiGO->IsActiveSelf() && !isNoticeUnderPopup &&
+        (wasUnderPopup || Clock::Current().RealTime() - noticePlacedAt >= LookAgainSeconds))
+        PlaceNewHeroNotice();
+}
+
+bool UIMainMenu::IsUnderPopup()
+{
+    ui::Canvas& canvas = UIManager::GetCanvas();
+    const ui::Widget* above[] = {&canvas.GetLayer(ui::Layer::BelowPopups),
+        &canvas.GetLayer(ui::Layer::Popups), &canvas.GetLayer(ui::Layer::Fade)};
+    return std::ranges::any_of(
+        UIManager::Instance().GetPopupContainer().GetAllPopup(), [&](const Ref<BasePopup>& popup) {
+            return popup && popup->isModal && popup->IsActive() &&
+                std::ranges::count(above, popup->Parent()) > 0;
+        });
 }
 
 void UIMainMenu::Press(Destination window)
@@ -227,12 +235,25 @@ void UIMainMenu::ShowOpenMenu(Menu open)
 
 void UIMainMenu::SetActivateNewHeroNoti(bool enable, E::Rarity rarity)
 {
-    if (rarity < E::Rarity::legend && hasNewHero)
+    if (rarity < E::Rarity::legend && heroNotiGO->IsActiveSelf())
         return;
     if (enable) {
         rarityBG->SetStyle(theme::Rarity(rarity));
         notiText->SetText(Loc(Format("ui_text_new_{0}_hero_tutorial_noti", E::ToString(rarity))));
         notiText->SetColor(Utility::GetRarityColor(rarity));
     }
-    hasNewHero = enable;
+    if (enable == heroNotiGO->IsActiveSelf())
+        return;
+    heroNotiGO->SetActive(enable);
+    if (enable)
+        PlaceNewHeroNotice();
+}
+
+void UIMainMenu::PlaceNewHeroNotice()
+{
+    // It keeps off the heroes' cards and the rest of the HUD, whatever has opened or closed over
+    // them since it was placed.
+    constexpr Vec2 bob{0, 6}; // it bobs as far above its place as below it
+    heroNotiGO->SetOffset(ClearOffset(*heroNotiGO, bob, 2 * bob.y) - bob);
+    noticePlacedAt = Clock::Current().RealTime();
 }

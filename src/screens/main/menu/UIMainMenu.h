@@ -48,8 +48,14 @@ private:
     /// Sets the buttons and the battle view for that window.
     void ShowOpenMenu(Menu open);
 
+    /// Where the new-hero notice stands; it looks again each second while it shows.
+    void PlaceNewHeroNotice();
+    /// Whether a popup that waits for the player lies over the bottom menu.
+    static bool IsUnderPopup();
+
     Menu menu = Menu::None;
-    bool hasNewHero = false;
+    double noticePlacedAt = 0;
+    bool isNoticeUnderPopup = false;
 
     UI_ARRAY(ui::Widget, menuFaces, closeFaces);
     UI_FIELD(ui::Widget, heroNotiGO, rarityBG);

@@ -1,11 +1,9 @@
 #include "screens/main/notices/NoticeBanner.h"
 
-#include "battle/popups/UIBossAppearPopup.h"
-#include "battle/popups/UIDepeatPopup.h"
 #include "core/system/Fixed.h"
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
-#include "core/ui/UIFade.h"
+#include "engine/scene/Clock.h"
 
 using namespace ui::nodes;
 
@@ -24,46 +22,30 @@ Node NoticeBanner::Banner(float top, std::string_view icon, ui::Text heading, No
         .Do([this](ui::Widget& banner) { body = banner; });
 }
 
-bool NoticeBanner::IsHeldBack()
-{
-    UIManager& manager = UIManager::Instance();
-    // While the battle tells of a boss or a defeat, its band and its popup have the window.
-    if (manager.FindOpenPopup<UIDepeatPopup>() || manager.FindOpenPopup<UIBossAppearPopup>())
-        return true;
-    const UIFade* curtain = manager.GetUI<UIFade>();
-    return curtain && curtain->IsCovering();
-}
-
 void NoticeBanner::OnEnable()
 {
     BasePopup::OnEnable();
-    // Started here, since a window that opens over it hides it and so ends the routine.
-    StartRoutine(CoClose());
-}
-
-void NoticeBanner::Close()
-{
-    if (!waiting)
-        BasePopup::Close();
-}
-
-Routine NoticeBanner::CoShow()
-{
-    co_await Fixed::FixedWaitForSeconds(ShowSeconds);
-}
-
-Routine NoticeBanner::CoClose()
-{
-    if (body) {
-        body->SetActive(false);
-        waiting = true;
-        while (IsHeldBack())
-            co_await NextFrame();
-        waiting = false;
-        body->SetActive(true);
-        body->SetOffset(ClearOffset(*body, {}));
-        KeepClear(*body);
+    const double now = Clock::Current().Time();
+    if (!openedAt) {
+        openedAt = now;
+        if (body) {
+            body->SetOffset(ClearOffset(*body, {}));
+            KeepClear(*body);
+        }
     }
-    co_await CoShow();
+    // Started here, since a window that opens over it hides it and so ends the routine; its time
+    // goes on meanwhile.
+    const auto shown = static_cast<float>(now - *openedAt);
+    StartRoutine(CoClose(std::max(ShowSeconds - shown, 0.f)));
+}
+
+Routine NoticeBanner::CoShow(float seconds)
+{
+    co_await Fixed::FixedWaitForSeconds(seconds);
+}
+
+Routine NoticeBanner::CoClose(float seconds)
+{
+    co_await CoShow(seconds);
     Close();
 }

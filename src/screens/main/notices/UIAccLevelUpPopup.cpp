@@ -22,7 +22,7 @@ void UIAccLevelUpPopup::Initialize()
     levelText->SetText(Loc("text_level_format", PlayerUtil::GetPlayerInformation().account_level));
 }
 
-Routine UIAccLevelUpPopup::CoShow()
+Routine UIAccLevelUpPopup::CoShow(float seconds)
 {
-    co_await Fixed::WaitForSeconds(ShowSeconds);
+    co_await Fixed::WaitForSeconds(seconds);
 }

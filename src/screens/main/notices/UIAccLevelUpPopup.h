@@ -11,7 +11,7 @@ public:
 
 protected:
     ui::Node Layout() override;
-    Routine CoShow() override;
+    Routine CoShow(float seconds) override;
 
 private:
     UI_FIELD(ui::Label, levelText);

@@ -5,8 +5,6 @@
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
 
-#include <optional>
-
 using namespace ui::nodes;
 
 namespace {
@@ -47,17 +45,9 @@ void UICombatPowerPopup::Initialize()
         ToShortString(PlayerUtil::GetPlayerInformation().GetTotalCombatPower()));
     updownText->SetText(ToShortString(change.Abs()));
     combatPowerText->Punch();
-    // The newest figure stands where the last one showed, and that one gives way.
-    std::optional<Vec2> place;
-    for (const Ref<BasePopup>& popup : UIManager::Instance().GetPopupContainer().GetAllPopup()) {
-        auto* older = dynamic_cast<UICombatPowerPopup*>(popup.Get());
-        if (!older || older == this || older->IsClosing())
-            continue;
-        place = older->bg->GetObject().LocalPosition();
-        older->bg->alpha = 0;
-        older->Close();
-    }
-    bg->SetOffset(place ? *place : ClearOffset(*bg, {}));
+    // Toasts of the power keep clear of everything but each other, so a run of level-ups shows
+    // its newest figure over the last one, which fades out under it.
+    bg->SetOffset(ClearOffset(*bg, {}));
     KeepClear(*bg);
     bg->FadeTo(0, FadeSeconds).SetDelay(HoldSeconds).SetEase(Ease::InQuad).OnComplete([this] {
         Close();

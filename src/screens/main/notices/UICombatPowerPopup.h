@@ -3,9 +3,9 @@
 #include "core/ui/BasePopup.h"
 #include "engine/base/BigInt.h"
 
-/// The toast with the party's new combat power and how far it moved. Several may overlap: a newer
-/// one takes the place of the one still showing, which gives way, so that a run of level-ups reads
-/// as one toast that counts up.
+/// The toast with the party's new combat power and how far it moved. Each change makes a new one,
+/// whatever is showing, so several may show at once: a newer one stands over the older ones,
+/// which fade on under it.
 class UICombatPowerPopup : public BasePopup {
 public:
     /// `change` is signed; 0 opens nothing.

@@ -8,10 +8,8 @@ using namespace ui::nodes;
 void UIContentsOpenNotiPopup::Open(E::LockType lockType)
 {
     UIManager& popups = UIManager::Instance();
-    if (popups.FindOpenPopup<UIContentsOpenNotiPopup>()) {
-        popups.popupStack.emplace([lockType] { Open(lockType); });
+    if (popups.FindOpenPopup<UIContentsOpenNotiPopup>())
         return;
-    }
     const std::string name = Utility::ToText("ui_noti_contents_open_" + E::ToString(lockType));
     popups.CreatePopup<UIContentsOpenNotiPopup>().targetFormatText->SetText(
         Loc("ui_noti_contents_open_target_format", name));
@@ -32,7 +30,7 @@ Node UIContentsOpenNotiPopup::Layout()
 
 void UIContentsOpenNotiPopup::Close()
 {
-    if (IsClosing() || IsWaiting())
+    if (IsClosing())
         return;
     NoticeBanner::Close();
     UIManager::Instance().OpenNextPopup();

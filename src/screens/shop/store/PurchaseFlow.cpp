@@ -98,9 +98,8 @@ void Buy(const ShopInformation& product, std::function<void()> onBought)
         [onBought = std::move(onBought)](PurchaseOutcome outcome) {
             if (outcome == PurchaseOutcome::Granted)
                 onBought();
-            else if (outcome == PurchaseOutcome::Cancelled)
-                UINotiPopup::Open(::Utility::ToText("ui_text_purchase_cancelled"));
-            // An alert that is up already tells of the server's failure, and leads to the title.
+            // A cancel is a failure of the payment too. An alert that is up already tells of the
+            // server's failure, and leads to the title.
             else if (!UIManager::Instance().FindOpenPopup<UIAlertPopup>())
                 ShowFailure();
         });

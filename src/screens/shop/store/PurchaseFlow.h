@@ -12,8 +12,8 @@ namespace PurchaseFlow {
 /// granted whenever the battle opens. Called once, at boot.
 void Connect();
 
-/// Refuses a product that is sold out, and else asks the store. A payment that fails or is
-/// cancelled raises an alert; `onBought` runs after one that was granted.
+/// Refuses a product that is sold out, and else asks the store. A payment that fails, a cancel
+/// among them, raises the purchase-failed alert; `onBought` runs after one that was granted.
 void Buy(const ShopInformation& product, std::function<void()> onBought);
 /// Grants what was paid for but never stored.
 void RedeemUnfinished();

@@ -87,8 +87,9 @@ Node LegendSpotlight::Layout()
             .At(Anchor::Bottom, {0, -210})
             .As(caption),
         Stack().As(confetti), Stack({.style = {.top = Color::White}}).As(flash));
-    return Stack(
-        show.Untouchable(), Button(theme::Bare, Node{}, UI_CLICK(OnClick_Continue)).Fill());
+    // It hides all that lies below it, the battle's buttons too.
+    return Stack({.style = theme::Night}, show.Untouchable(),
+        Button(theme::Bare, Node{}, UI_CLICK(OnClick_Continue)).Fill());
 }
 
 void LegendSpotlight::Show(Node subject, ui::Text name, E::Job job, bool isNew)
