@@ -29,10 +29,10 @@ void ChargeFigureCoins(int seconds)
 namespace {
 
 enum class ClockState {
-    Plausible, ///< Within LongestSetBackSeconds of the furthest save, or past it.
-    NewlyBehind,
-    Waited, ///< Far behind, for less than LongestSetBackSeconds since it fell behind.
-    RunOn,  ///< Far behind, and has run on for LongestSetBackSeconds since: the furthest is wrong.
+    Plausible,   ///< Within LongestSetBackSeconds of the furthest save, or past it.
+    NewlyBehind, ///< Far behind, with no save under it yet, or further back than that save.
+    Waited,      ///< Far behind, for less than LongestSetBackSeconds since it fell behind.
+    RunOn, ///< Far behind, and has run on for LongestSetBackSeconds since: the furthest is wrong.
 };
 
 bool IsNone(DateTime time)
