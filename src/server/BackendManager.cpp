@@ -173,24 +173,28 @@ void BackendManager::StampTime()
 {
     PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     const UTCTimer& clock = UTCTimer::Instance();
-    // A time far ahead, stored by a clock that ran wrong, would hold back every day until then;
-    // the furthest time is kept, for a clock that was set back and comes forward again.
-    player.furthestLogoutTime = std::max(player.furthestLogoutTime, player.lastLogoutTime);
-    player.lastLogoutTime =
-        TimeAway::CountedFrom(player.lastLogoutTime, player.furthestLogoutTime, clock.CurUtcTime());
-    const auto isNewDay = [&] { return clock.CurUtcTime().Date() > player.lastLogoutTime.Date(); };
+    // A stored time is never simply taken as it is: a clock set back and forward again would pay
+    // the time away twice and pass the same midnight twice, and a time stamped by a clock far ahead
+    // would hold back every day until then (TimeAway::Stamped).
+    const auto stamps = [&] {
+        return TimeAway::Stamps{
+            player.lastLogoutTime, player.furthestLogoutTime, player.behindSince};
+    };
+    const auto isNewDay = [&] {
+        const DateTime now = clock.CurUtcTime();
+        return now.Date() > TimeAway::CountedFrom(stamps(), now).Date();
+    };
     // The server has to agree, or a clock that runs ahead of it would pass midnight twice.
     if (isNewDay())
         SetGoodMorning();
     if (isNewDay()) {
-        player.lastLogoutTime = clock.CurUtcTime();
         player.gain_daily_reward = false;
         DailyReset();
     }
-    // A stored time never goes back by a little: a clock set back and forward again would pay the
-    // time away twice, and pass the same midnight twice.
-    player.lastLogoutTime = std::max(player.lastLogoutTime, clock.CurUtcTime());
-    player.furthestLogoutTime = std::max(player.furthestLogoutTime, player.lastLogoutTime);
+    const TimeAway::Stamps stamped = TimeAway::Stamped(stamps(), clock.CurUtcTime());
+    player.lastLogoutTime = stamped.last;
+    player.furthestLogoutTime = stamped.furthest;
+    player.behindSince = stamped.behindSince;
 }
 
 void BackendManager::OnSyncDone(

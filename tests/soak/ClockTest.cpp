@@ -54,9 +54,12 @@ protected:
         // Time that a save has already counted is not away again.
         const Json stored = Json::Parse(StoredRecords(folder.Path()).at("PlayerInformation"));
         const DateTime then = Utility::ServerNow().AddSeconds(seconds);
-        const DateTime countedFrom =
-            TimeAway::CountedFrom(DateTime::Parse(stored.At("lastLogoutTime").AsString()),
-                DateTime::Parse(stored.At("furthestLogoutTime").AsString()), then);
+        const auto timeOf = [&](const char* field) {
+            const Json* time = stored.Find(field);
+            return time ? DateTime::Parse(time->AsString()) : DateTime();
+        };
+        const DateTime countedFrom = TimeAway::CountedFrom(
+            {timeOf("lastLogoutTime"), timeOf("furthestLogoutTime"), timeOf("behindSince")}, then);
         const bool isLongAway = (then - countedFrom).TotalMilliseconds() / 1000 >= Day;
         const int offerLeft = PlayerUtil::GetPlayerTracking().draco_package_remain_seconds;
         if (whileRunning) {
@@ -97,7 +100,8 @@ TEST_F(MovedClock, ADayBackOrAYearAheadLosesNothing)
 TEST_F(MovedClock, BackAndForthAgainPaysOnlyForTheTimeThatPassed)
 {
     constexpr int back = 12 * 60 * 60;
-    // The furthest time that a save has stamped never goes back.
+    // The furthest time that a save has stamped goes back only for a clock far behind that has run
+    // on for two days.
     const auto storedLogout = [&] {
         const Json account = Json::Parse(StoredRecords(folder.Path()).at("PlayerInformation"));
         return DateTime::Parse(account.At("furthestLogoutTime").AsString());
@@ -161,6 +165,52 @@ TEST_F(MovedClock, AYearAwayPaysNoMoreThanTheLongestAbsence)
     // The drops are rolled, so the two only come close.
     EXPECT_GT(year * 11, longest * 10);
     EXPECT_LT(year * 10, longest * 11);
+}
+
+TEST_F(MovedClock, AfterAClockFarAheadNoMoveOfTheClockPaysTwice)
+{
+    const auto attendance = [] { return PlayerUtil::GetPlayerInformation().new_attendance_count; };
+    const auto restart = [&](int seconds, bool isPaid) {
+        SCOPED_TRACE(fmt::format("{} s", seconds));
+        game.Run({fmt::format("restart {}", seconds), "enter"});
+        game.Run({isPaid ? "until UIOfflineRewardPopup 1" : "gone UIOfflineRewardPopup 0"});
+        game.Run({"dismiss", "recover"});
+    };
+    const double ahead = (DateTime(2100, 3, 1, 12) - Utility::ServerNow()).TotalSeconds();
+    game.Run({fmt::format("restart {}", ahead), "enter", "dismiss", "recover"});
+    restart(static_cast<int>(-ahead), false);
+    const int days = attendance();
+    restart(2 * Day, true);
+    EXPECT_EQ(attendance(), days + 1);
+    const Records before = LiveRecords();
+    // A clock set back and put right, and one set ahead and put right, pay only the first time.
+    for (int round = 0; round < 3 && !HasFailure(); ++round) {
+        restart(-3 * Day, false);
+        restart(3 * Day + 61, false);
+    }
+    EXPECT_EQ(attendance(), days + 1);
+    restart(3 * Day, true);
+    EXPECT_EQ(attendance(), days + 2);
+    for (int round = 0; round < 2 && !HasFailure(); ++round) {
+        restart(-3 * Day, false);
+        restart(3 * Day + 61, false);
+    }
+    EXPECT_EQ(attendance(), days + 2);
+    ExpectNothingLost(before, StoredRecords(folder.Path()));
+}
+
+TEST_F(MovedClock, ADayUnderAClockSetFarBackIsPaidOnce)
+{
+    const int days = PlayerUtil::GetPlayerInformation().new_attendance_count;
+    game.Run(
+        {fmt::format("restart {}", -30 * Day), "enter", "gone UIOfflineRewardPopup 0", "recover"});
+    // A day later, the clock still set back.
+    game.Run({fmt::format("restart {}", Day), "enter", "gone UIOfflineRewardPopup 0", "recover"});
+    EXPECT_EQ(PlayerUtil::GetPlayerInformation().new_attendance_count, days);
+    // Put right: the day is paid, once.
+    game.Run({fmt::format("restart {}", 30 * Day), "enter", "until UIOfflineRewardPopup 1",
+        "dismiss", "recover", "restart", "enter", "gone UIOfflineRewardPopup 0", "recover"});
+    EXPECT_EQ(PlayerUtil::GetPlayerInformation().new_attendance_count, days + 1);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ struct PlayerInformation {
     bool gain_daily_reward = false; ///< Today's daily reset has run.
     BigInt total_combat_power;
     int last_preset_index = 1;
-    /// Server time of the last save: from when the next absence and the next day count.
+    /// Server time of the last save, by the clock of that save.
     DateTime lastLogoutTime;
     DateTime firstLoginTime;
     int account_level = 1;
@@ -92,5 +92,8 @@ struct PlayerInformation {
     /// The furthest time that a save has stamped, which may lie ahead of `lastLogoutTime` when the
     /// clock has been set back by more than a little (TimeAway::CountedFrom).
     DateTime furthestLogoutTime;
+    /// The first save under a clock more than two days behind `furthestLogoutTime`, while it stays
+    /// so; the default when there is none (TimeAway::Stamped).
+    DateTime behindSince;
     UnknownFields unknownFields;
 };

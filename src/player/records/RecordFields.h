@@ -16,7 +16,7 @@ BOOST_DESCRIBE_STRUCT(PlayerInformation, (),
         server_code, eventPackagePaid, attendance_count, daily_attendance_reward_dict,
         new_attendance_count, new_attendance_reward_dict, portrait_character_index, presetDict,
         guide_quest_level, stage_clear_dict, shop_limit_dict, paid_figure_ads,
-        get_figure_coin_remain_total_seconds, figure_list, furthestLogoutTime))
+        get_figure_coin_remain_total_seconds, figure_list, furthestLogoutTime, behindSince))
 
 BOOST_DESCRIBE_STRUCT(PlayerWalletInformation, (),
     (gold, dia, gacha_char_ticket, gacha_equip_normal_ticket, gacha_equip_rare_ticket,

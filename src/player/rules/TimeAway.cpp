@@ -26,24 +26,73 @@ void ChargeFigureCoins(int seconds)
 
 } // namespace
 
+namespace {
+
+enum class ClockState {
+    Plausible,   ///< Within LongestSetBackSeconds of the furthest save, or past it.
+    NewlyBehind, ///< Far behind, with no save under it yet, or further back than that save.
+    Waited,      ///< Far behind, for less than LongestSetBackSeconds since it fell behind.
+    RunOn, ///< Far behind, and has run on for LongestSetBackSeconds since: the furthest is wrong.
+};
+
+bool IsNone(DateTime time)
+{
+    return time == DateTime();
+}
+
+/// Saves from before the furthest time was kept have only the last one.
+DateTime FurthestOf(const TimeAway::Stamps& stamps)
+{
+    return std::max(stamps.furthest, stamps.last);
+}
+
+ClockState Judge(const TimeAway::Stamps& stamps, DateTime now)
+{
+    constexpr std::int64_t longest = TimeAway::LongestSetBackSeconds * 1000;
+    if ((FurthestOf(stamps) - now).TotalMilliseconds() <= longest)
+        return ClockState::Plausible;
+    if (IsNone(stamps.behindSince) || now < stamps.behindSince)
+        return ClockState::NewlyBehind;
+    return (now - stamps.behindSince).TotalMilliseconds() < longest ? ClockState::Waited
+                                                                    : ClockState::RunOn;
+}
+
+} // namespace
+
 TimeSpan TimeAway::SinceLastSave()
 {
     const PlayerInformation& player = PlayerUtil::GetPlayerInformation();
     const DateTime now = Utility::ServerNow();
-    return std::max(
-        now - CountedFrom(player.lastLogoutTime, player.furthestLogoutTime, now), TimeSpan());
+    const Stamps stamps{player.lastLogoutTime, player.furthestLogoutTime, player.behindSince};
+    return std::max(now - CountedFrom(stamps, now), TimeSpan());
 }
 
-DateTime TimeAway::CountedFrom(DateTime last, DateTime furthest, DateTime now)
+DateTime TimeAway::CountedFrom(const Stamps& stamps, DateTime now)
 {
-    const auto isFarAhead = [now](DateTime stamp) {
-        return (stamp - now).TotalMilliseconds() > LongestSetBackSeconds * 1000;
-    };
-    // Saves from before the furthest time was kept have only the last one.
-    furthest = std::max(furthest, last);
-    if (!isFarAhead(furthest))
-        return furthest;
-    return isFarAhead(last) ? now : last;
+    switch (Judge(stamps, now)) {
+    case ClockState::Plausible:
+        return FurthestOf(stamps);
+    case ClockState::RunOn:
+        return stamps.behindSince;
+    default:
+        return now;
+    }
+}
+
+TimeAway::Stamps TimeAway::Stamped(const Stamps& stamps, DateTime now)
+{
+    switch (Judge(stamps, now)) {
+    case ClockState::Plausible:
+        return {now, std::max(FurthestOf(stamps), now), DateTime()};
+    case ClockState::NewlyBehind:
+        return {now, FurthestOf(stamps), now};
+    case ClockState::Waited:
+        return {now, FurthestOf(stamps), stamps.behindSince};
+    case ClockState::RunOn:
+        break;
+    }
+    // The one way back for the furthest time: it was a wrong clock's.
+    return {now, now, DateTime()};
 }
 
 void TimeAway::Settle(TimeSpan away)
