@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 void RasterJob::Run()
 {
     try {
@@ -85,13 +89,30 @@ void RasterWorkers::WaitUntilIdle()
     changed.wait(lock, [this] { return unfinished == 0; });
 }
 
+void RasterWorkers::GiveBackMemory()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        givingBack = true;
+    }
+    changed.notify_one();
+}
+
 void RasterWorkers::Work()
 {
     std::unique_lock lock(mutex);
     while (true) {
-        changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+        changed.wait(lock, [this] { return stopping || givingBack || !waiting.empty(); });
         if (stopping)
             return;
+        if (std::exchange(givingBack, false)) {
+            lock.unlock();
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+            lock.lock();
+            continue;
+        }
         RasterJob job = std::move(waiting.front());
         waiting.pop_front();
         lock.unlock();

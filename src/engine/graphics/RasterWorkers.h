@@ -57,6 +57,9 @@ public:
     /// The job that finished longest ago, if any has.
     std::optional<RasterJob> TakeFinished();
     void WaitUntilIdle();
+    /// Has a worker give back to the system the memory that the threads freed, which the
+    /// allocator otherwise keeps in each thread's arena after a burst of work.
+    void GiveBackMemory();
 
 private:
     void Work();
@@ -67,5 +70,6 @@ private:
     std::deque<RasterJob> finished;
     int unfinished = 0;
     bool stopping = false;
+    bool givingBack = false;
     std::vector<std::thread> threads;
 };
