@@ -250,9 +250,11 @@ void ReportFrames(const Contestant& game, const Contestant* anchor, const Pace& 
 
 void MeasureDrawnBattle(const BenchmarkOptions& options)
 {
-    const Pace pace = options.quick ? Pace{2s, 4s, 2s, 2s, 4s, 1}
-        : options.longBattle        ? Pace{5s, 120s, 30s, 30s, 600s, 3}
-                                    : Pace{5s, 120s, 30s, 30s, 120s, 3};
+    Pace pace = options.quick ? Pace{2s, 4s, 2s, 2s, 4s, 1}
+        : options.longBattle  ? Pace{5s, 120s, 30s, 30s, 600s, 3}
+                              : Pace{5s, 120s, 30s, 30s, 120s, 3};
+    if (options.battleRounds > 0)
+        pace.rounds = options.battleRounds;
     PrivateScreen portrait(Portrait.width + Margin, Portrait.height + Margin);
     PrivateScreen large(LargePortrait.width + Margin, LargePortrait.height + Margin);
     const bool hasAnchor = fs::exists(AnchorProgram);

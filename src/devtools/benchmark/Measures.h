@@ -8,6 +8,8 @@ struct BenchmarkOptions {
     bool quick = false;
     /// The drawn battle's memory after ten minutes as well as after two.
     bool longBattle = false;
+    /// Rounds of the drawn battle in place of its own count, when above zero.
+    int battleRounds = 0;
     /// A script that leaves the player in a crowded battle.
     std::filesystem::path save = "tests/fixtures/benchmark/crowded_battle.play";
     /// A script that reaches every screen.

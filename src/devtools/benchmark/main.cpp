@@ -36,6 +36,8 @@ try {
     parser.add_flag("--quick", options.quick, "Only see that the measures work");
     parser.add_flag("--ten-minutes", options.longBattle,
         "Watch the drawn battle's memory for ten minutes instead of two");
+    parser.add_option("--rounds", options.battleRounds, "Rounds of the drawn battle (default 3)")
+        ->check(CLI::PositiveNumber);
     parser.add_flag("--retune", retune, "Fit the saved battle to changed balance tables");
     parser.add_option("--screens", options.gallery, "A script to time in place of the gallery");
     CLI11_PARSE(parser, argc, argv);
