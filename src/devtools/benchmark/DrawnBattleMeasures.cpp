@@ -147,27 +147,27 @@ std::unique_ptr<Launch> StartAnchor(
     return launch;
 }
 
-/// Watches a program that is drawing its scene.
+/// Watches a program that is drawing its scene; at the portrait size, its memory as well, at the
+/// pace's two moments, leaving it running past `length` for the second if need be.
 Watched Watch(Launch& program, const PrivateScreen& screen, Seconds length, const Pace& pace)
 {
+    const bool isPortrait = length == pace.watched;
     PictureTimes pictures(screen.Name());
     std::this_thread::sleep_for(pace.settle);
     pictures.Take();
     const double busyAtStart = program.ProcessorSeconds();
     const auto start = Steady::now();
     Watched watched;
-    if (length >= pace.firstMemory) {
+    if (isPortrait) {
         std::this_thread::sleep_until(start + pace.firstMemory);
         watched.firstMemory = program.MemoryNow();
     }
     std::this_thread::sleep_until(start + length);
     const double busy = program.ProcessorSeconds() - busyAtStart;
     const std::vector<Steady::time_point> seen = pictures.Take();
-    if (length >= pace.lastMemory) {
-        std::this_thread::sleep_until(start + pace.lastMemory);
+    if (isPortrait) {
+        std::this_thread::sleep_until(start + std::max(length, pace.lastMemory));
         watched.lastMemory = program.MemoryNow();
-    } else {
-        watched.lastMemory = watched.firstMemory;
     }
     if (!program.IsRunning() || seen.size() < 2)
         throw std::runtime_error("a program stopped drawing");
