@@ -28,9 +28,6 @@ constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
 /// that grows, nor many poses: those that the atlas has let go are forgotten this often, in frames.
 constexpr std::uint64_t ForgetLinesEvery = 600;
-/// After this many pictures made by the workers, once they are all placed, the memory that made
-/// them is given back.
-constexpr int GiveBackAfter = 64;
 /// The order that bitmaps hold their pixels in.
 constexpr Uint32 BitmapFormat = SDL_PIXELFORMAT_ARGB8888;
 /// Textures hold their bytes in the order red, green, blue, alpha where the driver offers it,
@@ -57,13 +54,6 @@ std::uint32_t TextureFormatOf(SDL_Renderer* renderer)
 float Mismatch(float scale, float wanted)
 {
     return scale > wanted ? scale / wanted : wanted / scale;
-}
-
-/// The part of a texture of that side that a picture placed there shows: all but its extruded edge.
-Rect UvOf(const PixelArea& target, float width, float height)
-{
-    return {static_cast<float>(target.x + 1) / width, static_cast<float>(target.y + 1) / height,
-        static_cast<float>(target.w - 2) / width, static_cast<float>(target.h - 2) / height};
 }
 
 /// From 0xAARRGGBB to 0xAABBGGRR.
@@ -106,9 +96,6 @@ ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
           LargestAtlasSizeFor(renderer, largestAtlas))
 {
     atlas = MakeTexture(packer.TextureSize(), packer.TextureSize(), SDL_TEXTUREACCESS_TARGET);
-    stage = std::make_unique<UploadStage>(renderer, [this](int width, int height) {
-        return MakeTexture(width, height, SDL_TEXTUREACCESS_STATIC).release();
-    });
     Bitmap block(4, 4);
     std::ranges::fill(block.pixels, 0xFFFFFFFF);
     Raster raster;
@@ -133,16 +120,11 @@ ImageCache::Texture ImageCache::MakeTexture(int width, int height, int access) c
 void ImageCache::BeginFrame()
 {
     ++frame;
-    LandStaged();
     retiredAtlases.clear();
     spentOnLetters = {};
     spentOnCorners = {};
     packer.Touch(0, frame); // The white block lives in the first cell.
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
-    if (pendingCount == 0 && madeSinceGivingBack >= GiveBackAfter) {
-        workers.GiveBackMemory();
-        madeSinceGivingBack = 0;
-    }
     if (ownBytes > OwnTextureBudget)
         DropStaleTextures();
     if (frame % ForgetLinesEvery == 0)
@@ -153,7 +135,6 @@ void ImageCache::UploadFinished(std::chrono::steady_clock::time_point deadline)
 {
     while (const std::optional<RasterJob> job = workers.TakeFinished()) {
         --pendingCount;
-        ++madeSinceGivingBack;
         Store(*job);
         if (std::chrono::steady_clock::now() > deadline)
             break;
@@ -219,7 +200,7 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
     if (entry.pending || entry.failed)
         return;
     if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
-        Place(key, entry, scale, picture->area, picture->bitmap);
+        Place(entry, scale, picture->area, picture->bitmap);
         return;
     }
     RasterJob job{key, scale};
@@ -254,17 +235,14 @@ void ImageCache::Store(const RasterJob& job)
     }
     if (kept)
         kept->Add(job.key, job.scale, job.area, job.bitmap);
-    Place(job.key, entry, job.scale, job.area, job.bitmap);
+    Place(entry, job.scale, job.area, job.bitmap);
 }
 
-void ImageCache::Place(
-    const ImageKey& key, Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)
+void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)
 {
     Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
     if (!bitmap.pixels.empty())
         Upload(bitmap, raster);
-    if (raster.staged)
-        stagedKeys.push_back(key);
     if (raster.cell >= 0)
         entriesInCell[raster.cell].push_back(&entry);
     entry.rasters.push_back(std::move(raster));
@@ -283,7 +261,7 @@ void ImageCache::StopKeeping()
 
 void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
 {
-    PixelArea target{0, 0, bitmap.width, bitmap.height};
+    SDL_Rect target{0, 0, bitmap.width, bitmap.height};
     Vec2 textureSize{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     if (const auto slot = packer.Allocate(bitmap.width, bitmap.height, frame)) {
         if (slot->grew)
@@ -309,45 +287,17 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
         raster.image.texture = raster.ownTexture.get();
         ownBytes += raster.ownBytes;
     }
-    const auto write = [&](SDL_Texture* texture, const PixelArea& place) {
-        UploadRows(texture, place, bitmap);
-    };
-    // Nothing is drawn before the first frame.
-    if (raster.cell >= 0 && frame > 1) {
-        if (const auto staged = stage->Add(target, write)) {
-            raster.staged = target;
-            raster.image.texture = staged->texture;
-            raster.image.uv = UvOf(staged->place, UploadStage::Side, UploadStage::Side);
-            return;
-        }
-    }
-    write(raster.image.texture, target);
-    raster.image.uv = UvOf(target, textureSize.x, textureSize.y);
+    UploadRows(raster.image.texture, target, bitmap);
+    raster.image.uv = {static_cast<float>(target.x + 1) / textureSize.x,
+        static_cast<float>(target.y + 1) / textureSize.y,
+        static_cast<float>(target.w - 2) / textureSize.x,
+        static_cast<float>(target.h - 2) / textureSize.y};
 }
 
-void ImageCache::LandStaged()
-{
-    stage->CopyInto(atlas.get());
-    const auto side = static_cast<float>(packer.TextureSize());
-    for (const ImageKey& key : stagedKeys) {
-        const auto entry = entries.find(key);
-        if (entry == entries.end())
-            continue;
-        for (Raster& raster : entry->second.rasters) {
-            if (const auto target = std::exchange(raster.staged, std::nullopt)) {
-                raster.image.texture = atlas.get();
-                raster.image.uv = UvOf(*target, side, side);
-            }
-        }
-    }
-    stagedKeys.clear();
-}
-
-void ImageCache::UploadRows(SDL_Texture* texture, const PixelArea& target, const Bitmap& bitmap)
+void ImageCache::UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap)
 {
     if (textureFormat == BitmapFormat) {
-        const SDL_Rect whole{target.x, target.y, target.w, target.h};
-        SDL_UpdateTexture(texture, &whole, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_UpdateTexture(texture, &target, bitmap.pixels.data(), bitmap.width * 4);
         return;
     }
     const auto width = static_cast<std::size_t>(bitmap.width);
@@ -391,7 +341,7 @@ void ImageCache::GrowAtlas()
     move(white);
     for (auto& [key, entry] : entries) {
         for (Raster& raster : entry.rasters) {
-            if (raster.cell >= 0 && !raster.staged)
+            if (raster.cell >= 0)
                 move(raster.image);
         }
     }

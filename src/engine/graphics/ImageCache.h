@@ -2,13 +2,13 @@
 
 #include "engine/graphics/AtlasPacker.h"
 #include "engine/graphics/RasterWorkers.h"
-#include "engine/graphics/UploadStage.h"
 
 #include <chrono>
 #include <memory>
 #include <unordered_map>
 
 class KeptArt;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_RendererInfo;
 struct SDL_Texture;
@@ -67,8 +67,6 @@ private:
         int cell = -1;
         Texture ownTexture; ///< of a picture too large for the atlas
         std::size_t ownBytes = 0;
-        /// Where it goes in the atlas, in pixels, while it is drawn from the stage.
-        std::optional<PixelArea> staged;
         std::uint64_t used = 0;
     };
     struct Entry {
@@ -88,14 +86,11 @@ private:
     /// Marks the parts of a whole pose as shown at `scale`, and asks again for those let go.
     void KeepParts(Entry& pose, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
-    void Place(
-        const ImageKey& key, Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
+    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
     /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
-    void UploadRows(SDL_Texture* texture, const PixelArea& target, const Bitmap& bitmap);
+    void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);
     void GrowAtlas();
-    /// Has the pictures staged in the frame before copied into the atlas, and drawn from there.
-    void LandStaged();
     void DropStaleTextures();
     /// Drops what it knew of lines of letters and corners of boxes that it no longer holds.
     void ForgetLines();
@@ -105,8 +100,6 @@ private:
     AtlasPacker packer;
     Texture atlas;
     std::vector<Texture> retiredAtlases;
-    std::unique_ptr<UploadStage> stage;
-    std::vector<ImageKey> stagedKeys; ///< of the entries with a picture in the stage
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;
     /// The entries with a raster in each cell of the atlas: a cell holds many small pictures.
@@ -114,7 +107,6 @@ private:
     std::uint64_t frame = 0;
     std::size_t ownBytes = 0;
     int pendingCount = 0;
-    int madeSinceGivingBack = 0;
     int emptiedCells = 0;
     std::chrono::steady_clock::duration spentOnLetters{};
     std::chrono::steady_clock::duration spentOnCorners{};

@@ -13,6 +13,12 @@
 #include <malloc.h>
 #endif
 
+namespace {
+/// After this many pictures made, once every one is taken and nothing waits, the memory that made
+/// them is given back.
+constexpr int GiveBackAfter = 64;
+} // namespace
+
 void RasterJob::Run()
 {
     try {
@@ -75,9 +81,17 @@ void RasterWorkers::Add(RasterJob job)
 
 std::optional<RasterJob> RasterWorkers::TakeFinished()
 {
-    const std::scoped_lock lock(mutex);
-    if (finished.empty())
+    std::unique_lock lock(mutex);
+    if (finished.empty()) {
+        // The jobs taken before are placed and their bitmaps freed by now.
+        if (unfinished == 0 && madeSinceGivingBack >= GiveBackAfter) {
+            madeSinceGivingBack = 0;
+            givingBack = true;
+            lock.unlock();
+            changed.notify_one();
+        }
         return std::nullopt;
+    }
     RasterJob job = std::move(finished.front());
     finished.pop_front();
     return job;
@@ -87,15 +101,6 @@ void RasterWorkers::WaitUntilIdle()
 {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return unfinished == 0; });
-}
-
-void RasterWorkers::GiveBackMemory()
-{
-    {
-        const std::scoped_lock lock(mutex);
-        givingBack = true;
-    }
-    changed.notify_one();
 }
 
 void RasterWorkers::Work()
@@ -119,6 +124,7 @@ void RasterWorkers::Work()
         job.Run();
         lock.lock();
         finished.push_back(std::move(job));
+        ++madeSinceGivingBack;
         if (--unfinished == 0)
             changed.notify_all();
     }

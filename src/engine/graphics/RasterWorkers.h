@@ -57,9 +57,6 @@ public:
     /// The job that finished longest ago, if any has.
     std::optional<RasterJob> TakeFinished();
     void WaitUntilIdle();
-    /// Has a worker give back to the system the memory that the threads freed, which the
-    /// allocator otherwise keeps in each thread's arena after a burst of work.
-    void GiveBackMemory();
 
 private:
     void Work();
@@ -69,7 +66,11 @@ private:
     std::deque<RasterJob> waiting;
     std::deque<RasterJob> finished;
     int unfinished = 0;
+    /// Jobs finished since the memory was last given back.
+    int madeSinceGivingBack = 0;
     bool stopping = false;
+    /// The allocator keeps what the threads freed in each thread's arena after a burst of work:
+    /// once a burst is taken, one worker hands it back to the system.
     bool givingBack = false;
     std::vector<std::thread> threads;
 };

@@ -67,46 +67,24 @@ struct ImageCacheTest : testing::Test {
     }
     ImageKey Key(int picture) const { return {.sprite = &sprites[std::size_t(picture)]}; }
 
-    static int SideOf(SDL_Texture* texture)
-    {
-        int side = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &side, nullptr);
-        return side;
-    }
-
-    /// Whether it lies in a texture that many pictures share: the atlas, or where new ones go.
-    bool IsShared(const AtlasImage& image) const
-    {
-        return image.texture &&
-            (image.texture == cache.White().texture || SideOf(image.texture) == UploadStage::Side);
-    }
-
-    /// The pixels that the image takes in its texture.
+    /// The pixels that the image takes in the atlas.
     SDL_Rect Place(const AtlasImage& image) const
     {
-        const auto side = float(SideOf(image.texture));
+        const auto side = float(cache.AtlasSize());
         return {int(std::lround(image.uv.x * side)), int(std::lround(image.uv.y * side)),
             int(std::lround(image.uv.w * side)), int(std::lround(image.uv.h * side))};
     }
 
-    /// What lies in its texture at the image's place, as it is on the graphics card.
+    /// What lies in the atlas at the image's place, as it is on the graphics card.
     Bitmap Read(const AtlasImage& image) const
     {
         const SDL_Rect place = Place(image);
         Bitmap pixels(place.w, place.h);
-        SDL_Texture* const copy = SDL_CreateTexture(
-            renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, place.w, place.h);
         SDL_Texture* const before = SDL_GetRenderTarget(renderer);
-        SDL_BlendMode blending{};
-        SDL_GetTextureBlendMode(image.texture, &blending);
-        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(renderer, copy);
-        SDL_RenderCopy(renderer, image.texture, &place, nullptr);
+        SDL_SetRenderTarget(renderer, image.texture);
         SDL_RenderReadPixels(
-            renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.pixels.data(), pixels.width * 4);
+            renderer, &place, SDL_PIXELFORMAT_ARGB8888, pixels.pixels.data(), pixels.width * 4);
         SDL_SetRenderTarget(renderer, before);
-        SDL_SetTextureBlendMode(image.texture, blending);
-        SDL_DestroyTexture(copy);
         return pixels;
     }
 
@@ -136,7 +114,7 @@ TEST_F(ImageCacheTest, EveryPictureShownIsItsOwnAfterCellsAreEmptiedManyTimes)
                 continue;
             // One that finds no room in the atlas has a texture of its own.
             const auto image = cache.Find(Key(picture), 1);
-            if (image && IsShared(*image))
+            if (image && image->texture == cache.White().texture)
                 shown.emplace_back(picture, *image);
         }
         ASSERT_EQ(cache.AtlasSize(), 1024);
@@ -146,18 +124,14 @@ TEST_F(ImageCacheTest, EveryPictureShownIsItsOwnAfterCellsAreEmptiedManyTimes)
             const auto& [picture, image] = shown[a];
             const SDL_Rect place = Place(image);
             SCOPED_TRACE(testing::Message() << "frame " << frame << ", picture " << picture);
-            const int side = SideOf(image.texture);
-            ASSERT_TRUE(place.x >= 0 && place.y >= 0 && place.x + place.w <= side &&
-                place.y + place.h <= side);
+            ASSERT_TRUE(place.x >= 0 && place.y >= 0 && place.x + place.w <= cache.AtlasSize() &&
+                place.y + place.h <= cache.AtlasSize());
             for (std::size_t b = 0; b < a; ++b) {
                 const SDL_Rect other = Place(shown[b].second);
-                ASSERT_FALSE(shown[b].second.texture == image.texture &&
-                    SDL_HasIntersection(&place, &other));
+                ASSERT_FALSE(SDL_HasIntersection(&place, &other));
             }
             const Bitmap pixels = Read(image);
             ASSERT_EQ(std::ranges::count(pixels.pixels, ColorOf(picture)), place.w * place.h);
-            if (image.texture != cache.White().texture)
-                continue;
             auto& before = earlier[std::size_t(picture)];
             madeAgain += before.w > 0 && (before.x != place.x || before.y != place.y);
             before = place;
@@ -166,42 +140,6 @@ TEST_F(ImageCacheTest, EveryPictureShownIsItsOwnAfterCellsAreEmptiedManyTimes)
     // Cells were emptied while pictures in them were still wanted, again and again.
     EXPECT_GT(cache.EmptiedCells(), 50);
     EXPECT_GT(madeAgain, 50);
-}
-
-TEST_F(ImageCacheTest, APictureMadeInAFrameGoesUpWhereTheFrameBeforeDrewNothingAndMovesIntoTheAtlas)
-{
-    // The first frame has nothing drawn before it, and puts its pictures in the atlas at once.
-    cache.BeginFrame();
-    ASSERT_EQ(cache.Find(Key(0), 1)->texture, cache.White().texture);
-    std::vector<SDL_Texture*> readBefore{cache.White().texture};
-    std::vector<std::pair<int, AtlasImage>> madeBefore;
-    int picture = 1;
-    for (int frame = 0; frame < 6; ++frame) {
-        cache.BeginFrame();
-        SCOPED_TRACE(testing::Message() << "frame " << frame);
-        std::vector<SDL_Texture*> read{cache.White().texture};
-        // Those made in the frame before are drawn from the atlas now, with their own pixels.
-        for (const auto& [made, before] : madeBefore) {
-            const auto image = cache.Find(Key(made), 1);
-            ASSERT_EQ(image->texture, cache.White().texture);
-            EXPECT_EQ(std::ranges::count(Read(*image).pixels, ColorOf(made)),
-                Place(*image).w * Place(*image).h);
-        }
-        madeBefore.clear();
-        // Small ones, each new this frame.
-        for (int i = 0; i < 3; ++i, ++picture) {
-            if (picture % 15 == 14)
-                ++picture;
-            const auto image = cache.Find(Key(picture), 1);
-            ASSERT_TRUE(image && image->texture);
-            EXPECT_EQ(std::ranges::count(readBefore, image->texture), 0);
-            EXPECT_EQ(std::ranges::count(Read(*image).pixels, ColorOf(picture)),
-                Place(*image).w * Place(*image).h);
-            read.push_back(image->texture);
-            madeBefore.emplace_back(picture, *image);
-        }
-        readBefore = read;
-    }
 }
 
 TEST_F(ImageCacheTest, APictureWithATextureOfItsOwnKeepsItsColoursInEveryRow)
