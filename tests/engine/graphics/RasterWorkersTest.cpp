@@ -6,8 +6,16 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LANTERNHOLD_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LANTERNHOLD_OWN_ALLOCATOR 1
+#endif
+#endif
 
 namespace {
 
@@ -22,6 +30,9 @@ long Resident()
 #ifdef __GLIBC__
 TEST(RasterWorkers, GiveBackTheMemoryOfABurstOncePicturesAreTaken)
 {
+#ifdef LANTERNHOLD_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator keeps no arenas of the system's allocator";
+#endif
     const Sprite field("BG/bg01_green");
     ASSERT_TRUE(field);
     RasterWorkers workers;
@@ -44,8 +55,8 @@ TEST(RasterWorkers, GiveBackTheMemoryOfABurstOncePicturesAreTaken)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while ((now = Resident()) > kept - (8 << 20) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_LT(now, kept - (8 << 20)) << "resident " << (kept >> 20) << " MiB, then "
-                                     << (now >> 20) << " MiB";
+    EXPECT_LT(now, kept - (8 << 20))
+        << "resident " << (kept >> 20) << " MiB, then " << (now >> 20) << " MiB";
 }
 #endif
 
