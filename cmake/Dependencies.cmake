@@ -14,8 +14,8 @@ pkg_check_modules(Icu REQUIRED icu-uc)
 pkg_check_modules(Gmp REQUIRED IMPORTED_TARGET gmp)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
-# The benchmark watches the screens of its own X servers.
-pkg_check_modules(Xshm REQUIRED IMPORTED_TARGET x11 xext)
+# The benchmark watches the screens of its own X servers, and times the pictures drawn on them.
+pkg_check_modules(Xshm REQUIRED IMPORTED_TARGET x11 xext xdamage xfixes)
 
 # The mixer's own dependencies ask for an _XOPEN_SOURCE that clashes with the precompiled header.
 set_target_properties(PkgConfig::Sdl PkgConfig::Mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")

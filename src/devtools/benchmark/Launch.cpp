@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -59,6 +60,21 @@ Launch::Launch(const ProgramLine& line)
         throw std::runtime_error("cannot start " + line.program.string());
 }
 
+Launch::Launch(const std::function<void()>& work) : process(fork())
+{
+    if (process < 0)
+        throw std::runtime_error("cannot start a copy of the benchmark");
+    if (process == 0) {
+        try {
+            work();
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "benchmark: {}\n", failure.what());
+            std::_Exit(EXIT_FAILURE);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    }
+}
+
 Launch::~Launch()
 {
     Stop();
@@ -91,6 +107,26 @@ double Launch::ResidentMebibytes() const
     if (line == std::string::npos)
         return 0;
     return std::stod(status.substr(line + 6)) / 1024;
+}
+
+Launch::Memory Launch::MemoryNow() const
+{
+    const std::string rollup = ProcFile(process, "smaps_rollup");
+    const auto mebibytes = [&](std::string_view field) {
+        const auto line = rollup.find(fmt::format("\n{}:", field));
+        return line == std::string::npos ? 0
+                                         : std::stod(rollup.substr(line + field.size() + 2)) / 1024;
+    };
+    return {.residentMebibytes = mebibytes("Rss"), .proportionalMebibytes = mebibytes("Pss")};
+}
+
+bool Launch::Wait()
+{
+    int status = 0;
+    if (hasEnded)
+        return false;
+    hasEnded = true;
+    return waitpid(process, &status, 0) == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void Launch::Stop()

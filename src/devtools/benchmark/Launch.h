@@ -3,8 +3,12 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+/// Flare, as Debian packages it: a role-playing game in 2D on SDL2 and OpenGL.
+inline const std::filesystem::path AnchorProgram = "/usr/games/flare";
 
 /// A program that is started the way a player starts it, from a shell.
 struct ProgramLine {
@@ -18,6 +22,8 @@ struct ProgramLine {
 class Launch {
 public:
     explicit Launch(const ProgramLine& line);
+    /// Runs `work` in a copy of this process, which must have no other threads, and ends there.
+    explicit Launch(const std::function<void()>& work);
     ~Launch();
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
@@ -27,6 +33,14 @@ public:
     /// Processor time of all its threads, user and system.
     double ProcessorSeconds() const;
     double ResidentMebibytes() const;
+    /// Resident and proportional memory, the pages shared with other processes divided among them.
+    struct Memory {
+        double residentMebibytes = 0;
+        double proportionalMebibytes = 0;
+    };
+    Memory MemoryNow() const;
+    /// Waits for it to end by itself. False when it failed or crashed.
+    bool Wait();
     /// Asks it to close, and waits for it a while before ending it.
     void Stop();
 

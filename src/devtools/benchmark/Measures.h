@@ -6,6 +6,10 @@
 struct BenchmarkOptions {
     /// Moments in place of hours: it shows that the measures work, and its figures mean little.
     bool quick = false;
+    /// The drawn battle's memory after ten minutes as well as after two.
+    bool longBattle = false;
+    /// Rounds of the drawn battle in place of its own count, when above zero.
+    int battleRounds = 0;
     /// A script that leaves the player in a crowded battle.
     std::filesystem::path save = "tests/fixtures/benchmark/crowded_battle.play";
     /// A script that reaches every screen.
@@ -28,5 +32,9 @@ void MeasureScreens(const BenchmarkOptions& options);
 
 /// The start, and the title, of the players' program beside a bare window and another game.
 void MeasureStart(const BenchmarkOptions& options);
+/// The battle drawn in a real window, beside the anchor's scene.
+void MeasureDrawnBattle(const BenchmarkOptions& options);
+/// The menu's screens opened over the drawn battle, each for the first time.
+void MeasureFirstOpenings(const BenchmarkOptions& options);
 void MeasureMinimised(const BenchmarkOptions& options);
 void MeasurePowerSaving(const BenchmarkOptions& options);

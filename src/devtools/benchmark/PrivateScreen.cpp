@@ -22,16 +22,19 @@ struct PrivateScreen::Watch {
     XImage* image = nullptr;
     XShmSegmentInfo segment{};
 
-    explicit Watch(const std::string& name) : display(XOpenDisplay(name.c_str()))
+    int width, height;
+
+    Watch(const std::string& name, int width, int height)
+        : display(XOpenDisplay(name.c_str())), width(width), height(height)
     {
         if (!display || !XShmQueryExtension(display))
             throw std::runtime_error("cannot watch the X server " + name);
         const int screen = DefaultScreen(display);
         image = XShmCreateImage(display, DefaultVisual(display, screen),
-            static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, nullptr, &segment, Width,
-            Height);
+            static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, nullptr, &segment,
+            static_cast<unsigned>(width), static_cast<unsigned>(height));
         segment.shmid = shmget(IPC_PRIVATE,
-            static_cast<std::size_t>(image->bytes_per_line) * Height, IPC_CREAT | 0600);
+            static_cast<std::size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
         segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
         segment.readOnly = False;
         // Marked for removal at once, it goes when the last of the two lets go of it.
@@ -55,10 +58,10 @@ struct PrivateScreen::Watch {
         // A picture covers far more than one pixel in a few, so every other row and column will do.
         constexpr std::uint32_t Background = 0; // black, as the server was told
         std::uint32_t first = Background;
-        for (int y = 0; y < Height; y += 2) {
+        for (int y = 0; y < height; y += 2) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(
                 image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
-            for (int x = 0; x < Width; x += 2) {
+            for (int x = 0; x < width; x += 2) {
                 const std::uint32_t color = row[x] & 0xFFFFFF;
                 if (color == Background || color == first)
                     continue;
@@ -71,14 +74,14 @@ struct PrivateScreen::Watch {
     }
 };
 
-PrivateScreen::PrivateScreen()
+PrivateScreen::PrivateScreen(int width, int height)
 {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0)
         throw std::runtime_error("cannot start an X server");
     // Only the server is to write its number here.
     fcntl(ends[1], F_SETFD, 0);
-    const std::string size = std::to_string(Width) + "x" + std::to_string(Height) + "x24";
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(ends[1]);
     std::vector<const char*> argv{"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-br",
         "-noreset", "-screen", "0", size.c_str(), nullptr};
@@ -99,7 +102,7 @@ PrivateScreen::PrivateScreen()
         throw std::runtime_error("Xvfb does not start");
     }
     name = ":" + number;
-    watch = std::make_unique<Watch>(name);
+    watch = std::make_unique<Watch>(name, width, height);
 }
 
 PrivateScreen::~PrivateScreen()

@@ -9,11 +9,9 @@
 /// and whatever it draws is seen as the server's own screen would be.
 class PrivateScreen {
 public:
-    static constexpr int Width = 760;
-    static constexpr int Height = 1440; ///< room for the game's window at its full size
-
-    /// Throws when the server does not start.
-    PrivateScreen();
+    /// Throws when the server does not start. The default leaves room for the game's window at its
+    /// full size.
+    explicit PrivateScreen(int width = 760, int height = 1440);
     ~PrivateScreen();
     PrivateScreen(const PrivateScreen&) = delete;
     PrivateScreen& operator=(const PrivateScreen&) = delete;

@@ -9,9 +9,16 @@
 #include <iostream>
 
 ScriptedGame::ScriptedGame(Window window)
+    : ScriptedGame(window, ApplicationOptions{}.width, ApplicationOptions{}.height)
+{
+}
+
+ScriptedGame::ScriptedGame(Window window, int width, int height)
     : session({.dataDir = folder.Path(),
                   .clockStart = DateTime::Parse("2027-01-04T09:00:00Z"),
                   .systemLanguage = "en",
+                  .width = width,
+                  .height = height,
                   .headless = window == Window::None},
           folder.Path(), std::cerr)
 {

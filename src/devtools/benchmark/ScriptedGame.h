@@ -11,6 +11,8 @@ public:
 
     /// Boots to the title.
     explicit ScriptedGame(Window window = Window::None);
+    /// With a window of that many pixels.
+    ScriptedGame(Window window, int width, int height);
 
     /// Throws when the command does not hold, or when the game has logged an error.
     void Run(std::string_view line);

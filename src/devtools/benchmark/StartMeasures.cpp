@@ -5,6 +5,7 @@
 #include "devtools/benchmark/Measures.h"
 #include "devtools/benchmark/PrivateScreen.h"
 #include "devtools/benchmark/Report.h"
+#include "devtools/benchmark/Statistics.h"
 #include "engine/base/TemporaryFolder.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Flare, as Debian packages it: a role-playing game in 2D on SDL2 and OpenGL.
-const fs::path AnchorProgram = "/usr/games/flare";
 constexpr auto PollPeriod = 6ms;
 constexpr auto LongestStart = 30s;
 
@@ -94,22 +93,6 @@ void Play(Contestant& contestant, const Pace& pace, Watch watch)
             throw std::runtime_error(contestant.name + " ended on its title");
     }
     launch->Stop();
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-/// The median of the rounds' ratios, which a machine that is busier in some rounds than in others
-/// disturbs less than the ratio of the medians.
-double MedianRatio(const std::vector<double>& ours, const std::vector<double>& theirs)
-{
-    std::vector<double> ratios;
-    for (std::size_t round = 0; round < ours.size(); ++round)
-        ratios.push_back(ours[round] / theirs[round]);
-    return Median(ratios);
 }
 
 using Figures = std::vector<double> Contestant::*;

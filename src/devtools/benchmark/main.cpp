@@ -15,6 +15,8 @@ const std::vector<std::pair<std::string, Measure>> Measures{
     {"crowds", MeasureCrowds},
     {"start", MeasureStart},
     {"screens", MeasureScreens},
+    {"drawn-battle", MeasureDrawnBattle},
+    {"first-openings", MeasureFirstOpenings},
     {"twelve-hours", MeasureTwelveHours},
     {"minimised", MeasureMinimised},
     {"power-saving", MeasurePowerSaving},
@@ -32,6 +34,10 @@ try {
         "benchmark");
     parser.add_option("MEASURE", chosen, "Default: all")->check(CLI::IsMember(Measures));
     parser.add_flag("--quick", options.quick, "Only see that the measures work");
+    parser.add_flag("--ten-minutes", options.longBattle,
+        "Watch the drawn battle's memory for ten minutes instead of two");
+    parser.add_option("--rounds", options.battleRounds, "Rounds of the drawn battle (default 3)")
+        ->check(CLI::PositiveNumber);
     parser.add_flag("--retune", retune, "Fit the saved battle to changed balance tables");
     parser.add_option("--screens", options.gallery, "A script to time in place of the gallery");
     CLI11_PARSE(parser, argc, argv);

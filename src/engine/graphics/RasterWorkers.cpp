@@ -9,6 +9,16 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+/// After this many pictures made, once every one is taken and nothing waits, the memory that made
+/// them is given back.
+constexpr int GiveBackAfter = 64;
+} // namespace
+
 void RasterJob::Run()
 {
     try {
@@ -71,9 +81,17 @@ void RasterWorkers::Add(RasterJob job)
 
 std::optional<RasterJob> RasterWorkers::TakeFinished()
 {
-    const std::scoped_lock lock(mutex);
-    if (finished.empty())
+    std::unique_lock lock(mutex);
+    if (finished.empty()) {
+        // The jobs taken before are placed and their bitmaps freed by now.
+        if (unfinished == 0 && madeSinceGivingBack >= GiveBackAfter) {
+            madeSinceGivingBack = 0;
+            givingBack = true;
+            lock.unlock();
+            changed.notify_one();
+        }
         return std::nullopt;
+    }
     RasterJob job = std::move(finished.front());
     finished.pop_front();
     return job;
@@ -89,15 +107,24 @@ void RasterWorkers::Work()
 {
     std::unique_lock lock(mutex);
     while (true) {
-        changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+        changed.wait(lock, [this] { return stopping || givingBack || !waiting.empty(); });
         if (stopping)
             return;
+        if (std::exchange(givingBack, false)) {
+            lock.unlock();
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+            lock.lock();
+            continue;
+        }
         RasterJob job = std::move(waiting.front());
         waiting.pop_front();
         lock.unlock();
         job.Run();
         lock.lock();
         finished.push_back(std::move(job));
+        ++madeSinceGivingBack;
         if (--unfinished == 0)
             changed.notify_all();
     }

@@ -66,6 +66,11 @@ private:
     std::deque<RasterJob> waiting;
     std::deque<RasterJob> finished;
     int unfinished = 0;
+    /// Jobs finished since the memory was last given back.
+    int madeSinceGivingBack = 0;
     bool stopping = false;
+    /// The allocator keeps what the threads freed in each thread's arena after a burst of work:
+    /// once a burst is taken, one worker hands it back to the system.
+    bool givingBack = false;
     std::vector<std::thread> threads;
 };
