@@ -1,5 +1,6 @@
 #include "player/rules/Items.h"
 #include "player/rules/BoxDraws.h"
+#include "player/rules/SummonPulls.h"
 #include "player/rules/SummonUtility.h"
 #include "player/rules/Utility.h"
 #include "support/FreshPlayer.h"

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Measures the game's pace with the simulated player, and prints the tables of docs/balance.md.
+"""Measures the game's pace with the simulated player, and writes the tables of docs/balance.md.
 
 Each seed is played twice: in one sitting up to guide level 61, and for an hour a day up to the last
-guide quest. The second takes some minutes of a release build. The digest of the tables that were
-played goes into docs/balance.md, and --check says whether they have changed since.
+guide quest; on a release build the whole takes about ten minutes, the second part most of it. A
+whole run rewrites the page's two tables and the digest of the tables that were played, which is
+taken before the first game starts; --check says whether the tables have changed since. --quick
+plays only the first part and prints its table without touching the page.
 """
 import argparse
 import hashlib
@@ -150,13 +152,28 @@ def hour_a_day(playtest, seed):
         "most nights spent on one quest": f"{days} (no. {quest})", **battle_figures(stats)}
 
 
-def print_table(results):
-    print("| |", *(f"seed {seed} |" for seed in results))
-    print("|---" * (len(results) + 1) + "|")
+def table_lines(results):
     columns = [figures for _, figures in results.values()]
-    for name in columns[0]:
-        print(f"| {name} |", *(f"{figures[name]} |" for figures in columns))
-    print(flush=True)
+    return ["| | " + " | ".join(f"seed {seed}" for seed in results) + " |",
+            "|---" * (len(results) + 1) + "|",
+            *(f"| {name} | " + " | ".join(str(figures[name]) for figures in columns) + " |"
+              for name in columns[0])]
+
+
+def write_page(tables, measured_digest):
+    """Puts each table in place of the first table below its heading, and the digest."""
+    lines = PAGE.read_text(encoding="utf-8").split("\n")
+    for heading, rows in tables.items():
+        start = lines.index(heading)
+        first = next(i for i in range(start, len(lines)) if lines[i].startswith("|"))
+        end = next((i for i in range(first, len(lines)) if not lines[i].startswith("|")),
+                   len(lines))
+        lines[first:end] = rows
+    page, found = re.subn(r"digest(\s+)`[0-9a-f]+`", rf"digest\1`{measured_digest}`",
+                          "\n".join(lines), count=1)
+    if not found:
+        sys.exit(f"{PAGE} names no digest to replace")
+    PAGE.write_text(page, encoding="utf-8")
 
 
 PANEL_WIDTH, PANEL_HEIGHT, MARGIN = 360, 260, 50
@@ -216,19 +233,28 @@ def main():
     if arguments.check:
         sys.exit(0 if check() else 1)
 
+    # Taken first, so that a table changed while the games run is not credited with their pace.
+    measured_digest = digest()
+
     def measure(manner):
         with ThreadPoolExecutor(3) as pool:
             runs = pool.map(lambda seed: manner(arguments.playtest, seed), arguments.seeds)
         results = dict(zip(arguments.seeds, runs))
-        print_table(results)
+        print(*table_lines(results), "", sep="\n", flush=True)
         return results
 
     sittings = measure(one_sitting)
-    if not arguments.quick:
-        days = measure(hour_a_day)
-        if arguments.plot:
-            arguments.plot.write_text(plot(sittings, days))
-    print(f"Measured on the tables with digest `{digest()}`.")
+    if arguments.quick:
+        print(f"Measured on the tables with digest `{measured_digest}`; the page is unchanged.")
+        return
+    days = measure(hour_a_day)
+    if arguments.plot:
+        arguments.plot.write_text(plot(sittings, days))
+    if measured_digest != digest():
+        sys.exit("The tables changed while they were measured: the page is unchanged.")
+    write_page({"## In one sitting": table_lines(sittings),
+                "## An hour a day": table_lines(days)}, measured_digest)
+    print(f"Measured on the tables with digest `{measured_digest}`, and wrote {PAGE.name}.")
 
 
 if __name__ == "__main__":

@@ -32,6 +32,24 @@ void WaitFor(Session& session, Arguments& arguments, bool visible)
             fmt::format("{} is {} visible after {} s", path, visible ? "not" : "still", limit));
 }
 
+/// What a widget shows, as `tree` prints it: on one line.
+std::string OneLine(std::string text)
+{
+    std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+    return text;
+}
+
+void ExpectText(Arguments& arguments)
+{
+    const std::string path = arguments.Word();
+    const std::string expected = arguments.Rest();
+    const ui::Widget* widget = Touch::Visible(path);
+    if (!widget)
+        throw CommandError(path + " is not visible");
+    if (const std::string shown = OneLine(widget->ShownText()); shown != expected)
+        throw CommandError(fmt::format("{} shows \"{}\", not \"{}\"", path, shown, expected));
+}
+
 std::vector<std::string> PopupNames()
 {
     std::vector<std::string> names;
@@ -44,10 +62,9 @@ std::vector<std::string> PopupNames()
 std::string TreeLine(const ui::ListedWidget& entry)
 {
     const Rect area = entry.widget->ShownRect();
-    std::string text = entry.widget->ShownText();
-    std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\t'; }, ' ');
     return fmt::format("{}\t{}\t{}\t{}\t{}\t{}", entry.path, std::lround(area.x),
-        std::lround(area.y), std::lround(area.w), std::lround(area.h), text);
+        std::lround(area.y), std::lround(area.w), std::lround(area.h),
+        OneLine(entry.widget->ShownText()));
 }
 
 std::string DescribeScreen()
@@ -112,6 +129,7 @@ void AddWidgetCommands(CommandTable& commands, Session& session)
         for (const ui::ListedWidget& entry : ui::ListWidgets())
             session.Print(TreeLine(entry));
     });
+    commands.Add("text", ExpectText);
     commands.Add("audit", [&](Arguments&) {
         if (session.tapsAtFirstFrame)
             Touch::LetPopupsOpen(session);

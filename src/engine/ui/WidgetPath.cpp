@@ -75,14 +75,21 @@ Widgets ScreensNamed(std::string_view name)
     return found;
 }
 
+/// Stands for the last row of a list, or the last match: `list[last]`.
+constexpr int LastIndex = -2;
+
 /// An item of the one container that matches, or else one of the matches themselves.
 Widgets Indexed(const Widgets& matches, int index)
 {
     if (matches.size() == 1 && !matches[0]->isElement && !IsButton(*matches[0])) {
+        if (const auto* list = dynamic_cast<const List*>(matches[0]); list && index == LastIndex)
+            index = list->Count() - 1;
         Widget* item = matches[0]->Item(index);
         if (item || !IsView(*matches[0]))
             return item ? Widgets{item} : Widgets{};
     }
+    if (index == LastIndex)
+        index = static_cast<int>(std::ssize(matches)) - 1;
     if (index < 0 || index >= std::ssize(matches))
         return {};
     return {matches[static_cast<std::size_t>(index)]};
@@ -100,7 +107,10 @@ Widget* Resolve(Widget* scope, std::string_view path)
     for (std::size_t at = name.size(); at != segment.npos && at < segment.size();
         at = segment.find('[', at + 1)) {
         int index = -1;
-        std::from_chars(segment.data() + at + 1, segment.data() + segment.size(), index);
+        if (segment.substr(at + 1).starts_with("last]"))
+            index = LastIndex;
+        else
+            std::from_chars(segment.data() + at + 1, segment.data() + segment.size(), index);
         matches = Indexed(matches, index);
     }
 

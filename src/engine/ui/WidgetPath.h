@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// How scripts and tests find widgets: `Screen/name`, `Screen/list[2]/name`. A name is a field, a
-// click handler or a class. It is looked for in the view itself, and then in the views inside it.
+// How scripts and tests find widgets: `Screen/name`, `Screen/list[2]/name`, `Screen/list[last]`.
+// A name is a field, a click handler or a class. It is looked for in the view itself, and then in the views inside it.
 
 namespace ui {
 

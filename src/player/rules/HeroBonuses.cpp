@@ -5,6 +5,9 @@
 #include "player/rules/AdsBuffUtility.h"
 #include "player/rules/HeroStats.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 constexpr float Percent = 0.01f;
@@ -36,6 +39,18 @@ float WornValue(const std::string& heroId, E::EquipType type)
 
 // Each source below adds its terms in turn, since the order decides a float sum's last digit.
 
+/// One term of a source: the stat it raises and the source's own name for that stat.
+template <class Key>
+using Term = std::pair<float HeroBonuses::*, Key>;
+
+/// Adds `value(key)`, a percentage, to each stat that the source names, in the order given.
+template <class Key, class Value>
+void AddTerms(HeroBonuses& sum, std::initializer_list<Term<Key>> terms, Value value)
+{
+    for (const auto& [stat, key] : terms)
+        sum.*stat += value(key) * Percent;
+}
+
 void AddEquipment(HeroBonuses& sum, const std::string& heroId)
 {
     sum.attack += WornValue(heroId, E::EquipType::glove);
@@ -47,24 +62,20 @@ void AddEquipment(HeroBonuses& sum, const std::string& heroId)
 void AddDice(HeroBonuses& sum, const CharacterInformation& hero)
 {
     using enum E::DiceStatType;
-    const auto dice = [&](E::DiceStatType type) {
-        return HeroBonuses::DiceStat(hero, type) * Percent;
-    };
-    sum.attack += dice(atk);
-    sum.defence += dice(def);
-    sum.health += dice(hp);
-    sum.critical_chance += dice(crit_chance);
-    sum.critical_damage += dice(crit_dmg);
-    sum.enhance_damage += dice(enhanced_dmg);
-    sum.skill_damage += dice(skill_dmg);
-    sum.boss_damage += dice(boss_dmg);
+    AddTerms<E::DiceStatType>(sum,
+        {{&HeroBonuses::attack, atk}, {&HeroBonuses::defence, def}, {&HeroBonuses::health, hp},
+            {&HeroBonuses::critical_chance, crit_chance}, {&HeroBonuses::critical_damage, crit_dmg},
+            {&HeroBonuses::enhance_damage, enhanced_dmg}, {&HeroBonuses::skill_damage, skill_dmg},
+            {&HeroBonuses::boss_damage, boss_dmg}},
+        [&](E::DiceStatType type) { return HeroBonuses::DiceStat(hero, type); });
 }
 
 void AddAllSDice(HeroBonuses& sum)
 {
-    sum.attack += HeroBonuses::AllSDiceOption(E::StatType::atk) * Percent;
-    sum.defence += HeroBonuses::AllSDiceOption(E::StatType::def) * Percent;
-    sum.health += HeroBonuses::AllSDiceOption(E::StatType::hp) * Percent;
+    using enum E::StatType;
+    AddTerms<E::StatType>(sum,
+        {{&HeroBonuses::attack, atk}, {&HeroBonuses::defence, def}, {&HeroBonuses::health, hp}},
+        HeroBonuses::AllSDiceOption);
 }
 
 void AddAdvertisementBuffs(HeroBonuses& sum)
@@ -75,42 +86,41 @@ void AddAdvertisementBuffs(HeroBonuses& sum)
     sum.attack += bonus.bonus_buff_atk * Percent;
     sum.defence += bonus.bonus_buff_def * Percent;
     sum.health += bonus.bonus_buff_hp * Percent;
-    sum.skill_damage += tracking.adsBuffDict.at(E::AdsBuffType::SkillDamage).GetValue() * Percent;
-    sum.boss_damage += tracking.adsBuffDict.at(E::AdsBuffType::BossDamage).GetValue() * Percent;
+    AddTerms<E::AdsBuffType>(sum,
+        {{&HeroBonuses::skill_damage, E::AdsBuffType::SkillDamage},
+            {&HeroBonuses::boss_damage, E::AdsBuffType::BossDamage}},
+        [&](E::AdsBuffType type) { return tracking.adsBuffDict.at(type).GetValue(); });
 }
 
 void AddArtifacts(HeroBonuses& sum, E::Job job)
 {
-    const auto artifacts = [job](E::StatType type) {
-        return PlayerUtil::GetPlayerArti().GetStat(job, type) * Percent;
-    };
-    sum.attack += artifacts(E::StatType::atk);
-    sum.defence += artifacts(E::StatType::def);
-    sum.health += artifacts(E::StatType::hp);
-    sum.critical_chance += artifacts(E::StatType::crit_chance);
-    sum.critical_damage += artifacts(E::StatType::crit_dmg);
+    using enum E::StatType;
+    AddTerms<E::StatType>(sum,
+        {{&HeroBonuses::attack, atk}, {&HeroBonuses::defence, def}, {&HeroBonuses::health, hp},
+            {&HeroBonuses::critical_chance, crit_chance},
+            {&HeroBonuses::critical_damage, crit_dmg}},
+        [job](E::StatType type) { return PlayerUtil::GetPlayerArti().GetStat(job, type); });
 }
 
 void AddFigures(HeroBonuses& sum, E::Rarity rarity)
 {
     using enum E::FigureEffectType;
     const auto figures = [](E::FigureEffectType type) {
-        return PlayerUtil::GetPlayerInformation().GetFigureEffectValue(type) * Percent;
+        return PlayerUtil::GetPlayerInformation().GetFigureEffectValue(type);
     };
-    sum.attack += figures(char_atk);
-    sum.defence += figures(char_def);
-    sum.health += figures(char_hp);
-    sum.critical_chance += figures(char_crit_chance);
-    sum.critical_damage += figures(char_crit_dmg);
-    sum.skill_damage += figures(skill_dmg);
-    sum.boss_damage += figures(boss_dmg);
+    AddTerms<E::FigureEffectType>(sum,
+        {{&HeroBonuses::attack, char_atk}, {&HeroBonuses::defence, char_def},
+            {&HeroBonuses::health, char_hp}, {&HeroBonuses::critical_chance, char_crit_chance},
+            {&HeroBonuses::critical_damage, char_crit_dmg}, {&HeroBonuses::skill_damage, skill_dmg},
+            {&HeroBonuses::boss_damage, boss_dmg}},
+        figures);
     if (rarity != E::Rarity::legend)
         return;
-    sum.attack += figures(legend_atk);
-    sum.defence += figures(legend_def);
-    sum.health += figures(legend_hp);
-    sum.critical_chance += figures(legend_crit_chance);
-    sum.critical_damage += figures(legend_crit_dmg);
+    AddTerms<E::FigureEffectType>(sum,
+        {{&HeroBonuses::attack, legend_atk}, {&HeroBonuses::defence, legend_def},
+            {&HeroBonuses::health, legend_hp}, {&HeroBonuses::critical_chance, legend_crit_chance},
+            {&HeroBonuses::critical_damage, legend_crit_dmg}},
+        figures);
 }
 
 } // namespace

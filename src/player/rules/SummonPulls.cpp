@@ -75,6 +75,11 @@ Price GetPrice(E::SummonType type, int summonCount)
     return {Currency::dia, GetNeedDia(summonCount), CheckUseDia(summonCount)};
 }
 
+bool CheckCanCharacterSummon(int summonCount)
+{
+    return GetPrice(E::SummonType::Hero, summonCount).affordable;
+}
+
 E::SummonType GetEquipSummonType(bool isNormal)
 {
     return isNormal ? E::SummonType::Equip_Normal : E::SummonType::Equip_Rare;

@@ -24,6 +24,8 @@ struct Price {
 /// Heroes cost tickets when those suffice and else diamonds, never a mixture; a banner takes only
 /// diamonds, and equipment only its own tickets. Artifacts are not priced here.
 Price GetPrice(E::SummonType type, int summonCount);
+/// Whether a hero summon of that size can be paid: the price's own answer, which the buttons show.
+bool CheckCanCharacterSummon(int summonCount);
 E::SummonType GetEquipSummonType(bool isNormal);
 /// Banners take pulls from this hero summon level on.
 inline constexpr int PickupOpenLevel = 4;

@@ -79,11 +79,6 @@ bool CheckUseDia(int summonCount)
     return PlayerUtil::GetPlayerWallet().dia >= GetNeedDia(summonCount);
 }
 
-bool CheckCanCharacterSummon(int summonCount)
-{
-    return CheckUseCharacterTicket(summonCount) || CheckUseDia(summonCount);
-}
-
 int GetNeedEquipTicket(int summonCount, bool isNormal)
 {
     return Price(isNormal ? "gacha_equip_normal_ticket" : "gacha_equip_rare_ticket", summonCount);

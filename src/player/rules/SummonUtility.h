@@ -24,7 +24,6 @@ bool CheckUseCharacterTicket(int summonCount);
 int GetNeedCharacterTicket(int summonCount);
 int GetNeedDia(int summonCount);
 bool CheckUseDia(int summonCount);
-bool CheckCanCharacterSummon(int summonCount);
 int GetNeedEquipTicket(int summonCount, bool isNormal);
 bool CheckCanEquipSummon(int summonCount, bool isNormal);
 

@@ -165,14 +165,9 @@ SaveTransaction BackendData::RegistUpdateTransactionList()
 {
     SaveTransaction transaction{.receivedPosts = manager.Post().UnsavedReceipts(),
         .redeemedPurchases = manager.Purchase().UnsavedPayments()};
-    AddTransactionElement<PlayerInformation>(transaction);
-    AddTransactionElement<PlayerWalletInformation>(transaction);
-    AddTransactionElement<PlayerCommonStatLevelInformation>(transaction);
-    AddTransactionElement<PlayerSummonInformation>(transaction);
-    AddTransactionElement<PlayerCharacterInformation>(transaction);
-    AddTransactionElement<PlayerEquipInformation>(transaction);
-    AddTransactionElement<PlayerArtiInformation>(transaction);
-    AddTransactionElement<PlayerTrackingInformation>(transaction);
+    PlayerData::ForEachRecordType([&]<class Record>(std::type_identity<Record>) {
+        AddTransactionElement<Record>(transaction);
+    });
     onSaveBegun(transaction);
     return transaction;
 }

@@ -112,10 +112,12 @@ TEST_F(WidgetTest, AListReusesItsRowsAndMayBeRebuiltFromOne)
     });
     EXPECT_EQ(Read("GrowthSheet/rows[150]/nameText"), "공격력 150");
     EXPECT_LE(sheet.rows->Children().size(), 8u);
+    EXPECT_EQ(Read("GrowthSheet/rows[last]/nameText"), "공격력 199");
 
     Tap("GrowthSheet/rows[199]/levelUpButton");
     EXPECT_EQ(pressed, 199);
     EXPECT_EQ(Read("StatRow[1]/nameText"), "공격력 1");
+    EXPECT_EQ(Read("StatRow[last]/nameText"), "공격력 1");
     EXPECT_FALSE(Sees("GrowthSheet/rows[2]"));
     EXPECT_FALSE(Sees("GrowthSheet/empty"));
 

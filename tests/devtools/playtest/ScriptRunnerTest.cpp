@@ -160,13 +160,27 @@ TEST_F(Playtest, TypesIntoTheFieldThatWasTapped)
 
 TEST_F(Playtest, TheHudShowsWhatWasSet)
 {
-    ASSERT_TRUE(Run(R"(enter
+    const std::string entered = R"(enter
         set PlayerWalletInformation/dia "888"
         set PlayerInformation/nick_name "Zed"
-        tree)"))
+        )";
+    ASSERT_TRUE(Run(entered + R"(text UIPlayerInformation/diaText 888
+        text UIPlayerInformation/nickNameText Zed)"))
         << errors.str();
-    for (const char* text : {"\t888\n", "\tZed\n"})
-        EXPECT_NE(output.str().find(text), std::string::npos) << text;
+
+    // A text that differs, or a widget that is not in sight, names what the screen showed.
+    for (const char* check :
+        {"text UIPlayerInformation/nickNameText Ze", "text UIPlayerInformation/diaText 8888",
+            "text UIAccInformationPopup/nickNameText Zed"}) {
+        errors.str("");
+        EXPECT_FALSE(Run(entered + check)) << check;
+        EXPECT_NE(errors.str().find(
+                      check == std::string_view("text UIAccInformationPopup/nickNameText Zed")
+                          ? "is not visible"
+                          : "shows \""),
+            std::string::npos)
+            << errors.str();
+    }
 }
 
 TEST_F(Playtest, GuideReportsEachQuestAndFailsWhenItsTimeIsUp)
