@@ -74,6 +74,7 @@ void PrintSources(Session& session)
     }
     fmt::print(stderr, "{}\n",
         Json(Json::Object{{"pixels", std::round(renderer.PixelsCovered())},
+                 {"blended", std::round(renderer.PixelsBlended())},
                  {"triangles", renderer.Triangles()}, {"draw_calls", renderer.DrawCalls()},
                  {"sources", std::move(sources)}})
             .Dump());
