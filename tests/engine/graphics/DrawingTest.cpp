@@ -441,7 +441,11 @@ TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
             for (std::size_t i = 0; i < it.clips.size(); ++i)
                 painter.PopClip();
         });
-        EXPECT_EQ(display.DrawCalls(), it.shown.IsEmpty() ? 0 : 1) << it.name;
+        // One batch, cut by the box's opaque inside, which is laid unblended between two more.
+        if (it.shown.IsEmpty())
+            EXPECT_EQ(display.DrawCalls(), 0) << it.name;
+        else
+            EXPECT_LE(display.DrawCalls(), 3) << it.name;
         const auto pixel = [](float canvas) { return static_cast<int>(std::lround(canvas / 2)); };
         int wrong = 0;
         for (int y = 0; y < picture.height; ++y) {
@@ -747,7 +751,9 @@ TEST_F(Drawing, AnOutlinedBoxShowsItsInkOnlyInTheRingAndItsGradientWithin)
             {-100, -60, 200, 120}, {.color = Color::Hex(Blue), .radius = 30, .outlineWidth = 10});
         painter.PopTransform();
     });
-    EXPECT_LE(display.GetRenderer().Triangles(), 3 * (16 + 18));
+    // A ring's eight pieces, and a fill's thirteen: its straight edges split where they turn
+    // steady.
+    EXPECT_LE(display.GetRenderer().Triangles(), 3 * (16 + 26));
     const auto channel = [&](Vec2 point, int shift) {
         return static_cast<int>(At(point) >> shift & 0xff);
     };
@@ -788,7 +794,7 @@ TEST_F(Drawing, AnOpaqueFillMeetsItsOutlineWithoutThePageShowingBetween)
                     .outlineColor = Color::White});
         }
     });
-    EXPECT_LE(display.GetRenderer().Triangles(), 4 * 36);
+    EXPECT_LE(display.GetRenderer().Triangles(), 4 * 42);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         // In pixels of the picture: across the left edge, and down across the top, from where the
@@ -859,4 +865,41 @@ TEST_F(Drawing, TheWorldInALargeWindowIsDrawnAtTheFieldsSizeAndEnlarged)
         EXPECT_EQ(at(edge + inward * 1.5f), Green);
         EXPECT_EQ(at(edge - inward * 1.5f), Page);
     }
+}
+
+TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
+{
+    const Rect area{100, 100, 400, 300};
+    // In pixels at half the canvas's size.
+    const double page = 360.0 * 640;
+    const double box = 200.0 * 150;
+    const Renderer& renderer = display.GetRenderer();
+    const auto draw = [&](const BoxStyle& style) {
+        Draw([&](Painter& painter) {
+            painter.DrawRect({0, 0, 720, 1280}, Color::Hex(Red));
+            painter.DrawBox(area, style);
+        });
+    };
+
+    // Each pixel of the box is laid once, and only its corners and a rim along its edges blended.
+    draw({.color = Color::Hex(Blue), .radius = 40});
+    EXPECT_NEAR(renderer.PixelsCovered(), page + box, box * 0.02);
+    EXPECT_LT(renderer.PixelsBlended(), box / 5);
+    EXPECT_EQ(At(area.Center()), Blue);
+    for (const Vec2 inward : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec2 edge = area.Center() - inward * Vec2{area.w / 2, area.h / 2};
+        // Just inside the edge, where the unblended part starts, and just outside.
+        for (const float depth : {3.f, 5.f, 40.f})
+            EXPECT_EQ(At(edge + inward * depth), Blue) << edge.x << ", " << edge.y << ": " << depth;
+        EXPECT_EQ(At(edge - inward * 3), Red) << edge.x << ", " << edge.y;
+    }
+
+    // A ring with nothing inside covers little more than its ink, and what lies under it shows.
+    draw({.color = Color::Clear, .radius = 40, .outlineWidth = 12, .outlineColor = Color::White});
+    EXPECT_LT(renderer.PixelsCovered() - page, box / 4);
+    EXPECT_EQ(At(area.Center()), Red);
+    EXPECT_EQ(At({300, 106}), White);
+    EXPECT_EQ(At({300, 116}), Red);
+    EXPECT_EQ(At({106, 250}), White);
+    EXPECT_EQ(At({120, 250}), Red);
 }
