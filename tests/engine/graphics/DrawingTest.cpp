@@ -831,6 +831,19 @@ TEST_F(Drawing, LargeOpaqueArtReplacesWhatIsUnderItAndTheRestIsBlended)
     EXPECT_EQ(At({40, 1040}), Red | Blue);
 }
 
+TEST_F(Drawing, LargeArtWithAnySeeThroughPixelIsStillBlended)
+{
+    // Opaque but for a hole in its middle, and as large as the ground.
+    const Sprite window("Test/window");
+    Draw([&](Painter& painter) {
+        painter.DrawRect({0, 0, 720, 1280}, Color::Hex(Blue));
+        painter.DrawSprite(window, {0, 0, 720, 720});
+    });
+    EXPECT_NEAR(display.GetRenderer().PixelsBlended(), 360.0 * 360, 50);
+    EXPECT_EQ(At({360, 360}), Blue);
+    EXPECT_EQ(At({60, 360}), Red);
+}
+
 TEST_F(Drawing, TheWorldInALargeWindowIsDrawnAtTheFieldsSizeAndEnlarged)
 {
     Spawn(R"("Camera": {"size": 15})");
