@@ -128,41 +128,41 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     struct Piece {
         std::size_t top, bottom, left, right;
     };
-    const auto add = [&](Vertex* vertices, int first, const Piece& piece) {
-        if (rows.at[piece.top] == rows.at[piece.bottom] ||
-            columns.at[piece.left] == columns.at[piece.right])
-            return;
-        const auto at = [&](std::size_t row, std::size_t column) {
-            vertices[0] = grid[row * 6 + column];
-            ++vertices;
-        };
-        at(piece.top, piece.left);
-        at(piece.top, piece.right);
-        at(piece.bottom, piece.right);
-        at(piece.bottom, piece.left);
-        renderer.AddQuad(first, first + 1, first + 2, first + 3);
+    const auto lay = [&](std::span<const Piece> pieces, bool blended) {
+        Vertex* vertices = renderer.AddVertices(corner->texture, 36, blended);
+        std::ranges::copy(grid, vertices);
+        for (const Piece& piece : pieces) {
+            if (rows.at[piece.top] == rows.at[piece.bottom] ||
+                columns.at[piece.left] == columns.at[piece.right])
+                continue;
+            const auto at = [](std::size_t row, std::size_t column) {
+                return static_cast<int>(row * 6 + column);
+            };
+            renderer.AddQuad(at(piece.top, piece.left), at(piece.top, piece.right),
+                at(piece.bottom, piece.right), at(piece.bottom, piece.left));
+        }
     };
-    constexpr Piece Outer[] = {{0, 2, 0, 2}, {0, 2, 3, 5}, {3, 5, 0, 2}, {3, 5, 3, 5}, {0, 1, 2, 3},
-        {4, 5, 2, 3}, {2, 3, 0, 1}, {2, 3, 4, 5}};
-    // The middle and the steady parts of the straight edges.
-    constexpr Piece Inner[] = {{2, 3, 2, 3}, {1, 2, 2, 3}, {3, 4, 2, 3}, {2, 3, 1, 2}, {2, 3, 3, 4}};
-    {
-        Vertex* vertices = renderer.AddVertices(corner->texture, 4 * 8);
-        for (int i = 0; i < 8; ++i)
-            add(vertices + 4 * i, 4 * i, Outer[i]);
-    }
+    // The corners and the outer parts of the straight edges, then the middle and the steady parts
+    // of the edges.
+    constexpr std::array<Piece, 13> Pieces{{{0, 2, 0, 2}, {0, 2, 3, 5}, {3, 5, 0, 2}, {3, 5, 3, 5},
+        {0, 1, 2, 3}, {4, 5, 2, 3}, {2, 3, 0, 1}, {2, 3, 4, 5}, {2, 3, 2, 3}, {1, 2, 2, 3},
+        {3, 4, 2, 3}, {2, 3, 1, 2}, {2, 3, 3, 4}}};
+    const auto outer = std::span(Pieces).first(8);
     // An outline's ring covers nothing in the middle, and a circle has no straight edges.
     const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
-    if (!hasMiddle || (isRing && isSplit))
+    if (!hasMiddle || isRing) {
+        lay(outer, true);
         return true;
+    }
     // Apart, unblended pieces take a draw call of their own: only worth it for a large box.
     const Vec2 across = grid[10].position - grid[7].position;
     const Vec2 down = grid[25].position - grid[7].position;
-    const bool isUnblended =
-        isFillOpaque && std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels;
-    Vertex* vertices = renderer.AddVertices(corner->texture, 4 * 5, !isUnblended);
-    for (int i = 0; i < 5; ++i)
-        add(vertices + 4 * i, 4 * i, Inner[i]);
+    if (isFillOpaque && std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels) {
+        lay(outer, true);
+        lay(std::span(Pieces).subspan(8), false);
+    } else {
+        lay(Pieces, true);
+    }
     return true;
 }
 
