@@ -5,6 +5,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/ImageCache.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
@@ -51,6 +52,34 @@ void Lit(Session& session, Arguments& arguments)
     }
 }
 
+/// `sources` draws one frame and prints on standard error, for what is drawn in it, the triangles
+/// and the pixels that they cover, most pixels first: where the driver's filling goes.
+void PrintSources(Session& session)
+{
+    Renderer& renderer = session.Game().GetDisplay().GetRenderer();
+    renderer.CountSources(true);
+    session.Game().DrawComplete();
+    renderer.CountSources(false);
+    std::vector<std::pair<double, std::string_view>> byPixels;
+    for (const auto& [source, pixels] : renderer.PixelsBySource())
+        byPixels.emplace_back(pixels, source);
+    std::ranges::sort(byPixels, std::greater{});
+    Json::Array sources;
+    for (const auto& [pixels, source] : byPixels) {
+        const auto triangles = std::ranges::find(
+            renderer.TrianglesBySource(), source, [](const auto& entry) { return entry.first; });
+        sources.emplace_back(
+            Json::Object{{"source", source.empty() ? "other" : std::string(source)},
+                {"triangles", triangles->second}, {"pixels", std::round(pixels)}});
+    }
+    fmt::print(stderr, "{}\n",
+        Json(Json::Object{{"pixels", std::round(renderer.PixelsCovered())},
+                 {"blended", std::round(renderer.PixelsBlended())},
+                 {"triangles", renderer.Triangles()}, {"draw_calls", renderer.DrawCalls()},
+                 {"sources", std::move(sources)}})
+            .Dump());
+}
+
 /// `preview TEMPLATE [X Y]` puts a copy of a template in the world, to be looked at.
 void Preview(Arguments& arguments)
 {
@@ -91,4 +120,5 @@ void AddPictureCommands(CommandTable& commands, Session& session)
     });
     commands.Add("preview", Preview);
     commands.Add("lit", [&](Arguments& arguments) { Lit(session, arguments); });
+    commands.Add("sources", [&](Arguments&) { PrintSources(session); });
 }

@@ -93,6 +93,10 @@ void PrintStats(Session& session)
         {"max_enemies", stats.maxEnemies},
         {"enemies", AverageEnemies(stats)},
         {"max_draw_calls", stats.maxDrawCalls},
+        {"pixels_per_frame",
+            stats.drawnFrames == 0
+                ? 0.0
+                : std::round(stats.pixelsCovered / static_cast<double>(stats.drawnFrames))},
         {"objects", session.Game().GetWorld().ObjectCount()},
         {"rss_mb", std::round(Usage::ResidentMegabytes() * 10) / 10},
     };

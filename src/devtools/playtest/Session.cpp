@@ -78,6 +78,8 @@ void Session::Frame()
     if (drawsEveryFrame) {
         game->DrawComplete();
         stats.maxDrawCalls = std::max(stats.maxDrawCalls, game->GetDisplay().DrawCalls());
+        ++stats.drawnFrames;
+        stats.pixelsCovered += game->GetDisplay().GetRenderer().PixelsCovered();
     }
     afterFrame();
 }

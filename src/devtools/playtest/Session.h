@@ -25,6 +25,8 @@ struct PlayStats {
     std::int64_t playFrames = 0;  ///< Of a running stage, outside dungeons.
     std::int64_t enemyFrames = 0; ///< The field's enemies, summed over those frames.
     int maxDrawCalls = 0;
+    std::int64_t drawnFrames = 0;
+    double pixelsCovered = 0; ///< By the drawn frames' triangles, summed.
     double cpuSecondsAtStart = 0;
 };
 

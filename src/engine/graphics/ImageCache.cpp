@@ -288,6 +288,8 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
         ownBytes += raster.ownBytes;
     }
     UploadRows(raster.image.texture, target, bitmap);
+    raster.image.opaque =
+        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
     raster.image.uv = {static_cast<float>(target.x + 1) / textureSize.x,
         static_cast<float>(target.y + 1) / textureSize.y,
         static_cast<float>(target.w - 2) / textureSize.x,

@@ -18,6 +18,9 @@ struct AtlasImage {
     SDL_Texture* texture = nullptr; ///< null when there is no ink
     Rect uv;
     Rect area; ///< what it covers, in units of the drawing or of the font size
+    /// Every pixel of it, and of the edge round it that filtering reads, is fully covered: drawn
+    /// with an opaque tint, it hides what lies under it and needs no blending.
+    bool opaque = false;
 };
 
 /// Keeps art on the graphics card at the scales it is shown at. Nearly everything shares one

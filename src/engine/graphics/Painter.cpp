@@ -4,6 +4,13 @@
 #include "engine/graphics/ImageCache.h"
 #include "engine/graphics/Renderer.h"
 
+namespace {
+
+/// A 256-pixel square.
+constexpr float LeastUnblendedPixels = 256 * 256;
+
+} // namespace
+
 Painter::Painter(Renderer& renderer)
     : renderer(renderer),
       transforms{Affine::From({}, 0, {renderer.PixelScale(), renderer.PixelScale()})}, alphas{1},
@@ -41,6 +48,27 @@ void Painter::PopClip()
 {
     clips.pop_back();
     renderer.SetClip(clips.back());
+}
+
+void Painter::BeginField(float scale)
+{
+    if (renderer.BeginField(scale)) {
+        const Affine toField = Affine::From({}, 0, {scale, scale});
+        // The first transform takes the canvas to the window's pixels.
+        transforms.push_back(toField * transforms.front().Inverse() * transforms.back());
+        clips.push_back(toField.BoundsOf({0, 0, CanvasSize::Width, CanvasSize::Height}));
+    } else {
+        transforms.push_back(transforms.back());
+        clips.push_back(clips.back());
+    }
+    renderer.SetClip(clips.back());
+}
+
+void Painter::EndField()
+{
+    renderer.EndField();
+    transforms.pop_back();
+    PopClip();
 }
 
 bool Painter::IsVisible(const Rect& area) const
@@ -83,8 +111,12 @@ void Painter::Blit(
     const Vec2 to = from + source.Size() * image.uv.Size();
     const auto upper = Vertex::Rgba::From(top);
     const auto lower = top == bottom ? upper : Vertex::Rgba::From(bottom);
+    // Blending opaque art changes nothing but the cost; only a large picture, such as the ground,
+    // is worth the draw call that a change of blending takes.
+    const bool blended = !image.opaque || upper.a < 255 || lower.a < 255 ||
+        std::abs(across.x * down.y - across.y * down.x) < LeastUnblendedPixels;
 
-    Vertex* vertices = renderer.AddVertices(image.texture, 4);
+    Vertex* vertices = renderer.AddVertices(image.texture, 4, blended);
     vertices[0] = {corner, upper, from};
     vertices[1] = {corner + across, upper, {to.x, from.y}};
     vertices[2] = {corner + across + down, lower, to};

@@ -66,6 +66,13 @@ public:
     /// Narrows drawing to the upright box around the transformed `area`.
     void PushClip(const Rect& area);
     void PopClip();
+    /// Draws what follows, until `EndField`, at no more than `scale` pixels to a canvas unit, into
+    /// a picture that is then scaled over the whole canvas: for the world, whose cost would
+    /// otherwise grow with the window's pixels. Pushes a transform and a clip, which `EndField`
+    /// pops. A window with no more pixels than that is drawn in straight.
+    void BeginField(float scale);
+    void EndField();
+
     /// False when all of `area` is clipped away or off the canvas.
     bool IsVisible(const Rect& area) const;
 

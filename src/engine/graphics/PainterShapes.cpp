@@ -6,6 +6,9 @@
 
 namespace {
 
+/// The fewest pixels inside a box's edges for them to be drawn unblended where they are opaque.
+constexpr float LeastUnblendedPixels = 64 * 64;
+
 /// A rounded rectangle's edge at some depth inside it, and its colours there (premultiplied).
 struct Contour {
     float inset = 0;
@@ -72,49 +75,93 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     if (!corner || !corner->texture)
         return false;
 
-    // Each axis: the outer edges, where the corners end, and where those lie in the picture.
+    // Along a straight edge the picture is the same from some depth inward: fully covered for a
+    // fill, and empty inside an outline's ring. That depth, in pixels from the outer edge, with
+    // half a pixel to spare so that filtering there reads none of the picture's outer pixels.
     const BoxCorner::Shape made = BoxCorner::Read(key.corner);
     const float reach = static_cast<float>(BoxCorner::Reach(made));
     const auto detail = static_cast<float>(BoxCorner::Detail(made));
     const float texels = reach * detail + 1;
+    const bool isRing = made.fall.to > 0;
+    const float steady = std::ceil((isRing ? made.fall.to : made.rise.to) * detail) / detail + 0.5f;
+    const auto isOpaque = [](Color color) { return Vertex::Rgba::From(color).a == 255; };
+    // Drawn unblended there, a fill in a colour without transparency shows the same and costs the
+    // driver less; a ring's inside is left out, since it adds nothing. A gradient keeps its rows,
+    // since each one more would round its colours anew.
+    const bool isFillOpaque = !isRing && isOpaque(top) && isOpaque(bottom);
+    const bool isSplit = isRing || (isFillOpaque && top == bottom);
+
+    // Each axis: the outer edges, where the steady part starts, where the corners end, and where
+    // those lie in the picture.
     struct Axis {
-        std::array<float, 4> at;
-        std::array<float, 4> uv;
+        std::array<float, 6> at;
+        std::array<float, 6> uv;
     };
     const auto axis = [&](float start, float length, float uvStart, float uvLength) {
         const float from = start - feather;
         const float to = start + length + feather;
         const float middle = (from + to) / 2;
         const float inner = std::min(from + reach / scale, middle);
+        const float edge = isSplit ? std::min(from + steady / scale, inner) : inner;
         // The picture's pixels lie centred on whole pixels from the outer edge.
         const auto uv = [&](float pixels) {
             return uvStart + (pixels * detail + 0.5f) / texels * uvLength;
         };
         const float cornerUv = uv((inner - from) * scale);
-        return Axis{{from, inner, to - (inner - from), to}, {uv(0), cornerUv, cornerUv, uv(0)}};
+        const float edgeUv = uv((edge - from) * scale);
+        return Axis{{from, edge, inner, to - (inner - from), to - (edge - from), to},
+            {uv(0), edgeUv, cornerUv, cornerUv, edgeUv, uv(0)}};
     };
     const Axis columns = axis(area.x, area.w, corner->uv.x, corner->uv.w);
     const Axis rows = axis(area.y, area.h, corner->uv.y, corner->uv.h);
 
-    Vertex* vertices = renderer.AddVertices(corner->texture, 16);
-    for (std::size_t row = 0; row < 4; ++row) {
+    std::array<Vertex, 36> grid;
+    for (std::size_t row = 0; row < 6; ++row) {
         const float y = rows.at[row];
         const auto color = Vertex::Rgba::From(Lerp(top, bottom, Clamp01((y - area.y) / area.h)));
-        for (std::size_t column = 0; column < 4; ++column) {
-            vertices[row * 4 + column] = {transform.Apply({columns.at[column], y}), color,
+        for (std::size_t column = 0; column < 6; ++column) {
+            grid[row * 6 + column] = {transform.Apply({columns.at[column], y}), color,
                 {columns.uv[column], rows.uv[row]}};
         }
     }
+    // Spans between the axes' stops: the corners reach from the outer edge to where they end.
+    struct Piece {
+        std::size_t top, bottom, left, right;
+    };
+    const auto lay = [&](std::span<const Piece> pieces, bool blended) {
+        Vertex* vertices = renderer.AddVertices(corner->texture, 36, blended);
+        std::ranges::copy(grid, vertices);
+        for (const Piece& piece : pieces) {
+            if (rows.at[piece.top] == rows.at[piece.bottom] ||
+                columns.at[piece.left] == columns.at[piece.right])
+                continue;
+            const auto at = [](std::size_t row, std::size_t column) {
+                return static_cast<int>(row * 6 + column);
+            };
+            renderer.AddQuad(at(piece.top, piece.left), at(piece.top, piece.right),
+                at(piece.bottom, piece.right), at(piece.bottom, piece.left));
+        }
+    };
+    // The corners and the outer parts of the straight edges, then the middle and the steady parts
+    // of the edges.
+    constexpr std::array<Piece, 13> Pieces{{{0, 2, 0, 2}, {0, 2, 3, 5}, {3, 5, 0, 2}, {3, 5, 3, 5},
+        {0, 1, 2, 3}, {4, 5, 2, 3}, {2, 3, 0, 1}, {2, 3, 4, 5}, {2, 3, 2, 3}, {1, 2, 2, 3},
+        {3, 4, 2, 3}, {2, 3, 1, 2}, {2, 3, 3, 4}}};
+    const auto outer = std::span(Pieces).first(8);
     // An outline's ring covers nothing in the middle, and a circle has no straight edges.
     const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const auto at = [&](int dy, int dx) { return (row + dy) * 4 + column + dx; };
-            const bool isEmpty = columns.at[column] == columns.at[column + 1] ||
-                rows.at[row] == rows.at[row + 1] || (row == 1 && column == 1 && !hasMiddle);
-            if (!isEmpty)
-                renderer.AddQuad(at(0, 0), at(0, 1), at(1, 1), at(1, 0));
-        }
+    if (!hasMiddle || isRing) {
+        lay(outer, true);
+        return true;
+    }
+    // Apart, unblended pieces take a draw call of their own: only worth it for a large box.
+    const Vec2 across = grid[10].position - grid[7].position;
+    const Vec2 down = grid[25].position - grid[7].position;
+    if (isFillOpaque && std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels) {
+        lay(outer, true);
+        lay(std::span(Pieces).subspan(8), false);
+    } else {
+        lay(Pieces, true);
     }
     return true;
 }

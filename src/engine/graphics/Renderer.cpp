@@ -42,6 +42,12 @@ Vertex Between(const Vertex& from, const Vertex& to, float t, Side side, float e
     return vertex;
 }
 
+/// Twice the area of the triangle, signed by its turn.
+float Cross(Vec2 origin, Vec2 a, Vec2 b)
+{
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
 /// The software renderer cannot blend premultiplied colours, so it is not accepted.
 SDL_Renderer* CreateDevice(Window& window)
 {
@@ -68,7 +74,7 @@ SDL_Rect ToPixels(const Rect& area)
 
 Renderer::Renderer(Window& window)
     : window(window), device(CreateDevice(window), SDL_DestroyRenderer),
-      images(std::make_unique<ImageCache>(device.get()))
+      images(std::make_unique<ImageCache>(device.get())), field(nullptr, SDL_DestroyTexture)
 {
 }
 
@@ -80,8 +86,11 @@ void Renderer::BeginFrame(bool rehearsing)
     drawCalls = 0;
     triangles = 0;
     trianglesBefore = 0;
+    pixelsBefore = 0;
     vertexCount = 0;
-    missingPixels = 0;
+    pixelsCovered = 0;
+    pixelsBlended = 0;
+    missingUnits = 0;
     withheldTexts = 0;
     isRehearsal = rehearsing;
 
@@ -149,11 +158,65 @@ void Renderer::EndSurround()
     CoverCanvas();
 }
 
+bool Renderer::BeginField(float scale)
+{
+    if (IsInField() || !(pixelScale > scale))
+        return false;
+    Flush();
+    windowPixelScale = pixelScale;
+    pixelScale = scale;
+    const int width = static_cast<int>(std::lround(CanvasSize::Width * scale));
+    const int height = static_cast<int>(std::lround(CanvasSize::Height * scale));
+    SetArea({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (isRehearsal)
+        return true;
+
+    int fieldWidth = 0, fieldHeight = 0;
+    if (field)
+        SDL_QueryTexture(field.get(), nullptr, nullptr, &fieldWidth, &fieldHeight);
+    if (fieldWidth != width || fieldHeight != height) {
+        field.reset(SDL_CreateTexture(
+            device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!field)
+            throw std::runtime_error(std::string("Cannot make the field: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(field.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(field.get(), SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(device.get(), field.get());
+    SDL_RenderSetViewport(device.get(), nullptr);
+    // What the canvas shows where nothing is drawn.
+    SetColor(device.get(), PageColor);
+    SDL_RenderClear(device.get());
+    return true;
+}
+
+void Renderer::EndField()
+{
+    if (!IsInField())
+        return;
+    Flush();
+    pixelScale = std::exchange(windowPixelScale, 0.f);
+    const SDL_Rect canvas = ToPixels(canvasArea);
+    SetArea({0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)});
+    if (isRehearsal)
+        return;
+    SDL_SetRenderTarget(device.get(), nullptr);
+    SDL_RenderSetViewport(device.get(), &canvas);
+    const SDL_Rect whole{0, 0, canvas.w, canvas.h};
+    SDL_RenderCopy(device.get(), field.get(), nullptr, &whole);
+    ++drawCalls;
+    SetSource("the field, enlarged");
+    triangles += 2;
+    pixelsCovered += static_cast<double>(whole.w) * whole.h;
+}
+
 void Renderer::EndFrame()
 {
+    EndField();
     Flush();
     SetSource({});
     lastBySource = std::exchange(bySource, {});
+    lastPixelsBySource = std::exchange(pixelsBySource, {});
 }
 
 void Renderer::Present()
@@ -172,7 +235,7 @@ void Renderer::Present()
 
 float Renderer::MissingShare() const
 {
-    return missingPixels / (CanvasSize::Width * CanvasSize::Height * pixelScale * pixelScale);
+    return missingUnits / (CanvasSize::Width * CanvasSize::Height);
 }
 
 Bitmap Renderer::ReadPixels()
@@ -198,11 +261,12 @@ void Renderer::SetClip(const Rect& pixels)
     clipBottom = whole.Bottom() - ClipInset;
 }
 
-Vertex* Renderer::AddVertices(SDL_Texture* texture, int count)
+Vertex* Renderer::AddVertices(SDL_Texture* texture, int count, bool blended)
 {
-    if (texture != batchTexture) {
+    if (texture != batchTexture || blended != isBatchBlended) {
         Flush();
         batchTexture = texture;
+        isBatchBlended = blended;
     }
     firstVertex = vertexEnd;
     vertexEnd += count;
@@ -259,7 +323,8 @@ void Renderer::AddQuad(int a, int b, int c, int d)
         added[1] = firstVertex + b;
         added[2] = added[4] = firstVertex + c;
         added[5] = firstVertex + d;
-        Count(2);
+        // Its diagonals' cross product is twice its area, for the convex quads that we draw.
+        Count(2, std::abs(Cross({}, pc - pa, pd - pb)) / 2);
         return;
     }
     AddClipped(firstVertex + a, firstVertex + b, firstVertex + c);
@@ -276,7 +341,8 @@ void Renderer::AddClipped(int a, int b, int c)
         added[0] = a;
         added[1] = b;
         added[2] = c;
-        Count(1);
+        Count(1,
+            std::abs(Cross(vertices[a].position, vertices[b].position, vertices[c].position)) / 2);
         return;
     }
     const auto isFinite = [this](int number) {
@@ -333,13 +399,24 @@ void Renderer::AddClipped(int a, int b, int c)
         if (polygon[i].number < 0)
             polygon[i].number = AddVertex(polygon[i].vertex);
     }
+    float area = 0;
     for (std::size_t i = 2; i < count; ++i) {
         int* const added = AddIndices(3);
         added[0] = polygon[0].number;
         added[1] = polygon[i - 1].number;
         added[2] = polygon[i].number;
+        area += Cross(
+            polygon[0].vertex.position, polygon[i - 1].vertex.position, polygon[i].vertex.position);
     }
-    Count(static_cast<int>(count) - 2);
+    Count(static_cast<int>(count) - 2, std::abs(area) / 2);
+}
+
+void Renderer::Count(int added, float area)
+{
+    triangles += added;
+    pixelsCovered += static_cast<double>(area);
+    if (isBatchBlended)
+        pixelsBlended += static_cast<double>(area);
 }
 
 void Renderer::SetSource(std::string_view name)
@@ -347,13 +424,18 @@ void Renderer::SetSource(std::string_view name)
     if (!isCounting || name.data() == source.data())
         return;
     // A few dozen sources, the same ones over and over: known by their address.
-    const auto counted = std::ranges::find(
-        bySource, source.data(), [](const auto& entry) { return entry.first.data(); });
-    if (counted != bySource.end())
-        counted->second += triangles - trianglesBefore;
-    else if (triangles > trianglesBefore)
-        bySource.emplace_back(source, triangles - trianglesBefore);
+    const auto addTo = [this](auto& counts, auto added) {
+        const auto counted = std::ranges::find(
+            counts, source.data(), [](const auto& entry) { return entry.first.data(); });
+        if (counted != counts.end())
+            counted->second += added;
+        else if (added > 0)
+            counts.emplace_back(source, added);
+    };
+    addTo(bySource, triangles - trianglesBefore);
+    addTo(pixelsBySource, pixelsCovered - pixelsBefore);
     trianglesBefore = triangles;
+    pixelsBefore = pixelsCovered;
     source = name;
 }
 
@@ -361,9 +443,17 @@ void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     if (indexEnd > 0 && !isRehearsal) {
+        // The texture's blending is taken as the triangles are queued.
+        SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+        if (!isBatchBlended) {
+            SDL_GetTextureBlendMode(batchTexture, &blending);
+            SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderGeometry(device.get(), batchTexture,
             reinterpret_cast<const SDL_Vertex*>(vertices.data()), vertexEnd, indices.data(),
             indexEnd);
+        if (!isBatchBlended)
+            SDL_SetTextureBlendMode(batchTexture, blending);
         ++drawCalls;
         vertexCount += vertexEnd;
     }

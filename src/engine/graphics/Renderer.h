@@ -60,6 +60,11 @@ public:
     int Triangles() const { return triangles; }
     /// Of our own in the last frame, which the triangles share.
     int Vertices() const { return vertexCount; }
+    /// The pixels that the last frame's triangles cover, each counted as often as it is covered:
+    /// what the driver fills and blends.
+    double PixelsCovered() const { return pixelsCovered; }
+    /// Those of them that are blended with what lies under them, which costs the driver the most.
+    double PixelsBlended() const { return pixelsBlended; }
 
     /// Names what the triangles added next are drawn for. The name must outlive the frame.
     void SetSource(std::string_view name);
@@ -68,9 +73,13 @@ public:
     using SourceCounts = std::vector<std::pair<std::string_view, int>>;
     /// The last frame's triangles by source, while counting.
     const SourceCounts& TrianglesBySource() const { return lastBySource; }
+    using SourcePixels = std::vector<std::pair<std::string_view, double>>;
+    /// The pixels that they cover, by source, while counting.
+    const SourcePixels& PixelsBySource() const { return lastPixelsBySource; }
     /// The share of the canvas where the last frame lacks pictures that are still being made.
     float MissingShare() const;
-    void AddMissingPixels(float count) { missingPixels += count; }
+    /// Pixels of the present target.
+    void AddMissingPixels(float count) { missingUnits += count / (pixelScale * pixelScale); }
     /// Texts that the last frame left out, since some of their letters are still being made.
     int WithheldTexts() const { return withheldTexts; }
     void AddWithheldText() { ++withheldTexts; }
@@ -85,11 +94,20 @@ public:
     /// Lays the canvas's frame and page over what was drawn round it, and returns to the canvas.
     void EndSurround();
 
+    /// Draws what follows, until `EndField`, into a picture of the canvas at `scale` pixels to a
+    /// canvas unit, which `EndField` lays over the canvas, scaled to it and unblended. Pixel
+    /// coordinates and `PixelScale` are the picture's meanwhile. False, and nothing changes, when
+    /// the canvas has no more pixels than that in the window: it is then drawn straight in.
+    bool BeginField(float scale);
+    void EndField();
+    /// Whether drawing goes into the field's picture.
+    bool IsInField() const { return windowPixelScale > 0; }
+
     /// Narrows what follows to these pixels, rounded to whole ones.
     void SetClip(const Rect& pixels);
     /// Makes room for `count` vertices, which the triangles added next number from 0. Fill them
-    /// in before adding the triangles.
-    Vertex* AddVertices(SDL_Texture* texture, int count);
+    /// in before adding the triangles. Unblended, they replace what lies under them.
+    Vertex* AddVertices(SDL_Texture* texture, int count, bool blended = true);
     void AddTriangle(int a, int b, int c);
     /// Two triangles, `a b c` and `a c d`.
     void AddQuad(int a, int b, int c, int d);
@@ -106,7 +124,8 @@ private:
     /// Drawing reaches the whole of `area`, in the viewport's pixels, from now on.
     void SetArea(const Rect& area);
     void Flush();
-    void Count(int added) { triangles += added; }
+    /// Counts triangles added, and the pixels that they cover.
+    void Count(int added, float area);
     bool IsFramed() const;
     /// Frames the canvas in a window of another shape, and draws in it from then on.
     void CoverCanvas();
@@ -121,14 +140,22 @@ private:
     int drawCalls = 0;
     int triangles = 0;
     int vertexCount = 0;
-    float missingPixels = 0;
+    double pixelsCovered = 0;
+    double pixelsBlended = 0;
+    float missingUnits = 0; ///< of the canvas, squared
+    /// The field's picture, and the window's scale while it is drawn into.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> field;
+    float windowPixelScale = 0;
     int withheldTexts = 0;
     std::string_view source;
     bool isCounting = false;
     int trianglesBefore = 0; ///< those of the sources before this one
+    double pixelsBefore = 0;
     SourceCounts bySource, lastBySource;
+    SourcePixels pixelsBySource, lastPixelsBySource;
 
     SDL_Texture* batchTexture = nullptr;
+    bool isBatchBlended = true;
     /// Of the batch, the first `vertexEnd` and `indexEnd` of them.
     std::vector<Vertex> vertices;
     std::vector<int> indices;

@@ -74,10 +74,12 @@ void WorldView::Draw(Painter& painter)
             item.drawable->layer, item.drawable->order, item.depth, item.drawable->serial);
     });
 
+    painter.BeginField(LargestFieldScale);
     painter.PushTransform(Camera::View() * Drawable::ToPainter().Inverse());
     for (const Item& item : items)
         item.drawable->Draw(painter, item.placement);
     painter.PopTransform();
+    painter.EndField();
 }
 
 void WorldView::DrawSurround(Painter& painter) const

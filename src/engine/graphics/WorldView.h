@@ -23,6 +23,11 @@ public:
     /// such as the numbers of hits, need not be made while this is false.
     bool IsSeen() const { return isWatched && !IsCovered(); }
 
+    /// The most pixels to a canvas unit that the world is drawn at. In a larger window it is
+    /// drawn at this scale and enlarged, which costs far less than its layers over each pixel;
+    /// the interface over it stays as sharp as the window.
+    static constexpr float LargestFieldScale = 1;
+
     void Draw(Painter& painter);
     /// Fills a window of another shape round the canvas with `backdrop`, dimmed.
     void DrawSurround(Painter& painter) const;

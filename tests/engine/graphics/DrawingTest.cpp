@@ -1,9 +1,11 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/LetterRun.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -124,7 +126,8 @@ TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
         painter.DrawSprite(frame, {0, 0, 840, 840});
         painter.DrawSprite(frame, {0, 900, 300, 300}, {.grey = true});
     });
-    EXPECT_EQ(display.DrawCalls(), 1);
+    // One texture: the large opaque picture is laid unblended, which takes a call of its own.
+    EXPECT_EQ(display.DrawCalls(), 2);
     EXPECT_EQ(At({80, 80}), Red);
     EXPECT_EQ(At({420, 420}), Blue);
     EXPECT_EQ(At({850, 850}), Page);
@@ -136,7 +139,7 @@ TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
         painter.DrawSprite(frame, {0, 0, 1100, 1100});
         painter.DrawSprite(frame, {0, 900, 300, 300}, {.grey = true});
     });
-    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(display.DrawCalls(), 3);
     EXPECT_EQ(At({80, 80}), Red);
     EXPECT_EQ(At({500, 500}), Blue);
     EXPECT_EQ(At({150, 1050}), 0x1c1c1cu);
@@ -438,7 +441,11 @@ TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
             for (std::size_t i = 0; i < it.clips.size(); ++i)
                 painter.PopClip();
         });
-        EXPECT_EQ(display.DrawCalls(), it.shown.IsEmpty() ? 0 : 1) << it.name;
+        // One batch, cut by the box's opaque inside, which is laid unblended between two more.
+        if (it.shown.IsEmpty())
+            EXPECT_EQ(display.DrawCalls(), 0) << it.name;
+        else
+            EXPECT_LE(display.DrawCalls(), 3) << it.name;
         const auto pixel = [](float canvas) { return static_cast<int>(std::lround(canvas / 2)); };
         int wrong = 0;
         for (int y = 0; y < picture.height; ++y) {
@@ -744,7 +751,9 @@ TEST_F(Drawing, AnOutlinedBoxShowsItsInkOnlyInTheRingAndItsGradientWithin)
             {-100, -60, 200, 120}, {.color = Color::Hex(Blue), .radius = 30, .outlineWidth = 10});
         painter.PopTransform();
     });
-    EXPECT_LE(display.GetRenderer().Triangles(), 3 * (16 + 18));
+    // A ring's eight pieces, and a fill's thirteen: its straight edges split where they turn
+    // steady.
+    EXPECT_LE(display.GetRenderer().Triangles(), 3 * (16 + 26));
     const auto channel = [&](Vec2 point, int shift) {
         return static_cast<int>(At(point) >> shift & 0xff);
     };
@@ -785,7 +794,7 @@ TEST_F(Drawing, AnOpaqueFillMeetsItsOutlineWithoutThePageShowingBetween)
                     .outlineColor = Color::White});
         }
     });
-    EXPECT_LE(display.GetRenderer().Triangles(), 4 * 36);
+    EXPECT_LE(display.GetRenderer().Triangles(), 4 * 42);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         // In pixels of the picture: across the left edge, and down across the top, from where the
@@ -796,4 +805,114 @@ TEST_F(Drawing, AnOpaqueFillMeetsItsOutlineWithoutThePageShowingBetween)
             EXPECT_GE(picture.At(left + 100, top + step) >> 16 & 0xff, 0xf4u) << "down " << step;
         }
     }
+}
+
+TEST_F(Drawing, LargeOpaqueArtReplacesWhatIsUnderItAndTheRestIsBlended)
+{
+    const Sprite white("Test/white");
+    Draw([&](Painter& painter) {
+        painter.DrawRect({0, 0, 720, 1280}, Color::Hex(Red));
+        painter.DrawSprite(white, {0, 0, 600, 600});
+        // Too small to be worth a change of blending, faded, and added.
+        painter.DrawSprite(white, {0, 700, 100, 100});
+        painter.DrawSprite(white, {100, 700, 600, 600}, {.tint = Color::White.WithAlpha(0.5f)});
+        painter.DrawSprite(white, {0, 1000, 90, 90}, {.tint = Color::Hex(Blue), .additive = true});
+    });
+    // In pixels at half the canvas's size: the page and the large picture are laid as they are.
+    const double unblended = 360.0 * 640 + 300 * 300;
+    const double blended = 50 * 50 + 300 * 290 + 45 * 45;
+    const Renderer& renderer = display.GetRenderer();
+    EXPECT_NEAR(renderer.PixelsCovered(), unblended + blended, 50);
+    EXPECT_NEAR(renderer.PixelsBlended(), blended, 50);
+    EXPECT_EQ(At({300, 300}), White);
+    EXPECT_EQ(At({50, 750}), White);
+    EXPECT_EQ(At({400, 650}), Red);
+    EXPECT_NEAR(static_cast<double>(At({400, 1000}) >> 8 & 0xff), 0x80, 2);
+    EXPECT_EQ(At({40, 1040}), Red | Blue);
+}
+
+TEST_F(Drawing, LargeArtWithAnySeeThroughPixelIsStillBlended)
+{
+    // Opaque but for a hole in its middle, and as large as the ground.
+    const Sprite window("Test/window");
+    Draw([&](Painter& painter) {
+        painter.DrawRect({0, 0, 720, 1280}, Color::Hex(Blue));
+        painter.DrawSprite(window, {0, 0, 720, 720});
+    });
+    EXPECT_NEAR(display.GetRenderer().PixelsBlended(), 360.0 * 360, 50);
+    EXPECT_EQ(At({360, 360}), Blue);
+    EXPECT_EQ(At({60, 360}), Red);
+}
+
+TEST_F(Drawing, TheWorldInALargeWindowIsDrawnAtTheFieldsSizeAndEnlarged)
+{
+    Spawn(R"("Camera": {"size": 15})");
+    Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 4, "layer": "Ground", "color": "#00ff00"})");
+    // The square on the canvas: 4 of the 30 world units that the canvas is high.
+    const float side = 4 * CanvasSize::Height / 30;
+    const Vec2 centre = Camera::WorldToCanvas({});
+
+    // A window no larger than the field's size is drawn in straight.
+    DrawWorld();
+    EXPECT_NEAR(display.GetRenderer().PixelsCovered(), side * side / 4, side);
+    EXPECT_EQ(At(centre), Green);
+
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    const auto draw = [&] {
+        return large.Capture([](Painter& painter) { WorldView::Current().Draw(painter); });
+    };
+    draw();
+    large.WaitForArt();
+    const Bitmap shown = draw();
+    const Renderer& renderer = large.GetRenderer();
+    // The square at the field's own size, and the field laid over the whole window.
+    EXPECT_NEAR(renderer.PixelsCovered(), side * side + 1440.0 * 2560, 2 * side);
+    EXPECT_EQ(renderer.PixelScale(), 2);
+    const auto at = [&](Vec2 canvas) {
+        return shown.At(static_cast<int>(canvas.x * 2), static_cast<int>(canvas.y * 2)) & White;
+    };
+    // Enlarged, its edges are still where they belong, to within a pixel of the field.
+    for (const Vec2 inward : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec2 edge = centre - inward * (side / 2);
+        EXPECT_EQ(at(edge + inward * 1.5f), Green);
+        EXPECT_EQ(at(edge - inward * 1.5f), Page);
+    }
+}
+
+TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
+{
+    const Rect area{100, 100, 400, 300};
+    // In pixels at half the canvas's size.
+    const double page = 360.0 * 640;
+    const double box = 200.0 * 150;
+    const Renderer& renderer = display.GetRenderer();
+    const auto draw = [&](const BoxStyle& style) {
+        Draw([&](Painter& painter) {
+            painter.DrawRect({0, 0, 720, 1280}, Color::Hex(Red));
+            painter.DrawBox(area, style);
+        });
+    };
+
+    // Each pixel of the box is laid once, and only its corners and a rim along its edges blended.
+    draw({.color = Color::Hex(Blue), .radius = 40});
+    EXPECT_NEAR(renderer.PixelsCovered(), page + box, box * 0.02);
+    EXPECT_LT(renderer.PixelsBlended(), box / 5);
+    EXPECT_EQ(At(area.Center()), Blue);
+    for (const Vec2 inward : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec2 edge = area.Center() - inward * Vec2{area.w / 2, area.h / 2};
+        // Just inside the edge, where the unblended part starts, and just outside.
+        for (const float depth : {3.f, 5.f, 40.f})
+            EXPECT_EQ(At(edge + inward * depth), Blue) << edge.x << ", " << edge.y << ": " << depth;
+        EXPECT_EQ(At(edge - inward * 3), Red) << edge.x << ", " << edge.y;
+    }
+
+    // A ring with nothing inside covers little more than its ink, and what lies under it shows.
+    draw({.color = Color::Clear, .radius = 40, .outlineWidth = 12, .outlineColor = Color::White});
+    EXPECT_LT(renderer.PixelsCovered() - page, box / 4);
+    EXPECT_EQ(At(area.Center()), Red);
+    EXPECT_EQ(At({300, 106}), White);
+    EXPECT_EQ(At({300, 116}), Red);
+    EXPECT_EQ(At({106, 250}), White);
+    EXPECT_EQ(At({120, 250}), Red);
 }
