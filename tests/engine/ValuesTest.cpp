@@ -105,6 +105,15 @@ TEST(Json, KeepsOrderAndEveryDigitAfterAByteOrderMark)
     EXPECT_EQ(Json(1.15f).Dump(), "1.15");
 }
 
+TEST(Json, WhatItWritesReadsBackAsItWas)
+{
+    // A negative zero written as "-0" would read back as the whole number 0 and be written "0".
+    for (const char* text : {"-0.0", "-0", "0.0", "-1e-320", "5.0", "1e300", "-2.5"}) {
+        const std::string once = Json::Parse(text).Dump();
+        EXPECT_EQ(Json::Parse(once).Dump(), once) << text;
+    }
+}
+
 TEST(Json, RefusesMalformedTextAndWrongKinds)
 {
     for (const std::string& text :

@@ -103,6 +103,8 @@ Seeds RecordSeeds()
         seeds.push_back(name + '\n' + record.Dump());
     // Fields of a newer version, and values out of range or naming nothing.
     for (const char* seed : {
+             R"(PlayerInformation
+{"added": -0.0, "playable_stage": -0.0})",
              R"(PlayerWalletInformation
 {"gold": "-1", "dia": "12", "gacha_char_ticket": -3, "boxDict": {"a": -1}, "added": [1]})",
              R"(PlayerInformation

@@ -103,7 +103,8 @@ struct Writer {
         else if (json.IsInteger())
             text += json.AsBigInt().ToString();
         else if (json.IsNumber() && std::isfinite(json.AsDouble()))
-            text += fmt::format("{}", json.AsDouble());
+            // A zero goes without its sign: "-0" would read back as the whole number 0.
+            text += json.AsDouble() == 0 ? "0" : fmt::format("{}", json.AsDouble());
         else
             text += "null";
     }
