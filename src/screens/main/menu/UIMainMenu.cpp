@@ -210,23 +210,11 @@ void UIMainMenu::AllPopupClose(bool isAction)
 {
     if (!CheckPopupOpen())
         return;
-    // A popup's close may open the next one queued behind it, which is closed in its turn. Each is
-    // asked once: one that stays open when asked is left as it is.
-    std::vector<const BasePopup*> asked;
-    while (true) {
-        const std::vector<Ref<BasePopup>> popups =
-            UIManager::Instance().GetPopupContainer().GetAllPopup();
-        bool closedAny = false;
-        for (const Ref<BasePopup>& popup : popups | std::views::reverse) {
-            if (popup && !popup->IsClosing() &&
-                std::ranges::find(asked, popup.Get()) == asked.end()) {
-                asked.push_back(popup.Get());
-                popup->Close();
-                closedAny = true;
-            }
-        }
-        if (!closedAny)
-            break;
+    const std::vector<Ref<BasePopup>> popups =
+        UIManager::Instance().GetPopupContainer().GetAllPopup();
+    for (const Ref<BasePopup>& popup : popups | std::views::reverse) {
+        if (popup && !popup->IsClosing())
+            popup->Close();
     }
     if (!isAction)
         menu = Menu::None;
