@@ -36,7 +36,20 @@ void NoticeBanner::OnEnable()
     // Started here, since a window that opens over it hides it and so ends the routine; its time
     // goes on meanwhile.
     const auto shown = static_cast<float>(now - *openedAt);
+    hiddenClose.Kill();
     StartRoutine(CoClose(std::max(ShowSeconds - shown, 0.f)));
+}
+
+void NoticeBanner::OnDisable()
+{
+    BasePopup::OnDisable();
+    if (!openedAt || IsClosing() || IsDestroyed())
+        return;
+    // Hidden, it still leaves at the end of its time, so that the next one queued behind it
+    // comes then.
+    const auto shown = static_cast<float>(Clock::Current().Time() - *openedAt);
+    hiddenClose =
+        Tween::Delay(this, std::max(ShowSeconds - shown, 0.f), [this] { Close(); }).SetUnscaled();
 }
 
 Routine NoticeBanner::CoShow(float seconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/BasePopup.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
 #include <optional>
@@ -10,6 +11,7 @@
 class NoticeBanner : public BasePopup {
 public:
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     static constexpr float ShowSeconds = 2;
@@ -26,4 +28,6 @@ private:
 
     /// When it first showed, on the scene's clock; a window that hides it does not stop its time.
     std::optional<double> openedAt;
+    /// Its close at the end of its time while a window above it hides it.
+    Tween hiddenClose;
 };
