@@ -170,7 +170,7 @@ TEST_F(MovedClock, AYearAwayPaysNoMoreThanTheLongestAbsence)
 TEST_F(MovedClock, AfterAClockFarAheadNoMoveOfTheClockPaysTwice)
 {
     const auto attendance = [] { return PlayerUtil::GetPlayerInformation().new_attendance_count; };
-    const auto restart = [&](int seconds, bool isPaid) {
+    const auto restart = [&](std::int64_t seconds, bool isPaid) {
         SCOPED_TRACE(fmt::format("{} s", seconds));
         game.Run({fmt::format("restart {}", seconds), "enter"});
         game.Run({isPaid ? "until UIOfflineRewardPopup 1" : "gone UIOfflineRewardPopup 0"});
@@ -178,7 +178,7 @@ TEST_F(MovedClock, AfterAClockFarAheadNoMoveOfTheClockPaysTwice)
     };
     const double ahead = (DateTime(2100, 3, 1, 12) - Utility::ServerNow()).TotalSeconds();
     game.Run({fmt::format("restart {}", ahead), "enter", "dismiss", "recover"});
-    restart(static_cast<int>(-ahead), false);
+    restart(static_cast<std::int64_t>(-ahead), false);
     const int days = attendance();
     restart(2 * Day, true);
     EXPECT_EQ(attendance(), days + 1);
