@@ -55,7 +55,7 @@ public:
     bool Exists()
     {
         try {
-            SQLite::Statement(from, sql);
+            [[maybe_unused]] const SQLite::Statement probe(from, sql);
             return true;
         } catch (const SQLite::Exception&) {
             return false;
