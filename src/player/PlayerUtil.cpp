@@ -1,6 +1,9 @@
 #include "player/PlayerUtil.h"
 
 #include "engine/scene/World.h"
+#include "player/PlayerData.h"
+
+#include <stdexcept>
 
 namespace PlayerUtil {
 namespace {

@@ -1,8 +1,19 @@
 #pragma once
 
-#include "player/PlayerData.h"
+#include <string>
+
+struct PlayerInformation;
+struct PlayerWalletInformation;
+struct PlayerCommonStatLevelInformation;
+struct PlayerSummonInformation;
+struct PlayerCharacterInformation;
+struct PlayerEquipInformation;
+struct PlayerArtiInformation;
+struct PlayerTrackingInformation;
 
 /// The signed-in player's records. A getter throws std::logic_error until its record is loaded.
+/// Only the records are declared here: a source includes those that it reads from
+/// `player/records/`, so that a change to one record rebuilds only the sources that use it.
 namespace PlayerUtil {
 
 bool IsLoaded();

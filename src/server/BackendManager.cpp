@@ -10,6 +10,8 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/TimeAway.h"
 #include "server/BackendChart.h"

@@ -11,6 +11,8 @@
 #include "engine/ui/WidgetPath.h"
 #include "player/PlayerData.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "screens/title/TitleManager.h"
 #include "server/BackendError.h"
 #include "server/BackendManager.h"

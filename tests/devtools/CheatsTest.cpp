@@ -8,6 +8,9 @@
 #include "devtools/playtest/Session.h"
 #include "engine/base/TemporaryFolder.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "support/UiTest.h"
 
 #include <sstream>

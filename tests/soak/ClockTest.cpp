@@ -4,6 +4,9 @@
 #include "engine/base/TemporaryFolder.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/OfflineReward.h"
 #include "player/rules/TimeAway.h"
 

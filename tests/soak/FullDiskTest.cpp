@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/TemporaryFolder.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "server/BackendError.h"
 #include "server/BackendManager.h"
 #include "server/rank/BackendRank.h"

@@ -7,7 +7,6 @@
 #include "devtools/playtest/Touch.h"
 #include "engine/base/Random.h"
 #include "engine/base/TemporaryFolder.h"
-#include "player/PlayerUtil.h"
 #include "server/BackendError.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/PlayerData.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/records/RecordStorage.h"

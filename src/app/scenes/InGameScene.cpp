@@ -14,6 +14,7 @@
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/records/OpeningEvent.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/PaidAdsBuffs.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/TimeAway.h"

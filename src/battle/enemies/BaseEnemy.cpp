@@ -22,6 +22,7 @@
 #include "engine/graphics/WorldView.h"
 #include "engine/scene/DataReader.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/QuestUtility.h"
 
 namespace {

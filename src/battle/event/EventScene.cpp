@@ -15,6 +15,7 @@
 #include "engine/scene/Templates.h"
 #include "player/PlayerUtil.h"
 #include "player/records/OpeningEvent.h"
+#include "player/records/PlayerInformation.h"
 #include "server/BackendManager.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "data/Tables.h"
 #include "engine/graphics/CanvasSize.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 
 using namespace ui::nodes;
 

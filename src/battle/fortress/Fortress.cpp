@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
 
 #include <algorithm>
 

@@ -5,6 +5,9 @@
 #include "battle/managers/CharacterManager.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/HeroStats.h"
 
 int BaseCharacter::GetGrade() const

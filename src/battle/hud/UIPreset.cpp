@@ -8,6 +8,7 @@
 #include "core/ui/Kit.h"
 #include "core/ui/UIAlertPopup.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 using namespace ui::nodes;
 

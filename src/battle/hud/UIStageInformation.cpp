@@ -11,6 +11,7 @@
 #include "data/Tables.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "widgets/tutorial/UITutorial.h"
 
 using namespace ui::nodes;

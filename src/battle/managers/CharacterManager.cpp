@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/HeroStats.h"
 
 #include <algorithm>

@@ -10,6 +10,8 @@
 #include "engine/base/Random.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/Items.h"
 
 #include <stdexcept>

@@ -4,6 +4,7 @@
 #include "core/util/MathUtility.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
 
 #include <stdexcept>
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Clock.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 bool InGameManager::IsGamePlay()
 {

@@ -7,6 +7,7 @@
 #include "data/Tables.h"
 #include "engine/graphics/CanvasSize.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 using namespace ui::nodes;
 

@@ -7,6 +7,7 @@
 #include "core/ui/Kit.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Utility.h"
 
 using namespace ui::nodes;

@@ -6,6 +6,7 @@
 #include "data/Tables.h"
 #include "engine/base/Settings.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Items.h"
 
 using namespace ui::nodes;

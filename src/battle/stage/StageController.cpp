@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "server/BackendManager.h"
 #include "server/rank/BackendRank.h"

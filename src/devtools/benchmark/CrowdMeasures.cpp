@@ -14,6 +14,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/scene/World.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 #include <map>
 #include <string>

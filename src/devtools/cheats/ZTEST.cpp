@@ -7,6 +7,8 @@
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Items.h"
 #include "screens/main/guide/UIQuest.h"
 

@@ -5,6 +5,7 @@
 #include "devtools/playtest/Session.h"
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerSummonInformation.h"
 #include "player/rules/ShopPurchase.h"
 #include "player/rules/SummonOdds.h"
 #include "screens/shop/store/UIAdsPackagePopup.h"

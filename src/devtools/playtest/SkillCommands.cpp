@@ -7,6 +7,8 @@
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
 #include "skills/framework/BaseActiveSkill.h"
 #include "skills/framework/BaseEnhanceSkill.h"
 

@@ -11,6 +11,7 @@
 #include "devtools/playtest/Session.h"
 #include "engine/scene/World.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "skills/framework/BaseActiveSkill.h"
 
 namespace {

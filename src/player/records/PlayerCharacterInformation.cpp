@@ -6,6 +6,8 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/HeroUtility.h"
 #include "player/rules/QuestUtility.h"
 

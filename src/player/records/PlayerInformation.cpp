@@ -7,6 +7,7 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/HeroStats.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestUtility.h"

@@ -3,6 +3,7 @@
 #include "data/tables/QuestCounting.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 bool AdsBuffTrackingInformation::IsActive() const
 {

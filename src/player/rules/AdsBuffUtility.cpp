@@ -3,6 +3,7 @@
 #include "data/Tables.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/QuestUtility.h"
 
 namespace AdsBuff::Utility {

@@ -5,6 +5,9 @@
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerArtiInformation.h"
+#include "player/records/PlayerSummonInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestUtility.h"
 

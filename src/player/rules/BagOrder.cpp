@@ -1,6 +1,7 @@
 #include "player/rules/BagOrder.h"
 
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerEquipInformation.h"
 
 #include <numeric>
 

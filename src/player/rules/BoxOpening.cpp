@@ -1,8 +1,10 @@
 #include "player/rules/BoxOpening.h"
 
 #include "data/Tables.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/BoxDraws.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestUtility.h"

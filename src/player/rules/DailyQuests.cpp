@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestRewards.h"
 #include "player/rules/QuestUtility.h"

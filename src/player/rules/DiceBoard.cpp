@@ -4,6 +4,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Utility.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/DungeonUtility.h"
 #include "player/rules/FigureUtility.h"
 #include "player/rules/Items.h"

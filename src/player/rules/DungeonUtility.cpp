@@ -5,6 +5,9 @@
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Items.h"
 
 namespace Dungeon::Utility {

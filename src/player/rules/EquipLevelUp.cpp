@@ -4,6 +4,8 @@
 #include "data/Tables.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/EquipUtility.h"
 
 using namespace Equip::Utility;

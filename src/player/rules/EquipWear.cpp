@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerEquipInformation.h"
 #include "player/rules/EquipLevelUp.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/Utility.h"

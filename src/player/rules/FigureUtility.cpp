@@ -6,6 +6,10 @@
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 
 namespace Figure::Utility {
 namespace {

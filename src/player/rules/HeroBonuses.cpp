@@ -2,6 +2,11 @@
 #include "engine/base/Json.h"
 #include "engine/base/Parse.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerArtiInformation.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/AdsBuffUtility.h"
 #include "player/rules/HeroStats.h"
 

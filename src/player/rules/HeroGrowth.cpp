@@ -3,6 +3,8 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/HeroUtility.h"
 
 namespace Hero::Utility {

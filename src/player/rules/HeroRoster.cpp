@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
 #include "player/rules/EquipWear.h"
 #include "player/rules/HeroUtility.h"
 

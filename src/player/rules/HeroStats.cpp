@@ -3,6 +3,9 @@
 #include "core/util/MathUtility.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
+#include "player/records/PlayerInformation.h"
 
 namespace {
 

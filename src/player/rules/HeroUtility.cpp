@@ -3,6 +3,8 @@
 #include "core/resources/AtlasContainer.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/HeroStats.h"
 #include "player/rules/Utility.h"
 

@@ -4,6 +4,7 @@
 #include "data/Tables.h"
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Items.h"
 
 namespace OfflineReward {

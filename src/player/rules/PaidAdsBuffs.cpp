@@ -3,6 +3,8 @@
 #include "data/Tables.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/AdsBuffUtility.h"
 
 namespace {

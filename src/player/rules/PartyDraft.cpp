@@ -5,6 +5,7 @@
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/records/OpeningEvent.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/HeroStats.h"
 #include "player/rules/HeroUtility.h"
 #include "player/rules/QuestUtility.h"

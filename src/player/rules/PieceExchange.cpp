@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Items.h"
 
 namespace Inventory::Utility {

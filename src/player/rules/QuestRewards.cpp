@@ -3,6 +3,8 @@
 #include "core/text/Localization.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestUtility.h"
 

@@ -4,6 +4,8 @@
 #include "player/Counting.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Items.h"
 
 namespace Rank::Utility {

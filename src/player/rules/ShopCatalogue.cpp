@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Items.h"
 #include "player/rules/ShopPurchase.h"
 

@@ -3,6 +3,7 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerSummonInformation.h"
 #include "player/rules/Items.h"
 
 namespace Summon::Utility {

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Utility.h"
 
 namespace Summon::Utility {

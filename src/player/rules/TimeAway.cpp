@@ -4,6 +4,9 @@
 #include "player/Counting.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/FigureUtility.h"
 
 #include <algorithm>

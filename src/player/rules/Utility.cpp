@@ -3,6 +3,7 @@
 #include "data/Tables.h"
 #include "engine/base/Random.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 namespace Utility {
 

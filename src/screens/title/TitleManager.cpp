@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "player/PlayerUtil.h"
 #include "player/records/OpeningEvent.h"
+#include "player/records/PlayerInformation.h"
 #include "screens/title/TitleEmbers.h"
 #include "screens/title/UIConnectAccPopup.h"
 #include "server/BackendChart.h"

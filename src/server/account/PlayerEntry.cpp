@@ -5,6 +5,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerUtil.h"
 #include "player/records/OpeningEvent.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Profile.h"
 #include "server/BackendManager.h"
 #include "server/account/BackendLogin.h"

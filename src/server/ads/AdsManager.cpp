@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "services/ads/AdService.h"
 
 namespace {

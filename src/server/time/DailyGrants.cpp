@@ -4,6 +4,9 @@
 #include "data/tables/ShopTables.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 
 namespace DailyGrants {
 namespace {

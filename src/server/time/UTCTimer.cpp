@@ -7,6 +7,9 @@
 #include "engine/ui/Label.h"
 #include "player/Counting.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/FigureUtility.h"
 #include "server/ServerEvents.h"
 

@@ -3,6 +3,7 @@
 #include "data/Tables.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "widgets/tutorial/UITutorial.h"
 

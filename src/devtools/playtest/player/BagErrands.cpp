@@ -1,6 +1,5 @@
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
-#include "player/PlayerUtil.h"
 #include "player/rules/BoxOpening.h"
 #include "player/rules/PieceExchange.h"
 #include "screens/shop/inventory/UIBoxRewardPopup.h"

@@ -1,6 +1,7 @@
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
-#include "player/PlayerUtil.h"
 #include "player/rules/ArtiUtility.h"
 #include "player/rules/FigureGrowth.h"
 #include "screens/heroes/window/UIHeroPopup.h"

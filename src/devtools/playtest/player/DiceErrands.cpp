@@ -1,7 +1,7 @@
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/HeroErrands.h"
 #include "devtools/playtest/player/Player.h"
-#include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
 #include "player/rules/DiceBoard.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/DungeonRun.h"
 #include "player/rules/DungeonUtility.h"
 

@@ -2,6 +2,8 @@
 #include "devtools/playtest/player/HeroErrands.h"
 #include "devtools/playtest/player/Player.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/EquipLevelUp.h"
 #include "player/rules/EquipUtility.h"
 #include "player/rules/EquipWear.h"

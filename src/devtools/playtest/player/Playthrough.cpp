@@ -3,6 +3,7 @@
 #include "core/ui/UIManager.h"
 #include "devtools/playtest/Session.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/Utility.h"
 #include "screens/main/guide/UIQuest.h"

@@ -1,7 +1,6 @@
 #include "data/Tables.h"
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
-#include "player/PlayerUtil.h"
 #include "player/notices/RedNotify.h"
 #include "player/rules/Attendance.h"
 #include "player/rules/DailyQuests.h"

@@ -1,7 +1,6 @@
 #include "data/Tables.h"
 #include "devtools/playtest/player/Errands.h"
 #include "devtools/playtest/player/Player.h"
-#include "player/PlayerUtil.h"
 #include "player/rules/SummonPulls.h"
 #include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"

@@ -11,6 +11,7 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/ArtiUtility.h"
 #include "screens/heroes/artifacts/UIArtiLevelUpPopup.h"
 #include "screens/heroes/artifacts/UIArtiSummonItem.h"

@@ -1,7 +1,7 @@
 #include "screens/heroes/dice/UIDiceAbilityItem.h"
 
 #include "core/ui/Kit.h"
-#include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
 #include "player/rules/DiceBoard.h"
 #include "screens/heroes/dice/DiceLook.h"
 

@@ -8,6 +8,7 @@
 #include "core/util/ExtensionContainer.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "screens/heroes/dice/DiceLook.h"
 #include "screens/heroes/dice/UIDiceAbilityItem.h"

@@ -4,6 +4,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerEquipInformation.h"
 #include "player/rules/EquipLevelUp.h"
 #include "player/rules/EquipUtility.h"
 #include "player/rules/EquipWear.h"

@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/EquipLevelUp.h"
 #include "widgets/AmountPicker.h"
 

@@ -9,6 +9,8 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "screens/heroes/HeroStage.h"
 #include "screens/heroes/equipment/EquipementInformation.h"
 #include "screens/heroes/equipment/UIEquipExpSetupPopup.h"

@@ -2,6 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Items.h"
 #include "widgets/UIInventoryItem.h"
 

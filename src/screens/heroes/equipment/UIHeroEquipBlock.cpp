@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
 #include "player/rules/EquipWear.h"
 #include "screens/heroes/equipment/UIEquipGrowthPopup.h"
 #include "screens/heroes/equipment/UIEquipSlotItem.h"

@@ -4,6 +4,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/FigureGrowth.h"
 #include "player/rules/FigureUtility.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
-#include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/FigureGrowth.h"
 #include "player/rules/FigureUtility.h"
 #include "screens/heroes/figures/FigureCase.h"

@@ -7,6 +7,8 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/FigureUtility.h"
 #include "player/rules/Utility.h"
 #include "screens/heroes/figures/FigureCase.h"

@@ -11,6 +11,8 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/DiceBoard.h"
 #include "player/rules/HeroGrowth.h"
 #include "player/rules/HeroStats.h"

@@ -2,6 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
 
 using namespace ui::nodes;
 

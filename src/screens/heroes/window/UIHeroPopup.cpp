@@ -7,6 +7,8 @@
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
 #include "screens/heroes/artifacts/UIArtiSummonPage.h"
 #include "screens/heroes/growth/UIHeroGrowthPopup.h"
 #include "screens/heroes/window/UIHeroGradeUpPopup.h"

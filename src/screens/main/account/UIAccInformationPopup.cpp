@@ -5,6 +5,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Profile.h"
 #include "screens/main/account/UINicknameChangePopup.h"
 #include "screens/main/account/UIPortraitItem.h"

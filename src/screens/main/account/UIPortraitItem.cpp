@@ -2,6 +2,8 @@
 
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
 #include "screens/main/account/UIAccInformationPopup.h"
 #include "widgets/HeroPortrait.h"
 

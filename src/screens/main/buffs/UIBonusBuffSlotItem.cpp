@@ -3,6 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/AdsBuffUtility.h"
 
 using namespace ui::nodes;

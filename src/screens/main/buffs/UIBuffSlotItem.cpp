@@ -5,6 +5,8 @@
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/AdsBuffUtility.h"
 #include "player/rules/Utility.h"
 #include "screens/main/buffs/UIAdsBuffPopup.h"

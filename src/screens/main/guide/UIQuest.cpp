@@ -8,6 +8,7 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Items.h"
 #include "player/rules/QuestRewards.h"
 #include "player/rules/QuestUtility.h"

@@ -6,6 +6,7 @@
 #include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "screens/main/idle/LootTally.h"
 #include "screens/shop/inventory/UIBoxRewardPopup.h"
 #include "screens/shop/summon/results/UICharacterSummonRewardPopup.h"

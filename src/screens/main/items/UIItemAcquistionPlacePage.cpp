@@ -4,6 +4,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/ItemDetailUtility.h"
 #include "screens/main/items/ItemSummary.h"
 #include "screens/navigation/Goto.h"

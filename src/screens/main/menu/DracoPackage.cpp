@@ -3,6 +3,8 @@
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
 #include "player/records/OpeningEvent.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/Utility.h"
 #include "screens/main/menu/SideButton.h"
 #include "screens/navigation/Routes.h"

@@ -4,6 +4,7 @@
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 using namespace ui::nodes;
 

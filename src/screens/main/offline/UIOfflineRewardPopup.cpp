@@ -3,6 +3,7 @@
 #include "core/scene/SceneManager.h"
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Items.h"
 #include "player/rules/OfflineReward.h"
 #include "player/rules/TimeAway.h"

@@ -6,6 +6,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "screens/main/account/UIAccRemoveAlertPopup.h"
 #include "screens/main/account/UINicknameChangePopup.h"
 #include "server/BackendManager.h"

@@ -10,6 +10,7 @@
 #include "data/Tables.h"
 #include "engine/base/Settings.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 using namespace ui::nodes;
 

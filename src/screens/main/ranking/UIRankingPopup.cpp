@@ -2,6 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/RankUtility.h"
 #include "screens/main/ranking/RankingPodium.h"

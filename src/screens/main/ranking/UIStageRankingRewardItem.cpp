@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/RankUtility.h"
 #include "server/BackendManager.h"
 #include "widgets/UIInventoryItem.h"

@@ -5,6 +5,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerEquipInformation.h"
 #include "player/rules/BagOrder.h"
 #include "widgets/UIInventoryItem.h"
 

@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 
 using namespace ui::nodes;
 

@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerSummonInformation.h"
 #include "player/rules/SummonPulls.h"
 #include "widgets/Counters.h"
 #include "widgets/UIItem.h"

@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerSummonInformation.h"
 #include "player/rules/SummonRewards.h"
 #include "screens/shop/store/UIPackagePopup.h"
 #include "screens/shop/summon/SummonParts.h"

@@ -4,6 +4,7 @@
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/SummonPulls.h"
 #include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"

@@ -6,6 +6,8 @@
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerSummonInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/SummonPulls.h"
 #include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"

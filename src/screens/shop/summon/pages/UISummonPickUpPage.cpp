@@ -4,6 +4,7 @@
 #include "data/Tables.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/Items.h"
 #include "player/rules/SummonPulls.h"
 #include "player/rules/SummonRewards.h"

@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/results/SummonCard.h"
 #include "server/BackendManager.h"

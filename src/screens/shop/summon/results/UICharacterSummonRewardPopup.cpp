@@ -3,6 +3,7 @@
 #include "core/ui/Kit.h"
 #include "core/util/ExtensionContainer.h"
 #include "player/PlayerUtil.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/SummonPulls.h"
 #include "screens/shop/summon/SummonParts.h"
 #include "screens/shop/summon/UISummonPopup.h"

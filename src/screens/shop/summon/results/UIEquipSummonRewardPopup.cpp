@@ -4,6 +4,7 @@
 #include "data/Tables.h"
 #include "player/PlayerUtil.h"
 #include "player/notices/RedNotiManager.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/SummonPulls.h"
 #include "player/rules/SummonRewards.h"
 #include "screens/shop/summon/SummonParts.h"
