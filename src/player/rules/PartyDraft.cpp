@@ -21,6 +21,10 @@ constexpr int SixthSlot = 5;
 
 } // namespace
 
+static_assert(std::is_same_v<PartyDraft::Preset, PlayerInformation::Preset>);
+
+PartyDraft::PartyDraft() : slots(PlayerInformation::PresetSlots) {}
+
 void PartyDraft::Reset()
 {
     slots = PlayerUtil::GetPlayerInformation().GetCurrentPreset();

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "player/records/PlayerInformation.h"
+#include "engine/base/BigInt.h"
+
+#include <string>
+#include <vector>
 
 /// The party while the player edits it. It starts as the current preset and reaches the record only
 /// through `Store`; meanwhile the party's red dot follows the edits.
@@ -14,11 +17,16 @@ public:
         Empty,
     };
     static constexpr int FirstFreeSlot = -1;
+    /// Six slots, each a hero id or empty: the type of `PlayerInformation::Preset`.
+    using Preset = std::vector<std::string>;
+
+    /// Six empty slots until `Reset`.
+    PartyDraft();
 
     /// Starts again from the current preset.
     void Reset();
 
-    const PlayerInformation::Preset& Slots() const { return slots; }
+    const Preset& Slots() const { return slots; }
     bool IsChanged() const { return changed; }
     bool Contains(const std::string& id) const;
     int Count() const;
@@ -42,6 +50,6 @@ private:
     void Publish() const;
     void Put(const std::string& id, int slot);
 
-    PlayerInformation::Preset slots = PlayerInformation::Preset(PlayerInformation::PresetSlots);
+    Preset slots;
     bool changed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ui/Kit.h"
 #include "data/Tables.h"
+#include "player/records/PlayerInformation.h"
 #include "screens/heroes/HeroStage.h"
 #include "screens/heroes/window/UIHeroPopup.h"
 #include "widgets/ContentsLock.h"
