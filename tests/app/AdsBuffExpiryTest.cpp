@@ -1,4 +1,5 @@
 #include "app/Wiring.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/AdsBuffUtility.h"
 #include "skills/SkillComponents.h"
 #include "support/BattleField.h"

@@ -1,6 +1,8 @@
 #include "battle/PlainBattle.h"
 #include "battle/combat/DamageCalculator.h"
 #include "battle/enemies/EnemyMovement.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
+#include "player/records/PlayerInformation.h"
 
 using enum E::BuffType;
 

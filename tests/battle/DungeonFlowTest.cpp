@@ -3,6 +3,8 @@
 #include "battle/dungeon/DungeonManager.h"
 #include "core/system/LocalCache.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 
 class DungeonFlow : public PlainBattle {
 protected:

@@ -12,6 +12,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CanvasSize.h"
 #include "engine/ui/Canvas.h"
+#include "player/records/PlayerInformation.h"
 #include "support/UiTest.h"
 #include "widgets/UITalk.h"
 

@@ -1,6 +1,9 @@
 #include "battle/PlainBattle.h"
 #include "battle/field/CameraController.h"
 #include "engine/graphics/Camera.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 
 class StageFlow : public PlainBattle {
 protected:

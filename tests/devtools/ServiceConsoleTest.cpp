@@ -1,4 +1,5 @@
 #include "devtools/service/ServiceConsole.h"
+#include "player/records/PlayerInformation.h"
 #include "server/mail/BackendPost.h"
 #include "services/local/BackendOperator.h"
 #include "services/local/BackendSchema.h"

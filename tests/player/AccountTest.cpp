@@ -1,4 +1,8 @@
 #include "player/notices/RedNotify.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerSummonInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "support/FreshPlayer.h"
 

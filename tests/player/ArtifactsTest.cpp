@@ -1,3 +1,7 @@
+#include "player/records/PlayerArtiInformation.h"
+#include "player/records/PlayerSummonInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/ArtiUtility.h"
 #include "support/FreshPlayer.h"
 

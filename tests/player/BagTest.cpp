@@ -1,3 +1,7 @@
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/BagOrder.h"
 #include "player/rules/BoxDraws.h"
 #include "player/rules/BoxOpening.h"

@@ -1,3 +1,6 @@
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/AdsBuffUtility.h"
 #include "player/rules/Attendance.h"
 #include "player/rules/DailyQuests.h"

@@ -1,5 +1,7 @@
 #include "player/rules/DiceBoard.h"
 
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "support/FreshPlayer.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/EquipLevelUp.h"
 #include "player/rules/EquipWear.h"
 #include "player/rules/QuestUtility.h"

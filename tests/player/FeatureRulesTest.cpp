@@ -1,5 +1,8 @@
 #include "core/text/Localization.h"
 #include "data/Tables.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/AdsBuffUtility.h"
 #include "player/rules/CommonGrowthUtility.h"
 #include "player/rules/DungeonUtility.h"

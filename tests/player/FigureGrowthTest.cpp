@@ -1,5 +1,7 @@
 #include "player/rules/FigureGrowth.h"
 
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "support/FreshPlayer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "data/validation/TableValidator.h"
+#include "player/records/RecordStorage.h"
 #include "player/rules/Items.h"
 #include "support/FreshPlayer.h"
 

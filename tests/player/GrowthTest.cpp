@@ -1,3 +1,8 @@
+#include "player/records/PlayerArtiInformation.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/EquipUtility.h"
 #include "player/rules/HeroUtility.h"
 #include "support/FreshPlayer.h"

@@ -1,5 +1,8 @@
 #include "player/rules/HeroGrowth.h"
 
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/HeroRoster.h"
 #include "player/rules/HeroStats.h"
 #include "support/FreshPlayer.h"

@@ -1,4 +1,10 @@
 #include "player/rules/HeroStats.h"
+#include "player/records/PlayerArtiInformation.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "player/rules/HeroUtility.h"
 #include "support/FreshPlayer.h"
 

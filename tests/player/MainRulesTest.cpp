@@ -1,3 +1,7 @@
+#include "player/records/PlayerCommonStatLevelInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/CommonGrowthUtility.h"
 #include "player/rules/OfflineReward.h"
 #include "player/rules/Profile.h"

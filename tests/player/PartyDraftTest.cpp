@@ -1,6 +1,8 @@
 #include "player/rules/PartyDraft.h"
 
 #include "player/notices/RedNotify.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/QuestUtility.h"
 #include "player/rules/Utility.h"
 #include "support/FreshPlayer.h"

@@ -1,3 +1,4 @@
+#include "player/records/RecordStorage.h"
 #include "player/records/RecordRanges.h"
 #include "player/rules/HeroStats.h"
 #include "player/rules/OfflineReward.h"

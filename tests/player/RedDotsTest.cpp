@@ -1,6 +1,12 @@
 #include "core/system/LocalCache.h"
+#include "player/PlayerData.h"
 #include "player/notices/RedNotiManager.h"
 #include "player/notices/RedNotify.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "support/FreshPlayer.h"
 
 namespace {

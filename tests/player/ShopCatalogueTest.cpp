@@ -1,5 +1,7 @@
 #include "player/rules/ShopCatalogue.h"
 
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "support/FreshPlayer.h"
 
 using namespace Shop::Utility;

@@ -1,5 +1,9 @@
 #include "player/rules/ShopPurchase.h"
 
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "support/FreshPlayer.h"
 
 using namespace Shop::Utility;

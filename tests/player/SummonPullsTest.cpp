@@ -1,6 +1,11 @@
 #include "player/rules/SummonPulls.h"
 
 #include "engine/base/Random.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerEquipInformation.h"
+#include "player/records/PlayerSummonInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/SummonRewards.h"
 #include "player/rules/SummonUtility.h"
 #include "support/FreshPlayer.h"

@@ -1,4 +1,7 @@
 #include "player/rules/TimeAway.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/DungeonRun.h"
 #include "player/rules/DungeonUtility.h"
 #include "player/rules/PaidAdsBuffs.h"

@@ -1,3 +1,6 @@
+#include "player/records/PlayerArtiInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "screens/heroes/artifacts/UIArtiSummonPage.h"
 #include "screens/heroes/figures/UIFigurePopup.h"
 #include "screens/heroes/window/UIHeroPopup.h"

@@ -1,5 +1,8 @@
 #include "core/util/ExtensionContainer.h"
 #include "data/Tables.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/HeroStats.h"
 #include "player/rules/HeroUtility.h"
 #include "screens/heroes/growth/UIHeroGrowthPopup.h"

@@ -1,4 +1,6 @@
 #include "player/PlayerEvents.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "screens/main/offline/UIOfflineRewardPopup.h"
 #include "support/SignedInPlayer.h"
 #include "support/UiTest.h"

@@ -3,6 +3,8 @@
 #include "core/system/LocalCache.h"
 #include "data/Tables.h"
 #include "engine/graphics/WorldView.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "player/rules/BoxOdds.h"
 #include "player/rules/Items.h"
 #include "player/rules/Utility.h"

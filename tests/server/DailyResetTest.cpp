@@ -1,4 +1,7 @@
 #include "core/ui/Kit.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "server/ServerEvents.h"
 #include "server/time/UTCTimer.h"
 #include "support/SignedInPlayer.h"

@@ -1,4 +1,7 @@
 // Mail, purchases and advertisements: each pays exactly once, whatever goes wrong on the way.
+#include "player/PlayerData.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "server/mail/BackendPost.h"
 #include "server/store/BackendPurchase.h"
 #include "support/SignedInPlayer.h"

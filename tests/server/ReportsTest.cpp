@@ -1,4 +1,8 @@
 // What the game tells the outside: ranking rows, game logs and error reports.
+#include "player/PlayerData.h"
+#include "player/records/PlayerCharacterInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerTrackingInformation.h"
 #include "server/UpdateCheck.h"
 #include "server/rank/BackendRank.h"
 #include "server/reports/SlackManager.h"

@@ -1,4 +1,8 @@
 #include "data/Tables.h"
+#include "player/PlayerData.h"
+#include "player/records/PlayerCommonStatLevelInformation.h"
+#include "player/records/PlayerInformation.h"
+#include "player/records/PlayerWalletInformation.h"
 #include "server/ServerEvents.h"
 #include "server/time/UTCTimer.h"
 #include "support/SignedInPlayer.h"

@@ -4,8 +4,6 @@
 #include "devtools/playtest/Commands.h"
 #include "devtools/playtest/Session.h"
 #include "engine/base/Parse.h"
-#include "player/PlayerData.h"
-#include "player/records/RecordStorage.h"
 #include "server/BackendManager.h"
 #include "services/backend/BackendClient.h"
 
@@ -73,15 +71,8 @@ inline DateTime UsualStart()
 /// Each record's stored text, by its name.
 using Records = std::map<std::string, std::string>;
 
-inline Records LiveRecords()
-{
-    Records records;
-    PlayerData::ForEachRecordType([&]<class Record>(std::type_identity<Record>) {
-        records[std::string(RecordStorage<Record>::Name())] =
-            RecordStorage<Record>::ToJson(*PlayerData::Instance().GetData<Record>()).Dump();
-    });
-    return records;
-}
+/// The signed-in player's records as the game would store them now.
+Records LiveRecords();
 
 /// What the folder's one account holds, read without the game's help. Throws when the database
 /// fails its integrity check, or when the guest has been given a second account.

@@ -43,14 +43,8 @@ protected:
         InGameManager::SetGamePlay(true);
     }
 
-    static void ChooseParty(std::vector<std::string> party)
-    {
-        for (const std::string& id : party)
-            if (!id.empty())
-                PlayerUtil::GetPlayerCharacter().AddCharacter(id);
-        party.resize(PlayerInformation::PresetSlots);
-        Player().UpdateCurrentPreset(party);
-    }
+    /// Gives the player these heroes and makes them the current preset, from slot 0 on.
+    static void ChooseParty(std::vector<std::string> party);
 
     static BaseEnemy& AddDummy(
         Vec2 position, int level = 1, int balanceHp = 100, int balanceAtk = 100)

@@ -1,39 +1,21 @@
 #pragma once
 
-#include "player/PlayerData.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerUtil.h"
-#include "player/records/RecordStorage.h"
 #include "support/ShippedTables.h"
 
 /// Replaces the current world's records by those of a new account. The tables must be loaded.
-inline void SignInNewPlayer()
-{
-    PlayerData::Instance().Initialize("tester");
-    PlayerData::ForEachRecordType([]<class Record>(std::type_identity<Record>) {
-        PlayerData::Instance().RegisterData(RecordStorage<Record>::New());
-    });
-}
+void SignInNewPlayer();
 
 /// A world with the shipped tables and a new player. The references outlast `SignInNewPlayer`.
+/// Only the records are declared here: a test includes those that it reads from `player/records/`.
 class FreshPlayer : public ShippedTables {
 protected:
     /// Moves to the last guide quest, by which every content is open.
-    void OpenAllContents()
-    {
-        account.guide_quest_level = DataManager::GetLastIndex<QuestGuideInformation>();
-        events.locksChanged.Emit();
-    }
+    void OpenAllContents();
 
     /// The id of the first hero of that rarity whom the player does not own.
-    std::string UnownedHero(E::Rarity rarity) const
-    {
-        for (const auto& row : DataManager::GetDataEnumerable<CharacterListInformation>()) {
-            if (row.rarity == rarity && !heroes.characterDict.contains(row.index))
-                return row.index;
-        }
-        throw std::logic_error("the player owns every hero of that rarity");
-    }
+    std::string UnownedHero(E::Rarity rarity) const;
 
     PlayerInformation& account = (SignInNewPlayer(), PlayerUtil::GetPlayerInformation());
     PlayerWalletInformation& wallet = PlayerUtil::GetPlayerWallet();

@@ -7,7 +7,6 @@
 #include "core/ui/UIAlertPopup.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/TemporaryFolder.h"
-#include "player/PlayerData.h"
 #include "player/PlayerUtil.h"
 #include "player/records/RecordStorage.h"
 #include "server/BackendError.h"
@@ -63,13 +62,15 @@ protected:
         GameState::SetBattleManager(Make<Battle>());
     }
 
+    /// The record as the backend holds it, of the signed-in player unless another is named.
     template <class Record>
-    Record Stored(const std::string& player = PlayerData::Instance().UId())
+    Record Stored(const std::string& player = SignedInId())
     {
         const std::string table(RecordStorage<Record>::Name());
         return RecordStorage<Record>::FromJson(
             Json::Parse(Operator().ReadRow(player, table).at(BackendData::ColumnOf(table))));
     }
+    static std::string SignedInId();
 
     /// The text of the error alert on the screen; empty when there is none.
     std::string Alert()

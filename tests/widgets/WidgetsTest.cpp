@@ -2,6 +2,7 @@
 #include "core/text/Localization.h"
 #include "core/ui/Kit.h"
 #include "player/notices/RedNotify.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/Items.h"
 #include "support/FreshPlayer.h"
 #include "widgets/ContentsLock.h"
