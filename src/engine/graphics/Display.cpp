@@ -9,9 +9,23 @@ void Display::Show(const Scene& scene)
 {
     constexpr float HoleShare = 0.02f;
     constexpr int MostFramesHeld = 8;
+    const auto hasHole = [this] {
+        return renderer.MissingShare() > HoleShare || renderer.WithheldTexts() > 0;
+    };
+    if (framesWithHole > 0 && framesWithHole < MostFramesHeld) {
+        // The frame before was held back for its art, and none is shown until that is ready: all
+        // that the workers have finished goes up now, not a frame's share of it, and the driver
+        // is handed no triangles to be thrown away, which would keep it busy and make each
+        // upload wait for it.
+        renderer.Images().UploadFinished(std::chrono::steady_clock::time_point::max());
+        Rehearse(scene);
+        if (hasHole()) {
+            ++framesWithHole;
+            return;
+        }
+    }
     Paint(scene);
-    const bool hasHole = renderer.MissingShare() > HoleShare || renderer.WithheldTexts() > 0;
-    framesWithHole = hasHole ? framesWithHole + 1 : 0;
+    framesWithHole = hasHole() ? framesWithHole + 1 : 0;
     if (framesWithHole == 0 || framesWithHole > MostFramesHeld)
         Present();
 }

@@ -17,6 +17,24 @@ namespace {
 /// After this many pictures made, once every one is taken and nothing waits, the memory that made
 /// them is given back.
 constexpr int GiveBackAfter = 64;
+
+/// A picture at least this large, in pixels, takes long enough to make that a screen opening
+/// waits for it most: it is made before the smaller ones asked for with it.
+constexpr float LargePixels = 300 * 300;
+
+bool IsLetter(const RasterJob& job)
+{
+    return !job.key.sprite && job.key.letters.empty();
+}
+
+bool IsLarge(const RasterJob& job)
+{
+    if (!job.key.sprite || job.key.partId || job.key.figure)
+        return false;
+    const Rect& box = job.key.sprite->viewBox;
+    return box.w * box.h * job.scale * job.scale >= LargePixels;
+}
+
 } // namespace
 
 void RasterJob::Run()
@@ -72,8 +90,14 @@ void RasterWorkers::Add(RasterJob job)
     {
         const std::scoped_lock lock(mutex);
         // Letters are quick, and missed the most; a line of them can be drawn letter by letter.
-        const bool isLetter = !job.key.sprite && job.key.letters.empty();
-        waiting.insert(isLetter ? waiting.begin() : waiting.end(), std::move(job));
+        // Large pictures come next, in the order asked for: the rest can be made beside them.
+        auto place = waiting.end();
+        if (IsLetter(job))
+            place = waiting.begin();
+        else if (IsLarge(job))
+            place = std::ranges::find_if(
+                waiting, [](const RasterJob& it) { return !IsLetter(it) && !IsLarge(it); });
+        waiting.insert(place, std::move(job));
         ++unfinished;
     }
     changed.notify_all();

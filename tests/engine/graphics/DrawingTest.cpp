@@ -499,6 +499,32 @@ TEST_F(Drawing, AFrameIsHeldBackUntilEveryLetterOfItsTextsIsMade)
     EXPECT_TRUE(isShown(many));
 }
 
+TEST_F(Drawing, AHeldFrameGivesTheDriverNothingAndTheNextTakesAllTheArtThatIsMade)
+{
+    std::u32string syllables;
+    for (char32_t code = 0xB400; code < 0xB400 + 3000; ++code)
+        syllables += code;
+    const TextLayout many =
+        LayoutText(Utf8::Encode(syllables), {.size = 12, .wrap = true}, {680, 1240});
+    const auto isShown = [&] {
+        const std::int64_t before = display.FramesShown();
+        display.Show([&](Painter& painter) {
+            painter.DrawRect({0, 0, 100, 100}, Color::Hex(Green));
+            painter.DrawText(many, {20, 20});
+        });
+        return display.FramesShown() > before;
+    };
+    EXPECT_FALSE(isShown());
+    EXPECT_GT(display.DrawCalls(), 0);
+    // Its letters are still being made: nothing is drawn that would not be shown.
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(display.DrawCalls(), 0);
+    // Once they are made the next frame shows them, far more than a frame's share of uploads.
+    display.WaitForArt();
+    EXPECT_TRUE(isShown());
+    EXPECT_GT(display.DrawCalls(), 0);
+}
+
 TEST_F(Drawing, ALineDrawnAsOnePictureLooksAsItDoesLetterByLetter)
 {
     // Outlines, a shadow, a gradient and markup, off the pixels, as damage numbers are drawn.

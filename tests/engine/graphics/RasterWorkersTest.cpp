@@ -27,6 +27,28 @@ long Resident()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+TEST(RasterWorkers, MakeALargePictureBeforeSmallerOnesAskedForEarlier)
+{
+    const Sprite field("BG/bg01_green");
+    ASSERT_TRUE(field);
+    RasterWorkers workers;
+    constexpr int Small = 600;
+    for (int i = 0; i < Small; ++i)
+        workers.Add({.key = {.sprite = &field.Info()}, .scale = 0.02F + 0.00001F * float(i)});
+    workers.Add({.key = {.sprite = &field.Info()}, .scale = 1});
+    workers.WaitUntilIdle();
+    int madeBefore = 0;
+    while (const std::optional<RasterJob> job = workers.TakeFinished()) {
+        if (job->scale == 1)
+            break;
+        ++madeBefore;
+    }
+    // In the order asked for, it would be made last of all. The workers make some of the small
+    // ones while the rest are asked for, and beside the large one, as many as the machine allows:
+    // what is certain is only that some are left for after it.
+    EXPECT_LT(madeBefore, Small);
+}
+
 #ifdef __GLIBC__
 TEST(RasterWorkers, GiveBackTheMemoryOfABurstOncePicturesAreTaken)
 {
