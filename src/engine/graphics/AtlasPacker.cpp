@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-AtlasPacker::AtlasPacker(int textureSize, int largestSize)
-    : firstSize(textureSize), largestSize(largestSize)
+AtlasPacker::AtlasPacker(int textureSize, int largestSize) : largestSize(largestSize)
 {
     AddCells(textureSize);
 }
@@ -36,9 +35,9 @@ std::optional<AtlasPacker::Slot> AtlasPacker::Allocate(int width, int height, st
             return slot;
     }
 
-    if (textureSize * 2 <= largestSize) {
+    if (textureSize < largestSize) {
         const auto firstNew = static_cast<std::ptrdiff_t>(cells.size());
-        AddCells(textureSize * 2);
+        AddCells(largestSize);
         auto slot = PlaceIn(cells[static_cast<std::size_t>(firstNew)], width, height, frame);
         slot->grew = true;
         return slot;
@@ -83,8 +82,8 @@ std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
     };
 
     // Empty cells first. The large pictures of a title come and go with its screens, so they
-    // make the texture larger only once the small ones have, when the game needs the room; once
-    // it is at its largest, the block whose cells were last used longest ago.
+    // never make the texture larger: the small ones do, when the game needs the room. Once it is
+    // at its largest, the block whose cells were last used longest ago.
     const auto findFree = [&]() -> std::optional<std::vector<int>> {
         for (const Cell& first : cells) {
             auto members = BlockAt(first, across, down);
@@ -94,15 +93,9 @@ std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
         return std::nullopt;
     };
     std::optional<std::vector<int>> chosen = findFree();
+    if (!chosen && textureSize < largestSize)
+        return std::nullopt;
     std::vector<int> emptied;
-    bool grew = false;
-    if (!chosen && textureSize < largestSize) {
-        if (textureSize == firstSize)
-            return std::nullopt;
-        AddCells(textureSize * 2);
-        chosen = findFree();
-        grew = true;
-    }
     if (!chosen) {
         std::uint64_t stalest = frame;
         for (const Cell& first : cells) {
@@ -132,8 +125,7 @@ std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
     }
     Cell& first = cells[static_cast<std::size_t>(head)];
     first.members = std::move(*chosen);
-    return Slot{
-        .x = first.x, .y = first.y, .cell = head, .emptiedCells = std::move(emptied), .grew = grew};
+    return Slot{.x = first.x, .y = first.y, .cell = head, .emptiedCells = std::move(emptied)};
 }
 
 void AtlasPacker::Empty(int cell, std::vector<int>& emptied)

@@ -5,11 +5,13 @@
 #include <vector>
 
 /// Finds room in the one atlas texture. The texture is a grid of cells, each filled shelf by
-/// shelf. When all are full the texture doubles its side, up to the largest size, and after that
-/// the cell that has gone unused for longest is emptied. A picture larger than a cell takes a
-/// block of up to two by two free cells to itself, or, once the texture is at its largest, the
-/// block that has gone unused for longest; it makes the texture grow only once small pictures
-/// have made it larger than it started.
+/// shelf. When all are full the texture grows from its first size straight to the largest, and
+/// after that the cell that has gone unused for longest is emptied. (A size between the two would
+/// stay behind: the graphics driver keeps a texture that was drawn into for as long as no other of
+/// its size is drawn into, and the atlas is drawn into once, when it grows.) A picture larger than
+/// a cell takes a block of up to two by two free cells to itself, or, once the texture is at its
+/// largest, the block that has gone unused for longest; it never makes the texture grow, and until
+/// small pictures have, one that finds no free cells takes a texture of its own.
 class AtlasPacker {
 public:
     static constexpr int CellSize = 512;
@@ -61,7 +63,6 @@ private:
     void Empty(int cell, std::vector<int>& emptied);
 
     int textureSize = 0;
-    int firstSize;
     int largestSize;
     std::vector<Cell> cells;
 };

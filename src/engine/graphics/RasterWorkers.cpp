@@ -17,6 +17,8 @@ namespace {
 /// After this many pictures made, once every one is taken and nothing waits, the memory that made
 /// them is given back.
 constexpr int GiveBackAfter = 64;
+/// Bytes from which a block has memory of its own.
+[[maybe_unused]] constexpr int LargeBlock = 256 << 10;
 
 /// A picture at least this large, in pixels, takes long enough to make that a screen opening
 /// waits for it most: it is made before the smaller ones asked for with it.
@@ -69,6 +71,13 @@ void RasterJob::Run()
 
 RasterWorkers::RasterWorkers()
 {
+#ifdef __GLIBC__
+    // Large blocks, such as a picture's pixels or a texture in the software driver, are mapped
+    // each on its own, so that letting one go gives its memory back. Left to itself, the allocator
+    // raises this bound to the size of each such block let go, and the next ones of that size come
+    // from the heap, which keeps what is freed inside it.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     for (unsigned i = 0; i < count; ++i)
         threads.emplace_back(&RasterWorkers::Work, this);

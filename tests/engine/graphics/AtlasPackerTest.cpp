@@ -24,8 +24,8 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
                 continue;
             ASSERT_TRUE(slot);
             blocks += isBlock;
-            EXPECT_EQ(packer.TextureSize(), slot->grew ? sizeBefore * 2 : sizeBefore);
-            EXPECT_FALSE(isBlock && slot->grew && sizeBefore == first);
+            EXPECT_EQ(packer.TextureSize(), slot->grew ? largest : sizeBefore);
+            EXPECT_FALSE(isBlock && slot->grew);
             std::erase_if(placed,
                 [&](const auto& old) { return std::ranges::count(slot->emptiedCells, old.first); });
             const auto side = float(packer.TextureSize());
@@ -80,17 +80,17 @@ TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndGrowsOnlyAGrow
     EXPECT_EQ(growing.Allocate(512, 512, 1)->x, 512);
     EXPECT_TRUE(growing.Allocate(512, 512, 1)->grew);
     EXPECT_FALSE(growing.Allocate(1025, 8, 1));
-    // Once small pictures have made it grow, a block that finds no free cells grows it again
-    // rather than taking a texture of its own.
+    // Small pictures make it grow from its first size straight to its largest, for a size between
+    // would stay behind in the driver; a block then finds its free cells there.
     AtlasPacker grown(512, 2048);
     grown.Allocate(512, 512, 1);
     ASSERT_TRUE(grown.Allocate(512, 512, 1)->grew);
-    const auto past = grown.Allocate(600, 600, 1);
-    ASSERT_TRUE(past && past->grew && past->emptiedCells.empty());
     EXPECT_EQ(grown.TextureSize(), 2048);
-    EXPECT_EQ((std::pair{past->x, past->y}), (std::pair{0, 512}));
+    const auto past = grown.Allocate(600, 600, 1);
+    ASSERT_TRUE(past && !past->grew && past->emptiedCells.empty());
+    EXPECT_EQ((std::pair{past->x, past->y}), (std::pair{1024, 0}));
     const auto after = grown.Allocate(512, 512, 1);
-    EXPECT_EQ((std::pair{after->x, after->y}), (std::pair{1024, 0}));
+    EXPECT_EQ((std::pair{after->x, after->y}), (std::pair{0, 512}));
 
     // At its largest, the block unused for longest is emptied, all of it at once.
     AtlasPacker full(1024);

@@ -58,6 +58,13 @@ TEST(RasterWorkers, GiveBackTheMemoryOfABurstOncePicturesAreTaken)
     const Sprite field("BG/bg01_green");
     ASSERT_TRUE(field);
     RasterWorkers workers;
+    // Each worker first makes a picture, with what it keeps for the next ones.
+    for (int i = 0; i < 16; ++i)
+        workers.Add({.key = {.sprite = &field.Info()}, .scale = 0.05F});
+    workers.WaitUntilIdle();
+    while (workers.TakeFinished()) {
+    }
+    const long start = Resident();
     constexpr int Burst = 96;
     for (int i = 0; i < Burst; ++i)
         workers.Add({.key = {.sprite = &field.Info()}, .scale = 0.1F + 0.003F * float(i)});
@@ -70,15 +77,47 @@ TEST(RasterWorkers, GiveBackTheMemoryOfABurstOncePicturesAreTaken)
         if (taken % 8 == 7)
             keptJobs.push_back(std::move(*job));
     }
-    // All are taken and freed, but the workers' arenas keep the memory that made them.
-    const long kept = Resident();
+    // All are taken and freed, and what made them is given back: the large pictures' pixels at
+    // once, and what the workers' arenas keep after the burst.
+    long keptBytes = 0;
+    for (const RasterJob& job : keptJobs)
+        keptBytes += static_cast<long>(job.bitmap.pixels.size() * sizeof(std::uint32_t));
+    const long taken = Resident();
     EXPECT_FALSE(workers.TakeFinished());
-    long now = kept;
+    const long most = start + keptBytes + (8 << 20);
+    long now = taken;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while ((now = Resident()) > kept - (8 << 20) && std::chrono::steady_clock::now() < deadline)
+    while ((now = Resident()) > most && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_LT(now, kept - (8 << 20))
-        << "resident " << (kept >> 20) << " MiB, then " << (now >> 20) << " MiB";
+    EXPECT_LT(now, most) << "resident " << (start >> 20) << " MiB, " << (taken >> 20)
+                         << " MiB once taken, then " << (now >> 20) << " MiB, keeping "
+                         << (keptBytes >> 20) << " MiB";
+}
+
+TEST(RasterWorkers, LargeBlocksLetGoGiveTheirMemoryBackAfterALargerOne)
+{
+#ifdef LANTERNHOLD_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the system's allocator";
+#endif
+    const RasterWorkers workers;
+    const auto filled = [](std::size_t pixels) {
+        std::vector<std::uint32_t> block(pixels);
+        std::ranges::fill(block, 0xFF102030u);
+        return block;
+    };
+    // A large texture let go, as when the atlas grows, and then pictures smaller than it made and
+    // let go while something made after them lives on.
+    filled(std::size_t{4} << 20);
+    const long before = Resident();
+    std::vector<std::vector<std::uint32_t>> pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures.push_back(filled(std::size_t{1} << 20));
+    const std::vector<std::uint32_t> after = filled(std::size_t{48} << 10);
+    pictures.clear();
+    const long now = Resident();
+    EXPECT_LT(now, before + (8 << 20)) << "resident " << (before >> 20) << " MiB, then "
+                                       << (now >> 20) << " MiB with 32 MiB let go";
+    EXPECT_EQ(after.back(), 0xFF102030u);
 }
 #endif
 
