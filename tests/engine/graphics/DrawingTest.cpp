@@ -93,7 +93,9 @@ TEST_F(Drawing, EveryLookOfSpritesShapesAndTextSharesOneDrawCall)
                 .outlineColor = Color::White});
         painter.DrawText(LayoutText("Hi", {}), {0, 200}, {.outlineWidth = 3});
     });
-    EXPECT_EQ(display.DrawCalls(), 1);
+    // Only where the plain shapes, read exactly, take turns with the art, read smoothly: the
+    // rectangle, and the box's inside.
+    EXPECT_EQ(display.DrawCalls(), 4);
     EXPECT_EQ(At({10, 10}), Red);
     EXPECT_EQ(At({50, 50}), Blue);
     EXPECT_EQ(At({150, 50}), White);
@@ -157,7 +159,8 @@ TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
     EXPECT_EQ(display.DrawCalls(), 0);
     EXPECT_TRUE(display.WaitForArt());
     Draw(scene);
-    EXPECT_EQ(display.DrawCalls(), 1);
+    // The art, then the rectangle, which is read exactly.
+    EXPECT_EQ(display.DrawCalls(), 2);
     EXPECT_EQ(At({250, 250}), Red);
     EXPECT_EQ(At({50, 50}), Green);
     EXPECT_EQ(At({150, 50}), Red);
@@ -441,11 +444,12 @@ TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
             for (std::size_t i = 0; i < it.clips.size(); ++i)
                 painter.PopClip();
         });
-        // One batch, cut by the box's opaque inside, which is laid unblended between two more.
+        // A batch for each change between art read smoothly and shapes read exactly, and the box's
+        // opaque inside laid unblended between its rim and the art after it.
         if (it.shown.IsEmpty())
             EXPECT_EQ(display.DrawCalls(), 0) << it.name;
         else
-            EXPECT_LE(display.DrawCalls(), 3) << it.name;
+            EXPECT_LE(display.DrawCalls(), 5) << it.name;
         const auto pixel = [](float canvas) { return static_cast<int>(std::lround(canvas / 2)); };
         int wrong = 0;
         for (int y = 0; y < picture.height; ++y) {
@@ -915,4 +919,63 @@ TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
     EXPECT_EQ(At({300, 116}), Red);
     EXPECT_EQ(At({106, 250}), White);
     EXPECT_EQ(At({120, 250}), Red);
+}
+
+TEST_F(Drawing, ArtLaidTexelForPixelAndPlainShapesAreReadExactlyTheRestSmoothly)
+{
+    // At half the canvas's size, the white square of 40 units is made at 8 pixels a unit: 640
+    // units of the canvas show it texel for pixel.
+    const Sprite white("Test/white");
+    struct Case {
+        const char* name;
+        Rect area;
+        bool isSmooth;
+    };
+    const Case cases[] = {
+        {"texel for pixel", {0, 0, 640, 640}, false},
+        {"half a pixel off", {1, 0, 640, 640}, true},
+        {"enlarged", {0, 0, 700, 700}, true},
+    };
+    const Renderer& renderer = display.GetRenderer();
+    for (const Case& it : cases) {
+        const auto draw = [&] {
+            Draw([&](Painter& painter) { painter.DrawSprite(white, it.area); });
+        };
+        draw();
+        display.WaitForArt();
+        draw();
+        EXPECT_EQ(renderer.PixelsSmoothed() > 0, it.isSmooth) << it.name;
+        EXPECT_EQ(At(it.area.Center()), White) << it.name;
+    }
+
+    // A rectangle and a box's opaque inside read only the middle of their pictures, wherever they
+    // lie; only the box's soft rim is read smoothly.
+    const Rect box{100.5f, 100.3f, 400, 300};
+    Draw([&](Painter& painter) {
+        painter.DrawRect({10.3f, 20.7f, 700, 1200}, Color::Hex(Red));
+        painter.DrawBox(box, {.color = Color::Hex(Blue), .radius = 40});
+    });
+    EXPECT_GT(renderer.PixelsSmoothed(), 0);
+    EXPECT_LT(renderer.PixelsSmoothed(), box.w * box.h / 4 / 5);
+    EXPECT_EQ(At(box.Center()), Blue);
+    EXPECT_EQ(At({50, 1000}), Red);
+}
+
+TEST_F(Drawing, ArtReadSmoothlyStaysSmoothWhenExactShapesFollowIt)
+{
+    // The frame's blue middle starts halfway through a pixel, which smooth reading mixes with
+    // its red border half and half; the rectangle after it is read exactly, from the same
+    // texture, whose sampling the driver takes at once.
+    const Sprite frame("Test/frame");
+    const auto scene = [&](Painter& painter) {
+        painter.DrawSprite(frame, {0, 0, 300, 300});
+        painter.DrawRect({400, 400, 100, 100}, Color::Hex(Green));
+    };
+    Draw(scene);
+    display.WaitForArt();
+    Draw(scene);
+    const std::uint32_t edge = At({75, 150});
+    EXPECT_GT(edge >> 16 & 0xff, 0x20u);
+    EXPECT_GT(edge & 0xff, 0x20u);
+    EXPECT_EQ(At({450, 450}), Green);
 }
