@@ -117,6 +117,21 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     const Axis columns = axis(area.x, area.w, corner->uv.x, corner->uv.w);
     const Axis rows = axis(area.y, area.h, corner->uv.y, corner->uv.h);
 
+    // The picture's texels fall on the centres of pixels where the box is neither turned nor
+    // stretched and its outer edges lie a whole number of the picture's texels from a pixel's
+    // centre; reading it exactly then shows the same as smoothly.
+    const auto isOnTexels = [detail](float edge) {
+        const float texels = (edge - 0.5f) * detail;
+        return std::abs(texels - std::round(texels)) <= 1.f / 512;
+    };
+    const Vec2 outerStart = transform.Apply({columns.at[0], rows.at[0]});
+    const Vec2 outerEnd = transform.Apply({columns.at[5], rows.at[5]});
+    const bool isExact = transform.xAxis.y == 0 && transform.yAxis.x == 0 &&
+        std::abs(std::abs(transform.xAxis.x) - scale) <= scale / 4096 &&
+        std::abs(std::abs(transform.yAxis.y) - scale) <= scale / 4096 && isOnTexels(outerStart.x) &&
+        isOnTexels(outerStart.y) && isOnTexels(outerEnd.x) && isOnTexels(outerEnd.y);
+    const Sampling sampling = isExact ? Sampling::Exact : Sampling::Smooth;
+
     std::array<Vertex, 36> grid;
     for (std::size_t row = 0; row < 6; ++row) {
         const float y = rows.at[row];
@@ -153,7 +168,7 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     // An outline's ring covers nothing in the middle, and a circle has no straight edges.
     const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
     if (!hasMiddle || isRing) {
-        lay(outer, true, Sampling::Smooth);
+        lay(outer, true, sampling);
         return true;
     }
     // Apart, unblended pieces take a draw call of their own: only worth it for a large box.
@@ -161,10 +176,10 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     const Vec2 down = grid[25].position - grid[7].position;
     if (isFillOpaque && std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels) {
         // Past the steady depth every texel that filtering reads is alike.
-        lay(outer, true, Sampling::Smooth);
+        lay(outer, true, sampling);
         lay(std::span(Pieces).subspan(8), false, Sampling::Exact);
     } else {
-        lay(Pieces, true, Sampling::Smooth);
+        lay(Pieces, true, sampling);
     }
     return true;
 }

@@ -949,16 +949,32 @@ TEST_F(Drawing, ArtLaidTexelForPixelAndPlainShapesAreReadExactlyTheRestSmoothly)
     }
 
     // A rectangle and a box's opaque inside read only the middle of their pictures, wherever they
-    // lie; only the box's soft rim is read smoothly.
-    const Rect box{100.5f, 100.3f, 400, 300};
-    Draw([&](Painter& painter) {
-        painter.DrawRect({10.3f, 20.7f, 700, 1200}, Color::Hex(Red));
-        painter.DrawBox(box, {.color = Color::Hex(Blue), .radius = 40});
-    });
-    EXPECT_GT(renderer.PixelsSmoothed(), 0);
-    EXPECT_LT(renderer.PixelsSmoothed(), box.w * box.h / 4 / 5);
-    EXPECT_EQ(At(box.Center()), Blue);
-    EXPECT_EQ(At({50, 1000}), Red);
+    // lie. A box's rim and corners are read exactly where their texels fall on the pixels: where
+    // its edges lie a whole number of the corner picture's quarter pixels from the pixels'.
+    struct BoxCase {
+        const char* name;
+        Rect area;
+        float degrees;
+        double leastSmoothed, mostSmoothed; ///< in pixels
+    };
+    const BoxCase boxes[] = {
+        {"on whole pixels", {100, 100, 400, 300}, 0, 0, 0},
+        {"on quarter pixels", {100.5f, 101, 400, 300}, 0, 0, 0},
+        {"between them", {100.3f, 100, 400, 300}, 0, 1, 200 * 150 / 5.0},
+        {"turned", {100, 100, 400, 300}, 10, 1, 200 * 150 / 5.0},
+    };
+    for (const BoxCase& it : boxes) {
+        Draw([&](Painter& painter) {
+            painter.DrawRect({10.3f, 20.7f, 700, 1200}, Color::Hex(Red));
+            painter.PushTransform(Affine::About(it.area.Center(), it.degrees, {1, 1}));
+            painter.DrawBox(it.area, {.color = Color::Hex(Blue), .radius = 40});
+            painter.PopTransform();
+        });
+        EXPECT_GE(renderer.PixelsSmoothed(), it.leastSmoothed) << it.name;
+        EXPECT_LE(renderer.PixelsSmoothed(), it.mostSmoothed) << it.name;
+        EXPECT_EQ(At(it.area.Center()), Blue) << it.name;
+        EXPECT_EQ(At({50, 1000}), Red) << it.name;
+    }
 }
 
 TEST_F(Drawing, ArtReadSmoothlyStaysSmoothWhenExactShapesFollowIt)
