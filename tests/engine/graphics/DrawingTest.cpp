@@ -979,19 +979,29 @@ TEST_F(Drawing, ArtLaidTexelForPixelAndPlainShapesAreReadExactlyTheRestSmoothly)
 
 TEST_F(Drawing, ArtReadSmoothlyStaysSmoothWhenExactShapesFollowIt)
 {
-    // The frame's blue middle starts halfway through a pixel, which smooth reading mixes with
-    // its red border half and half; the rectangle after it is read exactly, from the same
-    // texture, whose sampling the driver takes at once.
+    // Half a pixel off, the frame is read smoothly; the rectangle after it is read exactly from
+    // the same texture, whose sampling the driver takes at once. The frame must show the same
+    // with the rectangle after it as without.
     const Sprite frame("Test/frame");
-    const auto scene = [&](Painter& painter) {
-        painter.DrawSprite(frame, {0, 0, 300, 300});
-        painter.DrawRect({400, 400, 100, 100}, Color::Hex(Green));
+    const Rect area{1, 1, 300, 300};
+    const auto scene = [&](bool withRect) {
+        return [&, withRect](Painter& painter) {
+            painter.DrawSprite(frame, area);
+            if (withRect)
+                painter.DrawRect({400, 400, 100, 100}, Color::Hex(Green));
+        };
     };
-    Draw(scene);
+    Draw(scene(false));
     display.WaitForArt();
-    Draw(scene);
-    const std::uint32_t edge = At({75, 150});
-    EXPECT_GT(edge >> 16 & 0xff, 0x20u);
-    EXPECT_GT(edge & 0xff, 0x20u);
+    Draw(scene(false));
+    EXPECT_GT(display.GetRenderer().PixelsSmoothed(), 0);
+    const Bitmap alone = picture;
+    Draw(scene(true));
     EXPECT_EQ(At({450, 450}), Green);
+    int differing = 0;
+    for (int y = 0; y <= 152; ++y) {
+        for (int x = 0; x <= 152; ++x)
+            differing += (alone.At(x, y) & White) != (picture.At(x, y) & White);
+    }
+    EXPECT_EQ(differing, 0);
 }
