@@ -12,6 +12,8 @@
 
 class ImageCache;
 class Window;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 /// How a texture is read for a pixel that does not fall on a texel's centre.
 enum class Sampling : std::uint8_t {
@@ -21,8 +23,6 @@ enum class Sampling : std::uint8_t {
     /// driver much less.
     Exact,
 };
-struct SDL_Renderer;
-struct SDL_Texture;
 
 struct Vertex {
     struct Rgba {
