@@ -75,6 +75,7 @@ void PrintSources(Session& session)
     fmt::print(stderr, "{}\n",
         Json(Json::Object{{"pixels", std::round(renderer.PixelsCovered())},
                  {"blended", std::round(renderer.PixelsBlended())},
+                 {"smoothed", std::round(renderer.PixelsSmoothed())},
                  {"triangles", renderer.Triangles()}, {"draw_calls", renderer.DrawCalls()},
                  {"sources", std::move(sources)}})
             .Dump());

@@ -4,10 +4,32 @@
 #include "engine/graphics/ImageCache.h"
 #include "engine/graphics/Renderer.h"
 
+#include <SDL_render.h>
+
 namespace {
 
 /// A 256-pixel square.
 constexpr float LeastUnblendedPixels = 256 * 256;
+
+/// Whether the quad at `corner`, spanned by `across` and `down` in pixels, lays the texels from
+/// `from` to `to` (fractions of the texture) one to a pixel with their centres on the pixels'.
+bool FallsOnTexels(SDL_Texture* texture, Vec2 corner, Vec2 across, Vec2 down, Vec2 from, Vec2 to)
+{
+    // Far below what the driver's filtering can tell from a texel's centre.
+    constexpr float Slack = 1.f / 512;
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) <= Slack; };
+    if (across.y != 0 || down.x != 0)
+        return false;
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+        return false;
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const Vec2 start = from * size;
+    const Vec2 texels = (to - from) * size;
+    return isWhole(corner.x) && isWhole(corner.y) && isWhole(start.x) && isWhole(start.y) &&
+        std::abs(std::abs(across.x) - std::abs(texels.x)) <= Slack &&
+        std::abs(std::abs(down.y) - std::abs(texels.y)) <= Slack;
+}
 
 } // namespace
 
@@ -91,6 +113,12 @@ Color Painter::Premultiplied(Color color, bool additive) const
     return {color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha};
 }
 
+bool Painter::IsWhite(const AtlasImage& image) const
+{
+    const AtlasImage& white = renderer.Images().White();
+    return image.texture == white.texture && image.uv == white.uv;
+}
+
 void Painter::NoteMissing(const Rect& area, float alpha)
 {
     const Rect pixels = clips.back().Intersection(transforms.back().BoundsOf(area));
@@ -116,7 +144,12 @@ void Painter::Blit(
     const bool blended = !image.opaque || upper.a < 255 || lower.a < 255 ||
         std::abs(across.x * down.y - across.y * down.x) < LeastUnblendedPixels;
 
-    Vertex* vertices = renderer.AddVertices(image.texture, 4, blended);
+    // The white square reads white wherever it is read.
+    const bool isExact =
+        IsWhite(image) || FallsOnTexels(image.texture, corner, across, down, from, to);
+
+    Vertex* vertices = renderer.AddVertices(
+        image.texture, 4, blended, isExact ? Sampling::Exact : Sampling::Smooth);
     vertices[0] = {corner, upper, from};
     vertices[1] = {corner + across, upper, {to.x, from.y}};
     vertices[2] = {corner + across + down, lower, to};
@@ -130,7 +163,8 @@ void Painter::DrawFan(
     if (!image.texture)
         return;
     const int count = static_cast<int>(points.size());
-    Vertex* vertex = renderer.AddVertices(image.texture, count);
+    Vertex* vertex = renderer.AddVertices(
+        image.texture, count, true, IsWhite(image) ? Sampling::Exact : Sampling::Smooth);
     for (const Vec2 point : points) {
         const Vec2 fraction{(point.x - area.x) / area.w, (point.y - area.y) / area.h};
         *vertex++ = {transforms.back().Apply(point), Vertex::Rgba::From(color),

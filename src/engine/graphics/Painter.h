@@ -117,6 +117,8 @@ private:
     /// Draws the part `source` (fractions) of an image over `area`; colours are premultiplied.
     void Blit(
         const AtlasImage& image, const Rect& area, const Rect& source, Color top, Color bottom);
+    /// Whether it is the white square that plain shapes are drawn with.
+    bool IsWhite(const AtlasImage& image) const;
     /// Tells the renderer that the picture for `area` is not ready.
     void NoteMissing(const Rect& area, float alpha);
     /// A picture, and the light that its flash adds.

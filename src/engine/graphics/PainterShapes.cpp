@@ -28,7 +28,9 @@ void DrawContours(Renderer& renderer, const Affine& transform, const Rect& area,
     const Vec2 half = area.Size() / 2;
     renderer.SetSource("rounded boxes");
 
-    Vertex* vertices = renderer.AddVertices(white.texture, perContour * contourCount);
+    // Every vertex reads the middle of the white square, so it is read exactly.
+    Vertex* vertices =
+        renderer.AddVertices(white.texture, perContour * contourCount, true, Sampling::Exact);
     for (int i = 0; i < perContour; ++i) {
         const int corner = i / (steps + 1);
         const Vec2 side{corner == 0 || corner == 3 ? 1.f : -1.f, corner < 2 ? 1.f : -1.f};
@@ -115,6 +117,21 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     const Axis columns = axis(area.x, area.w, corner->uv.x, corner->uv.w);
     const Axis rows = axis(area.y, area.h, corner->uv.y, corner->uv.h);
 
+    // The picture's texels fall on the centres of pixels where the box is neither turned nor
+    // stretched and its outer edges lie a whole number of the picture's texels from a pixel's
+    // centre; reading it exactly then shows the same as smoothly.
+    const auto isOnTexels = [detail](float edge) {
+        const float texels = (edge - 0.5f) * detail;
+        return std::abs(texels - std::round(texels)) <= 1.f / 512;
+    };
+    const Vec2 outerStart = transform.Apply({columns.at[0], rows.at[0]});
+    const Vec2 outerEnd = transform.Apply({columns.at[5], rows.at[5]});
+    const bool isExact = transform.xAxis.y == 0 && transform.yAxis.x == 0 &&
+        std::abs(std::abs(transform.xAxis.x) - scale) <= scale / 4096 &&
+        std::abs(std::abs(transform.yAxis.y) - scale) <= scale / 4096 && isOnTexels(outerStart.x) &&
+        isOnTexels(outerStart.y) && isOnTexels(outerEnd.x) && isOnTexels(outerEnd.y);
+    const Sampling sampling = isExact ? Sampling::Exact : Sampling::Smooth;
+
     std::array<Vertex, 36> grid;
     for (std::size_t row = 0; row < 6; ++row) {
         const float y = rows.at[row];
@@ -128,8 +145,8 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     struct Piece {
         std::size_t top, bottom, left, right;
     };
-    const auto lay = [&](std::span<const Piece> pieces, bool blended) {
-        Vertex* vertices = renderer.AddVertices(corner->texture, 36, blended);
+    const auto lay = [&](std::span<const Piece> pieces, bool blended, Sampling sampling) {
+        Vertex* vertices = renderer.AddVertices(corner->texture, 36, blended, sampling);
         std::ranges::copy(grid, vertices);
         for (const Piece& piece : pieces) {
             if (rows.at[piece.top] == rows.at[piece.bottom] ||
@@ -151,17 +168,18 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     // An outline's ring covers nothing in the middle, and a circle has no straight edges.
     const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
     if (!hasMiddle || isRing) {
-        lay(outer, true);
+        lay(outer, true, sampling);
         return true;
     }
     // Apart, unblended pieces take a draw call of their own: only worth it for a large box.
     const Vec2 across = grid[10].position - grid[7].position;
     const Vec2 down = grid[25].position - grid[7].position;
     if (isFillOpaque && std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels) {
-        lay(outer, true);
-        lay(std::span(Pieces).subspan(8), false);
+        // Past the steady depth every texel that filtering reads is alike.
+        lay(outer, true, sampling);
+        lay(std::span(Pieces).subspan(8), false, Sampling::Exact);
     } else {
-        lay(Pieces, true);
+        lay(Pieces, true, sampling);
     }
     return true;
 }
@@ -181,7 +199,7 @@ void Painter::DrawQuad(const std::array<Vec2, 4>& corners, const std::array<Colo
 {
     const AtlasImage& white = renderer.Images().White();
     renderer.SetSource("quads");
-    Vertex* vertices = renderer.AddVertices(white.texture, 4);
+    Vertex* vertices = renderer.AddVertices(white.texture, 4, true, Sampling::Exact);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         vertices[i] = {transforms.back().Apply(corners[i]),
             Vertex::Rgba::From(Premultiplied(colors[i])), white.uv.Center()};

@@ -90,6 +90,7 @@ void Renderer::BeginFrame(bool rehearsing)
     vertexCount = 0;
     pixelsCovered = 0;
     pixelsBlended = 0;
+    pixelsSmoothed = 0;
     missingUnits = 0;
     withheldTexts = 0;
     isRehearsal = rehearsing;
@@ -261,12 +262,13 @@ void Renderer::SetClip(const Rect& pixels)
     clipBottom = whole.Bottom() - ClipInset;
 }
 
-Vertex* Renderer::AddVertices(SDL_Texture* texture, int count, bool blended)
+Vertex* Renderer::AddVertices(SDL_Texture* texture, int count, bool blended, Sampling sampling)
 {
-    if (texture != batchTexture || blended != isBatchBlended) {
+    if (texture != batchTexture || blended != isBatchBlended || sampling != batchSampling) {
         Flush();
         batchTexture = texture;
         isBatchBlended = blended;
+        batchSampling = sampling;
     }
     firstVertex = vertexEnd;
     vertexEnd += count;
@@ -417,6 +419,8 @@ void Renderer::Count(int added, float area)
     pixelsCovered += static_cast<double>(area);
     if (isBatchBlended)
         pixelsBlended += static_cast<double>(area);
+    if (batchSampling == Sampling::Smooth)
+        pixelsSmoothed += static_cast<double>(area);
 }
 
 void Renderer::SetSource(std::string_view name)
@@ -443,6 +447,16 @@ void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     if (indexEnd > 0 && !isRehearsal) {
+        // The driver takes a texture's sampling at once rather than as the queued triangles are
+        // drawn, so those queued with the other one are drawn first.
+        const SDL_ScaleMode scaleMode =
+            batchSampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = scaleMode;
+        if (batchTexture && SDL_GetTextureScaleMode(batchTexture, &current) == 0 &&
+            current != scaleMode) {
+            SDL_RenderFlush(device.get());
+            SDL_SetTextureScaleMode(batchTexture, scaleMode);
+        }
         // The texture's blending is taken as the triangles are queued.
         SDL_BlendMode blending = SDL_BLENDMODE_NONE;
         if (!isBatchBlended) {

@@ -15,6 +15,15 @@ class Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
+/// How a texture is read for a pixel that does not fall on a texel's centre.
+enum class Sampling : std::uint8_t {
+    Smooth, ///< blends the four texels round it
+    /// Takes the nearest texel: for triangles whose pixels each fall on a texel's centre, or whose
+    /// texels round each pixel are all alike, where it shows the same as smooth and costs the
+    /// driver much less.
+    Exact,
+};
+
 struct Vertex {
     struct Rgba {
         std::uint8_t r, g, b, a;
@@ -34,9 +43,9 @@ struct Vertex {
     Vec2 uv;
 };
 
-/// Gathers a frame's triangles into as few draw calls as it can. Everything is blended one way,
-/// and triangles are cut to the clip here rather than by the driver, so only a change of texture
-/// ends a batch. Nothing it hands over lies outside the viewport, which spares the driver its own
+/// Gathers a frame's triangles into as few draw calls as it can. Triangles are cut to the clip
+/// here rather than by the driver, so only a change of texture, of blending or of sampling ends a
+/// batch. Nothing it hands over lies outside the viewport, which spares the driver its own
 /// clipping, by far its slowest way. `Painter` is its friendly face.
 class Renderer {
 public:
@@ -65,6 +74,8 @@ public:
     double PixelsCovered() const { return pixelsCovered; }
     /// Those of them that are blended with what lies under them, which costs the driver the most.
     double PixelsBlended() const { return pixelsBlended; }
+    /// Those of them read from a texture smoothly, which costs the driver more than exactly.
+    double PixelsSmoothed() const { return pixelsSmoothed; }
 
     /// Names what the triangles added next are drawn for. The name must outlive the frame.
     void SetSource(std::string_view name);
@@ -107,7 +118,8 @@ public:
     void SetClip(const Rect& pixels);
     /// Makes room for `count` vertices, which the triangles added next number from 0. Fill them
     /// in before adding the triangles. Unblended, they replace what lies under them.
-    Vertex* AddVertices(SDL_Texture* texture, int count, bool blended = true);
+    Vertex* AddVertices(
+        SDL_Texture* texture, int count, bool blended = true, Sampling sampling = Sampling::Smooth);
     void AddTriangle(int a, int b, int c);
     /// Two triangles, `a b c` and `a c d`.
     void AddQuad(int a, int b, int c, int d);
@@ -142,6 +154,7 @@ private:
     int vertexCount = 0;
     double pixelsCovered = 0;
     double pixelsBlended = 0;
+    double pixelsSmoothed = 0;
     float missingUnits = 0; ///< of the canvas, squared
     /// The field's picture, and the window's scale while it is drawn into.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> field;
@@ -156,6 +169,7 @@ private:
 
     SDL_Texture* batchTexture = nullptr;
     bool isBatchBlended = true;
+    Sampling batchSampling = Sampling::Smooth;
     /// Of the batch, the first `vertexEnd` and `indexEnd` of them.
     std::vector<Vertex> vertices;
     std::vector<int> indices;

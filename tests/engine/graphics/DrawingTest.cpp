@@ -93,7 +93,9 @@ TEST_F(Drawing, EveryLookOfSpritesShapesAndTextSharesOneDrawCall)
                 .outlineColor = Color::White});
         painter.DrawText(LayoutText("Hi", {}), {0, 200}, {.outlineWidth = 3});
     });
-    EXPECT_EQ(display.DrawCalls(), 1);
+    // Only where the plain shapes, read exactly, take turns with the art, read smoothly: the
+    // rectangle, and the box's inside.
+    EXPECT_EQ(display.DrawCalls(), 4);
     EXPECT_EQ(At({10, 10}), Red);
     EXPECT_EQ(At({50, 50}), Blue);
     EXPECT_EQ(At({150, 50}), White);
@@ -157,7 +159,8 @@ TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
     EXPECT_EQ(display.DrawCalls(), 0);
     EXPECT_TRUE(display.WaitForArt());
     Draw(scene);
-    EXPECT_EQ(display.DrawCalls(), 1);
+    // The art, then the rectangle, which is read exactly.
+    EXPECT_EQ(display.DrawCalls(), 2);
     EXPECT_EQ(At({250, 250}), Red);
     EXPECT_EQ(At({50, 50}), Green);
     EXPECT_EQ(At({150, 50}), Red);
@@ -441,11 +444,12 @@ TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
             for (std::size_t i = 0; i < it.clips.size(); ++i)
                 painter.PopClip();
         });
-        // One batch, cut by the box's opaque inside, which is laid unblended between two more.
+        // A batch for each change between art read smoothly and shapes read exactly, and the box's
+        // opaque inside laid unblended between its rim and the art after it.
         if (it.shown.IsEmpty())
             EXPECT_EQ(display.DrawCalls(), 0) << it.name;
         else
-            EXPECT_LE(display.DrawCalls(), 3) << it.name;
+            EXPECT_LE(display.DrawCalls(), 5) << it.name;
         const auto pixel = [](float canvas) { return static_cast<int>(std::lround(canvas / 2)); };
         int wrong = 0;
         for (int y = 0; y < picture.height; ++y) {
@@ -941,4 +945,89 @@ TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
     EXPECT_EQ(At({300, 116}), Red);
     EXPECT_EQ(At({106, 250}), White);
     EXPECT_EQ(At({120, 250}), Red);
+}
+
+TEST_F(Drawing, ArtLaidTexelForPixelAndPlainShapesAreReadExactlyTheRestSmoothly)
+{
+    // At half the canvas's size, the white square of 40 units is made at 8 pixels a unit: 640
+    // units of the canvas show it texel for pixel.
+    const Sprite white("Test/white");
+    struct Case {
+        const char* name;
+        Rect area;
+        bool isSmooth;
+    };
+    const Case cases[] = {
+        {"texel for pixel", {0, 0, 640, 640}, false},
+        {"half a pixel off", {1, 0, 640, 640}, true},
+        {"enlarged", {0, 0, 700, 700}, true},
+    };
+    const Renderer& renderer = display.GetRenderer();
+    for (const Case& it : cases) {
+        const auto draw = [&] {
+            Draw([&](Painter& painter) { painter.DrawSprite(white, it.area); });
+        };
+        draw();
+        display.WaitForArt();
+        draw();
+        EXPECT_EQ(renderer.PixelsSmoothed() > 0, it.isSmooth) << it.name;
+        EXPECT_EQ(At(it.area.Center()), White) << it.name;
+    }
+
+    // A rectangle and a box's opaque inside read only the middle of their pictures, wherever they
+    // lie. A box's rim and corners are read exactly where their texels fall on the pixels: where
+    // its edges lie a whole number of the corner picture's quarter pixels from the pixels'.
+    struct BoxCase {
+        const char* name;
+        Rect area;
+        float degrees;
+        double leastSmoothed, mostSmoothed; ///< in pixels
+    };
+    const BoxCase boxes[] = {
+        {"on whole pixels", {100, 100, 400, 300}, 0, 0, 0},
+        {"on quarter pixels", {100.5f, 101, 400, 300}, 0, 0, 0},
+        {"between them", {100.3f, 100, 400, 300}, 0, 1, 200 * 150 / 5.0},
+        {"turned", {100, 100, 400, 300}, 10, 1, 200 * 150 / 5.0},
+    };
+    for (const BoxCase& it : boxes) {
+        Draw([&](Painter& painter) {
+            painter.DrawRect({10.3f, 20.7f, 700, 1200}, Color::Hex(Red));
+            painter.PushTransform(Affine::About(it.area.Center(), it.degrees, {1, 1}));
+            painter.DrawBox(it.area, {.color = Color::Hex(Blue), .radius = 40});
+            painter.PopTransform();
+        });
+        EXPECT_GE(renderer.PixelsSmoothed(), it.leastSmoothed) << it.name;
+        EXPECT_LE(renderer.PixelsSmoothed(), it.mostSmoothed) << it.name;
+        EXPECT_EQ(At(it.area.Center()), Blue) << it.name;
+        EXPECT_EQ(At({50, 1000}), Red) << it.name;
+    }
+}
+
+TEST_F(Drawing, ArtReadSmoothlyStaysSmoothWhenExactShapesFollowIt)
+{
+    // Half a pixel off, the frame is read smoothly; the rectangle after it is read exactly from
+    // the same texture, whose sampling the driver takes at once. The frame must show the same
+    // with the rectangle after it as without.
+    const Sprite frame("Test/frame");
+    const Rect area{1, 1, 300, 300};
+    const auto scene = [&](bool withRect) {
+        return [&, withRect](Painter& painter) {
+            painter.DrawSprite(frame, area);
+            if (withRect)
+                painter.DrawRect({400, 400, 100, 100}, Color::Hex(Green));
+        };
+    };
+    Draw(scene(false));
+    display.WaitForArt();
+    Draw(scene(false));
+    EXPECT_GT(display.GetRenderer().PixelsSmoothed(), 0);
+    const Bitmap alone = picture;
+    Draw(scene(true));
+    EXPECT_EQ(At({450, 450}), Green);
+    int differing = 0;
+    for (int y = 0; y <= 152; ++y) {
+        for (int x = 0; x <= 152; ++x)
+            differing += (alone.At(x, y) & White) != (picture.At(x, y) & White);
+    }
+    EXPECT_EQ(differing, 0);
 }
