@@ -141,15 +141,16 @@ void Painter::Blit(
     const auto lower = top == bottom ? upper : Vertex::Rgba::From(bottom);
     // Blending opaque art changes nothing but the cost; only a large picture, such as the ground,
     // is worth the draw call that a change of blending takes.
-    const bool blended = !image.opaque || upper.a < 255 || lower.a < 255 ||
-        std::abs(across.x * down.y - across.y * down.x) < LeastUnblendedPixels;
+    const float pixels = std::abs(across.x * down.y - across.y * down.x);
+    const bool blended =
+        !image.opaque || upper.a < 255 || lower.a < 255 || pixels < LeastUnblendedPixels;
 
     // The white square reads white wherever it is read.
     const bool isExact =
         IsWhite(image) || FallsOnTexels(image.texture, corner, across, down, from, to);
 
     Vertex* vertices = renderer.AddVertices(
-        image.texture, 4, blended, isExact ? Sampling::Exact : Sampling::Smooth);
+        image.texture, 4, blended, isExact ? ExactSampling(pixels) : Sampling::Smooth);
     vertices[0] = {corner, upper, from};
     vertices[1] = {corner + across, upper, {to.x, from.y}};
     vertices[2] = {corner + across + down, lower, to};
@@ -164,7 +165,7 @@ void Painter::DrawFan(
         return;
     const int count = static_cast<int>(points.size());
     Vertex* vertex = renderer.AddVertices(
-        image.texture, count, true, IsWhite(image) ? Sampling::Exact : Sampling::Smooth);
+        image.texture, count, true, IsWhite(image) ? Sampling::Either : Sampling::Smooth);
     for (const Vec2 point : points) {
         const Vec2 fraction{(point.x - area.x) / area.w, (point.y - area.y) / area.h};
         *vertex++ = {transforms.back().Apply(point), Vertex::Rgba::From(color),

@@ -30,7 +30,7 @@ void DrawContours(Renderer& renderer, const Affine& transform, const Rect& area,
 
     // Every vertex reads the middle of the white square, so it is read exactly.
     Vertex* vertices =
-        renderer.AddVertices(white.texture, perContour * contourCount, true, Sampling::Exact);
+        renderer.AddVertices(white.texture, perContour * contourCount, true, Sampling::Either);
     for (int i = 0; i < perContour; ++i) {
         const int corner = i / (steps + 1);
         const Vec2 side{corner == 0 || corner == 3 ? 1.f : -1.f, corner < 2 ? 1.f : -1.f};
@@ -130,7 +130,9 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
         std::abs(std::abs(transform.xAxis.x) - scale) <= scale / 4096 &&
         std::abs(std::abs(transform.yAxis.y) - scale) <= scale / 4096 && isOnTexels(outerStart.x) &&
         isOnTexels(outerStart.y) && isOnTexels(outerEnd.x) && isOnTexels(outerEnd.y);
-    const Sampling sampling = isExact ? Sampling::Exact : Sampling::Smooth;
+    const Vec2 outerSize = outerEnd - outerStart;
+    const Sampling sampling =
+        isExact ? ExactSampling(std::abs(outerSize.x * outerSize.y)) : Sampling::Smooth;
 
     std::array<Vertex, 36> grid;
     for (std::size_t row = 0; row < 6; ++row) {
@@ -199,7 +201,7 @@ void Painter::DrawQuad(const std::array<Vec2, 4>& corners, const std::array<Colo
 {
     const AtlasImage& white = renderer.Images().White();
     renderer.SetSource("quads");
-    Vertex* vertices = renderer.AddVertices(white.texture, 4, true, Sampling::Exact);
+    Vertex* vertices = renderer.AddVertices(white.texture, 4, true, Sampling::Either);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         vertices[i] = {transforms.back().Apply(corners[i]),
             Vertex::Rgba::From(Premultiplied(colors[i])), white.uv.Center()};

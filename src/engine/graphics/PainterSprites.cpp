@@ -225,7 +225,7 @@ void Painter::DrawStrip(
     renderer.SetSource(sprite ? std::string_view(sprite.Id()) : "strips");
 
     Vertex* vertices = renderer.AddVertices(
-        image->texture, 2 * pairs, true, IsWhite(*image) ? Sampling::Exact : Sampling::Smooth);
+        image->texture, 2 * pairs, true, IsWhite(*image) ? Sampling::Either : Sampling::Smooth);
     for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(pairs); ++i) {
         const std::size_t pair = i / 2;
         const Vec2 fraction{

@@ -72,6 +72,14 @@ SDL_Rect ToPixels(const Rect& area)
 
 } // namespace
 
+Sampling ExactSampling(float pixels)
+{
+    // A batch of its own pays for itself over about a 128-pixel square; below it, ending batches
+    // between the art and the plain shapes of a crowd would cost more draw calls than it saves.
+    constexpr float LeastExactPixels = 128 * 128;
+    return pixels >= LeastExactPixels ? Sampling::Exact : Sampling::Either;
+}
+
 Renderer::Renderer(Window& window)
     : window(window), device(CreateDevice(window), SDL_DestroyRenderer),
       images(std::make_unique<ImageCache>(device.get())), field(nullptr, SDL_DestroyTexture)
@@ -91,6 +99,7 @@ void Renderer::BeginFrame(bool rehearsing)
     pixelsCovered = 0;
     pixelsBlended = 0;
     pixelsSmoothed = 0;
+    batchPixels = 0;
     missingUnits = 0;
     withheldTexts = 0;
     isRehearsal = rehearsing;
@@ -264,10 +273,14 @@ void Renderer::SetClip(const Rect& pixels)
 
 Vertex* Renderer::AddVertices(SDL_Texture* texture, int count, bool blended, Sampling sampling)
 {
-    if (texture != batchTexture || blended != isBatchBlended || sampling != batchSampling) {
+    const bool samplingClashes = sampling != Sampling::Either &&
+        batchSampling != Sampling::Either && sampling != batchSampling;
+    if (texture != batchTexture || blended != isBatchBlended || samplingClashes) {
         Flush();
         batchTexture = texture;
         isBatchBlended = blended;
+        batchSampling = sampling;
+    } else if (batchSampling == Sampling::Either) {
         batchSampling = sampling;
     }
     firstVertex = vertexEnd;
@@ -419,8 +432,7 @@ void Renderer::Count(int added, float area)
     pixelsCovered += static_cast<double>(area);
     if (isBatchBlended)
         pixelsBlended += static_cast<double>(area);
-    if (batchSampling == Sampling::Smooth)
-        pixelsSmoothed += static_cast<double>(area);
+    batchPixels += static_cast<double>(area);
 }
 
 void Renderer::SetSource(std::string_view name)
@@ -446,11 +458,14 @@ void Renderer::SetSource(std::string_view name)
 void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    if (batchSampling == Sampling::Smooth)
+        pixelsSmoothed += batchPixels;
+    batchPixels = 0;
     if (indexEnd > 0 && !isRehearsal) {
         // The driver takes a texture's sampling at once rather than as the queued triangles are
         // drawn, so those queued with the other one are drawn first.
         const SDL_ScaleMode scaleMode =
-            batchSampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+            batchSampling == Sampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
         SDL_ScaleMode current = scaleMode;
         if (batchTexture && SDL_GetTextureScaleMode(batchTexture, &current) == 0 &&
             current != scaleMode) {

@@ -22,7 +22,13 @@ enum class Sampling : std::uint8_t {
     /// texels round each pixel are all alike, where it shows the same as smooth and costs the
     /// driver much less.
     Exact,
+    /// Shows the same read either way, but covers too few pixels to be worth a draw call of its
+    /// own: it joins the open batch, and a batch of nothing else is read exactly.
+    Either,
 };
+
+/// How to read a draw of `pixels` pixels that shows the same whichever way it is read.
+Sampling ExactSampling(float pixels);
 
 struct Vertex {
     struct Rgba {
@@ -170,6 +176,8 @@ private:
     SDL_Texture* batchTexture = nullptr;
     bool isBatchBlended = true;
     Sampling batchSampling = Sampling::Smooth;
+    /// Pixels of the open batch, counted as smoothed or not once its sampling is settled.
+    double batchPixels = 0;
     /// Of the batch, the first `vertexEnd` and `indexEnd` of them.
     std::vector<Vertex> vertices;
     std::vector<int> indices;

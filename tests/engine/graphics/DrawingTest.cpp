@@ -93,9 +93,8 @@ TEST_F(Drawing, EveryLookOfSpritesShapesAndTextSharesOneDrawCall)
                 .outlineColor = Color::White});
         painter.DrawText(LayoutText("Hi", {}), {0, 200}, {.outlineWidth = 3});
     });
-    // Only where the plain shapes, read exactly, take turns with the art, read smoothly: the
-    // rectangle, and the box's inside.
-    EXPECT_EQ(display.DrawCalls(), 4);
+    // Small plain shapes, which read the same either way, join the art's batch.
+    EXPECT_EQ(display.DrawCalls(), 1);
     EXPECT_EQ(At({10, 10}), Red);
     EXPECT_EQ(At({50, 50}), Blue);
     EXPECT_EQ(At({150, 50}), White);
@@ -159,8 +158,8 @@ TEST_F(Drawing, ARehearsalAsksForTheArtAndHandsTheDriverNothing)
     EXPECT_EQ(display.DrawCalls(), 0);
     EXPECT_TRUE(display.WaitForArt());
     Draw(scene);
-    // The art, then the rectangle, which is read exactly.
-    EXPECT_EQ(display.DrawCalls(), 2);
+    // The rectangle, which reads the same either way, joins the art's batch.
+    EXPECT_EQ(display.DrawCalls(), 1);
     EXPECT_EQ(At({250, 250}), Red);
     EXPECT_EQ(At({50, 50}), Green);
     EXPECT_EQ(At({150, 50}), Red);
@@ -444,12 +443,12 @@ TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)
             for (std::size_t i = 0; i < it.clips.size(); ++i)
                 painter.PopClip();
         });
-        // A batch for each change between art read smoothly and shapes read exactly, and the box's
-        // opaque inside laid unblended between its rim and the art after it.
+        // The turned art, read smoothly; the box, large enough to be read exactly, with its opaque
+        // inside laid unblended; and the art after it.
         if (it.shown.IsEmpty())
             EXPECT_EQ(display.DrawCalls(), 0) << it.name;
         else
-            EXPECT_LE(display.DrawCalls(), 5) << it.name;
+            EXPECT_LE(display.DrawCalls(), 4) << it.name;
         const auto pixel = [](float canvas) { return static_cast<int>(std::lround(canvas / 2)); };
         int wrong = 0;
         for (int y = 0; y < picture.height; ++y) {
