@@ -17,8 +17,10 @@ namespace {
 /// After this many pictures made, once every one is taken and nothing waits, the memory that made
 /// them is given back.
 constexpr int GiveBackAfter = 64;
+#ifdef __GLIBC__
 /// Bytes from which a block has memory of its own.
-[[maybe_unused]] constexpr int LargeBlock = 256 << 10;
+constexpr int LargeBlock = 256 << 10;
+#endif
 
 /// A picture at least this large, in pixels, takes long enough to make that a screen opening
 /// waits for it most: it is made before the smaller ones asked for with it.
