@@ -1030,3 +1030,30 @@ TEST_F(Drawing, ArtReadSmoothlyStaysSmoothWhenExactShapesFollowIt)
     }
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(Drawing, AShapeThatOpensABatchIsCountedWithTheSamplingThatTheBatchSettlesOn)
+{
+    // After the large art laid unblended, the small rectangle, which reads the same either way,
+    // opens a batch; the art after it, not laid texel for pixel, makes that batch read smoothly,
+    // the rectangle's 50 by 50 pixels with it.
+    const Sprite white("Test/white");
+    const auto scene = [&](bool withRect) {
+        return [&, withRect](Painter& painter) {
+            painter.DrawSprite(white, {0, 640, 640, 640});
+            if (withRect)
+                painter.DrawRect({0, 700, 100, 100}, Color::Hex(Green));
+            painter.DrawSprite(white, {1, 0, 300, 300});
+        };
+    };
+    Draw(scene(false));
+    display.WaitForArt();
+    Draw(scene(false));
+    const Renderer& renderer = display.GetRenderer();
+    const double artAlone = renderer.PixelsSmoothed();
+    EXPECT_GT(artAlone, 0);
+    EXPECT_LT(artAlone, 160 * 160);
+    Draw(scene(true));
+    EXPECT_EQ(display.DrawCalls(), 2);
+    EXPECT_NEAR(renderer.PixelsSmoothed() - artAlone, 50 * 50, 1);
+    EXPECT_EQ(At({50, 750}), Green);
+}
