@@ -40,20 +40,23 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
     }
 }
 
-TEST(AtlasPacker, DoublesItsSideBeforeItEmptiesACell)
+TEST(AtlasPacker, GrowsToItsLargestBeforeItEmptiesACell)
 {
-    AtlasPacker packer(512, 1024);
+    // Straight from its first size to its largest, past the size between.
+    AtlasPacker packer(512, 2048);
     EXPECT_FALSE(packer.Allocate(512, 512, 1)->grew);
     const auto second = packer.Allocate(512, 512, 1);
     ASSERT_TRUE(second && second->grew && second->emptiedCells.empty());
-    EXPECT_EQ(packer.TextureSize(), 1024);
+    EXPECT_EQ(packer.TextureSize(), 2048);
     EXPECT_EQ((std::pair{second->x, second->y}), (std::pair{512, 0}));
-    packer.Allocate(512, 512, 1);
-    packer.Allocate(512, 512, 1);
+    for (int cell = 2; cell < 16; ++cell) {
+        const auto slot = packer.Allocate(512, 512, 1);
+        ASSERT_TRUE(slot && !slot->grew && slot->emptiedCells.empty()) << cell;
+    }
     EXPECT_FALSE(packer.Allocate(8, 8, 2));
     const auto emptied = packer.Allocate(8, 8, 5);
     EXPECT_TRUE(emptied && !emptied->emptiedCells.empty() && !emptied->grew);
-    EXPECT_EQ(packer.TextureSize(), 1024);
+    EXPECT_EQ(packer.TextureSize(), 2048);
 }
 
 TEST(AtlasPacker, EmptiesTheStalestCellButNoneThatIsOnScreen)
@@ -67,7 +70,7 @@ TEST(AtlasPacker, EmptiesTheStalestCellButNoneThatIsOnScreen)
     EXPECT_EQ(packer.Allocate(8, 8, 10)->cell, 2);
 }
 
-TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndGrowsOnlyAGrownTexture)
+TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndNeverGrowsTheTexture)
 {
     AtlasPacker growing(1024, 2048);
     growing.Allocate(8, 8, 1);
