@@ -106,6 +106,9 @@ class Game:
         self.set("PlayerInformation/presetDict/1", party + [""] * 3)
         self.set("PlayerInformation/guide_quest_level", GUIDE_LEVEL)
         self.send("restart\nenter\ndismiss")
+        # The records are read again at the start, as stored ones: the game must hold these levels.
+        for name, level in growth.common.items():
+            self.send(f"expect PlayerCommonStatLevelInformation/{name}_level {level}")
 
     def trial(self, stage):
         self.send(f"trial {stage}")
