@@ -10,6 +10,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 namespace {
 
 /// What the code, the tables and the templates ask for and the hero does not have.
@@ -67,6 +71,40 @@ std::string MissingOf(const CharacterListInformation& hero)
                                  fmt::join(missing, ", "));
 }
 
+/// The two pages that count the heroes by hand, read from the source tree.
+struct HandWrittenPages {
+    std::string readme = Read("README.md");
+    std::string skills = Read("docs/skills.md");
+
+    static std::string Read(const char* path)
+    {
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+};
+
+/// What the README's hero count and the table from hero to kit in docs/skills.md say wrong.
+std::string StalePages(const HandWrittenPages& pages)
+{
+    const auto heroes = DataManager::GetDataEnumerable<CharacterListInformation>();
+    std::vector<std::string> stale;
+    const auto released = std::ranges::count_if(heroes, [](const auto& hero) { return hero.show; });
+    std::smatch count;
+    if (!std::regex_search(pages.readme, count, std::regex(R"(It has\s+(\d+)\s+heroes)")))
+        stale.push_back("README.md does not say \"It has N heroes\"");
+    else if (count[1] != std::to_string(released))
+        stale.push_back(fmt::format("README.md says {} heroes, not {}", count[1].str(), released));
+    for (const auto& hero : heroes) {
+        const auto* name = DataManager::GetData<LocalizationInformation>(hero.name_loc_id);
+        const std::string row = fmt::format("| {} | {} |", hero.index, name ? name->eng : "");
+        if (pages.skills.find("\n" + row) == std::string::npos)
+            stale.push_back(fmt::format("docs/skills.md has no row \"{}\"", row));
+    }
+    return fmt::format("{}", fmt::join(stale, "; "));
+}
+
 } // namespace
 
 using HeroPieces = ShippedTables;
@@ -102,4 +140,20 @@ TEST_F(HeroPieces, AHeroWithOnlyItsRowIsToldEverythingInOneMessage)
     EXPECT_EQ(MissingOf(DataManager::Require<CharacterListInformation>("3")),
         R"(hero 3 (Hero_Pip) lacks: Item_info row "character_3", Locale row "hero_name_99", )"
         R"(Locale row "skill_desc_99")");
+}
+
+TEST_F(HeroPieces, TheReadmeAndTheKitTableNameEveryHero)
+{
+    const HandWrittenPages pages;
+    ASSERT_FALSE(pages.readme.empty() || pages.skills.empty()) << "run from the source folder";
+    EXPECT_EQ(StalePages(pages), "");
+
+    // A 33rd hero that the pages do not know of yet.
+    const auto heroes =
+        std::ranges::count_if(DataManager::GetDataEnumerable<CharacterListInformation>(),
+            &CharacterListInformation::show);
+    tables.Set(E::Chart::Char_list, "90", R"({"name_loc_id": "hero_name_3", "show": 1})").Load();
+    EXPECT_EQ(StalePages(pages),
+        fmt::format(R"(README.md says {} heroes, not {}; docs/skills.md has no row "| 90 | Pip |")",
+            heroes, heroes + 1));
 }

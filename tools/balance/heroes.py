@@ -98,11 +98,17 @@ class Game:
         for member in party:
             self.set(f"PlayerCharacterInformation/characterDict/{member}",
                      {"id": member, "level": growth.level, "grade": growth.stars})
+        # A whole record is read as a stored one: without the mark, its attack speed level would
+        # count the old steps of 0.002 and be cut to a fifth.
         self.set("PlayerCommonStatLevelInformation",
-                 {f"{name}_level": level for name, level in growth.common.items()})
+                 {f"{name}_level": level for name, level in growth.common.items()}
+                 | {"atk_speed_in_hundredths": True})
         self.set("PlayerInformation/presetDict/1", party + [""] * 3)
         self.set("PlayerInformation/guide_quest_level", GUIDE_LEVEL)
         self.send("restart\nenter\ndismiss")
+        # The records are read again at the start, as stored ones: the game must hold these levels.
+        for name, level in growth.common.items():
+            self.send(f"expect PlayerCommonStatLevelInformation/{name}_level {level}")
 
     def trial(self, stage):
         self.send(f"trial {stage}")

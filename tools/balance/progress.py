@@ -2,10 +2,11 @@
 """Measures the game's pace with the simulated player, and writes the tables of docs/balance.md.
 
 Each seed is played twice: in one sitting up to guide level 61, and for an hour a day up to the last
-guide quest; on a release build the whole takes about ten minutes, the second part most of it. A
-whole run rewrites the page's two tables and the digest of the tables that were played, which is
-taken before the first game starts; --check says whether the tables have changed since. --quick
-plays only the first part and prints its table without touching the page.
+guide quest; on a release build the whole takes about ten minutes, and about 15 on a quick one
+(--playtest build/quick/playtest), the second part most of it. A whole run rewrites the page's two
+tables and the digest of the tables that were played, which is taken before the first game starts;
+--check says whether the tables have changed since. --quick plays only the first part and prints
+its table without touching the page.
 """
 import argparse
 import hashlib
@@ -39,7 +40,10 @@ def check():
         return True
     print(f"The tables have changed since docs/balance.md was measured (digest "
           f"{measured[1] if measured else 'missing'}, now {digest()}). To measure again:\n"
-          f"  cmake --build --preset release --target playtest && {MEASURE}", file=sys.stderr)
+          f"  cmake --build --preset release --target playtest && {MEASURE}\n"
+          f"or, on a quick build (about 15 minutes, one of them the first part):\n"
+          f"  cmake --build --preset quick --target playtest && "
+          f"{MEASURE} --playtest build/quick/playtest", file=sys.stderr)
     return False
 
 
