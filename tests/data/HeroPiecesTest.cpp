@@ -98,7 +98,13 @@ std::string StalePages(const HandWrittenPages& pages)
         stale.push_back(fmt::format("README.md says {} heroes, not {}", count[1].str(), released));
     for (const auto& hero : heroes) {
         const auto* name = DataManager::GetData<LocalizationInformation>(hero.name_loc_id);
-        const std::string row = fmt::format("| {} | {} |", hero.index, name ? name->eng : "");
+        if (!name) {
+            stale.push_back(
+                fmt::format("docs/skills.md cannot name hero {} until Locale has \"{}\"",
+                    hero.index, hero.name_loc_id));
+            continue;
+        }
+        const std::string row = fmt::format("| {} | {} |", hero.index, name->eng);
         if (pages.skills.find("\n" + row) == std::string::npos)
             stale.push_back(fmt::format("docs/skills.md has no row \"{}\"", row));
     }
@@ -152,8 +158,12 @@ TEST_F(HeroPieces, TheReadmeAndTheKitTableNameEveryHero)
     const auto heroes =
         std::ranges::count_if(DataManager::GetDataEnumerable<CharacterListInformation>(),
             &CharacterListInformation::show);
-    tables.Set(E::Chart::Char_list, "90", R"({"name_loc_id": "hero_name_3", "show": 1})").Load();
+    tables.Set(E::Chart::Char_list, "90", R"({"name_loc_id": "hero_name_3", "show": 1})")
+        .Set(E::Chart::Char_list, "91", R"({"name_loc_id": "hero_name_91"})")
+        .Load();
     EXPECT_EQ(StalePages(pages),
-        fmt::format(R"(README.md says {} heroes, not {}; docs/skills.md has no row "| 90 | Pip |")",
+        fmt::format(
+            R"(README.md says {} heroes, not {}; docs/skills.md has no row "| 90 | Pip |"; )"
+            R"(docs/skills.md cannot name hero 91 until Locale has "hero_name_91")",
             heroes, heroes + 1));
 }
