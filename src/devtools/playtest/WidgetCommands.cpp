@@ -1,3 +1,4 @@
+#include "core/text/Localization.h"
 #include "core/ui/UIManager.h"
 #include "devtools/playtest/BossAudit.h"
 #include "devtools/playtest/CommandTable.h"
@@ -39,10 +40,18 @@ std::string OneLine(std::string text)
     return text;
 }
 
+/// `text WIDGET TEXT`, or `text WIDGET @key` for the key's text in the language being played, so
+/// that one script checks a label in both languages.
 void ExpectText(Arguments& arguments)
 {
     const std::string path = arguments.Word();
-    const std::string expected = arguments.Rest();
+    std::string expected = arguments.Rest();
+    if (expected.starts_with('@')) {
+        const std::string key = expected.substr(1);
+        expected = OneLine(std::string(Localization::Instance().GetLocalizationInformation(key)));
+        if (expected.empty())
+            throw CommandError("there is no text " + key);
+    }
     const ui::Widget* widget = Touch::Visible(path);
     if (!widget)
         throw CommandError(path + " is not visible");

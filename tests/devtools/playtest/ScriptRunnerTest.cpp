@@ -227,6 +227,34 @@ TEST_F(Playtest, TheHudShowsWhatWasSet)
     }
 }
 
+TEST_F(Playtest, ALabelIsCheckedByItsTextKeyInEitherLanguage)
+{
+    const std::string options = R"(enter
+        dismiss
+        tap UIOption/menuButton
+        tap UIOption/Options
+        )";
+    for (const char* language : {"eng", "kor"}) {
+        const ApplicationOptions played{.dataDir = folder,
+            .clockStart = DateTime(2027, 1, 4),
+            .language = language,
+            .headless = true};
+        const auto run = [&](const std::string& text) {
+            std::istringstream script(text);
+            errors.str("");
+            return RunScript(played, folder, script, output, errors);
+        };
+        EXPECT_TRUE(run(options + "text GameOptionPage/autoDarkModeSlide @ui_switch_on"))
+            << language << ": " << errors.str();
+        EXPECT_FALSE(run(options + "text GameOptionPage/autoDarkModeSlide @ui_switch_off"));
+        EXPECT_NE(errors.str().find("shows \""), std::string::npos) << errors.str();
+        EXPECT_FALSE(run(options + "text GameOptionPage/autoDarkModeSlide @ui_switch_sideways"));
+        EXPECT_NE(errors.str().find("there is no text ui_switch_sideways"), std::string::npos)
+            << errors.str();
+        std::filesystem::remove_all(folder);
+    }
+}
+
 TEST_F(Playtest, GuideReportsEachQuestAndFailsWhenItsTimeIsUp)
 {
     EXPECT_FALSE(Run("enter\nplay 0.1\nguide 3\nguide 200 0.1\n"));
