@@ -1,6 +1,6 @@
 #include "battle/heroes/Marin.h"
 #include "core/text/Localization.h"
-#include "engine/base/Assets.h"
+#include "data/loading/Charts.h"
 #include "support/SkillBattle.h"
 
 #include <regex>
@@ -10,7 +10,8 @@ namespace {
 /// Every hero of the shipped table, read as the cases are made.
 std::vector<int> HeroIds()
 {
-    const Json rows = Json::Parse(Assets::Read("Json/Char_list.json"));
+    // Read as the game reads it, so a slip in the file is named with the file and its line.
+    const Json rows = Charts::ReadShipped(E::Chart::Char_list);
     std::vector<int> ids;
     for (const Json& row : rows.AsArray())
         ids.push_back(std::stoi(row.At("index").AsString()));
