@@ -6,8 +6,10 @@
 
 namespace {
 
-/// The fewest pixels inside a box's edges for them to be drawn unblended where they are opaque.
-constexpr float LeastUnblendedPixels = 64 * 64;
+/// The fewest pixels inside a box's edges for them to be drawn unblended where they are opaque:
+/// below about a 128-pixel square, the draw calls that they would split off cost the driver more
+/// than blending them does.
+constexpr float LeastUnblendedPixels = 128 * 128;
 
 /// A rounded rectangle's edge at some depth inside it, and its colours there (premultiplied).
 struct Contour {
@@ -130,9 +132,6 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
         std::abs(std::abs(transform.xAxis.x) - scale) <= scale / 4096 &&
         std::abs(std::abs(transform.yAxis.y) - scale) <= scale / 4096 && isOnTexels(outerStart.x) &&
         isOnTexels(outerStart.y) && isOnTexels(outerEnd.x) && isOnTexels(outerEnd.y);
-    const Vec2 outerSize = outerEnd - outerStart;
-    const Sampling sampling =
-        isExact ? ExactSampling(std::abs(outerSize.x * outerSize.y)) : Sampling::Smooth;
 
     std::array<Vertex, 36> grid;
     for (std::size_t row = 0; row < 6; ++row) {
@@ -147,18 +146,35 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     struct Piece {
         std::size_t top, bottom, left, right;
     };
-    const auto lay = [&](std::span<const Piece> pieces, bool blended, Sampling sampling) {
-        Vertex* vertices = renderer.AddVertices(corner->texture, 36, blended, sampling);
+    const auto at = [](std::size_t row, std::size_t column) { return row * 6 + column; };
+    const auto isEmpty = [&](const Piece& piece) {
+        return rows.at[piece.top] == rows.at[piece.bottom] ||
+            columns.at[piece.left] == columns.at[piece.right];
+    };
+    // How the pieces are read is weighed by the pixels that they cover, so a thin ring round a
+    // large box joins the open batch rather than ending it.
+    const auto lay = [&](std::span<const Piece> pieces, bool blended, bool isExactHere) {
+        float pixels = 0;
+        for (const Piece& piece : pieces) {
+            if (isEmpty(piece))
+                continue;
+            const Vec2 across = grid[at(piece.bottom, piece.right)].position -
+                grid[at(piece.top, piece.left)].position;
+            const Vec2 down = grid[at(piece.bottom, piece.left)].position -
+                grid[at(piece.top, piece.right)].position;
+            pixels += std::abs(across.x * down.y - across.y * down.x) / 2;
+        }
+        Vertex* vertices = renderer.AddVertices(
+            corner->texture, 36, blended, isExactHere ? ExactSampling(pixels) : Sampling::Smooth);
         std::ranges::copy(grid, vertices);
         for (const Piece& piece : pieces) {
-            if (rows.at[piece.top] == rows.at[piece.bottom] ||
-                columns.at[piece.left] == columns.at[piece.right])
+            if (isEmpty(piece))
                 continue;
-            const auto at = [](std::size_t row, std::size_t column) {
-                return static_cast<int>(row * 6 + column);
+            const auto number = [&](std::size_t row, std::size_t column) {
+                return static_cast<int>(at(row, column));
             };
-            renderer.AddQuad(at(piece.top, piece.left), at(piece.top, piece.right),
-                at(piece.bottom, piece.right), at(piece.bottom, piece.left));
+            renderer.AddQuad(number(piece.top, piece.left), number(piece.top, piece.right),
+                number(piece.bottom, piece.right), number(piece.bottom, piece.left));
         }
     };
     // The corners and the outer parts of the straight edges, then the middle and the steady parts
@@ -170,7 +186,7 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     // An outline's ring covers nothing in the middle, and a circle has no straight edges.
     const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
     if (!hasMiddle || isRing) {
-        lay(outer, true, sampling);
+        lay(outer, true, isExact);
         return true;
     }
     // Apart, unblended pieces take a draw call of their own: only worth it for a large box.
@@ -178,10 +194,10 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     const Vec2 down = grid[25].position - grid[7].position;
     if (isFillOpaque && std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels) {
         // Past the steady depth every texel that filtering reads is alike.
-        lay(outer, true, sampling);
-        lay(std::span(Pieces).subspan(8), false, Sampling::Exact);
+        lay(outer, true, isExact);
+        lay(std::span(Pieces).subspan(8), false, true);
     } else {
-        lay(Pieces, true, sampling);
+        lay(Pieces, true, isExact);
     }
     return true;
 }

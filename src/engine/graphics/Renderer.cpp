@@ -92,6 +92,7 @@ void Renderer::BeginFrame(bool rehearsing)
 {
     images->BeginFrame();
     drawCalls = 0;
+    samplingChanges = 0;
     triangles = 0;
     trianglesBefore = 0;
     pixelsBefore = 0;
@@ -458,19 +459,27 @@ void Renderer::SetSource(std::string_view name)
 void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    if (batchSampling == Sampling::Smooth)
+    // A batch that shows the same either way is read as its texture is read now, unless it
+    // covers enough pixels to pay for a change of sampling.
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (batchTexture)
+        SDL_GetTextureScaleMode(batchTexture, &current);
+    const bool isExact = batchSampling == Sampling::Exact ||
+        (batchSampling == Sampling::Either &&
+            ExactSampling(static_cast<float>(batchPixels)) == Sampling::Exact);
+    const SDL_ScaleMode scaleMode = batchSampling == Sampling::Smooth ? SDL_ScaleModeLinear
+        : isExact                                                     ? SDL_ScaleModeNearest
+                                                                      : current;
+    if (scaleMode == SDL_ScaleModeLinear)
         pixelsSmoothed += batchPixels;
     batchPixels = 0;
     if (indexEnd > 0 && !isRehearsal) {
         // The driver takes a texture's sampling at once rather than as the queued triangles are
         // drawn, so those queued with the other one are drawn first.
-        const SDL_ScaleMode scaleMode =
-            batchSampling == Sampling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-        SDL_ScaleMode current = scaleMode;
-        if (batchTexture && SDL_GetTextureScaleMode(batchTexture, &current) == 0 &&
-            current != scaleMode) {
+        if (batchTexture && current != scaleMode) {
             SDL_RenderFlush(device.get());
             SDL_SetTextureScaleMode(batchTexture, scaleMode);
+            ++samplingChanges;
         }
         // The texture's blending is taken as the triangles are queued.
         SDL_BlendMode blending = SDL_BLENDMODE_NONE;

@@ -23,7 +23,8 @@ enum class Sampling : std::uint8_t {
     /// driver much less.
     Exact,
     /// Shows the same read either way, but covers too few pixels to be worth a draw call of its
-    /// own: it joins the open batch, and a batch of nothing else is read exactly.
+    /// own: it joins the open batch. A batch of nothing else is read as its texture is read at
+    /// the time, or exactly when it covers enough pixels to pay for the change.
     Either,
 };
 
@@ -71,6 +72,9 @@ public:
     float PixelScale() const { return pixelScale; }
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
+    /// Of the last frame: the times that a texture's sampling was changed, each of which makes the
+    /// driver take the triangles queued before it.
+    int SamplingChanges() const { return samplingChanges; }
     /// Handed to the driver in the last frame, which takes three vertices of its own for each.
     int Triangles() const { return triangles; }
     /// Of our own in the last frame, which the triangles share.
@@ -156,6 +160,7 @@ private:
     Vec2 windowSize;
     bool isRehearsal = false;
     int drawCalls = 0;
+    int samplingChanges = 0;
     int triangles = 0;
     int vertexCount = 0;
     double pixelsCovered = 0;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -1056,4 +1057,61 @@ TEST_F(Drawing, AShapeThatOpensABatchIsCountedWithTheSamplingThatTheBatchSettles
     EXPECT_EQ(display.DrawCalls(), 2);
     EXPECT_NEAR(renderer.PixelsSmoothed() - artAlone, 50 * 50, 1);
     EXPECT_EQ(At({50, 750}), Green);
+}
+
+TEST_F(Drawing, ATexturesSamplingChangesOnlyForADrawLargeEnoughToPayForIt)
+{
+    // After the frame read smoothly, half a pixel off. Counted in a frame like the one before it,
+    // as in play, where the texture keeps the sampling that the frame before left it with.
+    const Sprite frame("Test/frame");
+    const Sprite white("Test/white");
+    struct Case {
+        const char* name;
+        std::function<void(Painter&)> after;
+        int drawCalls, samplingChanges;
+        Vec2 probe;
+        std::uint32_t color;
+    };
+    const Case cases[] = {
+        {"a thin ring round a large box",
+            [](Painter& painter) {
+                painter.DrawBox({100, 400, 400, 300},
+                    {.color = Color::Clear,
+                        .radius = 40,
+                        .outlineWidth = 4,
+                        .outlineColor = Color::White});
+            },
+            1, 0, {300, 402}, White},
+        {"a box whose opaque inside is small",
+            [](Painter& painter) {
+                painter.DrawBox({100, 400, 200, 200}, {.color = Color::Hex(Blue), .radius = 20});
+            },
+            1, 0, {200, 500}, Blue},
+        {"a small shape alone after a picture with a texture of its own",
+            [&](Painter& painter) {
+                painter.DrawSprite(frame, {0, 0, 1100, 1100});
+                painter.DrawRect({100, 1150, 50, 50}, Color::Hex(Green));
+            },
+            3, 0, {125, 1175}, Green},
+        // At half the canvas's size the white square of 640 units is laid texel for pixel, over
+        // more than a 128-pixel square: read exactly, and smoothly again for the next frame.
+        {"a large picture laid texel for pixel",
+            [&](Painter& painter) { painter.DrawSprite(white, {0, 640, 640, 640}); }, 2, 2,
+            {320, 960}, White},
+    };
+    const Renderer& renderer = display.GetRenderer();
+    for (const Case& it : cases) {
+        const auto scene = [&](Painter& painter) {
+            painter.DrawSprite(frame, {1, 1, 300, 300});
+            it.after(painter);
+        };
+        Draw(scene);
+        display.WaitForArt();
+        Draw(scene);
+        Draw(scene);
+        EXPECT_EQ(display.DrawCalls(), it.drawCalls) << it.name;
+        EXPECT_EQ(renderer.SamplingChanges(), it.samplingChanges) << it.name;
+        EXPECT_GT(renderer.PixelsSmoothed(), 0) << it.name;
+        EXPECT_EQ(At(it.probe), it.color) << it.name;
+    }
 }
