@@ -227,6 +227,8 @@ void Renderer::EndFrame()
     SetSource({});
     lastBySource = std::exchange(bySource, {});
     lastPixelsBySource = std::exchange(pixelsBySource, {});
+    lastBlendedBySource = std::exchange(blendedBySource, {});
+    lastSmoothedBySource = std::exchange(smoothedBySource, {});
 }
 
 void Renderer::Present()
@@ -433,6 +435,22 @@ void Renderer::Count(int added, float area)
     if (isBatchBlended)
         pixelsBlended += static_cast<double>(area);
     batchPixels += static_cast<double>(area);
+    if (isCounting) {
+        AddTo(batchBySource, source, static_cast<double>(area));
+        if (isBatchBlended)
+            AddTo(blendedBySource, source, static_cast<double>(area));
+    }
+}
+
+void Renderer::AddTo(SourcePixels& counts, std::string_view name, double added)
+{
+    // A few dozen sources, the same ones over and over: known by their address.
+    const auto counted = std::ranges::find(
+        counts, name.data(), [](const auto& entry) { return entry.first.data(); });
+    if (counted != counts.end())
+        counted->second += added;
+    else if (added > 0)
+        counts.emplace_back(name, added);
 }
 
 void Renderer::SetSource(std::string_view name)
@@ -458,9 +476,13 @@ void Renderer::SetSource(std::string_view name)
 void Renderer::Flush()
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    if (batchSampling == Sampling::Smooth)
+    if (batchSampling == Sampling::Smooth) {
         pixelsSmoothed += batchPixels;
+        for (const auto& [name, pixels] : batchBySource)
+            AddTo(smoothedBySource, name, pixels);
+    }
     batchPixels = 0;
+    batchBySource.clear();
     if (indexEnd > 0 && !isRehearsal) {
         // The driver takes a texture's sampling at once rather than as the queued triangles are
         // drawn, so those queued with the other one are drawn first.

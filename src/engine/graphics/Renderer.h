@@ -93,6 +93,10 @@ public:
     using SourcePixels = std::vector<std::pair<std::string_view, double>>;
     /// The pixels that they cover, by source, while counting.
     const SourcePixels& PixelsBySource() const { return lastPixelsBySource; }
+    /// Of those, the pixels blended, by source, while counting.
+    const SourcePixels& BlendedBySource() const { return lastBlendedBySource; }
+    /// Of those, the pixels read smoothly, by source, while counting.
+    const SourcePixels& SmoothedBySource() const { return lastSmoothedBySource; }
     /// The share of the canvas where the last frame lacks pictures that are still being made.
     float MissingShare() const;
     /// Pixels of the present target.
@@ -144,6 +148,8 @@ private:
     void Flush();
     /// Counts triangles added, and the pixels that they cover.
     void Count(int added, float area);
+    /// Adds pixels to a source's count.
+    static void AddTo(SourcePixels& counts, std::string_view name, double added);
     bool IsFramed() const;
     /// Frames the canvas in a window of another shape, and draws in it from then on.
     void CoverCanvas();
@@ -172,6 +178,10 @@ private:
     double pixelsBefore = 0;
     SourceCounts bySource, lastBySource;
     SourcePixels pixelsBySource, lastPixelsBySource;
+    SourcePixels blendedBySource, lastBlendedBySource;
+    SourcePixels smoothedBySource, lastSmoothedBySource;
+    /// The open batch's pixels by source, while counting, until its sampling is settled.
+    SourcePixels batchBySource;
 
     SDL_Texture* batchTexture = nullptr;
     bool isBatchBlended = true;
