@@ -8,9 +8,6 @@ namespace {
 
 /// The fewest pixels inside a box's edges for them to be drawn unblended where they are opaque.
 constexpr float LeastUnblendedPixels = 64 * 64;
-/// The same for a gradient, whose rows more round its colours anew, by a level at most: only
-/// the largest panels, such as the bottom menu's.
-constexpr float LeastUnblendedGradientPixels = 256 * 256;
 
 /// A rounded rectangle's edge at some depth inside it, and its colours there (premultiplied).
 struct Contour {
@@ -91,8 +88,10 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     const float steady = std::ceil((isRing ? made.fall.to : made.rise.to) * detail) / detail + 0.5f;
     const auto isOpaque = [](Color color) { return Vertex::Rgba::From(color).a == 255; };
     // Drawn unblended there, a fill in a colour without transparency shows the same and costs the
-    // driver less; a ring's inside is left out, since it adds nothing.
+    // driver less; a ring's inside is left out, since it adds nothing. A gradient keeps its rows,
+    // since each one more would round its colours anew.
     const bool isFillOpaque = !isRing && isOpaque(top) && isOpaque(bottom);
+    const bool mightSplit = isRing || (isFillOpaque && top == bottom);
 
     // Each axis: the outer edges, where the steady part starts, where the corners end, and where
     // those lie in the picture. Split at the steady part, or with it where the corners end.
@@ -115,7 +114,6 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
         return Axis{{from, edge, inner, to - (inner - from), to - (edge - from), to},
             {uv(0), edgeUv, cornerUv, cornerUv, edgeUv, uv(0)}};
     };
-    const bool mightSplit = isRing || isFillOpaque;
     Axis columns = axis(area.x, area.w, corner->uv.x, corner->uv.w, mightSplit);
     Axis rows = axis(area.y, area.h, corner->uv.y, corner->uv.h, mightSplit);
     // An outline's ring covers nothing in the middle, and a circle has no straight edges.
@@ -124,9 +122,8 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     const Vec2 steadyStart = transform.Apply({columns.at[1], rows.at[1]});
     const Vec2 across = transform.Apply({columns.at[4], rows.at[1]}) - steadyStart;
     const Vec2 down = transform.Apply({columns.at[1], rows.at[4]}) - steadyStart;
-    const float steadyPixels = std::abs(across.x * down.y - across.y * down.x);
     const bool laysUnblended = isFillOpaque && hasMiddle &&
-        steadyPixels >= (top == bottom ? LeastUnblendedPixels : LeastUnblendedGradientPixels);
+        std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels;
     // Laid all in one, a fill needs no stops at the steady part: its pieces would be cut in two
     // along lines that the picture is read the same on. Fewer and larger pieces cost the driver
     // less, most of all in the many small boxes of health bars.

@@ -946,6 +946,42 @@ TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
     EXPECT_EQ(At({120, 250}), Red);
 }
 
+TEST_F(Drawing, ABoxLaidInOneDrawTakesNinePiecesAndALargeOnesOpaqueInsideThirteen)
+{
+    // In pixels at half the canvas's size.
+    struct Case {
+        const char* name;
+        Rect area;
+        BoxStyle style;
+        int triangles;
+        bool isBlended;
+    };
+    const Case cases[] = {
+        // A health bar: too small for its inside to be drawn apart, so nothing splits its edges.
+        {"small opaque", {100, 100, 98, 24}, {.color = Color::Hex(Green), .radius = 6}, 18, true},
+        {"small see-through", {100, 100, 98, 24},
+            {.color = Color::Hex(Green).WithAlpha(0.5f), .radius = 6}, 18, true},
+        {"small gradient", {100, 100, 98, 24},
+            {.color = Color::Hex(Red), .bottomColor = Color::Hex(Blue), .radius = 6}, 18, true},
+        // Its inside drawn unblended, and its edges split where they turn steady.
+        {"large opaque", {100, 100, 400, 200}, {.color = Color::Hex(Green), .radius = 20}, 26,
+            false},
+    };
+    const Renderer& renderer = display.GetRenderer();
+    for (const Case& it : cases) {
+        SCOPED_TRACE(it.name);
+        Draw([&](Painter& painter) { painter.DrawBox(it.area, it.style); });
+        // With the soft rim of half a pixel round it.
+        const double pixels = (it.area.w / 2 + 1) * (it.area.h / 2 + 1);
+        EXPECT_EQ(renderer.Triangles(), it.triangles);
+        EXPECT_NEAR(renderer.PixelsCovered(), pixels, pixels * 0.02);
+        if (it.isBlended)
+            EXPECT_NEAR(renderer.PixelsBlended(), pixels, pixels * 0.02);
+        else
+            EXPECT_LT(renderer.PixelsBlended(), pixels / 5);
+    }
+}
+
 TEST_F(Drawing, ArtLaidTexelForPixelAndPlainShapesAreReadExactlyTheRestSmoothly)
 {
     // At half the canvas's size, the white square of 40 units is made at 8 pixels a unit: 640
