@@ -168,7 +168,7 @@ void Renderer::EndSurround()
     CoverCanvas();
 }
 
-bool Renderer::BeginField(float scale)
+bool Renderer::BeginField(float scale, float shownBottom)
 {
     if (IsInField() || !(pixelScale > scale))
         return false;
@@ -177,6 +177,7 @@ bool Renderer::BeginField(float scale)
     pixelScale = scale;
     const int width = static_cast<int>(std::lround(CanvasSize::Width * scale));
     const int height = static_cast<int>(std::lround(CanvasSize::Height * scale));
+    fieldBottom = std::clamp(std::ceil(shownBottom * scale), 0.f, static_cast<float>(height));
     SetArea({0, 0, static_cast<float>(width), static_cast<float>(height)});
     if (isRehearsal)
         return true;
@@ -212,12 +213,19 @@ void Renderer::EndField()
         return;
     SDL_SetRenderTarget(device.get(), nullptr);
     SDL_RenderSetViewport(device.get(), &canvas);
-    const SDL_Rect whole{0, 0, canvas.w, canvas.h};
-    SDL_RenderCopy(device.get(), field.get(), nullptr, &whole);
+    int width = 0, height = 0;
+    SDL_QueryTexture(field.get(), nullptr, nullptr, &width, &height);
+    if (fieldBottom <= 0 || height <= 0)
+        return;
+    // The part shown, in the same proportion of the canvas as of the field.
+    const SDL_Rect shown{0, 0, width, static_cast<int>(fieldBottom)};
+    const SDL_FRect onCanvas{0, 0, static_cast<float>(canvas.w),
+        static_cast<float>(canvas.h) * fieldBottom / static_cast<float>(height)};
+    SDL_RenderCopyF(device.get(), field.get(), &shown, &onCanvas);
     ++drawCalls;
     SetSource("the field, enlarged");
     triangles += 2;
-    pixelsCovered += static_cast<double>(whole.w) * whole.h;
+    pixelsCovered += static_cast<double>(onCanvas.w) * static_cast<double>(onCanvas.h);
 }
 
 void Renderer::EndFrame()

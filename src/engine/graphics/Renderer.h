@@ -4,6 +4,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/CanvasSize.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,8 +119,10 @@ public:
     /// Draws what follows, until `EndField`, into a picture of the canvas at `scale` pixels to a
     /// canvas unit, which `EndField` lays over the canvas, scaled to it and unblended. Pixel
     /// coordinates and `PixelScale` are the picture's meanwhile. False, and nothing changes, when
-    /// the canvas has no more pixels than that in the window: it is then drawn straight in.
-    bool BeginField(float scale);
+    /// the canvas has no more pixels than that in the window: it is then drawn straight in. Only
+    /// the canvas above `shownBottom`, in canvas units, is laid over; below it, something opaque
+    /// hides the field.
+    bool BeginField(float scale, float shownBottom = CanvasSize::Height);
     void EndField();
     /// Whether drawing goes into the field's picture.
     bool IsInField() const { return windowPixelScale > 0; }
@@ -171,6 +174,7 @@ private:
     /// The field's picture, and the window's scale while it is drawn into.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> field;
     float windowPixelScale = 0;
+    float fieldBottom = 0; ///< in the field's pixels: what is laid over the canvas
     int withheldTexts = 0;
     std::string_view source;
     bool isCounting = false;

@@ -909,6 +909,41 @@ TEST_F(Drawing, TheWorldInALargeWindowIsDrawnAtTheFieldsSizeAndEnlarged)
     }
 }
 
+TEST_F(Drawing, TheWorldUnderAnOpaquePanelAcrossTheCanvasIsNotDrawn)
+{
+    Spawn(R"("Camera": {"size": 15})");
+    // Green over the whole canvas, and more.
+    Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Ground", "color": "#00ff00"})");
+    Object& panel = World::SceneRoot().CreateChild();
+    WorldView::Current().CoverBelow(panel.AddComponent<Camera>(), 1000);
+    const Renderer& renderer = display.GetRenderer();
+
+    // In pixels at half the canvas's size: the world stops a unit under the panel's top.
+    DrawWorld();
+    EXPECT_NEAR(renderer.PixelsCovered(), 360.0 * 500, 360);
+    EXPECT_EQ(At({360, 990}), Green);
+    EXPECT_EQ(At({360, 1010}), Page);
+
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    const auto draw = [&] {
+        return large.Capture([](Painter& painter) { WorldView::Current().Draw(painter); });
+    };
+    draw();
+    large.WaitForArt();
+    Bitmap shown = draw();
+    // The field and its enlarged copy stop there too.
+    EXPECT_NEAR(large.GetRenderer().PixelsCovered(), 720.0 * 1000 + 1440.0 * 2000, 2 * 1440);
+    EXPECT_EQ(shown.At(720, 1990) & White, Green);
+    EXPECT_EQ(shown.At(720, 2010) & White, Page);
+
+    // With the panel gone, all of it is drawn.
+    panel.SetActive(false);
+    shown = draw();
+    EXPECT_NEAR(large.GetRenderer().PixelsCovered(), 720.0 * 1280 + 1440.0 * 2560, 2 * 1440);
+    EXPECT_EQ(shown.At(720, 2500) & White, Green);
+}
+
 TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
 {
     const Rect area{100, 100, 400, 300};
