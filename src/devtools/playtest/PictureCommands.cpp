@@ -68,9 +68,16 @@ void PrintSources(Session& session)
     for (const auto& [pixels, source] : byPixels) {
         const auto triangles = std::ranges::find(
             renderer.TrianglesBySource(), source, [](const auto& entry) { return entry.first; });
+        const auto share = [&](const Renderer::SourcePixels& counts) {
+            const auto counted =
+                std::ranges::find(counts, source, [](const auto& entry) { return entry.first; });
+            return counted == counts.end() ? 0. : std::round(counted->second);
+        };
         sources.emplace_back(
             Json::Object{{"source", source.empty() ? "other" : std::string(source)},
-                {"triangles", triangles->second}, {"pixels", std::round(pixels)}});
+                {"triangles", triangles->second}, {"pixels", std::round(pixels)},
+                {"blended", share(renderer.BlendedBySource())},
+                {"smoothed", share(renderer.SmoothedBySource())}});
     }
     fmt::print(stderr, "{}\n",
         Json(Json::Object{{"pixels", std::round(renderer.PixelsCovered())},

@@ -72,16 +72,17 @@ void Painter::PopClip()
     renderer.SetClip(clips.back());
 }
 
-void Painter::BeginField(float scale)
+void Painter::BeginField(float scale, float shownBottom)
 {
-    if (renderer.BeginField(scale)) {
+    const Rect shown{0, 0, CanvasSize::Width, std::clamp(shownBottom, 0.f, CanvasSize::Height)};
+    if (renderer.BeginField(scale, shown.h)) {
         const Affine toField = Affine::From({}, 0, {scale, scale});
         // The first transform takes the canvas to the window's pixels.
         transforms.push_back(toField * transforms.front().Inverse() * transforms.back());
-        clips.push_back(toField.BoundsOf({0, 0, CanvasSize::Width, CanvasSize::Height}));
+        clips.push_back(toField.BoundsOf(shown));
     } else {
         transforms.push_back(transforms.back());
-        clips.push_back(clips.back());
+        clips.push_back(clips.back().Intersection(transforms.front().BoundsOf(shown)));
     }
     renderer.SetClip(clips.back());
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
+#include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Sprite.h"
 
 #include <array>
@@ -69,8 +70,9 @@ public:
     /// Draws what follows, until `EndField`, at no more than `scale` pixels to a canvas unit, into
     /// a picture that is then scaled over the whole canvas: for the world, whose cost would
     /// otherwise grow with the window's pixels. Pushes a transform and a clip, which `EndField`
-    /// pops. A window with no more pixels than that is drawn in straight.
-    void BeginField(float scale);
+    /// pops. A window with no more pixels than that is drawn in straight. Nothing of it is drawn
+    /// below `shownBottom`, in canvas units, where something opaque across the canvas hides it.
+    void BeginField(float scale, float shownBottom = CanvasSize::Height);
     void EndField();
 
     /// False when all of `area` is clipped away or off the canvas.

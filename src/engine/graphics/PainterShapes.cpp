@@ -93,15 +93,15 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
     // driver less; a ring's inside is left out, since it adds nothing. A gradient keeps its rows,
     // since each one more would round its colours anew.
     const bool isFillOpaque = !isRing && isOpaque(top) && isOpaque(bottom);
-    const bool isSplit = isRing || (isFillOpaque && top == bottom);
+    const bool mightSplit = isRing || (isFillOpaque && top == bottom);
 
     // Each axis: the outer edges, where the steady part starts, where the corners end, and where
-    // those lie in the picture.
+    // those lie in the picture. Split at the steady part, or with it where the corners end.
     struct Axis {
         std::array<float, 6> at;
         std::array<float, 6> uv;
     };
-    const auto axis = [&](float start, float length, float uvStart, float uvLength) {
+    const auto axis = [&](float start, float length, float uvStart, float uvLength, bool isSplit) {
         const float from = start - feather;
         const float to = start + length + feather;
         const float middle = (from + to) / 2;
@@ -116,8 +116,23 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
         return Axis{{from, edge, inner, to - (inner - from), to - (edge - from), to},
             {uv(0), edgeUv, cornerUv, cornerUv, edgeUv, uv(0)}};
     };
-    const Axis columns = axis(area.x, area.w, corner->uv.x, corner->uv.w);
-    const Axis rows = axis(area.y, area.h, corner->uv.y, corner->uv.h);
+    Axis columns = axis(area.x, area.w, corner->uv.x, corner->uv.w, mightSplit);
+    Axis rows = axis(area.y, area.h, corner->uv.y, corner->uv.h, mightSplit);
+    // An outline's ring covers nothing in the middle, and a circle has no straight edges.
+    const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
+    // Apart, unblended pieces take a draw call of their own: only worth it for a large box.
+    const Vec2 steadyStart = transform.Apply({columns.at[1], rows.at[1]});
+    const Vec2 across = transform.Apply({columns.at[4], rows.at[1]}) - steadyStart;
+    const Vec2 down = transform.Apply({columns.at[1], rows.at[4]}) - steadyStart;
+    const bool laysUnblended = isFillOpaque && hasMiddle &&
+        std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels;
+    // Laid all in one, a fill needs no stops at the steady part: its pieces would be cut in two
+    // along lines that the picture is read the same on. Fewer and larger pieces cost the driver
+    // less, most of all in the many small boxes of health bars.
+    if (!isRing && !laysUnblended && mightSplit) {
+        columns = axis(area.x, area.w, corner->uv.x, corner->uv.w, false);
+        rows = axis(area.y, area.h, corner->uv.y, corner->uv.h, false);
+    }
 
     // The picture's texels fall on the centres of pixels where the box is neither turned nor
     // stretched and its outer edges lie a whole number of the picture's texels from a pixel's
@@ -183,16 +198,9 @@ bool DrawCornerSlices(Renderer& renderer, const Affine& transform, const Rect& a
         {0, 1, 2, 3}, {4, 5, 2, 3}, {2, 3, 0, 1}, {2, 3, 4, 5}, {2, 3, 2, 3}, {1, 2, 2, 3},
         {3, 4, 2, 3}, {2, 3, 1, 2}, {2, 3, 3, 4}}};
     const auto outer = std::span(Pieces).first(8);
-    // An outline's ring covers nothing in the middle, and a circle has no straight edges.
-    const bool hasMiddle = BoxCorner::Coverage(shape, reach, reach) > 0;
     if (!hasMiddle || isRing) {
         lay(outer, true, isExact);
-        return true;
-    }
-    // Apart, unblended pieces take a draw call of their own: only worth it for a large box.
-    const Vec2 across = grid[10].position - grid[7].position;
-    const Vec2 down = grid[25].position - grid[7].position;
-    if (isFillOpaque && std::abs(across.x * down.y - across.y * down.x) >= LeastUnblendedPixels) {
+    } else if (laysUnblended) {
         // Past the steady depth every texel that filtering reads is alike.
         lay(outer, true, isExact);
         lay(std::span(Pieces).subspan(8), false, true);

@@ -169,7 +169,7 @@ void Renderer::EndSurround()
     CoverCanvas();
 }
 
-bool Renderer::BeginField(float scale)
+bool Renderer::BeginField(float scale, float shownBottom)
 {
     if (IsInField() || !(pixelScale > scale))
         return false;
@@ -178,6 +178,7 @@ bool Renderer::BeginField(float scale)
     pixelScale = scale;
     const int width = static_cast<int>(std::lround(CanvasSize::Width * scale));
     const int height = static_cast<int>(std::lround(CanvasSize::Height * scale));
+    fieldBottom = std::clamp(std::ceil(shownBottom * scale), 0.f, static_cast<float>(height));
     SetArea({0, 0, static_cast<float>(width), static_cast<float>(height)});
     if (isRehearsal)
         return true;
@@ -213,12 +214,19 @@ void Renderer::EndField()
         return;
     SDL_SetRenderTarget(device.get(), nullptr);
     SDL_RenderSetViewport(device.get(), &canvas);
-    const SDL_Rect whole{0, 0, canvas.w, canvas.h};
-    SDL_RenderCopy(device.get(), field.get(), nullptr, &whole);
+    int width = 0, height = 0;
+    SDL_QueryTexture(field.get(), nullptr, nullptr, &width, &height);
+    if (fieldBottom <= 0 || height <= 0)
+        return;
+    // The part shown, in the same proportion of the canvas as of the field.
+    const SDL_Rect shown{0, 0, width, static_cast<int>(fieldBottom)};
+    const SDL_FRect onCanvas{0, 0, static_cast<float>(canvas.w),
+        static_cast<float>(canvas.h) * fieldBottom / static_cast<float>(height)};
+    SDL_RenderCopyF(device.get(), field.get(), &shown, &onCanvas);
     ++drawCalls;
     SetSource("the field, enlarged");
     triangles += 2;
-    pixelsCovered += static_cast<double>(whole.w) * whole.h;
+    pixelsCovered += static_cast<double>(onCanvas.w) * static_cast<double>(onCanvas.h);
 }
 
 void Renderer::EndFrame()
@@ -228,6 +236,8 @@ void Renderer::EndFrame()
     SetSource({});
     lastBySource = std::exchange(bySource, {});
     lastPixelsBySource = std::exchange(pixelsBySource, {});
+    lastBlendedBySource = std::exchange(blendedBySource, {});
+    lastSmoothedBySource = std::exchange(smoothedBySource, {});
 }
 
 void Renderer::Present()
@@ -434,6 +444,22 @@ void Renderer::Count(int added, float area)
     if (isBatchBlended)
         pixelsBlended += static_cast<double>(area);
     batchPixels += static_cast<double>(area);
+    if (isCounting) {
+        AddTo(batchBySource, source, static_cast<double>(area));
+        if (isBatchBlended)
+            AddTo(blendedBySource, source, static_cast<double>(area));
+    }
+}
+
+void Renderer::AddTo(SourcePixels& counts, std::string_view name, double added)
+{
+    // A few dozen sources, the same ones over and over: known by their address.
+    const auto counted = std::ranges::find(
+        counts, name.data(), [](const auto& entry) { return entry.first.data(); });
+    if (counted != counts.end())
+        counted->second += added;
+    else if (added > 0)
+        counts.emplace_back(name, added);
 }
 
 void Renderer::SetSource(std::string_view name)
@@ -470,9 +496,13 @@ void Renderer::Flush()
     const SDL_ScaleMode scaleMode = batchSampling == Sampling::Smooth ? SDL_ScaleModeLinear
         : isExact                                                     ? SDL_ScaleModeNearest
                                                                       : current;
-    if (scaleMode == SDL_ScaleModeLinear)
+    if (scaleMode == SDL_ScaleModeLinear) {
         pixelsSmoothed += batchPixels;
+        for (const auto& [name, pixels] : batchBySource)
+            AddTo(smoothedBySource, name, pixels);
+    }
     batchPixels = 0;
+    batchBySource.clear();
     if (indexEnd > 0 && !isRehearsal) {
         // The driver takes a texture's sampling at once rather than as the queued triangles are
         // drawn, so those queued with the other one are drawn first.

@@ -4,6 +4,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/CanvasSize.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,10 @@ public:
     using SourcePixels = std::vector<std::pair<std::string_view, double>>;
     /// The pixels that they cover, by source, while counting.
     const SourcePixels& PixelsBySource() const { return lastPixelsBySource; }
+    /// Of those, the pixels blended, by source, while counting.
+    const SourcePixels& BlendedBySource() const { return lastBlendedBySource; }
+    /// Of those, the pixels read smoothly, by source, while counting.
+    const SourcePixels& SmoothedBySource() const { return lastSmoothedBySource; }
     /// The share of the canvas where the last frame lacks pictures that are still being made.
     float MissingShare() const;
     /// Pixels of the present target.
@@ -118,8 +123,10 @@ public:
     /// Draws what follows, until `EndField`, into a picture of the canvas at `scale` pixels to a
     /// canvas unit, which `EndField` lays over the canvas, scaled to it and unblended. Pixel
     /// coordinates and `PixelScale` are the picture's meanwhile. False, and nothing changes, when
-    /// the canvas has no more pixels than that in the window: it is then drawn straight in.
-    bool BeginField(float scale);
+    /// the canvas has no more pixels than that in the window: it is then drawn straight in. Only
+    /// the canvas above `shownBottom`, in canvas units, is laid over; below it, something opaque
+    /// hides the field.
+    bool BeginField(float scale, float shownBottom = CanvasSize::Height);
     void EndField();
     /// Whether drawing goes into the field's picture.
     bool IsInField() const { return windowPixelScale > 0; }
@@ -148,6 +155,8 @@ private:
     void Flush();
     /// Counts triangles added, and the pixels that they cover.
     void Count(int added, float area);
+    /// Adds pixels to a source's count.
+    static void AddTo(SourcePixels& counts, std::string_view name, double added);
     bool IsFramed() const;
     /// Frames the canvas in a window of another shape, and draws in it from then on.
     void CoverCanvas();
@@ -170,6 +179,7 @@ private:
     /// The field's picture, and the window's scale while it is drawn into.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> field;
     float windowPixelScale = 0;
+    float fieldBottom = 0; ///< in the field's pixels: what is laid over the canvas
     int withheldTexts = 0;
     std::string_view source;
     bool isCounting = false;
@@ -177,6 +187,10 @@ private:
     double pixelsBefore = 0;
     SourceCounts bySource, lastBySource;
     SourcePixels pixelsBySource, lastPixelsBySource;
+    SourcePixels blendedBySource, lastBlendedBySource;
+    SourcePixels smoothedBySource, lastSmoothedBySource;
+    /// The open batch's pixels by source, while counting, until its sampling is settled.
+    SourcePixels batchBySource;
 
     SDL_Texture* batchTexture = nullptr;
     bool isBatchBlended = true;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Keyframes.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/ParticleEmitter.h"
@@ -42,6 +43,22 @@ bool WorldView::IsCovered() const
         covers, [](const Ref<Component>& cover) { return cover && cover->IsActiveAndEnabled(); });
 }
 
+void WorldView::CoverBelow(Component& panel, float top)
+{
+    std::erase_if(bands, [&](const auto& band) { return !band.first || band.first == &panel; });
+    bands.emplace_back(panel, top);
+}
+
+float WorldView::ShownBottom() const
+{
+    float bottom = CanvasSize::Height;
+    for (const auto& [panel, top] : bands) {
+        if (panel && panel->IsActiveAndEnabled())
+            bottom = std::min(bottom, top);
+    }
+    return bottom;
+}
+
 void WorldView::Add(Drawable& drawable)
 {
     drawable.slot = drawables.size();
@@ -74,7 +91,7 @@ void WorldView::Draw(Painter& painter)
             item.drawable->layer, item.drawable->order, item.depth, item.drawable->serial);
     });
 
-    painter.BeginField(LargestFieldScale);
+    painter.BeginField(LargestFieldScale, ShownBottom());
     painter.PushTransform(Camera::View() * Drawable::ToPainter().Inverse());
     for (const Item& item : items)
         item.drawable->Draw(painter, item.placement);

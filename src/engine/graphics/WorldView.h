@@ -16,6 +16,11 @@ public:
     /// The world is not drawn for as long as `screen`, which hides all of it, is active.
     void CoverWith(Component& screen);
     bool IsCovered() const;
+    /// While `panel` is active, the canvas below `top`, in canvas units, lies under it, which is
+    /// opaque across the canvas's width: the world is not drawn there.
+    void CoverBelow(Component& panel, float top);
+    /// Where the world stops being seen, in canvas units from the canvas's top.
+    float ShownBottom() const;
     /// The host says whether its frames reach anyone's eyes: not while its window is minimised,
     /// nor in a run that draws nothing. They do unless it says otherwise.
     void SetWatched(bool watched) { isWatched = watched; }
@@ -50,6 +55,7 @@ private:
     std::vector<Drawable*> drawables;
     std::vector<Item> items;
     std::vector<Ref<Component>> covers;
+    std::vector<std::pair<Ref<Component>, float>> bands;
     std::uint64_t lastSerial = 0;
     bool isWatched = true;
 };

@@ -910,6 +910,41 @@ TEST_F(Drawing, TheWorldInALargeWindowIsDrawnAtTheFieldsSizeAndEnlarged)
     }
 }
 
+TEST_F(Drawing, TheWorldUnderAnOpaquePanelAcrossTheCanvasIsNotDrawn)
+{
+    Spawn(R"("Camera": {"size": 15})");
+    // Green over the whole canvas, and more.
+    Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Ground", "color": "#00ff00"})");
+    Object& panel = World::SceneRoot().CreateChild();
+    WorldView::Current().CoverBelow(panel.AddComponent<Camera>(), 1000);
+    const Renderer& renderer = display.GetRenderer();
+
+    // In pixels at half the canvas's size: the world stops a unit under the panel's top.
+    DrawWorld();
+    EXPECT_NEAR(renderer.PixelsCovered(), 360.0 * 500, 360);
+    EXPECT_EQ(At({360, 990}), Green);
+    EXPECT_EQ(At({360, 1010}), Page);
+
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    const auto draw = [&] {
+        return large.Capture([](Painter& painter) { WorldView::Current().Draw(painter); });
+    };
+    draw();
+    large.WaitForArt();
+    Bitmap shown = draw();
+    // The field and its enlarged copy stop there too.
+    EXPECT_NEAR(large.GetRenderer().PixelsCovered(), 720.0 * 1000 + 1440.0 * 2000, 2 * 1440);
+    EXPECT_EQ(shown.At(720, 1990) & White, Green);
+    EXPECT_EQ(shown.At(720, 2010) & White, Page);
+
+    // With the panel gone, all of it is drawn.
+    panel.SetActive(false);
+    shown = draw();
+    EXPECT_NEAR(large.GetRenderer().PixelsCovered(), 720.0 * 1280 + 1440.0 * 2560, 2 * 1440);
+    EXPECT_EQ(shown.At(720, 2500) & White, Green);
+}
+
 TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
 {
     const Rect area{100, 100, 400, 300};
@@ -945,6 +980,42 @@ TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
     EXPECT_EQ(At({300, 116}), Red);
     EXPECT_EQ(At({106, 250}), White);
     EXPECT_EQ(At({120, 250}), Red);
+}
+
+TEST_F(Drawing, ABoxLaidInOneDrawTakesNinePiecesAndALargeOnesOpaqueInsideThirteen)
+{
+    // In pixels at half the canvas's size.
+    struct Case {
+        const char* name;
+        Rect area;
+        BoxStyle style;
+        int triangles;
+        bool isBlended;
+    };
+    const Case cases[] = {
+        // A health bar: too small for its inside to be drawn apart, so nothing splits its edges.
+        {"small opaque", {100, 100, 98, 24}, {.color = Color::Hex(Green), .radius = 6}, 18, true},
+        {"small see-through", {100, 100, 98, 24},
+            {.color = Color::Hex(Green).WithAlpha(0.5f), .radius = 6}, 18, true},
+        {"small gradient", {100, 100, 98, 24},
+            {.color = Color::Hex(Red), .bottomColor = Color::Hex(Blue), .radius = 6}, 18, true},
+        // Its inside drawn unblended, and its edges split where they turn steady.
+        {"large opaque", {100, 100, 400, 200}, {.color = Color::Hex(Green), .radius = 20}, 26,
+            false},
+    };
+    const Renderer& renderer = display.GetRenderer();
+    for (const Case& it : cases) {
+        SCOPED_TRACE(it.name);
+        Draw([&](Painter& painter) { painter.DrawBox(it.area, it.style); });
+        // With the soft rim of half a pixel round it.
+        const double pixels = (it.area.w / 2 + 1) * (it.area.h / 2 + 1);
+        EXPECT_EQ(renderer.Triangles(), it.triangles);
+        EXPECT_NEAR(renderer.PixelsCovered(), pixels, pixels * 0.02);
+        if (it.isBlended)
+            EXPECT_NEAR(renderer.PixelsBlended(), pixels, pixels * 0.02);
+        else
+            EXPECT_LT(renderer.PixelsBlended(), pixels / 5);
+    }
 }
 
 TEST_F(Drawing, ArtLaidTexelForPixelAndPlainShapesAreReadExactlyTheRestSmoothly)

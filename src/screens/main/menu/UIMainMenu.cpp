@@ -7,6 +7,8 @@
 #include "battle/managers/FortressManager.h"
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
+#include "engine/graphics/CanvasSize.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/scene/Clock.h"
 #include "player/PlayerEvents.h"
 #include "player/rules/Utility.h"
@@ -105,7 +107,8 @@ Node UIMainMenu::Layout()
         MenuButton(Menu::Summon, UI_CLICK(OnClick_Summon)),
         MenuButton(Menu::Shop, UI_CLICK(OnClick_Shop)))
         .Dock(Anchor::Bottom)
-        .Margin({-Overhang, 0, -Overhang, 0});
+        .Margin({-Overhang, 0, -Overhang, 0})
+        .As(band);
 }
 
 Node UIMainMenu::MenuButton(Menu entry, ui::Handler onClick, Node extra)
@@ -150,6 +153,13 @@ void UIMainMenu::Awake()
 
 void UIMainMenu::LateUpdate()
 {
+    // Opaque across the canvas, the menu hides the battle under it, which need not be drawn. Its
+    // top edge is soft for half a pixel, and the battle stays drawn a unit under it; while the
+    // menu fades or lies elsewhere, all of it is drawn.
+    const Rect shown = band->CanvasRect();
+    const bool hides = band->CanvasAlpha() >= 1 && shown.x <= 0 &&
+        shown.Right() >= CanvasSize::Width && shown.Bottom() >= CanvasSize::Height;
+    WorldView::Current().CoverBelow(*this, hides ? shown.y + 1 : CanvasSize::Height);
     // A window may close without the menu, as Escape closes it.
     if (menu != Menu::None && !Route::To(EntryOf(menu).window).Find()) {
         menu = Menu::None;

@@ -59,5 +59,7 @@ private:
 
     UI_ARRAY(ui::Widget, menuFaces, closeFaces);
     UI_FIELD(ui::Widget, heroNotiGO, rarityBG);
+    /// The menu's own strip, opaque across the canvas.
+    UI_FIELD(ui::Widget, band);
     UI_FIELD(ui::Label, notiText);
 };
