@@ -1,9 +1,13 @@
 #include "battle/hud/BattleHud.h"
+#include "core/ui/Theme.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/ui/Canvas.h"
 #include "screens/main/MainScreens.h"
+#include "screens/main/menu/UIMainMenu.h"
 #include "skills/SkillComponents.h"
 #include "support/BattleField.h"
 #include "support/UiTest.h"
@@ -26,7 +30,9 @@ protected:
         world.Run(2.2);
     }
 
-    Bitmap Frame(bool withScreens)
+    Bitmap Frame(bool withScreens) { return Frame(display, withScreens); }
+
+    static Bitmap Frame(Display& display, bool withScreens)
     {
         return display.Capture([withScreens](Painter& painter) {
             WorldView::Current().DrawSurround(painter);
@@ -81,6 +87,58 @@ TEST_F(PanelsOverTheBattle, HideWhatPassesUnderThem)
         // ...and nothing of them comes through it, around the text and icons or under them.
         EXPECT_EQ(Differing(screen, crowdedScreen, capsule), 0);
     }
+}
+
+TEST_F(PanelsOverTheBattle, TheBattleLeftUndrawnUnderTheBottomMenuLeavesNoMark)
+{
+    UIMainMenu* menu = UIMainMenu::Find();
+    ASSERT_TRUE(menu);
+    WorldView& view = WorldView::Current();
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    Frame(large, true);
+    large.WaitForArt();
+
+    // Each frame drawn with the battle cut at the menu and again whole looks the same, in a window
+    // drawn straight in and in one whose field is enlarged.
+    const auto expectUnmarked = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        for (Display* shown : {&display, &large}) {
+            const Bitmap cut = Frame(*shown, true);
+            const float bottom = view.ShownBottom();
+            view.CoverBelow(*menu, CanvasSize::Height);
+            const Bitmap whole = Frame(*shown, true);
+            view.CoverBelow(*menu, bottom);
+            EXPECT_EQ(Differing(cut, whole, {0, 0, float(cut.width), float(cut.height)}), 0);
+        }
+    };
+    world.Frame();
+    const float resting = view.ShownBottom();
+    EXPECT_LT(resting, CanvasSize::Height);
+    EXPECT_GT(resting, CanvasSize::Height - 2 * theme::MenuHeight);
+    expectUnmarked("at rest");
+
+    // Sliding down and back, the cut follows the menu's top from frame to frame.
+    menu->OffsetTo({0, theme::MenuHeight / 2}, 0.2f);
+    for (int frame = 0; frame < 8; ++frame) {
+        world.Frame();
+        expectUnmarked(fmt::format("sliding down, frame {}", frame));
+    }
+    EXPECT_GT(view.ShownBottom(), resting);
+    menu->OffsetTo({}, 0.2f);
+    world.Run(0.3);
+    EXPECT_EQ(view.ShownBottom(), resting);
+
+    // Faded or hidden, it hides nothing, and all of the battle is drawn.
+    menu->alpha = 0.5f;
+    world.Frame();
+    EXPECT_EQ(view.ShownBottom(), CanvasSize::Height);
+    menu->alpha = 1;
+    UIMainMenu::SetShown(false);
+    world.Frame();
+    EXPECT_EQ(view.ShownBottom(), CanvasSize::Height);
+    UIMainMenu::SetShown(true);
+    world.Frame();
+    EXPECT_EQ(view.ShownBottom(), resting);
 }
 
 } // namespace

@@ -154,12 +154,14 @@ void UIMainMenu::Awake()
 void UIMainMenu::LateUpdate()
 {
     // Opaque across the canvas, the menu hides the battle under it, which need not be drawn. Its
-    // top edge is soft for half a pixel, and the battle stays drawn a unit under it; while the
-    // menu fades or lies elsewhere, all of it is drawn.
+    // outline's edges are soft for half a pixel, and where the outline meets the fill, lying
+    // between pixels as the menu moves, a little of what is under it shows: the battle stays
+    // drawn a unit past the outline. While the menu fades or lies elsewhere, all of it is drawn.
     const Rect shown = band->CanvasRect();
     const bool hides = band->CanvasAlpha() >= 1 && shown.x <= 0 &&
         shown.Right() >= CanvasSize::Width && shown.Bottom() >= CanvasSize::Height;
-    WorldView::Current().CoverBelow(*this, hides ? shown.y + 1 : CanvasSize::Height);
+    const float hidden = shown.y + band->GetBox().style.outline + 1;
+    WorldView::Current().CoverBelow(*this, hides ? hidden : CanvasSize::Height);
     // A window may close without the menu, as Escape closes it.
     if (menu != Menu::None && !Route::To(EntryOf(menu).window).Find()) {
         menu = Menu::None;
