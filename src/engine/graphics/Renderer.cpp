@@ -16,6 +16,19 @@
 
 namespace {
 
+/// Adds to a source's count of triangles or pixels. A few dozen sources, the same ones over and
+/// over: known by their address.
+template <class Counts>
+void AddTo(Counts& counts, std::string_view name, typename Counts::value_type::second_type added)
+{
+    const auto counted = std::ranges::find(
+        counts, name.data(), [](const auto& entry) { return entry.first.data(); });
+    if (counted != counts.end())
+        counted->second += added;
+    else if (added > 0)
+        counts.emplace_back(name, added);
+}
+
 constexpr SDL_Color FrameColor{0x10, 0x13, 0x28, 255};
 constexpr SDL_Color FrameEdgeColor{0x39, 0x43, 0x6e, 255};
 constexpr SDL_Color PageColor{0x1a, 0x1f, 0x3c, 255};
@@ -451,32 +464,12 @@ void Renderer::Count(int added, float area)
     }
 }
 
-void Renderer::AddTo(SourcePixels& counts, std::string_view name, double added)
-{
-    // A few dozen sources, the same ones over and over: known by their address.
-    const auto counted = std::ranges::find(
-        counts, name.data(), [](const auto& entry) { return entry.first.data(); });
-    if (counted != counts.end())
-        counted->second += added;
-    else if (added > 0)
-        counts.emplace_back(name, added);
-}
-
 void Renderer::SetSource(std::string_view name)
 {
     if (!isCounting || name.data() == source.data())
         return;
-    // A few dozen sources, the same ones over and over: known by their address.
-    const auto addTo = [this](auto& counts, auto added) {
-        const auto counted = std::ranges::find(
-            counts, source.data(), [](const auto& entry) { return entry.first.data(); });
-        if (counted != counts.end())
-            counted->second += added;
-        else if (added > 0)
-            counts.emplace_back(source, added);
-    };
-    addTo(bySource, triangles - trianglesBefore);
-    addTo(pixelsBySource, pixelsCovered - pixelsBefore);
+    AddTo(bySource, source, triangles - trianglesBefore);
+    AddTo(pixelsBySource, source, pixelsCovered - pixelsBefore);
     trianglesBefore = triangles;
     pixelsBefore = pixelsCovered;
     source = name;

@@ -155,8 +155,6 @@ private:
     void Flush();
     /// Counts triangles added, and the pixels that they cover.
     void Count(int added, float area);
-    /// Adds pixels to a source's count.
-    static void AddTo(SourcePixels& counts, std::string_view name, double added);
     bool IsFramed() const;
     /// Frames the canvas in a window of another shape, and draws in it from then on.
     void CoverCanvas();
