@@ -195,8 +195,25 @@ bool ImageCache::IsPending(const ImageKey& key) const
     return entry != entries.end() && entry->second.pending;
 }
 
+void ImageCache::Prepare(const ImageKey& key, float scale)
+{
+    Entry& entry = entries[key];
+    if (entry.pending || entry.failed || !entry.rasters.empty())
+        return;
+    if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
+        Place(entry, scale, picture->area, picture->bitmap);
+        return;
+    }
+    entry.pending = true;
+    entry.ahead = true;
+    ++pendingCount;
+    workers.AddAhead({key, scale});
+}
+
 void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
+    if (entry.pending && std::exchange(entry.ahead, false))
+        workers.Hurry(key);
     if (entry.pending || entry.failed)
         return;
     if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
@@ -228,6 +245,7 @@ void ImageCache::Store(const RasterJob& job)
 {
     Entry& entry = entries[job.key];
     entry.pending = false;
+    entry.ahead = false;
     if (!job.error.empty()) {
         entry.failed = true;
         Log::Error("{}", job.error);

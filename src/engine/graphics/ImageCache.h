@@ -42,6 +42,9 @@ public:
     /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
     /// for a line of letters.
     std::optional<AtlasImage> Find(const ImageKey& key, float scale);
+    /// Has the image made at `scale` while the workers have nothing else to do, unless it is there
+    /// at some scale or asked for already: for a screen that may open, so that it finds its art.
+    void Prepare(const ImageKey& key, float scale);
     /// Whether it is still being made, at any scale.
     bool IsPending(const ImageKey& key) const;
     /// Plain white, for shapes.
@@ -79,6 +82,8 @@ private:
         std::vector<std::pair<const ImageKey, Entry>*> parts;
         bool pending = false;
         bool failed = false;
+        /// Being made ahead, since nobody has asked for it yet.
+        bool ahead = false;
     };
     struct HashKey {
         std::size_t operator()(const ImageKey& key) const;

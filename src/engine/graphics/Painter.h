@@ -79,6 +79,9 @@ public:
     /// Fills the window round the canvas, if there is any room, with the picture enlarged until
     /// it covers the window, under `style`. Call it before anything else.
     void DrawSurround(Sprite sprite, const SpriteStyle& style);
+    /// Draws nothing, but has the picture made for when it is drawn at `size` with no transform
+    /// but this one's, or at its natural size, once the workers have nothing else to do.
+    void PrepareSprite(Sprite sprite, std::optional<Vec2> size = {});
     /// Stretches the whole picture over `area`.
     void DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
     /// As large as fits in `area` with its proportions kept, centred.

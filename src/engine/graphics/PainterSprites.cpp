@@ -107,6 +107,20 @@ void Painter::Blit(const Layers& layers, const Rect& area, const Rect& source, b
         Blit(*layers.flash, area, from, layers.light, layers.light);
 }
 
+void Painter::PrepareSprite(Sprite sprite, std::optional<Vec2> size)
+{
+    if (!sprite)
+        return;
+    // At the scale that `LayersOver` picks for it.
+    const Rect& box = sprite.Info().viewBox;
+    const Vec2 shown = size.value_or(sprite.Size());
+    if (box.IsEmpty() || shown.x <= 0 || shown.y <= 0)
+        return;
+    const auto [least, most] = std::minmax({shown.x / box.w, shown.y / box.h});
+    renderer.Images().Prepare(
+        {&sprite.Info()}, RasterScale(sprite.Info(), std::min(most, 2 * least) * Detail()));
+}
+
 void Painter::DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style)
 {
     Blit(LayersOver(sprite, area, style), area, Whole, style.flipX);

@@ -10,7 +10,9 @@
 #include "engine/scene/Clock.h"
 #include "player/PlayerEvents.h"
 #include "player/rules/Utility.h"
+#include "screens/main/menu/MenuArt.h"
 #include "screens/main/menu/UISceneParentSizeController.h"
+#include "engine/graphics/Painter.h"
 #include "widgets/ContentsLock.h"
 #include "widgets/RedpointNode.h"
 
@@ -144,6 +146,7 @@ Node UIMainMenu::NewHeroNotice()
 void UIMainMenu::Awake()
 {
     BaseUI::Awake();
+    awokeAt = Clock::Current().RealTime();
     PlayerEvents::Instance().newHeroObtained.Subscribe(
         this, [this](E::Rarity rarity) { SetActivateNewHeroNoti(true, rarity); });
 }
@@ -162,6 +165,20 @@ void UIMainMenu::LateUpdate()
     if (heroNotiGO->IsActiveSelf() && !isNoticeUnderPopup &&
         (wasUnderPopup || Clock::Current().RealTime() - noticePlacedAt >= LookAgainSeconds))
         PlaceNewHeroNotice();
+}
+
+void UIMainMenu::PaintOver(Painter& painter) const
+{
+    BaseUI::PaintOver(painter);
+    // A window's first frame is held back until its art is made, and its banners take the
+    // workers tens of milliseconds each: they are made beforehand, in the time that the workers
+    // have left over once the battle's own art is made.
+    constexpr double AskAfterSeconds = 2;
+    if (isArtAsked || Clock::Current().RealTime() - awokeAt < AskAfterSeconds)
+        return;
+    isArtAsked = true;
+    for (const Sprite picture : MenuArt::FirstPictures())
+        painter.PrepareSprite(picture);
 }
 
 bool UIMainMenu::IsUnderPopup()

@@ -39,6 +39,8 @@ public:
 
 protected:
     ui::Node Layout() override;
+    /// Also has the windows' largest pictures made, once, a little after the menu first shows.
+    void PaintOver(Painter& painter) const override;
 
 private:
     ui::Node MenuButton(Menu entry, ui::Handler onClick, ui::Node extra = {});
@@ -54,6 +56,8 @@ private:
     static bool IsUnderPopup();
 
     Menu menu = Menu::None;
+    double awokeAt = 0;
+    mutable bool isArtAsked = false;
     double noticePlacedAt = 0;
     bool isNoticeUnderPopup = false;
 

@@ -1,0 +1,30 @@
+#include "screens/main/menu/MenuArt.h"
+
+#include "core/resources/AtlasContainer.h"
+#include "data/Tables.h"
+#include "player/rules/DungeonUtility.h"
+#include "player/rules/Items.h"
+#include "player/rules/ShopCatalogue.h"
+#include "player/rules/SummonUtility.h"
+
+namespace MenuArt {
+
+std::vector<Sprite> FirstPictures()
+{
+    std::vector<Sprite> pictures;
+    for (const E::DungeonType type : E::Values<E::DungeonType>())
+        pictures.emplace_back("Lobby/banner_" + Dungeon::Utility::GetDungeonBgName(type));
+    for (const PickupGachaListInformation* banner : Summon::Utility::GetCurrentPickups()) {
+        const auto& hero = DataManager::Require<CharacterListInformation>(
+            Utility::GetHeroId(banner->pickup_char_id));
+        pictures.emplace_back("Pickup/ui_pickup_banner_" + hero.index);
+        pictures.emplace_back("Pickup/ui_pickup_tap_" + hero.index);
+    }
+    for (const ShopInformation* product : Shop::Utility::GetPackages())
+        pictures.push_back(Utility::GetSprite(E::AtlasType::Shop, product->bg_name));
+    for (const auto& hero : DataManager::GetDataEnumerable<CharacterListInformation>())
+        pictures.push_back(Utility::GetSprite(E::AtlasType::UnitCard, hero.face_card_name));
+    return pictures;
+}
+
+} // namespace MenuArt
