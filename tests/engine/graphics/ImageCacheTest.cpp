@@ -271,3 +271,27 @@ TEST_F(ImageCacheTest, AWholePoseKeepsItsPartsForTheStepsNotMadeYet)
     }
     Assets::SetRoot({});
 }
+
+TEST_F(ImageCacheTest, APicturePreparedIsThereWhenFirstShownAndOnlyOnceAskedFor)
+{
+    const Sprite field("BG/bg01_green");
+    ASSERT_TRUE(field);
+    const ImageKey shown{.sprite = &field.Info()}, askedMeanwhile{.sprite = &field.Info(),
+                                                       .look = ImageKey::Look::Grey};
+    constexpr float Scale = 0.1F;
+    cache.Prepare(shown, Scale);
+    cache.Prepare(askedMeanwhile, Scale);
+    // Asked for before it is made, it is made once, not at this scale again beside it.
+    EXPECT_FALSE(cache.Find(askedMeanwhile, Scale));
+    EXPECT_TRUE(cache.IsPending(askedMeanwhile));
+    cache.FinishPending();
+    cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+    EXPECT_FALSE(cache.FinishPending());
+    for (const ImageKey& key : {shown, askedMeanwhile}) {
+        const std::optional<AtlasImage> image = cache.Find(key, Scale);
+        ASSERT_TRUE(image);
+        EXPECT_FALSE(cache.IsPending(key));
+        EXPECT_GT(image->uv.w, 0);
+    }
+    EXPECT_FALSE(cache.FinishPending());
+}
