@@ -82,6 +82,9 @@ public:
     /// Draws nothing, but has the picture made for when it is drawn at `size` with no transform
     /// but this one's, or at its natural size, once the workers have nothing else to do.
     void PrepareSprite(Sprite sprite, std::optional<Vec2> size = {});
+    /// The same for the parts of a figure drawn at `scale`, with which it is drawn until its
+    /// poses are made.
+    void PrepareFigure(const FigurePlayer& player, float scale);
     /// Stretches the whole picture over `area`.
     void DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
     /// As large as fits in `area` with its proportions kept, centred.

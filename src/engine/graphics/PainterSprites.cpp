@@ -121,6 +121,20 @@ void Painter::PrepareSprite(Sprite sprite, std::optional<Vec2> size)
         {&sprite.Info()}, RasterScale(sprite.Info(), std::min(most, 2 * least) * Detail()));
 }
 
+void Painter::PrepareFigure(const FigurePlayer& player, float scale)
+{
+    const FigureModel* figure = player.GetFigure();
+    if (!figure || !(scale > 0))
+        return;
+    // At the scale that `DrawFigure` picks for its parts.
+    const SpriteInfo& drawing = figure->Picture().Info();
+    const float rasterScale = RasterScale(drawing, scale * drawing.scale * Detail());
+    for (const FigureModel::Part& part : figure->Parts()) {
+        if (!part.isMarker)
+            renderer.Images().Prepare({&drawing, &part.id}, rasterScale);
+    }
+}
+
 void Painter::DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style)
 {
     Blit(LayersOver(sprite, area, style), area, Whole, style.flipX);

@@ -172,7 +172,8 @@ void RasterWorkers::Work()
     std::unique_lock lock(mutex);
     while (true) {
         changed.wait(lock, [this] {
-            return stopping || givingBack || !waiting.empty() || (!ahead.empty() && !isAheadRunning);
+            return stopping || givingBack || !waiting.empty() ||
+                (!ahead.empty() && !isAheadRunning);
         });
         if (stopping)
             return;

@@ -2,12 +2,17 @@
 
 #include "core/resources/AtlasContainer.h"
 #include "data/Tables.h"
+#include "player/PlayerUtil.h"
+#include "player/records/PlayerInformation.h"
 #include "player/rules/DungeonUtility.h"
 #include "player/rules/Items.h"
 #include "player/rules/ShopCatalogue.h"
 #include "player/rules/SummonUtility.h"
+#include "screens/heroes/window/UIHeroOrganizationItem.h"
 
 namespace MenuArt {
+
+const float PartyScale = UIHeroOrganizationItem::FigureScale;
 
 std::vector<Sprite> FirstPictures()
 {
@@ -25,6 +30,17 @@ std::vector<Sprite> FirstPictures()
     for (const auto& hero : DataManager::GetDataEnumerable<CharacterListInformation>())
         pictures.push_back(Utility::GetSprite(E::AtlasType::UnitCard, hero.face_card_name));
     return pictures;
+}
+
+std::vector<std::string> PartyFigures()
+{
+    std::vector<std::string> figures;
+    for (const std::string& id : PlayerUtil::GetPlayerInformation().GetCurrentPreset()) {
+        if (const auto* hero =
+                id.empty() ? nullptr : DataManager::GetData<CharacterListInformation>(id))
+            figures.push_back(hero->prefab_name);
+    }
+    return figures;
 }
 
 } // namespace MenuArt

@@ -7,12 +7,12 @@
 #include "battle/managers/FortressManager.h"
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
+#include "engine/graphics/Painter.h"
 #include "engine/scene/Clock.h"
 #include "player/PlayerEvents.h"
 #include "player/rules/Utility.h"
 #include "screens/main/menu/MenuArt.h"
 #include "screens/main/menu/UISceneParentSizeController.h"
-#include "engine/graphics/Painter.h"
 #include "widgets/ContentsLock.h"
 #include "widgets/RedpointNode.h"
 
@@ -179,6 +179,8 @@ void UIMainMenu::PaintOver(Painter& painter) const
     isArtAsked = true;
     for (const Sprite picture : MenuArt::FirstPictures())
         painter.PrepareSprite(picture);
+    for (const std::string& figure : MenuArt::PartyFigures())
+        painter.PrepareFigure(FigurePlayer(figure), MenuArt::PartyScale);
 }
 
 bool UIMainMenu::IsUnderPopup()
