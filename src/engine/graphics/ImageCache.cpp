@@ -200,20 +200,23 @@ bool ImageCache::IsPending(const ImageKey& key) const
     return entry != entries.end() && entry->second.pending;
 }
 
-void ImageCache::Prepare(const ImageKey& key, float scale)
+bool ImageCache::Prepare(const ImageKey& key, float scale)
 {
     Entry& entry = entries[key];
-    if (entry.pending || entry.failed ||
+    if (entry.pending)
+        return entry.ahead;
+    if (entry.failed ||
         std::ranges::find(entry.rasters, scale, &Raster::scale) != entry.rasters.end())
-        return;
+        return true;
     if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
         Place(entry, scale, picture->area, picture->bitmap);
-        return;
+        return true;
     }
     entry.pending = true;
     entry.ahead = true;
     ++pendingCount;
     workers.AddAhead({key, scale});
+    return true;
 }
 
 void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)

@@ -43,8 +43,9 @@ public:
     /// for a line of letters.
     std::optional<AtlasImage> Find(const ImageKey& key, float scale);
     /// Has the image made at `scale` while the workers have nothing else to do, unless it is there
-    /// at that scale or being made: for a screen that may open, so that it finds its art.
-    void Prepare(const ImageKey& key, float scale);
+    /// at that scale or being made: for a screen that may open, so that it finds its art. False
+    /// when it is being made at another scale, and is to be asked for again later.
+    bool Prepare(const ImageKey& key, float scale);
     /// Whether it is still being made, at any scale.
     bool IsPending(const ImageKey& key) const;
     /// Plain white, for shapes.

@@ -80,11 +80,12 @@ public:
     /// it covers the window, under `style`. Call it before anything else.
     void DrawSurround(Sprite sprite, const SpriteStyle& style);
     /// Draws nothing, but has the picture made for when it is drawn at `size` with no transform
-    /// but this one's, or at its natural size, once the workers have nothing else to do.
-    void PrepareSprite(Sprite sprite, std::optional<Vec2> size = {});
+    /// but this one's, or at its natural size, once the workers have nothing else to do. False
+    /// while it is being made at another scale: it is to be asked for again.
+    bool PrepareSprite(Sprite sprite, std::optional<Vec2> size = {});
     /// The same for the parts of a figure drawn at `scale`, with which it is drawn until its
     /// poses are made.
-    void PrepareFigure(const FigurePlayer& player, float scale);
+    bool PrepareFigure(const FigurePlayer& player, float scale);
     /// Stretches the whole picture over `area`.
     void DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
     /// As large as fits in `area` with its proportions kept, centred.

@@ -279,15 +279,22 @@ TEST_F(ImageCacheTest, APicturePreparedIsThereWhenFirstShownAndOnlyOnceAskedFor)
     const ImageKey shown{.sprite = &field.Info()},
         askedMeanwhile{.sprite = &field.Info(), .look = ImageKey::Look::Grey};
     constexpr float Scale = 0.1F;
-    cache.Prepare(shown, Scale);
-    cache.Prepare(askedMeanwhile, Scale);
+    EXPECT_TRUE(cache.Prepare(shown, Scale));
+    EXPECT_TRUE(cache.Prepare(askedMeanwhile, Scale));
+    // Being made at another scale, it is to be asked for again.
+    const ImageKey madeSmaller{.sprite = &field.Info(), .look = ImageKey::Look::Inverted};
+    EXPECT_FALSE(cache.Find(madeSmaller, Scale / 2));
+    EXPECT_FALSE(cache.Prepare(madeSmaller, Scale));
     // Asked for before it is made, it is made once, not at this scale again beside it.
     EXPECT_FALSE(cache.Find(askedMeanwhile, Scale));
     EXPECT_TRUE(cache.IsPending(askedMeanwhile));
     cache.FinishPending();
     cache.UploadFinished(std::chrono::steady_clock::time_point::max());
     EXPECT_FALSE(cache.FinishPending());
-    for (const ImageKey& key : {shown, askedMeanwhile}) {
+    EXPECT_TRUE(cache.Prepare(madeSmaller, Scale));
+    cache.FinishPending();
+    cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+    for (const ImageKey& key : {shown, askedMeanwhile, madeSmaller}) {
         const std::optional<AtlasImage> image = cache.Find(key, Scale);
         ASSERT_TRUE(image);
         EXPECT_FALSE(cache.IsPending(key));

@@ -146,7 +146,9 @@ Node UIMainMenu::NewHeroNotice()
 void UIMainMenu::Awake()
 {
     BaseUI::Awake();
-    awokeAt = Clock::Current().RealTime();
+    // Once the battle's own art is made.
+    constexpr double AskAfterSeconds = 2;
+    askAt = Clock::Current().RealTime() + AskAfterSeconds;
     PlayerEvents::Instance().newHeroObtained.Subscribe(
         this, [this](E::Rarity rarity) { SetActivateNewHeroNoti(true, rarity); });
 }
@@ -172,15 +174,21 @@ void UIMainMenu::PaintOver(Painter& painter) const
     BaseUI::PaintOver(painter);
     // A window's first frame is held back until its art is made, and its banners take the
     // workers tens of milliseconds each: they are made beforehand, in the time that the workers
-    // have left over once the battle's own art is made.
-    constexpr double AskAfterSeconds = 2;
-    if (isArtAsked || Clock::Current().RealTime() - awokeAt < AskAfterSeconds)
+    // have left over once the battle's own art is made. What the battle is having made at another
+    // scale, such as a hero's parts, is asked for again a little later.
+    constexpr double AskAgainSeconds = 1;
+    const double now = Clock::Current().RealTime();
+    if (now < askAt || (artToAsk && artToAsk->empty() && figuresToAsk.empty()))
         return;
-    isArtAsked = true;
-    for (const Sprite picture : MenuArt::FirstPictures())
-        painter.PrepareSprite(picture);
-    for (const std::string& figure : MenuArt::PartyFigures())
-        painter.PrepareFigure(FigurePlayer(figure), MenuArt::PartyScale);
+    askAt = now + AskAgainSeconds;
+    if (!artToAsk) {
+        artToAsk = MenuArt::FirstPictures();
+        figuresToAsk = MenuArt::PartyFigures();
+    }
+    std::erase_if(*artToAsk, [&](Sprite picture) { return painter.PrepareSprite(picture); });
+    std::erase_if(figuresToAsk, [&](const std::string& figure) {
+        return painter.PrepareFigure(FigurePlayer(figure), MenuArt::PartyScale);
+    });
 }
 
 bool UIMainMenu::IsUnderPopup()

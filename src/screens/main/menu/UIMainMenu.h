@@ -2,7 +2,12 @@
 
 #include "core/types/E.h"
 #include "core/ui/BaseUI.h"
+#include "engine/graphics/Sprite.h"
 #include "screens/navigation/Routes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 /// The bottom menu. It keeps at most one of its six windows open, and that window's button turns
 /// into the close button.
@@ -56,8 +61,10 @@ private:
     static bool IsUnderPopup();
 
     Menu menu = Menu::None;
-    double awokeAt = 0;
-    mutable bool isArtAsked = false;
+    /// The windows' art that is still to be asked for, and when to ask again.
+    mutable std::optional<std::vector<Sprite>> artToAsk;
+    mutable std::vector<std::string> figuresToAsk;
+    mutable double askAt = 0;
     double noticePlacedAt = 0;
     bool isNoticeUnderPopup = false;
 
