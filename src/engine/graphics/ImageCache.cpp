@@ -19,10 +19,15 @@ using namespace std::chrono_literals;
 constexpr int FirstAtlasSize = 1024;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
-constexpr auto LetterBudget = 3ms;
+constexpr auto LetterBudget = 12ms;
 /// A box whose corner is not made yet is drawn as well from triangles, so corners take less: a
 /// growing popup asks for new ones at every frame, and must leave the time to its letters.
 constexpr auto CornerBudget = 1ms;
+/// A picture of at least this many pixels takes the workers long enough to make that a frame
+/// showing it for the first time waits for it.
+constexpr std::size_t LargePixels = 300 * 300;
+/// The pixels kept of large pictures that are made again and again, in bytes.
+constexpr std::size_t SpareBudget = 4 << 20;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
@@ -195,12 +200,37 @@ bool ImageCache::IsPending(const ImageKey& key) const
     return entry != entries.end() && entry->second.pending;
 }
 
+bool ImageCache::Prepare(const ImageKey& key, float scale)
+{
+    Entry& entry = entries[key];
+    if (entry.pending)
+        return entry.ahead;
+    if (entry.failed ||
+        std::ranges::find(entry.rasters, scale, &Raster::scale) != entry.rasters.end())
+        return true;
+    if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
+        Place(entry, scale, picture->area, picture->bitmap);
+        return true;
+    }
+    entry.pending = true;
+    entry.ahead = true;
+    ++pendingCount;
+    workers.AddAhead({key, scale});
+    return true;
+}
+
 void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
+    if (entry.pending && std::exchange(entry.ahead, false))
+        workers.Hurry(key);
     if (entry.pending || entry.failed)
         return;
     if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
         Place(entry, scale, picture->area, picture->bitmap);
+        return;
+    }
+    if (const Spare* spare = entry.made > 1 ? FindSpare(key, scale) : nullptr) {
+        Place(entry, scale, spare->area, spare->bitmap);
         return;
     }
     RasterJob job{key, scale};
@@ -228,6 +258,7 @@ void ImageCache::Store(const RasterJob& job)
 {
     Entry& entry = entries[job.key];
     entry.pending = false;
+    entry.ahead = false;
     if (!job.error.empty()) {
         entry.failed = true;
         Log::Error("{}", job.error);
@@ -235,7 +266,35 @@ void ImageCache::Store(const RasterJob& job)
     }
     if (kept)
         kept->Add(job.key, job.scale, job.area, job.bitmap);
+    if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels && ++entry.made > 1) {
+        entry.made = 2;
+        KeepSpare(job);
+    }
     Place(entry, job.scale, job.area, job.bitmap);
+}
+
+void ImageCache::KeepSpare(const RasterJob& job)
+{
+    const std::size_t bytes = job.bitmap.pixels.size() * sizeof(std::uint32_t);
+    if (bytes > SpareBudget)
+        return;
+    while (spareBytes + bytes > SpareBudget) {
+        const auto oldest = std::ranges::min_element(spares, {}, &Spare::used);
+        spareBytes -= oldest->bitmap.pixels.size() * sizeof(std::uint32_t);
+        spares.erase(oldest);
+    }
+    spares.push_back({job.key, job.scale, job.area, job.bitmap, frame});
+    spareBytes += bytes;
+}
+
+const ImageCache::Spare* ImageCache::FindSpare(const ImageKey& key, float scale)
+{
+    const auto spare = std::ranges::find_if(
+        spares, [&](const Spare& it) { return it.scale == scale && it.key == key; });
+    if (spare == spares.end())
+        return nullptr;
+    spare->used = frame;
+    return &*spare;
 }
 
 void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)

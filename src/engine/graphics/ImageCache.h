@@ -42,6 +42,10 @@ public:
     /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
     /// for a line of letters.
     std::optional<AtlasImage> Find(const ImageKey& key, float scale);
+    /// Has the image made at `scale` while the workers have nothing else to do, unless it is there
+    /// at that scale or being made: for a screen that may open, so that it finds its art. False
+    /// when it is being made at another scale, and is to be asked for again later.
+    bool Prepare(const ImageKey& key, float scale);
     /// Whether it is still being made, at any scale.
     bool IsPending(const ImageKey& key) const;
     /// Plain white, for shapes.
@@ -79,9 +83,22 @@ private:
         std::vector<std::pair<const ImageKey, Entry>*> parts;
         bool pending = false;
         bool failed = false;
+        /// Being made ahead, since nobody has asked for it yet.
+        bool ahead = false;
+        /// Times that a large picture of it was made.
+        std::uint8_t made = 0;
     };
     struct HashKey {
         std::size_t operator()(const ImageKey& key) const;
+    };
+    /// A large picture that the atlas let go once and was asked for again, such as a skill's
+    /// effect seen every few seconds: its pixels are kept, so that it goes up again at once.
+    struct Spare {
+        ImageKey key;
+        float scale = 1;
+        Rect area;
+        Bitmap bitmap;
+        std::uint64_t used = 0;
     };
 
     Texture MakeTexture(int width, int height, int access) const;
@@ -89,6 +106,10 @@ private:
     /// Marks the parts of a whole pose as shown at `scale`, and asks again for those let go.
     void KeepParts(Entry& pose, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
+    /// Keeps the pixels of a large picture made a second time, letting go of those used longest
+    /// ago beyond a budget.
+    void KeepSpare(const RasterJob& job);
+    const Spare* FindSpare(const ImageKey& key, float scale);
     void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
     /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
@@ -116,4 +137,6 @@ private:
     RasterWorkers workers;
     std::unique_ptr<KeptArt> kept;
     std::vector<std::uint32_t> turned; ///< pixels on their way to a texture
+    std::vector<Spare> spares;
+    std::size_t spareBytes = 0;
 };

@@ -81,6 +81,13 @@ public:
     /// Fills the window round the canvas, if there is any room, with the picture enlarged until
     /// it covers the window, under `style`. Call it before anything else.
     void DrawSurround(Sprite sprite, const SpriteStyle& style);
+    /// Draws nothing, but has the picture made for when it is drawn at `size` with no transform
+    /// but this one's, or at its natural size, once the workers have nothing else to do. False
+    /// while it is being made at another scale: it is to be asked for again.
+    bool PrepareSprite(Sprite sprite, std::optional<Vec2> size = {});
+    /// The same for the parts of a figure drawn at `scale`, with which it is drawn until its
+    /// poses are made.
+    bool PrepareFigure(const FigurePlayer& player, float scale);
     /// Stretches the whole picture over `area`.
     void DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style = {});
     /// As large as fits in `area` with its proportions kept, centred.

@@ -107,6 +107,36 @@ void Painter::Blit(const Layers& layers, const Rect& area, const Rect& source, b
         Blit(*layers.flash, area, from, layers.light, layers.light);
 }
 
+bool Painter::PrepareSprite(Sprite sprite, std::optional<Vec2> size)
+{
+    if (!sprite)
+        return true;
+    // At the scale that `LayersOver` picks for it.
+    const Rect& box = sprite.Info().viewBox;
+    const Vec2 shown = size.value_or(sprite.Size());
+    if (box.IsEmpty() || shown.x <= 0 || shown.y <= 0)
+        return true;
+    const auto [least, most] = std::minmax({shown.x / box.w, shown.y / box.h});
+    return renderer.Images().Prepare(
+        {&sprite.Info()}, RasterScale(sprite.Info(), std::min(most, 2 * least) * Detail()));
+}
+
+bool Painter::PrepareFigure(const FigurePlayer& player, float scale)
+{
+    const FigureModel* figure = player.GetFigure();
+    if (!figure || !(scale > 0))
+        return true;
+    // At the scale that `DrawFigure` picks for its parts.
+    const SpriteInfo& drawing = figure->Picture().Info();
+    const float rasterScale = RasterScale(drawing, scale * drawing.scale * Detail());
+    bool isAsked = true;
+    for (const FigureModel::Part& part : figure->Parts()) {
+        if (!part.isMarker)
+            isAsked &= renderer.Images().Prepare({&drawing, &part.id}, rasterScale);
+    }
+    return isAsked;
+}
+
 void Painter::DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style)
 {
     Blit(LayersOver(sprite, area, style), area, Whole, style.flipX);

@@ -100,16 +100,45 @@ void RasterWorkers::Add(RasterJob job)
 {
     {
         const std::scoped_lock lock(mutex);
-        // Letters are quick, and missed the most; a line of them can be drawn letter by letter.
-        // Large pictures come next, in the order asked for: the rest can be made beside them.
-        auto place = waiting.end();
-        if (IsLetter(job))
-            place = waiting.begin();
-        else if (IsLarge(job))
-            place = std::ranges::find_if(
-                waiting, [](const RasterJob& it) { return !IsLetter(it) && !IsLarge(it); });
-        waiting.insert(place, std::move(job));
+        Queue(std::move(job));
         ++unfinished;
+    }
+    changed.notify_all();
+}
+
+void RasterWorkers::Queue(RasterJob job)
+{
+    // Letters are quick, and missed the most; a line of them can be drawn letter by letter.
+    // Large pictures come next, in the order asked for: the rest can be made beside them.
+    auto place = waiting.end();
+    if (IsLetter(job))
+        place = waiting.begin();
+    else if (IsLarge(job))
+        place = std::ranges::find_if(
+            waiting, [](const RasterJob& it) { return !IsLetter(it) && !IsLarge(it); });
+    waiting.insert(place, std::move(job));
+}
+
+void RasterWorkers::AddAhead(RasterJob job)
+{
+    {
+        const std::scoped_lock lock(mutex);
+        ahead.push_back(std::move(job));
+        ++unfinished;
+    }
+    changed.notify_all();
+}
+
+void RasterWorkers::Hurry(const ImageKey& key)
+{
+    {
+        const std::scoped_lock lock(mutex);
+        const auto job = std::ranges::find(ahead, key, &RasterJob::key);
+        if (job == ahead.end())
+            return;
+        RasterJob moved = std::move(*job);
+        ahead.erase(job);
+        Queue(std::move(moved));
     }
     changed.notify_all();
 }
@@ -142,7 +171,10 @@ void RasterWorkers::Work()
 {
     std::unique_lock lock(mutex);
     while (true) {
-        changed.wait(lock, [this] { return stopping || givingBack || !waiting.empty(); });
+        changed.wait(lock, [this] {
+            return stopping || givingBack || !waiting.empty() ||
+                (!ahead.empty() && !isAheadRunning);
+        });
         if (stopping)
             return;
         if (std::exchange(givingBack, false)) {
@@ -153,12 +185,19 @@ void RasterWorkers::Work()
             lock.lock();
             continue;
         }
-        RasterJob job = std::move(waiting.front());
-        waiting.pop_front();
+        const bool isAhead = waiting.empty();
+        std::deque<RasterJob>& from = isAhead ? ahead : waiting;
+        RasterJob job = std::move(from.front());
+        from.pop_front();
+        isAheadRunning = isAheadRunning || isAhead;
         lock.unlock();
         job.Run();
         lock.lock();
         finished.push_back(std::move(job));
+        if (isAhead) {
+            isAheadRunning = false;
+            changed.notify_one();
+        }
         ++madeSinceGivingBack;
         if (--unfinished == 0)
             changed.notify_all();

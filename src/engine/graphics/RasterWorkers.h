@@ -54,17 +54,26 @@ public:
     ~RasterWorkers();
 
     void Add(RasterJob job);
+    /// A job that nobody waits for yet: it is begun only when no other job waits, one at a time,
+    /// so that it takes little from the frames being drawn.
+    void AddAhead(RasterJob job);
+    /// Moves the job for `key` that was added ahead, if it has not begun, among those waited for.
+    void Hurry(const ImageKey& key);
     /// The job that finished longest ago, if any has.
     std::optional<RasterJob> TakeFinished();
     void WaitUntilIdle();
 
 private:
     void Work();
+    /// Among the jobs waited for, in the order that they are best made in.
+    void Queue(RasterJob job);
 
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<RasterJob> waiting;
     std::deque<RasterJob> finished;
+    std::deque<RasterJob> ahead;
+    bool isAheadRunning = false;
     int unfinished = 0;
     /// Jobs finished since the memory was last given back.
     int madeSinceGivingBack = 0;

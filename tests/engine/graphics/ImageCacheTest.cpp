@@ -271,3 +271,67 @@ TEST_F(ImageCacheTest, AWholePoseKeepsItsPartsForTheStepsNotMadeYet)
     }
     Assets::SetRoot({});
 }
+
+TEST_F(ImageCacheTest, APicturePreparedIsThereWhenFirstShownAndOnlyOnceAskedFor)
+{
+    const Sprite field("BG/bg01_green");
+    ASSERT_TRUE(field);
+    const ImageKey shown{.sprite = &field.Info()},
+        askedMeanwhile{.sprite = &field.Info(), .look = ImageKey::Look::Grey};
+    constexpr float Scale = 0.1F;
+    EXPECT_TRUE(cache.Prepare(shown, Scale));
+    EXPECT_TRUE(cache.Prepare(askedMeanwhile, Scale));
+    // Being made at another scale, it is to be asked for again.
+    const ImageKey madeSmaller{.sprite = &field.Info(), .look = ImageKey::Look::Inverted};
+    EXPECT_FALSE(cache.Find(madeSmaller, Scale / 2));
+    EXPECT_FALSE(cache.Prepare(madeSmaller, Scale));
+    // Asked for before it is made, it is made once, not at this scale again beside it.
+    EXPECT_FALSE(cache.Find(askedMeanwhile, Scale));
+    EXPECT_TRUE(cache.IsPending(askedMeanwhile));
+    cache.FinishPending();
+    cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+    EXPECT_FALSE(cache.FinishPending());
+    EXPECT_TRUE(cache.Prepare(madeSmaller, Scale));
+    cache.FinishPending();
+    cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+    for (const ImageKey& key : {shown, askedMeanwhile, madeSmaller}) {
+        const std::optional<AtlasImage> image = cache.Find(key, Scale);
+        ASSERT_TRUE(image);
+        EXPECT_FALSE(cache.IsPending(key));
+        EXPECT_GT(image->uv.w, 0);
+    }
+    EXPECT_FALSE(cache.FinishPending());
+}
+
+TEST(ImageCacheSpare, ALargePictureLetGoAgainAndAgainIsMadeTwiceAndThenGoesUpAtOnce)
+{
+    Display display{{.width = 64, .height = 64, .offscreen = true}};
+    // Four cells of 512, the first of which holds the white block.
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle()), 1024};
+    // Each fills a cell of its own, so that the cell is emptied once it is the stalest.
+    const auto wholeCell = [](const Sprite& sprite) { return 510 / sprite.Info().viewBox.w; };
+    const Sprite effect("Fx/glow");
+    // Others, each made once: three fill the other cells, and a fourth empties the effect's.
+    const std::vector<std::vector<Sprite>> others{
+        {Sprite("Fx/disc"), Sprite("Fx/ring"), Sprite("Fx/shock"), Sprite("Fx/splat")},
+        {Sprite("Fx/burst"), Sprite("Fx/sigil"), Sprite("Fx/Bonnie_tar"),
+            Sprite("Fx/Aurelia_sun")}};
+    ASSERT_TRUE(effect);
+    const auto show = [&](const Sprite& sprite) {
+        cache.BeginFrame();
+        const ImageKey key{.sprite = &sprite.Info()};
+        const bool isThere = cache.Find(key, wholeCell(sprite)).has_value();
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        return isThere;
+    };
+    for (int made = 1; made <= 2; ++made) {
+        EXPECT_FALSE(show(effect)) << "made " << made;
+        ASSERT_TRUE(show(effect));
+        for (const Sprite& other : others[std::size_t(made - 1)]) {
+            ASSERT_TRUE(other);
+            show(other);
+        }
+    }
+    EXPECT_TRUE(show(effect));
+}

@@ -49,6 +49,54 @@ TEST(RasterWorkers, MakeALargePictureBeforeSmallerOnesAskedForEarlier)
     EXPECT_LT(madeBefore, Small);
 }
 
+TEST(RasterWorkers, AJobAddedAheadWaitsUntilNoneAskedForIsLeft)
+{
+    const Sprite field("BG/bg01_green");
+    ASSERT_TRUE(field);
+    RasterWorkers workers;
+    // Long enough to keep every worker busy while the rest is added.
+    for (int i = 0; i < 4; ++i)
+        workers.Add({.key = {.sprite = &field.Info()}, .scale = 0.5F + 0.01F * float(i)});
+    constexpr float AheadScale = 0.2F;
+    workers.AddAhead({.key = {.sprite = &field.Info()}, .scale = AheadScale});
+    constexpr int Small = 100;
+    for (int i = 0; i < Small; ++i)
+        workers.Add({.key = {.sprite = &field.Info()}, .scale = 0.02F + 0.00001F * float(i)});
+    workers.WaitUntilIdle();
+    int madeAfter = 0;
+    bool isAheadMade = false;
+    while (const std::optional<RasterJob> job = workers.TakeFinished()) {
+        isAheadMade = isAheadMade || job->scale == AheadScale;
+        madeAfter += isAheadMade && job->scale < 0.1F ? 1 : 0;
+    }
+    EXPECT_TRUE(isAheadMade);
+    EXPECT_EQ(madeAfter, 0);
+}
+
+TEST(RasterWorkers, AJobAddedAheadIsMadeAtOnceWhenItIsAskedFor)
+{
+    const Sprite field("BG/bg01_green");
+    ASSERT_TRUE(field);
+    RasterWorkers workers;
+    // Made one at a time, they take a few tenths of a second together.
+    constexpr int Ahead = 40;
+    const auto keyOf = [&](int i) {
+        return ImageKey{.sprite = &field.Info(), .poseStep = static_cast<std::uint32_t>(i)};
+    };
+    for (int i = 0; i < Ahead; ++i)
+        workers.AddAhead({.key = keyOf(i), .scale = 0.15F});
+    workers.Hurry(keyOf(Ahead - 1));
+    workers.WaitUntilIdle();
+    int place = 0;
+    while (const std::optional<RasterJob> job = workers.TakeFinished()) {
+        if (job->key == keyOf(Ahead - 1))
+            break;
+        ++place;
+    }
+    // Left where it was, it would be the last made.
+    EXPECT_LT(place, Ahead - 1);
+}
+
 #ifdef __GLIBC__
 TEST(RasterWorkers, GiveBackTheMemoryOfABurstOncePicturesAreTaken)
 {

@@ -12,7 +12,6 @@ using namespace ui::nodes;
 namespace {
 
 constexpr float SlotHeight = 184;
-constexpr float FigureScale = 0.92f;
 
 /// The locks of the last three slots.
 constexpr std::array SlotLocks{

@@ -7,6 +7,9 @@ class UIHeroPopup;
 /// One of the party's six slots: a plinth in the colour of the hero who stands on it.
 class UIHeroOrganizationItem : public ui::View {
 public:
+    /// Of the hero's figure on its plinth.
+    static constexpr float FigureScale = 0.92f;
+
     explicit UIHeroOrganizationItem(int index) : index(index) {}
 
     /// An empty id empties the slot. A hero who arrives cheers.

@@ -8,10 +8,12 @@
 #include "core/ui/KeepClear.h"
 #include "core/ui/Kit.h"
 #include "engine/graphics/CanvasSize.h"
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/scene/Clock.h"
 #include "player/PlayerEvents.h"
 #include "player/rules/Utility.h"
+#include "screens/main/menu/MenuArt.h"
 #include "screens/main/menu/UISceneParentSizeController.h"
 #include "widgets/ContentsLock.h"
 #include "widgets/RedpointNode.h"
@@ -147,6 +149,9 @@ Node UIMainMenu::NewHeroNotice()
 void UIMainMenu::Awake()
 {
     BaseUI::Awake();
+    // Once the battle's own art is made.
+    constexpr double AskAfterSeconds = 2;
+    askAt = Clock::Current().RealTime() + AskAfterSeconds;
     PlayerEvents::Instance().newHeroObtained.Subscribe(
         this, [this](E::Rarity rarity) { SetActivateNewHeroNoti(true, rarity); });
 }
@@ -174,6 +179,28 @@ void UIMainMenu::LateUpdate()
     if (heroNotiGO->IsActiveSelf() && !isNoticeUnderPopup &&
         (wasUnderPopup || Clock::Current().RealTime() - noticePlacedAt >= LookAgainSeconds))
         PlaceNewHeroNotice();
+}
+
+void UIMainMenu::PaintOver(Painter& painter) const
+{
+    BaseUI::PaintOver(painter);
+    // A window's first frame is held back until its art is made, and its banners take the
+    // workers tens of milliseconds each: they are made beforehand, in the time that the workers
+    // have left over once the battle's own art is made. What the battle is having made at another
+    // scale, such as a hero's parts, is asked for again a little later.
+    constexpr double AskAgainSeconds = 1;
+    const double now = Clock::Current().RealTime();
+    if (now < askAt || (artToAsk && artToAsk->empty() && figuresToAsk.empty()))
+        return;
+    askAt = now + AskAgainSeconds;
+    if (!artToAsk) {
+        artToAsk = MenuArt::FirstPictures();
+        figuresToAsk = MenuArt::PartyFigures();
+    }
+    std::erase_if(*artToAsk, [&](Sprite picture) { return painter.PrepareSprite(picture); });
+    std::erase_if(figuresToAsk, [&](const std::string& figure) {
+        return painter.PrepareFigure(FigurePlayer(figure), MenuArt::PartyScale);
+    });
 }
 
 bool UIMainMenu::IsUnderPopup()

@@ -2,7 +2,12 @@
 
 #include "core/types/E.h"
 #include "core/ui/BaseUI.h"
+#include "engine/graphics/Sprite.h"
 #include "screens/navigation/Routes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 /// The bottom menu. It keeps at most one of its six windows open, and that window's button turns
 /// into the close button.
@@ -39,6 +44,8 @@ public:
 
 protected:
     ui::Node Layout() override;
+    /// Also has the windows' largest pictures made, once, a little after the menu first shows.
+    void PaintOver(Painter& painter) const override;
 
 private:
     ui::Node MenuButton(Menu entry, ui::Handler onClick, ui::Node extra = {});
@@ -54,6 +61,10 @@ private:
     static bool IsUnderPopup();
 
     Menu menu = Menu::None;
+    /// The windows' art that is still to be asked for, and when to ask again.
+    mutable std::optional<std::vector<Sprite>> artToAsk;
+    mutable std::vector<std::string> figuresToAsk;
+    mutable double askAt = 0;
     double noticePlacedAt = 0;
     bool isNoticeUnderPopup = false;
 
