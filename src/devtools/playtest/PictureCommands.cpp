@@ -111,7 +111,9 @@ void AddPictureCommands(CommandTable& commands, Session& session)
         if (path != "atlas")
             return std::nullopt;
         const ImageCache& images = session.Game().GetDisplay().GetRenderer().Images();
-        return Json::Object{{"side", images.AtlasSize()}, {"emptied_cells", images.EmptiedCells()}};
+        return Json::Object{{"width", images.AtlasWidth()}, {"height", images.AtlasHeight()},
+            {"emptied_cells", images.EmptiedCells()}, {"cells_used", images.AtlasCellsUsed()},
+            {"pixels_used", static_cast<double>(images.AtlasPixelsUsed())}};
     });
     commands.Add("shot", [&](Arguments& arguments) {
         if (session.tapsAtFirstFrame)

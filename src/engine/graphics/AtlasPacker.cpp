@@ -2,20 +2,42 @@
 
 #include <algorithm>
 
-AtlasPacker::AtlasPacker(int textureSize, int largestSize) : largestSize(largestSize)
+AtlasPacker::AtlasPacker(int textureSize, int largestWidth, int largestHeight)
+    : largestWidth(largestWidth), largestHeight(largestHeight)
 {
-    AddCells(textureSize);
+    AddCells(std::min(textureSize, largestWidth), std::min(textureSize, largestHeight));
 }
 
-void AtlasPacker::AddCells(int side)
+void AtlasPacker::AddCells(int width, int height)
 {
-    for (int y = 0; y < side; y += CellSize) {
-        for (int x = 0; x < side; x += CellSize) {
-            if (x >= textureSize || y >= textureSize)
+    for (int y = 0; y < height; y += CellSize) {
+        for (int x = 0; x < width; x += CellSize) {
+            if (x >= textureWidth || y >= textureHeight)
                 cells.push_back({.x = x, .y = y});
         }
     }
-    textureSize = side;
+    textureWidth = width;
+    textureHeight = height;
+}
+
+int AtlasPacker::UsedCells() const
+{
+    return static_cast<int>(std::ranges::count_if(
+        cells, [](const Cell& cell) { return cell.filled > 0 || cell.block >= 0; }));
+}
+
+std::int64_t AtlasPacker::UsedPixels() const
+{
+    std::int64_t used = 0;
+    for (const Cell& cell : cells) {
+        if (cell.block >= 0) {
+            used += std::int64_t{CellSize} * CellSize;
+            continue;
+        }
+        for (const Shelf& shelf : cell.shelves)
+            used += std::int64_t{shelf.height} * shelf.filled;
+    }
+    return used;
 }
 
 void AtlasPacker::Touch(int cell, std::uint64_t frame)
@@ -35,9 +57,9 @@ std::optional<AtlasPacker::Slot> AtlasPacker::Allocate(int width, int height, st
             return slot;
     }
 
-    if (textureSize < largestSize) {
+    if (!IsLargest()) {
         const auto firstNew = static_cast<std::ptrdiff_t>(cells.size());
-        AddCells(largestSize);
+        AddCells(largestWidth, largestHeight);
         auto slot = PlaceIn(cells[static_cast<std::size_t>(firstNew)], width, height, frame);
         slot->grew = true;
         return slot;
@@ -54,7 +76,7 @@ std::optional<AtlasPacker::Slot> AtlasPacker::Allocate(int width, int height, st
 
 std::optional<std::vector<int>> AtlasPacker::BlockAt(const Cell& first, int across, int down) const
 {
-    if (first.x + across * CellSize > textureSize || first.y + down * CellSize > textureSize)
+    if (first.x + across * CellSize > textureWidth || first.y + down * CellSize > textureHeight)
         return std::nullopt;
     std::vector<int> members;
     for (int row = 0; row < down; ++row) {
@@ -93,7 +115,7 @@ std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
         return std::nullopt;
     };
     std::optional<std::vector<int>> chosen = findFree();
-    if (!chosen && textureSize < largestSize)
+    if (!chosen && !IsLargest())
         return std::nullopt;
     std::vector<int> emptied;
     if (!chosen) {

@@ -5,7 +5,8 @@
 #include <vector>
 
 /// Finds room in the one atlas texture. The texture is a grid of cells, each filled shelf by
-/// shelf. When all are full the texture grows from its first size straight to the largest, and
+/// shelf. When all are full the texture grows from its first size straight to the largest, which
+/// may be wider than it is tall, and
 /// after that the cell that has gone unused for longest is emptied. (A size between the two would
 /// stay behind: the graphics driver keeps a texture that was drawn into for as long as no other of
 /// its size is drawn into, and the atlas is drawn into once, when it grows.) A picture larger than
@@ -27,15 +28,25 @@ public:
     };
 
     explicit AtlasPacker(int textureSize) : AtlasPacker(textureSize, textureSize) {}
-    AtlasPacker(int textureSize, int largestSize);
+    AtlasPacker(int textureSize, int largestSize)
+        : AtlasPacker(textureSize, largestSize, largestSize)
+    {
+    }
+    /// Starts square, `textureSize` on a side, and grows to `largestWidth` by `largestHeight`.
+    AtlasPacker(int textureSize, int largestWidth, int largestHeight);
 
     /// None when the picture is larger than a block, when no cells are free of use around `frame`,
     /// or when a block would find room only in a larger texture while it is at its first size.
     std::optional<Slot> Allocate(int width, int height, std::uint64_t frame);
     /// Marks the cell, or the block that it starts, as used in `frame`.
     void Touch(int cell, std::uint64_t frame);
-    /// The side of the texture, in pixels.
-    int TextureSize() const { return textureSize; }
+    /// The texture's size, in pixels.
+    int TextureWidth() const { return textureWidth; }
+    int TextureHeight() const { return textureHeight; }
+    /// Cells that hold anything, blocks' cells among them.
+    int UsedCells() const;
+    /// Pixels that the cells' shelves and blocks have handed out.
+    std::int64_t UsedPixels() const;
 
 private:
     struct Shelf {
@@ -53,8 +64,12 @@ private:
         std::vector<int> members; ///< of the block that it starts
     };
 
-    /// Adds the cells of a texture of this side that lie outside the present one.
-    void AddCells(int side);
+    bool IsLargest() const
+    {
+        return textureWidth == largestWidth && textureHeight == largestHeight;
+    }
+    /// Adds the cells of a texture of this size that lie outside the present one.
+    void AddCells(int width, int height);
     std::optional<Slot> PlaceIn(Cell& cell, int width, int height, std::uint64_t frame);
     std::optional<Slot> AllocateBlock(int width, int height, std::uint64_t frame);
     /// The cells of the block of this many that starts at the cell, or none where it does not fit.
@@ -62,7 +77,9 @@ private:
     /// Empties the cell, and the whole block that it is part of, and notes what was there.
     void Empty(int cell, std::vector<int>& emptied);
 
-    int textureSize = 0;
-    int largestSize;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int largestWidth;
+    int largestHeight;
     std::vector<Cell> cells;
 };

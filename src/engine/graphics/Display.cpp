@@ -72,9 +72,9 @@ void Display::Present()
     ++framesShown;
 }
 
-int Display::AtlasSize() const
+int Display::AtlasPixels() const
 {
-    return renderer.Images().AtlasSize();
+    return renderer.Images().AtlasWidth() * renderer.Images().AtlasHeight();
 }
 
 bool Display::WaitForArt()

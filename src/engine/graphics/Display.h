@@ -41,8 +41,8 @@ public:
     int DrawCalls() const { return renderer.DrawCalls(); }
     Renderer& GetRenderer() { return renderer; }
     std::int64_t FramesShown() const { return framesShown; }
-    /// The side of the texture that holds nearly all the art, in pixels.
-    int AtlasSize() const;
+    /// The pixels of the texture that holds nearly all the art.
+    int AtlasPixels() const;
 
 private:
     void PaintComplete(const Scene& scene);

@@ -18,6 +18,11 @@ using namespace std::chrono_literals;
 /// The atlas starts small, for a title needs little, and grows as the art needs room.
 constexpr int FirstAtlasSize = 1024;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
+/// A picture with a texture of its own lets it go once it has not been shown for this many frames,
+/// looked at this often: most are effects at their largest, or art that found the atlas full at a
+/// busy moment, seen for a moment and held whole by the graphics driver meanwhile.
+constexpr std::uint64_t OwnTextureUnusedFrames = 120;
+constexpr std::uint64_t LookForUnusedTexturesEvery = 30;
 /// A changed number must not flicker, so a frame makes its own letters for this long.
 constexpr auto LetterBudget = 12ms;
 /// A box whose corner is not made yet is drawn as well from triangles, so corners take less: a
@@ -42,11 +47,12 @@ constexpr Uint32 DriverFormat = SDL_PIXELFORMAT_ABGR8888;
 /// Pixels turned to the textures' order at a time; a large picture goes up in bands of rows.
 constexpr std::size_t UploadPixels = 64 * 1024;
 
-int LargestAtlasSizeFor(SDL_Renderer* renderer, int largest)
+/// The largest atlas that the driver allows, of at most this size.
+std::pair<int, int> LargestAtlasFor(SDL_Renderer* renderer, int width, int height)
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    return std::min({largest, info.max_texture_width, info.max_texture_height});
+    return {std::min(width, info.max_texture_width), std::min(height, info.max_texture_height)};
 }
 
 std::uint32_t TextureFormatOf(SDL_Renderer* renderer)
@@ -95,12 +101,29 @@ std::uint32_t ImageCache::TextureFormatFor(const SDL_RendererInfo& info)
     return std::ranges::find(formats, DriverFormat) != formats.end() ? DriverFormat : BitmapFormat;
 }
 
-ImageCache::ImageCache(SDL_Renderer* renderer, int largestAtlas)
-    : renderer(renderer), textureFormat(TextureFormatOf(renderer)),
-      packer(std::min(FirstAtlasSize, LargestAtlasSizeFor(renderer, largestAtlas)),
-          LargestAtlasSizeFor(renderer, largestAtlas))
+namespace {
+
+int LargestAtlasHeightFor(SDL_Renderer* renderer)
 {
-    atlas = MakeTexture(packer.TextureSize(), packer.TextureSize(), SDL_TEXTUREACCESS_TARGET);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return width * height <= ImageCache::SmallWindowPixels ? ImageCache::SmallWindowAtlasHeight
+                                                           : ImageCache::LargestAtlasSize;
+}
+
+} // namespace
+
+ImageCache::ImageCache(SDL_Renderer* renderer)
+    : ImageCache(renderer, LargestAtlasSize, LargestAtlasHeightFor(renderer))
+{
+}
+
+ImageCache::ImageCache(SDL_Renderer* renderer, int largestWidth, int largestHeight)
+    : renderer(renderer), textureFormat(TextureFormatOf(renderer)),
+      packer(FirstAtlasSize, LargestAtlasFor(renderer, largestWidth, largestHeight).first,
+          LargestAtlasFor(renderer, largestWidth, largestHeight).second)
+{
+    atlas = MakeTexture(packer.TextureWidth(), packer.TextureHeight(), SDL_TEXTUREACCESS_TARGET);
     Bitmap block(4, 4);
     std::ranges::fill(block.pixels, 0xFFFFFFFF);
     Raster raster;
@@ -131,7 +154,9 @@ void ImageCache::BeginFrame()
     packer.Touch(0, frame); // The white block lives in the first cell.
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
     if (ownBytes > OwnTextureBudget)
-        DropStaleTextures();
+        DropStaleTextures(1);
+    else if (ownBytes > 0 && frame % LookForUnusedTexturesEvery == 0)
+        DropStaleTextures(OwnTextureUnusedFrames);
     if (frame % ForgetLinesEvery == 0)
         ForgetLines();
 }
@@ -337,7 +362,7 @@ void ImageCache::Upload(const Bitmap& bitmap, Raster& raster)
         target.x = slot->x;
         target.y = slot->y;
         textureSize = {
-            static_cast<float>(packer.TextureSize()), static_cast<float>(packer.TextureSize())};
+            static_cast<float>(packer.TextureWidth()), static_cast<float>(packer.TextureHeight())};
         raster.cell = slot->cell;
         raster.image.texture = atlas.get();
     } else {
@@ -377,10 +402,12 @@ void ImageCache::UploadRows(SDL_Texture* texture, const SDL_Rect& target, const 
 
 void ImageCache::GrowAtlas()
 {
-    const int side = packer.TextureSize();
-    Texture grown = MakeTexture(side, side, SDL_TEXTUREACCESS_TARGET);
-    int before = 0;
-    SDL_QueryTexture(atlas.get(), nullptr, nullptr, &before, nullptr);
+    const int width = packer.TextureWidth();
+    const int height = packer.TextureHeight();
+    Texture grown = MakeTexture(width, height, SDL_TEXTUREACCESS_TARGET);
+    int widthBefore = 0;
+    int heightBefore = 0;
+    SDL_QueryTexture(atlas.get(), nullptr, nullptr, &widthBefore, &heightBefore);
 
     // Copied as it stands, to the same place.
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
@@ -388,16 +415,17 @@ void ImageCache::GrowAtlas()
     SDL_GetTextureBlendMode(atlas.get(), &blending);
     SDL_SetTextureBlendMode(atlas.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(renderer, grown.get());
-    const SDL_Rect area{0, 0, before, before};
+    const SDL_Rect area{0, 0, widthBefore, heightBefore};
     SDL_RenderCopy(renderer, atlas.get(), &area, &area);
     SDL_SetRenderTarget(renderer, target);
     SDL_SetTextureBlendMode(atlas.get(), blending);
 
-    const float shrink = static_cast<float>(before) / static_cast<float>(side);
+    const float narrow = static_cast<float>(widthBefore) / static_cast<float>(width);
+    const float shorten = static_cast<float>(heightBefore) / static_cast<float>(height);
     const auto move = [&](AtlasImage& image) {
         image.texture = grown.get();
         image.uv = {
-            image.uv.x * shrink, image.uv.y * shrink, image.uv.w * shrink, image.uv.h * shrink};
+            image.uv.x * narrow, image.uv.y * shorten, image.uv.w * narrow, image.uv.h * shorten};
     };
     move(white);
     for (auto& [key, entry] : entries) {
@@ -418,11 +446,11 @@ void ImageCache::ForgetLines()
     });
 }
 
-void ImageCache::DropStaleTextures()
+void ImageCache::DropStaleTextures(std::uint64_t unusedFrames)
 {
     for (auto& [key, entry] : entries) {
-        std::erase_if(entry.rasters, [this](const Raster& raster) {
-            const bool isStale = raster.ownTexture && raster.used + 1 < frame;
+        std::erase_if(entry.rasters, [this, unusedFrames](const Raster& raster) {
+            const bool isStale = raster.ownTexture && raster.used + unusedFrames < frame;
             ownBytes -= isStale ? raster.ownBytes : 0;
             return isStale;
         });

@@ -28,9 +28,23 @@ struct AtlasImage {
 class ImageCache {
 public:
     static constexpr int LargestAtlasSize = 4096;
+    /// The graphics driver holds every pixel of the atlas. Art is rasterised at the window's
+    /// scale: in a window of up to `SmallWindowPixels`, such as 720x1280, the battle shows about
+    /// 12 million pixels of art in ten seconds, its effects at each of their sizes among them, and
+    /// 4096 by 3072 holds that; in a larger window the art is larger, and takes all of 4096².
+    static constexpr int SmallWindowAtlasHeight = 3072;
+    static constexpr int SmallWindowPixels = 1024 * 1280;
 
-    /// The atlas grows to `largestAtlas` on a side, or to what the graphics card allows if less.
-    explicit ImageCache(SDL_Renderer* renderer, int largestAtlas = LargestAtlasSize);
+    /// The atlas grows to a size chosen for the renderer's window as it is now.
+    explicit ImageCache(SDL_Renderer* renderer);
+    /// The atlas grows to a square of `largestSide`.
+    ImageCache(SDL_Renderer* renderer, int largestSide)
+        : ImageCache(renderer, largestSide, largestSide)
+    {
+    }
+    /// The atlas grows to `largestWidth` by `largestHeight`, or to what the graphics card allows
+    /// if less.
+    ImageCache(SDL_Renderer* renderer, int largestWidth, int largestHeight);
     /// The order of bytes that textures are made in on a driver with these formats.
     static std::uint32_t TextureFormatFor(const SDL_RendererInfo& info);
     ~ImageCache();
@@ -57,8 +71,15 @@ public:
     /// are rasterised, until told to stop.
     void Keep(std::unique_ptr<KeptArt> art);
     void StopKeeping();
-    /// The side of the atlas, in pixels.
-    int AtlasSize() const { return packer.TextureSize(); }
+    /// The atlas's size, in pixels.
+    int AtlasWidth() const { return packer.TextureWidth(); }
+    int AtlasHeight() const { return packer.TextureHeight(); }
+    /// The atlas's cells that hold anything, and the pixels that its art takes in them.
+    int AtlasCellsUsed() const { return packer.UsedCells(); }
+    std::int64_t AtlasPixelsUsed() const { return packer.UsedPixels(); }
+    /// The bytes of the textures that pictures too large for the atlas, or that found it full, have
+    /// of their own.
+    std::size_t OwnTextureBytes() const { return ownBytes; }
     /// How many times a cell of the atlas has been emptied to make room, since the start.
     int EmptiedCells() const { return emptiedCells; }
 
@@ -115,7 +136,9 @@ private:
     /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
     void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);
     void GrowAtlas();
-    void DropStaleTextures();
+    /// Lets go of the textures of their own that have not been shown for more than this many
+    /// frames.
+    void DropStaleTextures(std::uint64_t unusedFrames);
     /// Drops what it knew of lines of letters and corners of boxes that it no longer holds.
     void ForgetLines();
 

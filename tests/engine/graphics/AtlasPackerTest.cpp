@@ -7,8 +7,13 @@
 
 TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
 {
-    for (const auto& [first, largest] : {std::pair{1024, 1024}, std::pair{512, 2048}}) {
-        AtlasPacker packer(first, largest);
+    struct Sizes {
+        int first, width, height;
+    };
+    for (const auto& [first, width, height] :
+        {Sizes{1024, 1024, 1024}, Sizes{512, 2048, 2048}, Sizes{512, 2048, 1024}}) {
+        SCOPED_TRACE(testing::Message() << first << " to " << width << "x" << height);
+        AtlasPacker packer(first, width, height);
         Random random;
         std::vector<std::pair<int, Rect>> placed;
         int blocks = 0;
@@ -16,26 +21,29 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
             // Now and then a picture that needs a block of cells.
             const bool isLarge = random.Range(0, 20) == 0;
             const int most = isLarge ? 2 * AtlasPacker::CellSize : 200;
-            const int width = random.Range(1, most), height = random.Range(1, most);
-            const int sizeBefore = packer.TextureSize();
-            const auto slot = packer.Allocate(width, height, frame);
-            const bool isBlock = width > AtlasPacker::CellSize || height > AtlasPacker::CellSize;
+            const int pictureWidth = random.Range(1, most), pictureHeight = random.Range(1, most);
+            const auto sizeBefore = std::pair{packer.TextureWidth(), packer.TextureHeight()};
+            const auto slot = packer.Allocate(pictureWidth, pictureHeight, frame);
+            const bool isBlock =
+                pictureWidth > AtlasPacker::CellSize || pictureHeight > AtlasPacker::CellSize;
             if (isBlock && !slot)
                 continue;
             ASSERT_TRUE(slot);
             blocks += isBlock;
-            EXPECT_EQ(packer.TextureSize(), slot->grew ? largest : sizeBefore);
+            const auto size = std::pair{packer.TextureWidth(), packer.TextureHeight()};
+            EXPECT_EQ(size, (slot->grew ? std::pair{width, height} : sizeBefore));
             EXPECT_FALSE(isBlock && slot->grew);
             std::erase_if(placed,
                 [&](const auto& old) { return std::ranges::count(slot->emptiedCells, old.first); });
-            const auto side = float(packer.TextureSize());
-            const Rect area{float(slot->x), float(slot->y), float(width), float(height)};
-            ASSERT_EQ(area.Intersection({0, 0, side, side}), area);
+            const Rect area{
+                float(slot->x), float(slot->y), float(pictureWidth), float(pictureHeight)};
+            ASSERT_EQ(area.Intersection({0, 0, float(size.first), float(size.second)}), area);
             for (const auto& [cell, other] : placed)
                 ASSERT_FALSE(area.Overlaps(other));
             placed.emplace_back(slot->cell, area);
         }
-        EXPECT_EQ(packer.TextureSize(), largest);
+        EXPECT_EQ(
+            (std::pair{packer.TextureWidth(), packer.TextureHeight()}), (std::pair{width, height}));
         EXPECT_GT(blocks, 10);
     }
 }
@@ -47,7 +55,7 @@ TEST(AtlasPacker, GrowsToItsLargestBeforeItEmptiesACell)
     EXPECT_FALSE(packer.Allocate(512, 512, 1)->grew);
     const auto second = packer.Allocate(512, 512, 1);
     ASSERT_TRUE(second && second->grew && second->emptiedCells.empty());
-    EXPECT_EQ(packer.TextureSize(), 2048);
+    EXPECT_EQ(packer.TextureWidth(), 2048);
     EXPECT_EQ((std::pair{second->x, second->y}), (std::pair{512, 0}));
     for (int cell = 2; cell < 16; ++cell) {
         const auto slot = packer.Allocate(512, 512, 1);
@@ -56,7 +64,7 @@ TEST(AtlasPacker, GrowsToItsLargestBeforeItEmptiesACell)
     EXPECT_FALSE(packer.Allocate(8, 8, 2));
     const auto emptied = packer.Allocate(8, 8, 5);
     EXPECT_TRUE(emptied && !emptied->emptiedCells.empty() && !emptied->grew);
-    EXPECT_EQ(packer.TextureSize(), 2048);
+    EXPECT_EQ(packer.TextureWidth(), 2048);
 }
 
 TEST(AtlasPacker, EmptiesTheStalestCellButNoneThatIsOnScreen)
@@ -78,7 +86,7 @@ TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndNeverGrowsTheT
     const auto wide = growing.Allocate(1000, 400, 1);
     ASSERT_TRUE(wide);
     EXPECT_EQ((std::pair{wide->x, wide->y}), (std::pair{0, 512}));
-    EXPECT_EQ(growing.TextureSize(), 1024);
+    EXPECT_EQ(growing.TextureWidth(), 1024);
     // Its cells are its own: small pictures go elsewhere, and make the texture grow.
     EXPECT_EQ(growing.Allocate(512, 512, 1)->x, 512);
     EXPECT_TRUE(growing.Allocate(512, 512, 1)->grew);
@@ -88,7 +96,7 @@ TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndNeverGrowsTheT
     AtlasPacker grown(512, 2048);
     grown.Allocate(512, 512, 1);
     ASSERT_TRUE(grown.Allocate(512, 512, 1)->grew);
-    EXPECT_EQ(grown.TextureSize(), 2048);
+    EXPECT_EQ(grown.TextureWidth(), 2048);
     const auto past = grown.Allocate(600, 600, 1);
     ASSERT_TRUE(past && !past->grew && past->emptiedCells.empty());
     EXPECT_EQ((std::pair{past->x, past->y}), (std::pair{1024, 0}));

@@ -116,12 +116,12 @@ TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
                 painter.DrawSprite(frame, {0, 0, side, side}, {.grey = grey});
         });
     };
-    const int first = display.AtlasSize();
-    EXPECT_LE(first, 1024);
+    const int first = display.AtlasPixels();
+    EXPECT_LE(first, 1024 * 1024);
     drawFrames(false);
-    EXPECT_EQ(display.AtlasSize(), first);
+    EXPECT_EQ(display.AtlasPixels(), first);
     drawFrames(true);
-    EXPECT_GT(display.AtlasSize(), first);
+    EXPECT_GT(display.AtlasPixels(), first);
     EXPECT_EQ(At({60, 60}), 0x4c4c4cu);
 
     Draw([&](Painter& painter) {

@@ -30,9 +30,8 @@ struct ImageCacheTest : testing::Test {
     ImageCacheTest()
     {
         std::ofstream(folder.Path() / "art.svg") << "<svg/>";
-        auto art = std::make_unique<KeptArt>(folder.Path() / "none.art");
-        Random random(7);
         sprites.reserve(Pictures + 1);
+        Random random(7);
         for (int i = 0; i < Pictures; ++i) {
             sprites.push_back({.id = "Test/" + std::to_string(i),
                 .file = (folder.Path() / "art.svg").string(),
@@ -40,17 +39,28 @@ struct ImageCacheTest : testing::Test {
             // Now and then one larger than a cell, which takes a block of them.
             const bool isLarge = i % 15 == 14;
             const int most = isLarge ? 700 : 400;
-            Bitmap bitmap(random.Range(isLarge ? 520 : 4, most), random.Range(4, most));
-            std::ranges::fill(bitmap.pixels, ColorOf(i));
-            art->Add(Key(i), 1, {0, 0, 1, 1}, bitmap);
+            sizes.emplace_back(random.Range(isLarge ? 520 : 4, most), random.Range(4, most));
         }
         sprites.push_back(
             {.id = "Test/wide", .file = (folder.Path() / "art.svg").string(), .exists = true});
+        cache.Keep(MakeArt());
+    }
+
+    /// Every picture, kept as if an earlier run had made it.
+    std::unique_ptr<KeptArt> MakeArt() const
+    {
+        auto art = std::make_unique<KeptArt>(folder.Path() / "none.art");
+        for (int i = 0; i < Pictures; ++i) {
+            const auto [width, height] = sizes[std::size_t(i)];
+            Bitmap bitmap(width, height);
+            std::ranges::fill(bitmap.pixels, ColorOf(i));
+            art->Add(Key(i), 1, {0, 0, 1, 1}, bitmap);
+        }
         Bitmap wide(WideWidth, WideHeight);
         for (int row = 0; row < WideHeight; ++row)
             std::fill_n(wide.pixels.begin() + row * WideWidth, WideWidth, ColorOfRow(row));
         art->Add(Key(Wide), 1, {0, 0, 1, 1}, wide);
-        cache.Keep(std::move(art));
+        return art;
     }
 
     /// Premultiplied, with red and blue apart.
@@ -70,9 +80,10 @@ struct ImageCacheTest : testing::Test {
     /// The pixels that the image takes in the atlas.
     SDL_Rect Place(const AtlasImage& image) const
     {
-        const auto side = float(cache.AtlasSize());
-        return {int(std::lround(image.uv.x * side)), int(std::lround(image.uv.y * side)),
-            int(std::lround(image.uv.w * side)), int(std::lround(image.uv.h * side))};
+        const auto width = float(shown->AtlasWidth());
+        const auto height = float(shown->AtlasHeight());
+        return {int(std::lround(image.uv.x * width)), int(std::lround(image.uv.y * height)),
+            int(std::lround(image.uv.w * width)), int(std::lround(image.uv.h * height))};
     }
 
     /// What lies in the atlas at the image's place, as it is on the graphics card.
@@ -90,9 +101,13 @@ struct ImageCacheTest : testing::Test {
 
     TemporaryFolder folder;
     std::vector<SpriteInfo> sprites;
+    /// Of each picture, with the edge that filtering reads.
+    std::vector<std::pair<int, int>> sizes;
     Display display{{.width = 64, .height = 64, .offscreen = true}};
     SDL_Renderer* renderer = SDL_GetRenderer(display.GetWindow().Handle());
     ImageCache cache{renderer, 1024};
+    /// The cache whose atlas `Place` reads.
+    const ImageCache* shown = &cache;
 };
 
 } // namespace
@@ -117,15 +132,15 @@ TEST_F(ImageCacheTest, EveryPictureShownIsItsOwnAfterCellsAreEmptiedManyTimes)
             if (image && image->texture == cache.White().texture)
                 shown.emplace_back(picture, *image);
         }
-        ASSERT_EQ(cache.AtlasSize(), 1024);
+        ASSERT_EQ(cache.AtlasWidth(), 1024);
         if (shown.empty())
             continue;
         for (std::size_t a = 0; a < shown.size(); ++a) {
             const auto& [picture, image] = shown[a];
             const SDL_Rect place = Place(image);
             SCOPED_TRACE(testing::Message() << "frame " << frame << ", picture " << picture);
-            ASSERT_TRUE(place.x >= 0 && place.y >= 0 && place.x + place.w <= cache.AtlasSize() &&
-                place.y + place.h <= cache.AtlasSize());
+            ASSERT_TRUE(place.x >= 0 && place.y >= 0 && place.x + place.w <= cache.AtlasWidth() &&
+                place.y + place.h <= cache.AtlasHeight());
             for (std::size_t b = 0; b < a; ++b) {
                 const SDL_Rect other = Place(shown[b].second);
                 ASSERT_FALSE(SDL_HasIntersection(&place, &other));
@@ -140,6 +155,45 @@ TEST_F(ImageCacheTest, EveryPictureShownIsItsOwnAfterCellsAreEmptiedManyTimes)
     // Cells were emptied while pictures in them were still wanted, again and again.
     EXPECT_GT(cache.EmptiedCells(), 50);
     EXPECT_GT(madeAgain, 50);
+}
+
+TEST_F(ImageCacheTest, AnAtlasThatGrowsWiderThanItIsTallKeepsEveryPictureWhereItIsShown)
+{
+    ImageCache wider(renderer, 2048, 1024);
+    wider.Keep(MakeArt());
+    shown = &wider;
+    // Pictures go up until it has grown, and as many again after, all of them shown.
+    std::vector<int> placed;
+    int placedBefore = 0;
+    for (int picture = 0; picture < Pictures && int(placed.size()) < 2 * placedBefore + 1;
+        ++picture) {
+        wider.BeginFrame();
+        for (const int earlier : placed)
+            wider.Find(Key(earlier), 1);
+        const auto image = wider.Find(Key(picture), 1);
+        if (image && image->texture == wider.White().texture)
+            placed.push_back(picture);
+        if (wider.AtlasWidth() == 1024)
+            placedBefore = int(placed.size());
+    }
+    ASSERT_EQ((std::pair{wider.AtlasWidth(), wider.AtlasHeight()}), (std::pair{2048, 1024}));
+    ASSERT_GT(placedBefore, 4);
+    ASSERT_EQ(int(placed.size()), 2 * placedBefore + 1);
+
+    // Each reads back as its own, whole, whether it went up before or after.
+    wider.BeginFrame();
+    for (const int picture : placed) {
+        const auto image = wider.Find(Key(picture), 1);
+        ASSERT_TRUE(image);
+        const SDL_Rect place = Place(*image);
+        SCOPED_TRACE(testing::Message() << "picture " << picture);
+        const auto [width, height] = sizes[std::size_t(picture)];
+        EXPECT_EQ((std::pair{place.w, place.h}), (std::pair{width - 2, height - 2}));
+        ASSERT_TRUE(
+            place.x >= 0 && place.y >= 0 && place.x + place.w <= 2048 && place.y + place.h <= 1024);
+        const Bitmap pixels = Read(*image);
+        EXPECT_EQ(std::ranges::count(pixels.pixels, ColorOf(picture)), place.w * place.h);
+    }
 }
 
 TEST_F(ImageCacheTest, APictureWithATextureOfItsOwnKeepsItsColoursInEveryRow)
@@ -173,6 +227,28 @@ TEST_F(ImageCacheTest, APictureWithATextureOfItsOwnKeepsItsColoursInEveryRow)
         EXPECT_EQ(std::ranges::count(line, ColorOfRow(row)), width)
             << "row " << row << ": " << std::hex << line[0] << " for " << ColorOfRow(row);
     }
+}
+
+TEST_F(ImageCacheTest, ATextureOfItsOwnIsLetGoAFewSecondsAfterItWasLastShown)
+{
+    const std::size_t wideBytes = std::size_t{WideWidth} * WideHeight * 4;
+    const auto showFor = [&](int frames, bool isWideShown) {
+        for (int frame = 0; frame < frames; ++frame) {
+            cache.BeginFrame();
+            if (isWideShown)
+                ASSERT_TRUE(cache.Find(Key(Wide), 1));
+        }
+    };
+    // Shown on every frame, it stays, and it stays for a moment once it is no longer shown.
+    showFor(300, true);
+    EXPECT_EQ(cache.OwnTextureBytes(), wideBytes);
+    showFor(60, false);
+    EXPECT_EQ(cache.OwnTextureBytes(), wideBytes);
+    showFor(120, false);
+    EXPECT_EQ(cache.OwnTextureBytes(), 0u);
+    // Asked for again, it is made again.
+    showFor(1, true);
+    EXPECT_EQ(cache.OwnTextureBytes(), wideBytes);
 }
 
 TEST(ImageCacheFormat, TexturesTakeTheDriversOrderOnlyWhereItIsOffered)
