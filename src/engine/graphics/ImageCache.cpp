@@ -237,6 +237,11 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
         Place(entry, scale, picture->area, picture->bitmap);
         return true;
     }
+    // Made again, it would be kept a second time beside its spare.
+    if (const Spare* spare = entry.made > 1 ? FindSpare(key, scale) : nullptr) {
+        Place(entry, scale, spare->area, spare->bitmap);
+        return true;
+    }
     entry.pending = true;
     entry.ahead = true;
     ++pendingCount;

@@ -410,4 +410,15 @@ TEST(ImageCacheSpare, ALargePictureLetGoAgainAndAgainIsMadeTwiceAndThenGoesUpAtO
         }
     }
     EXPECT_TRUE(show(effect));
+    // Let go a third time, and made ready for a window that may open: it goes up from its spare.
+    for (const Sprite& other :
+        {Sprite("Fx/swirl"), Sprite("Fx/smoke"), Sprite("Fx/leaf"), Sprite("Fx/note")}) {
+        ASSERT_TRUE(other);
+        show(other);
+    }
+    cache.BeginFrame();
+    const ImageKey key{.sprite = &effect.Info()};
+    EXPECT_TRUE(cache.Prepare(key, wholeCell(effect)));
+    EXPECT_FALSE(cache.IsPending(key));
+    EXPECT_TRUE(cache.Find(key, wholeCell(effect)));
 }
