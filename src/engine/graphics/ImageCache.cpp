@@ -101,23 +101,6 @@ std::uint32_t ImageCache::TextureFormatFor(const SDL_RendererInfo& info)
     return std::ranges::find(formats, DriverFormat) != formats.end() ? DriverFormat : BitmapFormat;
 }
 
-namespace {
-
-int LargestAtlasHeightFor(SDL_Renderer* renderer)
-{
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    return width * height <= ImageCache::SmallWindowPixels ? ImageCache::SmallWindowAtlasHeight
-                                                           : ImageCache::LargestAtlasSize;
-}
-
-} // namespace
-
-ImageCache::ImageCache(SDL_Renderer* renderer)
-    : ImageCache(renderer, LargestAtlasSize, LargestAtlasHeightFor(renderer))
-{
-}
-
 ImageCache::ImageCache(SDL_Renderer* renderer, int largestWidth, int largestHeight)
     : renderer(renderer), textureFormat(TextureFormatOf(renderer)),
       packer(FirstAtlasSize, LargestAtlasFor(renderer, largestWidth, largestHeight).first,

@@ -27,16 +27,13 @@ struct AtlasImage {
 /// texture, so a frame takes few draw calls; what has not been shown for longest makes room.
 class ImageCache {
 public:
+    /// The battle shows about 12 million pixels of art in ten seconds at 720x1280, its effects at
+    /// each of their sizes among them, and more in a larger window. A smaller atlas lets more of
+    /// it go and makes it again, which shows as long frames, and a window can grow after the atlas.
     static constexpr int LargestAtlasSize = 4096;
-    /// The graphics driver holds every pixel of the atlas. Art is rasterised at the window's
-    /// scale: in a window of up to `SmallWindowPixels`, such as 720x1280, the battle shows about
-    /// 12 million pixels of art in ten seconds, its effects at each of their sizes among them, and
-    /// 4096 by 3072 holds that; in a larger window the art is larger, and takes all of 4096².
-    static constexpr int SmallWindowAtlasHeight = 3072;
-    static constexpr int SmallWindowPixels = 1024 * 1280;
 
-    /// The atlas grows to a size chosen for the renderer's window as it is now.
-    explicit ImageCache(SDL_Renderer* renderer);
+    /// The atlas grows to a square of `LargestAtlasSize`.
+    explicit ImageCache(SDL_Renderer* renderer) : ImageCache(renderer, LargestAtlasSize) {}
     /// The atlas grows to a square of `largestSide`.
     ImageCache(SDL_Renderer* renderer, int largestSide)
         : ImageCache(renderer, largestSide, largestSide)
