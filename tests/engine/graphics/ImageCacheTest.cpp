@@ -196,6 +196,21 @@ TEST_F(ImageCacheTest, AnAtlasThatGrowsWiderThanItIsTallKeepsEveryPictureWhereIt
     }
 }
 
+TEST_F(ImageCacheTest, TheAtlasGrowsToItsLargestSquareWhateverTheWindow)
+{
+    // A smaller atlas in a small window let the battle's art go and made it again, and a window
+    // made larger later kept it.
+    ImageCache grown(renderer);
+    grown.Keep(MakeArt());
+    shown = &grown;
+    for (int picture = 0; picture < Pictures && grown.AtlasWidth() == 1024; ++picture) {
+        grown.BeginFrame();
+        grown.Find(Key(picture), 1);
+    }
+    EXPECT_EQ((std::pair{grown.AtlasWidth(), grown.AtlasHeight()}),
+        (std::pair{ImageCache::LargestAtlasSize, ImageCache::LargestAtlasSize}));
+}
+
 TEST_F(ImageCacheTest, APictureWithATextureOfItsOwnKeepsItsColoursInEveryRow)
 {
     cache.BeginFrame();
