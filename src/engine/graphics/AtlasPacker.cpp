@@ -93,11 +93,10 @@ std::optional<std::vector<int>> AtlasPacker::BlockAt(const Cell& first, int acro
 std::optional<AtlasPacker::Slot> AtlasPacker::AllocateBlock(
     int width, int height, std::uint64_t frame)
 {
-    constexpr int Largest = BlockCells * CellSize;
-    if (width > Largest || height > Largest)
-        return std::nullopt;
     const int across = (width + CellSize - 1) / CellSize;
     const int down = (height + CellSize - 1) / CellSize;
+    if (across * down > BlockCells)
+        return std::nullopt;
     const auto isFree = [this](int cell) {
         const Cell& it = cells[static_cast<std::size_t>(cell)];
         return it.filled == 0 && it.block < 0;

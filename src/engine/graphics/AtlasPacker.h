@@ -10,14 +10,15 @@
 /// after that the cell that has gone unused for longest is emptied. (A size between the two would
 /// stay behind: the graphics driver keeps a texture that was drawn into for as long as no other of
 /// its size is drawn into, and the atlas is drawn into once, when it grows.) A picture larger than
-/// a cell takes a block of up to two by two free cells to itself, or, once the texture is at its
+/// a cell takes a block of up to four free cells to itself (two by two, or a row or column of up
+/// to four for a long, narrow one such as a beam of light), or, once the texture is at its
 /// largest, the block that has gone unused for longest; it never makes the texture grow, and until
 /// small pictures have, one that finds no free cells takes a texture of its own.
 class AtlasPacker {
 public:
     static constexpr int CellSize = 512;
-    /// The most cells along each side of a block.
-    static constexpr int BlockCells = 2;
+    /// The most cells in a block, whatever its shape.
+    static constexpr int BlockCells = 4;
 
     struct Slot {
         int x = 0;

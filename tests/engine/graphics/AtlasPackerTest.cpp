@@ -90,7 +90,7 @@ TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndNeverGrowsTheT
     // Its cells are its own: small pictures go elsewhere, and make the texture grow.
     EXPECT_EQ(growing.Allocate(512, 512, 1)->x, 512);
     EXPECT_TRUE(growing.Allocate(512, 512, 1)->grew);
-    EXPECT_FALSE(growing.Allocate(1025, 8, 1));
+    EXPECT_FALSE(growing.Allocate(1025, 600, 1));
     // Small pictures make it grow from its first size straight to its largest, for a size between
     // would stay behind in the driver; a block then finds its free cells there.
     AtlasPacker grown(512, 2048);
@@ -123,4 +123,30 @@ TEST(AtlasPacker, APictureLargerThanACellTakesABlockOfFreeCellsAndNeverGrowsTheT
     ASSERT_TRUE(stalest);
     EXPECT_EQ(stalest->cell, 1);
     EXPECT_EQ(stalest->emptiedCells, std::vector<int>{1});
+}
+
+TEST(AtlasPacker, ALongNarrowPictureTakesARowOrColumnOfUpToFourCells)
+{
+    // A beam of light drawn tall is far taller than two cells, but no larger than a square block.
+    struct Case {
+        int width, height;
+        bool fits;
+        int x, y;
+    };
+    for (const auto& [width, height, fits, x, y] :
+        {Case{362, 1448, true, 0, 0}, Case{258, 2048, true, 0, 0}, Case{1448, 362, true, 0, 0},
+            Case{258, 2049, false}, Case{600, 1100, false}, Case{1000, 1000, true, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        AtlasPacker packer(2048);
+        const auto slot = packer.Allocate(width, height, 1);
+        ASSERT_EQ(slot.has_value(), fits);
+        if (!fits)
+            continue;
+        EXPECT_EQ((std::pair{slot->x, slot->y}), (std::pair{x, y}));
+        // Its cells are its own: the next picture goes beside them.
+        const auto next = packer.Allocate(512, 512, 1);
+        ASSERT_TRUE(next);
+        const Rect taken{0, 0, float(width), float(height)};
+        EXPECT_FALSE(taken.Overlaps({float(next->x), float(next->y), 512, 512}));
+    }
 }
