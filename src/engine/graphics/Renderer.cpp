@@ -104,6 +104,10 @@ Renderer::~Renderer() = default;
 void Renderer::BeginFrame(bool rehearsing)
 {
     images->BeginFrame();
+    // Nothing waits from a frame that was not ended: what it drew from may be gone.
+    for (std::size_t i = 0; i < waitingCount; ++i)
+        waiting[i].vertexEnd = waiting[i].indexEnd = 0;
+    waitingCount = 0;
     drawCalls = 0;
     samplingChanges = 0;
     triangles = 0;
@@ -167,7 +171,7 @@ Rect Renderer::BeginSurround()
 {
     if (isRehearsal || !IsFramed())
         return {};
-    Flush();
+    Submit();
     SDL_RenderSetViewport(device.get(), nullptr);
     SetArea({0, 0, windowSize.x, windowSize.y});
     return area;
@@ -177,7 +181,7 @@ void Renderer::EndSurround()
 {
     if (isRehearsal || !IsFramed())
         return;
-    Flush();
+    Submit();
     SDL_RenderSetViewport(device.get(), nullptr);
     CoverCanvas();
 }
@@ -186,7 +190,7 @@ bool Renderer::BeginField(float scale, float shownBottom)
 {
     if (IsInField() || !(pixelScale > scale))
         return false;
-    Flush();
+    Submit();
     windowPixelScale = pixelScale;
     pixelScale = scale;
     const int width = static_cast<int>(std::lround(CanvasSize::Width * scale));
@@ -219,7 +223,7 @@ void Renderer::EndField()
 {
     if (!IsInField())
         return;
-    Flush();
+    Submit();
     pixelScale = std::exchange(windowPixelScale, 0.f);
     const SDL_Rect canvas = ToPixels(canvasArea);
     SetArea({0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)});
@@ -245,7 +249,7 @@ void Renderer::EndField()
 void Renderer::EndFrame()
 {
     EndField();
-    Flush();
+    Submit();
     SetSource({});
     lastBySource = std::exchange(bySource, {});
     lastPixelsBySource = std::exchange(pixelsBySource, {});
@@ -362,6 +366,10 @@ void Renderer::AddQuad(int a, int b, int c, int d)
         added[1] = firstVertex + b;
         added[2] = added[4] = firstVertex + c;
         added[5] = firstVertex + d;
+        AddPiece(Rect::FromCorners({std::min(std::min(pa.x, pb.x), std::min(pc.x, pd.x)),
+                                       std::min(std::min(pa.y, pb.y), std::min(pc.y, pd.y))},
+            {std::max(std::max(pa.x, pb.x), std::max(pc.x, pd.x)),
+                std::max(std::max(pa.y, pb.y), std::max(pc.y, pd.y))}));
         // Its diagonals' cross product is twice its area, for the convex quads that we draw.
         Count(2, std::abs(Cross({}, pc - pa, pd - pb)) / 2);
         return;
@@ -380,8 +388,10 @@ void Renderer::AddClipped(int a, int b, int c)
         added[0] = a;
         added[1] = b;
         added[2] = c;
-        Count(1,
-            std::abs(Cross(vertices[a].position, vertices[b].position, vertices[c].position)) / 2);
+        const Vec2 pa = vertices[a].position, pb = vertices[b].position, pc = vertices[c].position;
+        AddPiece(Rect::FromCorners({std::min({pa.x, pb.x, pc.x}), std::min({pa.y, pb.y, pc.y})},
+            {std::max({pa.x, pb.x, pc.x}), std::max({pa.y, pb.y, pc.y})}));
+        Count(1, std::abs(Cross(pa, pb, pc)) / 2);
         return;
     }
     const auto isFinite = [this](int number) {
@@ -438,6 +448,13 @@ void Renderer::AddClipped(int a, int b, int c)
         if (polygon[i].number < 0)
             polygon[i].number = AddVertex(polygon[i].vertex);
     }
+    Vec2 least = polygon[0].vertex.position, most = least;
+    for (std::size_t i = 1; i < count; ++i) {
+        const Vec2 corner = polygon[i].vertex.position;
+        least = {std::min(least.x, corner.x), std::min(least.y, corner.y)};
+        most = {std::max(most.x, corner.x), std::max(most.y, corner.y)};
+    }
+    AddPiece(Rect::FromCorners(least, most));
     float area = 0;
     for (std::size_t i = 2; i < count; ++i) {
         int* const added = AddIndices(3);
@@ -448,6 +465,12 @@ void Renderer::AddClipped(int a, int b, int c)
             polygon[0].vertex.position, polygon[i - 1].vertex.position, polygon[i].vertex.position);
     }
     Count(static_cast<int>(count) - 2, std::abs(area) / 2);
+}
+
+void Renderer::AddPiece(const Rect& pixels)
+{
+    piecesBounds = pieces.empty() ? pixels : piecesBounds.Union(pixels);
+    pieces.push_back(pixels);
 }
 
 void Renderer::Count(int added, float area)
@@ -475,49 +498,143 @@ void Renderer::SetSource(std::string_view name)
     source = name;
 }
 
+bool Renderer::CanJoin(const Batch& batch) const
+{
+    return batch.texture == batchTexture && batch.blended == isBatchBlended &&
+        (batch.sampling == batchSampling || batch.sampling == Sampling::Either ||
+            batchSampling == Sampling::Either);
+}
+
+bool Renderer::OverlapsOpen(const Batch& batch) const
+{
+    if (!batch.bounds.Overlaps(piecesBounds))
+        return false;
+    // Beyond this many pairs of pieces it is taken to overlap, which only costs a draw call.
+    constexpr std::size_t MostPairs = 16384;
+    if (pieces.size() * batch.pieces.size() > MostPairs)
+        return true;
+    for (const Rect& piece : pieces) {
+        if (!piece.Overlaps(batch.bounds))
+            continue;
+        for (const Rect& other : batch.pieces) {
+            if (piece.Overlaps(other))
+                return true;
+        }
+    }
+    return false;
+}
+
 void Renderer::Flush()
+{
+    if (indexEnd > 0) {
+        // Drawn earlier, it shows the same only if nothing drawn since overlaps it: pieces that
+        // merely touch share no pixel, since a pixel is covered where its centre lies.
+        constexpr std::size_t MostLookedBack = 4;
+        Batch* joined = nullptr;
+        for (std::size_t back = 1; back <= std::min(MostLookedBack, waitingCount); ++back) {
+            Batch& batch = waiting[waitingCount - back];
+            if (CanJoin(batch)) {
+                joined = &batch;
+                break;
+            }
+            if (OverlapsOpen(batch))
+                break;
+        }
+        if (joined) {
+            Batch& batch = *joined;
+            if (batch.sampling == Sampling::Either)
+                batch.sampling = batchSampling;
+            const auto vertexStart = static_cast<std::size_t>(batch.vertexEnd);
+            const auto indexStart = static_cast<std::size_t>(batch.indexEnd);
+            batch.vertices.resize(std::max(batch.vertices.size(), vertexStart + vertexEnd));
+            batch.indices.resize(std::max(batch.indices.size(), indexStart + indexEnd));
+            std::copy_n(vertices.begin(), vertexEnd, batch.vertices.begin() + batch.vertexEnd);
+            for (int i = 0; i < indexEnd; ++i)
+                batch.indices[indexStart + static_cast<std::size_t>(i)] =
+                    indices[static_cast<std::size_t>(i)] + batch.vertexEnd;
+            batch.vertexEnd += vertexEnd;
+            batch.indexEnd += indexEnd;
+            batch.pixels += batchPixels;
+            for (const auto& [name, pixels] : batchBySource)
+                AddTo(batch.bySource, name, pixels);
+            batch.pieces.insert(batch.pieces.end(), pieces.begin(), pieces.end());
+            batch.bounds = batch.bounds.Union(piecesBounds);
+        } else {
+            if (waitingCount == waiting.size())
+                waiting.emplace_back();
+            Batch& batch = waiting[waitingCount++];
+            batch.texture = batchTexture;
+            batch.blended = isBatchBlended;
+            batch.sampling = batchSampling;
+            std::swap(batch.vertices, vertices);
+            std::swap(batch.indices, indices);
+            batch.vertexEnd = vertexEnd;
+            batch.indexEnd = indexEnd;
+            batch.pixels = batchPixels;
+            std::swap(batch.bySource, batchBySource);
+            std::swap(batch.pieces, pieces);
+            batch.bounds = piecesBounds;
+        }
+    }
+    batchPixels = 0;
+    batchBySource.clear();
+    pieces.clear();
+    vertexEnd = 0;
+    indexEnd = 0;
+}
+
+void Renderer::Submit()
+{
+    Flush();
+    for (std::size_t i = 0; i < waitingCount; ++i)
+        Hand(waiting[i]);
+    waitingCount = 0;
+}
+
+void Renderer::Hand(Batch& batch)
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     // A batch that shows the same either way is read as its texture is read now, unless it
     // covers enough pixels to pay for a change of sampling.
     SDL_ScaleMode current = SDL_ScaleModeLinear;
-    if (batchTexture)
-        SDL_GetTextureScaleMode(batchTexture, &current);
-    const bool isExact = batchSampling == Sampling::Exact ||
-        (batchSampling == Sampling::Either &&
-            ExactSampling(static_cast<float>(batchPixels)) == Sampling::Exact);
-    const SDL_ScaleMode scaleMode = batchSampling == Sampling::Smooth ? SDL_ScaleModeLinear
-        : isExact                                                     ? SDL_ScaleModeNearest
-                                                                      : current;
+    if (batch.texture)
+        SDL_GetTextureScaleMode(batch.texture, &current);
+    const bool isExact = batch.sampling == Sampling::Exact ||
+        (batch.sampling == Sampling::Either &&
+            ExactSampling(static_cast<float>(batch.pixels)) == Sampling::Exact);
+    const SDL_ScaleMode scaleMode = batch.sampling == Sampling::Smooth ? SDL_ScaleModeLinear
+        : isExact                                                      ? SDL_ScaleModeNearest
+                                                                       : current;
     if (scaleMode == SDL_ScaleModeLinear) {
-        pixelsSmoothed += batchPixels;
-        for (const auto& [name, pixels] : batchBySource)
+        pixelsSmoothed += batch.pixels;
+        for (const auto& [name, pixels] : batch.bySource)
             AddTo(smoothedBySource, name, pixels);
     }
-    batchPixels = 0;
-    batchBySource.clear();
-    if (indexEnd > 0 && !isRehearsal) {
+    if (!isRehearsal) {
         // The driver takes a texture's sampling at once rather than as the queued triangles are
         // drawn, so those queued with the other one are drawn first.
-        if (batchTexture && current != scaleMode) {
+        if (batch.texture && current != scaleMode) {
             SDL_RenderFlush(device.get());
-            SDL_SetTextureScaleMode(batchTexture, scaleMode);
+            SDL_SetTextureScaleMode(batch.texture, scaleMode);
             ++samplingChanges;
         }
         // The texture's blending is taken as the triangles are queued.
         SDL_BlendMode blending = SDL_BLENDMODE_NONE;
-        if (!isBatchBlended) {
-            SDL_GetTextureBlendMode(batchTexture, &blending);
-            SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_NONE);
+        if (!batch.blended) {
+            SDL_GetTextureBlendMode(batch.texture, &blending);
+            SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
         }
-        SDL_RenderGeometry(device.get(), batchTexture,
-            reinterpret_cast<const SDL_Vertex*>(vertices.data()), vertexEnd, indices.data(),
-            indexEnd);
-        if (!isBatchBlended)
-            SDL_SetTextureBlendMode(batchTexture, blending);
+        SDL_RenderGeometry(device.get(), batch.texture,
+            reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()), batch.vertexEnd,
+            batch.indices.data(), batch.indexEnd);
+        if (!batch.blended)
+            SDL_SetTextureBlendMode(batch.texture, blending);
         ++drawCalls;
-        vertexCount += vertexEnd;
+        vertexCount += batch.vertexEnd;
     }
-    vertexEnd = 0;
-    indexEnd = 0;
+    batch.pixels = 0;
+    batch.bySource.clear();
+    batch.pieces.clear();
+    batch.vertexEnd = 0;
+    batch.indexEnd = 0;
 }

@@ -53,8 +53,11 @@ struct Vertex {
 
 /// Gathers a frame's triangles into as few draw calls as it can. Triangles are cut to the clip
 /// here rather than by the driver, so only a change of texture, of blending or of sampling ends a
-/// batch. Nothing it hands over lies outside the viewport, which spares the driver its own
-/// clipping, by far its slowest way. `Painter` is its friendly face.
+/// batch. A run of draws that ends one joins an earlier batch drawn the same way when nothing
+/// drawn since overlaps it, so that what is seen stays the same: the unblended insides of large
+/// boxes on the interface and in a popup above it take one draw call. Nothing it hands over lies
+/// outside the viewport, which spares the driver its own clipping, by far its slowest way.
+/// `Painter` is its friendly face.
 class Renderer {
 public:
     /// Throws when the machine has no OpenGL.
@@ -152,7 +155,19 @@ private:
     void AddClipped(int a, int b, int c);
     /// Drawing reaches the whole of `area`, in the viewport's pixels, from now on.
     void SetArea(const Rect& area);
+    /// Ends the open batch: it joins an earlier one drawn the same way if it can, or waits after
+    /// the others.
     void Flush();
+    /// Ends the open batch and hands all that wait to the driver, in order.
+    void Submit();
+    struct Batch;
+    /// Whether the open batch may be drawn as part of `batch`, so before all that follow it.
+    bool CanJoin(const Batch& batch) const;
+    /// Whether anything of the open batch overlaps anything of `batch`.
+    bool OverlapsOpen(const Batch& batch) const;
+    void Hand(Batch& batch);
+    /// Notes the pixels round a piece of the open batch.
+    void AddPiece(const Rect& pixels);
     /// Counts triangles added, and the pixels that they cover.
     void Count(int added, float area);
     bool IsFramed() const;
@@ -201,6 +216,28 @@ private:
     int vertexEnd = 0;
     int indexEnd = 0;
     int firstVertex = 0;
+    /// The pixels round each of the open batch's pieces, and round them all.
+    std::vector<Rect> pieces;
+    Rect piecesBounds;
+
+    /// A batch ended but not yet handed to the driver.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool blended = true;
+        Sampling sampling = Sampling::Smooth;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        int vertexEnd = 0;
+        int indexEnd = 0;
+        double pixels = 0;
+        SourcePixels bySource;
+        std::vector<Rect> pieces;
+        Rect bounds;
+    };
+    /// The first `waitingCount` of them wait, in the order they are drawn; the rest keep their
+    /// buffers for later frames.
+    std::vector<Batch> waiting;
+    std::size_t waitingCount = 0;
     Rect area; ///< what the viewport shows, in its own pixels
     /// Where triangles are cut, a little inside the whole pixels of the clip so that the driver
     /// never finds them beyond its viewport; which pixels are covered is the same.

@@ -1158,12 +1158,13 @@ TEST_F(Drawing, ATexturesSamplingChangesOnlyForADrawLargeEnoughToPayForIt)
                 painter.DrawBox({100, 400, 200, 200}, {.color = Color::Hex(Blue), .radius = 20});
             },
             1, 0, {200, 500}, Blue},
+        // Over the large picture, so that it cannot join the batch before it.
         {"a small shape alone after a picture with a texture of its own",
             [&](Painter& painter) {
                 painter.DrawSprite(frame, {0, 0, 1100, 1100});
-                painter.DrawRect({100, 1150, 50, 50}, Color::Hex(Green));
+                painter.DrawRect({100, 1050, 50, 50}, Color::Hex(Green));
             },
-            3, 0, {125, 1175}, Green},
+            3, 0, {125, 1075}, Green},
         // At half the canvas's size the white square of 640 units is laid texel for pixel, over
         // more than a 128-pixel square: read exactly, and smoothly again for the next frame.
         {"a large picture laid texel for pixel",
@@ -1184,5 +1185,41 @@ TEST_F(Drawing, ATexturesSamplingChangesOnlyForADrawLargeEnoughToPayForIt)
         EXPECT_EQ(renderer.SamplingChanges(), it.samplingChanges) << it.name;
         EXPECT_GT(renderer.PixelsSmoothed(), 0) << it.name;
         EXPECT_EQ(At(it.probe), it.color) << it.name;
+    }
+}
+
+TEST_F(Drawing, ADrawJoinsAnEarlierBatchDrawnTheSameWayOnlyPastDrawsThatItDoesNotOverlap)
+{
+    // Two large opaque boxes, whose insides are laid unblended, with a picture read smoothly
+    // between them: beside both, it and the second box's edges join the first batch, and the
+    // second inside the first's; over both, each is drawn in its turn.
+    const Sprite frame("Test/frame");
+    struct Probe {
+        Vec2 at;
+        std::uint32_t color;
+    };
+    struct Case {
+        const char* name;
+        Rect between;
+        int drawCalls;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"beside", {460, 800, 200, 200}, 2, {{{560, 900}, Blue}, {{470, 810}, Red}}},
+        {"over the first box and under the second", {300, 650, 200, 200}, 4,
+            {{{350, 675}, Red}, {{350, 825}, Green}, {{400, 750}, Blue}}},
+    };
+    for (const Case& it : cases) {
+        Draw([&](Painter& painter) {
+            painter.DrawSprite(frame, {1, 1, 300, 300});
+            painter.DrawBox({20, 400, 400, 300}, {.color = Color::Hex(Blue), .radius = 40});
+            painter.DrawSprite(frame, it.between);
+            painter.DrawBox({20, 800, 400, 300}, {.color = Color::Hex(Green), .radius = 40});
+        });
+        EXPECT_EQ(display.DrawCalls(), it.drawCalls) << it.name;
+        EXPECT_EQ(At({100, 550}), Blue) << it.name;
+        EXPECT_EQ(At({100, 950}), Green) << it.name;
+        for (const auto& [at, color] : it.probes)
+            EXPECT_EQ(At(at), color) << it.name << " at " << at.x << ", " << at.y;
     }
 }
