@@ -17,11 +17,19 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
         Random random;
         std::vector<std::pair<int, Rect>> placed;
         int blocks = 0;
+        int longBlocks = 0;
         for (std::uint64_t frame = 0; frame < 4000; frame += 2) {
-            // Now and then a picture that needs a block of cells.
-            const bool isLarge = random.Range(0, 20) == 0;
-            const int most = isLarge ? 2 * AtlasPacker::CellSize : 200;
-            const int pictureWidth = random.Range(1, most), pictureHeight = random.Range(1, most);
+            // Now and then a picture that needs a block of cells, square or long and narrow.
+            const int kind = random.Range(0, 20);
+            const int most = kind == 0 ? 2 * AtlasPacker::CellSize : 200;
+            int pictureWidth = random.Range(1, most), pictureHeight = random.Range(1, most);
+            if (kind == 1) {
+                pictureWidth = random.Range(1, AtlasPacker::CellSize);
+                pictureHeight = random.Range(
+                    AtlasPacker::CellSize + 1, AtlasPacker::BlockCells * AtlasPacker::CellSize);
+                if (random.Range(0, 2) == 0)
+                    std::swap(pictureWidth, pictureHeight);
+            }
             const auto sizeBefore = std::pair{packer.TextureWidth(), packer.TextureHeight()};
             const auto slot = packer.Allocate(pictureWidth, pictureHeight, frame);
             const bool isBlock =
@@ -30,6 +38,7 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
                 continue;
             ASSERT_TRUE(slot);
             blocks += isBlock;
+            longBlocks += isBlock && kind == 1;
             const auto size = std::pair{packer.TextureWidth(), packer.TextureHeight()};
             EXPECT_EQ(size, (slot->grew ? std::pair{width, height} : sizeBefore));
             EXPECT_FALSE(isBlock && slot->grew);
@@ -45,6 +54,9 @@ TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
         EXPECT_EQ(
             (std::pair{packer.TextureWidth(), packer.TextureHeight()}), (std::pair{width, height}));
         EXPECT_GT(blocks, 10);
+        // A row of up to four fits in each of these but the smallest.
+        if (width > 1024)
+            EXPECT_GT(longBlocks, 5);
     }
 }
 
