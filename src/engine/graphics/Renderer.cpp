@@ -566,13 +566,15 @@ void Renderer::Flush()
             batch.texture = batchTexture;
             batch.blended = isBatchBlended;
             batch.sampling = batchSampling;
-            std::swap(batch.vertices, vertices);
-            std::swap(batch.indices, indices);
+            // Copied rather than swapped, so that each waiting place keeps room only for the
+            // batches that end up there, not every one for the largest of the frame's.
+            batch.vertices.assign(vertices.begin(), vertices.begin() + vertexEnd);
+            batch.indices.assign(indices.begin(), indices.begin() + indexEnd);
             batch.vertexEnd = vertexEnd;
             batch.indexEnd = indexEnd;
             batch.pixels = batchPixels;
             std::swap(batch.bySource, batchBySource);
-            std::swap(batch.pieces, pieces);
+            batch.pieces.assign(pieces.begin(), pieces.end());
             batch.bounds = piecesBounds;
         }
     }
