@@ -20,14 +20,6 @@ constexpr int GiveBackAfter = 64;
 #ifdef __GLIBC__
 /// Bytes from which a block has memory of its own.
 constexpr int LargeBlock = 256 << 10;
-/// The allocator's arenas: the main thread's, and one that every other thread shares. Left to
-/// itself, the allocator gives each new thread an arena of its own, up to eight for each core, and
-/// each keeps pages that its freed blocks are scattered over; the workers and the graphics driver's
-/// threads held about 8 MiB so. Their pictures' pixels are large blocks, which no arena holds.
-constexpr int Arenas = 2;
-
-/// Set as the program loads, before any thread allocates: an arena once made stays.
-[[maybe_unused]] const bool fewArenas = mallopt(M_ARENA_MAX, Arenas) == 1;
 #endif
 
 /// A picture at least this large, in pixels, takes long enough to make that a screen opening

@@ -3,19 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
-#include <string>
 #include <thread>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -175,43 +166,6 @@ TEST(RasterWorkers, LargeBlocksLetGoGiveTheirMemoryBackAfterALargerOne)
     EXPECT_LT(now, before + (8 << 20)) << "resident " << (before >> 20) << " MiB, then "
                                        << (now >> 20) << " MiB with 32 MiB let go";
     EXPECT_EQ(after.back(), 0xFF102030u);
-}
-
-TEST(RasterWorkers, ThreadsShareFewArenas)
-{
-#ifdef LANTERNHOLD_OWN_ALLOCATOR
-    GTEST_SKIP() << "the sanitizer's allocator keeps no arenas of the system's allocator";
-#endif
-    const RasterWorkers workers;
-    // More threads than the workers, as the graphics driver has, each allocating while the others
-    // are alive: left to itself, the allocator would give each an arena of its own.
-    constexpr int Threads = 8;
-    std::atomic<int> started = 0;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < Threads; ++i) {
-        threads.emplace_back([&started] {
-            const auto block = std::make_unique<std::array<char, 512>>();
-            block->fill(1);
-            ++started;
-            while (started < Threads)
-                std::this_thread::yield();
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    char* report = nullptr;
-    std::size_t length = 0;
-    FILE* stream = open_memstream(&report, &length);
-    ASSERT_NE(stream, nullptr);
-    malloc_info(0, stream);
-    std::fclose(stream);
-    const std::string text(report, length);
-    std::free(report);
-    int arenas = 0;
-    for (std::size_t at = text.find("<heap nr="); at != std::string::npos;
-        at = text.find("<heap nr=", at + 1))
-        ++arenas;
-    EXPECT_LE(arenas, 2) << text.substr(0, 400);
 }
 #endif
 
