@@ -111,9 +111,16 @@ void AddPictureCommands(CommandTable& commands, Session& session)
         if (path != "atlas")
             return std::nullopt;
         const ImageCache& images = session.Game().GetDisplay().GetRenderer().Images();
+        // Ten seconds of frames at the pace of a drawn battle.
+        constexpr std::uint64_t RecentFrames = 400;
+        const ImageCache::AtlasShare share = images.AtlasShareOf(RecentFrames);
+        const auto number = [](std::int64_t value) { return static_cast<double>(value); };
         return Json::Object{{"width", images.AtlasWidth()}, {"height", images.AtlasHeight()},
             {"emptied_cells", images.EmptiedCells()}, {"cells_used", images.AtlasCellsUsed()},
-            {"pixels_used", static_cast<double>(images.AtlasPixelsUsed())}};
+            {"pixels_used", number(images.AtlasPixelsUsed())}, {"letters", number(share.letters)},
+            {"corners", number(share.corners)}, {"poses", number(share.poses)},
+            {"parts", number(share.parts)}, {"sprites", number(share.sprites)},
+            {"unshown", number(share.unshown)}, {"other_scales", number(share.otherScales)}};
     });
     commands.Add("shot", [&](Arguments& arguments) {
         if (session.tapsAtFirstFrame)

@@ -426,6 +426,33 @@ void ImageCache::GrowAtlas()
     retiredAtlases.push_back(std::exchange(atlas, std::move(grown)));
 }
 
+ImageCache::AtlasShare ImageCache::AtlasShareOf(std::uint64_t recentFrames) const
+{
+    AtlasShare share;
+    const auto width = static_cast<float>(packer.TextureWidth());
+    const auto height = static_cast<float>(packer.TextureHeight());
+    for (const auto& [key, entry] : entries) {
+        const auto latest = std::ranges::max_element(entry.rasters, {}, &Raster::used);
+        for (const Raster& raster : entry.rasters) {
+            if (raster.cell < 0)
+                continue;
+            const auto pixels =
+                static_cast<std::int64_t>(std::lround(raster.image.uv.w * width) + 2) *
+                static_cast<std::int64_t>(std::lround(raster.image.uv.h * height) + 2);
+            std::int64_t& kind = !key.letters.empty() || (!key.sprite && key.corner == 0)
+                ? share.letters
+                : key.corner != 0 ? share.corners
+                : key.figure      ? share.poses
+                : key.partId      ? share.parts
+                                  : share.sprites;
+            kind += pixels;
+            share.unshown += raster.used + recentFrames < frame ? pixels : 0;
+            share.otherScales += raster.scale != latest->scale ? pixels : 0;
+        }
+    }
+    return share;
+}
+
 void ImageCache::ForgetLines()
 {
     std::erase_if(entries, [](const auto& entry) {

@@ -79,6 +79,19 @@ public:
     std::size_t OwnTextureBytes() const { return ownBytes; }
     /// How many times a cell of the atlas has been emptied to make room, since the start.
     int EmptiedCells() const { return emptiedCells; }
+    /// What the atlas's pictures are, in pixels with their edges, for finding what fills it.
+    struct AtlasShare {
+        std::int64_t letters = 0; ///< single letters and lines of them
+        std::int64_t corners = 0; ///< of rounded boxes
+        std::int64_t poses = 0;   ///< whole poses of figures
+        std::int64_t parts = 0;   ///< figures' parts
+        std::int64_t sprites = 0;
+        /// Of all those: not shown in the last `recentFrames` frames.
+        std::int64_t unshown = 0;
+        /// Of all those: at a scale other than the one that its picture was last shown at.
+        std::int64_t otherScales = 0;
+    };
+    AtlasShare AtlasShareOf(std::uint64_t recentFrames) const;
 
 private:
     struct DestroyTexture {

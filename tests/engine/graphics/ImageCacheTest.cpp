@@ -244,6 +244,31 @@ TEST_F(ImageCacheTest, APictureWithATextureOfItsOwnKeepsItsColoursInEveryRow)
     }
 }
 
+TEST_F(ImageCacheTest, TheAtlasShareCountsEachPictureByKindAndWhetherItIsStillShown)
+{
+    cache.BeginFrame();
+    std::int64_t all = 0;
+    std::int64_t unshown = 0;
+    for (int picture = 0; picture < 3; ++picture) {
+        const std::optional<AtlasImage> image = cache.Find(Key(picture), 1);
+        ASSERT_TRUE(image && image->texture);
+        const SDL_Rect place = Place(*image);
+        const std::int64_t pixels = std::int64_t{place.w + 2} * (place.h + 2);
+        all += pixels;
+        unshown += picture > 0 ? pixels : 0;
+    }
+    // Only the first is shown from then on.
+    for (int frame = 0; frame < 20; ++frame) {
+        cache.BeginFrame();
+        ASSERT_TRUE(cache.Find(Key(0), 1));
+    }
+    const ImageCache::AtlasShare share = cache.AtlasShareOf(10);
+    EXPECT_EQ(share.sprites, all);
+    EXPECT_EQ(share.unshown, unshown);
+    EXPECT_EQ(share.letters + share.corners + share.poses + share.parts + share.otherScales, 0);
+    EXPECT_EQ(cache.AtlasShareOf(30).unshown, 0);
+}
+
 TEST_F(ImageCacheTest, ATextureOfItsOwnIsLetGoAFewSecondsAfterItWasLastShown)
 {
     const std::size_t wideBytes = std::size_t{WideWidth} * WideHeight * 4;
