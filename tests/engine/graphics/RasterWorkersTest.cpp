@@ -27,25 +27,35 @@ long Resident()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+/// Gives every worker a picture that takes far longer to make than adding a few hundred jobs does,
+/// even on a busy machine, so that what a test adds next is all waiting when a worker is free.
+void KeepEveryWorkerBusy(RasterWorkers& workers, const Sprite& field)
+{
+    for (int i = 0; i < 4; ++i)
+        workers.Add({.key = {.sprite = &field.Info()}, .scale = 1.2F + 0.01F * float(i)});
+}
+
 TEST(RasterWorkers, MakeALargePictureBeforeSmallerOnesAskedForEarlier)
 {
     const Sprite field("BG/bg01_green");
     ASSERT_TRUE(field);
     RasterWorkers workers;
+    KeepEveryWorkerBusy(workers, field);
     constexpr int Small = 600;
     for (int i = 0; i < Small; ++i)
         workers.Add({.key = {.sprite = &field.Info()}, .scale = 0.02F + 0.00001F * float(i)});
-    workers.Add({.key = {.sprite = &field.Info()}, .scale = 1});
+    constexpr float LargeScale = 1;
+    workers.Add({.key = {.sprite = &field.Info()}, .scale = LargeScale});
     workers.WaitUntilIdle();
     int madeBefore = 0;
     while (const std::optional<RasterJob> job = workers.TakeFinished()) {
-        if (job->scale == 1)
+        if (job->scale == LargeScale)
             break;
-        ++madeBefore;
+        madeBefore += job->scale < 0.1F ? 1 : 0;
     }
-    // In the order asked for, it would be made last of all. The workers make some of the small
-    // ones while the rest are asked for, and beside the large one, as many as the machine allows:
-    // what is certain is only that some are left for after it.
+    // In the order asked for, it would be made last of all. Beside the large one the other
+    // workers make small ones, as many as the machine allows: what is certain is only that some
+    // are left for after it.
     EXPECT_LT(madeBefore, Small);
 }
 
@@ -54,9 +64,7 @@ TEST(RasterWorkers, AJobAddedAheadWaitsUntilNoneAskedForIsLeft)
     const Sprite field("BG/bg01_green");
     ASSERT_TRUE(field);
     RasterWorkers workers;
-    // Long enough to keep every worker busy while the rest is added.
-    for (int i = 0; i < 4; ++i)
-        workers.Add({.key = {.sprite = &field.Info()}, .scale = 0.5F + 0.01F * float(i)});
+    KeepEveryWorkerBusy(workers, field);
     constexpr float AheadScale = 0.2F;
     workers.AddAhead({.key = {.sprite = &field.Info()}, .scale = AheadScale});
     constexpr int Small = 100;
