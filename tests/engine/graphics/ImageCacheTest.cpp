@@ -437,3 +437,58 @@ TEST(ImageCacheSpare, ALargePictureLetGoAgainAndAgainIsMadeTwiceAndThenGoesUpAtO
     EXPECT_FALSE(cache.IsPending(key));
     EXPECT_TRUE(cache.Find(key, wholeCell(effect)));
 }
+
+TEST(ImageCacheRecurring, ALargePictureThatComesBackAtASteadyPaceIsMadeAheadOfItsNextShowing)
+{
+    using namespace std::chrono_literals;
+    Display display{{.width = 64, .height = 64, .offscreen = true}};
+    // Four cells of 512, the first of which holds the white block.
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle()), 1024};
+    const auto wholeCell = [](const Sprite& sprite) { return 510 / sprite.Info().viewBox.w; };
+    const Sprite effect("Fx/glow");
+    ASSERT_TRUE(effect);
+    const ImageKey key{.sprite = &effect.Info()};
+    const auto start = std::chrono::steady_clock::now();
+    // Shown in a frame at `when`; whether it was there without waiting.
+    const auto show = [&](const Sprite& sprite, std::chrono::steady_clock::duration when) {
+        cache.BeginFrame(start + when);
+        const bool isThere = cache.Find({.sprite = &sprite.Info()}, wholeCell(sprite)).has_value();
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        return isThere;
+    };
+    // Others, each filling a cell and each made twice, so that the atlas lets the effect go and its
+    // spare pixels are let go too, for the four others' spares.
+    const std::vector<Sprite> others{
+        Sprite("Fx/disc"), Sprite("Fx/ring"), Sprite("Fx/shock"), Sprite("Fx/splat")};
+    const auto letGo = [&](std::chrono::steady_clock::duration from) {
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t i = 0; i < others.size(); ++i) {
+                ASSERT_TRUE(others[i]);
+                show(others[i], from + 1s * (round * 4 + static_cast<int>(i)) / 10);
+            }
+        }
+    };
+    // Like a skill's effect, every ten seconds.
+    EXPECT_FALSE(show(effect, 0s));
+    letGo(1s);
+    EXPECT_FALSE(show(effect, 10s));
+    letGo(11s);
+    // Not due for a while yet: nothing is made for it.
+    cache.BeginFrame(start + 15s);
+    EXPECT_FALSE(cache.IsPending(key));
+    // Due in a second: made meanwhile, and there when it is shown.
+    const auto madeAt = [&](std::chrono::steady_clock::duration when) {
+        cache.BeginFrame(start + when);
+        const bool isAsked = cache.IsPending(key);
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        return isAsked;
+    };
+    EXPECT_TRUE(madeAt(19s));
+    EXPECT_TRUE(show(effect, 20s));
+    // Shown half a second late, it was there all the same.
+    letGo(21s);
+    madeAt(29s);
+    EXPECT_TRUE(show(effect, 30500ms));
+}
