@@ -42,7 +42,7 @@ constexpr auto ShortestRecurrence = 3s;
 /// A picture that has missed this many of its showings in a row is no longer made ahead.
 constexpr int MostMissedShowings = 2;
 /// The large pictures followed for their pace, those wanted longest ago given up first.
-constexpr std::size_t MostRecurring = 16;
+constexpr std::size_t MostRecurring = 32;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
@@ -188,19 +188,24 @@ void ImageCache::PrepareRecurring()
         if (it.interval == std::chrono::steady_clock::duration{} || now < it.shown)
             continue;
         const auto next = it.shown + it.interval * ((now - it.shown) / it.interval + 1);
-        if (next - now > RecurringLead || it.preparedFor == next)
+        const bool isDue = next - now <= RecurringLead;
+        // Made ahead for a showing that has not come yet, or has only just passed: kept from the
+        // atlas's emptyings and from the letting go of textures of their own until then.
+        const bool isAwaited = it.preparedFor != std::chrono::steady_clock::time_point{} &&
+            (it.preparedFor == next || now < it.preparedFor + RecurringLead);
+        if (!isDue && !isAwaited)
             continue;
-        it.preparedFor = next;
         Entry& entry = entries[it.key];
         const auto raster = std::ranges::find(entry.rasters, it.scale, &Raster::scale);
-        if (raster == entry.rasters.end()) {
+        if (raster != entry.rasters.end()) {
+            raster->used = frame;
+            if (raster->cell >= 0)
+                packer.Touch(raster->cell, frame);
+        } else if (isDue && it.preparedFor != next) {
             Prepare(it.key, it.scale);
-            continue;
         }
-        // Still held from its last showing: kept from the atlas's next emptyings until it is due.
-        raster->used = frame;
-        if (raster->cell >= 0)
-            packer.Touch(raster->cell, frame);
+        if (isDue)
+            it.preparedFor = next;
     }
 }
 
@@ -299,8 +304,8 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
 
 void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
-    // With nothing of it to show, the frame waits for it if it is large.
-    const bool isWaitedFor = key.sprite && !key.partId && !key.figure && entry.rasters.empty();
+    // Asked for by a frame, a large picture is waited for, or shown meanwhile at another scale.
+    const bool isWaitedFor = key.sprite && !key.partId && !key.figure;
     if (entry.pending && std::exchange(entry.ahead, false)) {
         workers.Hurry(key);
         if (isWaitedFor)

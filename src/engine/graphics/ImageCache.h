@@ -108,7 +108,7 @@ private:
         bool ahead = false;
         /// Times that a large picture of it was made.
         std::uint8_t made = 0;
-        /// Since when a frame has waited for it, with nothing of it to show meanwhile.
+        /// Since when a frame has asked for it.
         std::chrono::steady_clock::time_point waitedSince{};
     };
     struct HashKey {

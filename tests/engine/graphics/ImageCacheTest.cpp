@@ -441,54 +441,50 @@ TEST(ImageCacheSpare, ALargePictureLetGoAgainAndAgainIsMadeTwiceAndThenGoesUpAtO
 TEST(ImageCacheRecurring, ALargePictureThatComesBackAtASteadyPaceIsMadeAheadOfItsNextShowing)
 {
     using namespace std::chrono_literals;
+    using Time = std::chrono::steady_clock::duration;
     Display display{{.width = 64, .height = 64, .offscreen = true}};
-    // Four cells of 512, the first of which holds the white block.
-    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle()), 1024};
-    const auto wholeCell = [](const Sprite& sprite) { return 510 / sprite.Info().viewBox.w; };
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle())};
+    // Larger than the atlas's blocks, it has a texture of its own, let go a few seconds after it
+    // was last shown; and too large for its pixels to be kept for when it is made again.
     const Sprite effect("Fx/glow");
     ASSERT_TRUE(effect);
     const ImageKey key{.sprite = &effect.Info()};
+    const float scale = 1100 / effect.Info().viewBox.w;
     const auto start = std::chrono::steady_clock::now();
-    // Shown in a frame at `when`; whether it was there without waiting.
-    const auto show = [&](const Sprite& sprite, std::chrono::steady_clock::duration when) {
-        cache.BeginFrame(start + when);
-        const bool isThere = cache.Find({.sprite = &sprite.Info()}, wholeCell(sprite)).has_value();
-        cache.FinishPending();
-        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
-        return isThere;
-    };
-    // Others, each filling a cell and each made twice, so that the atlas lets the effect go and its
-    // spare pixels are let go too, for the four others' spares.
-    const std::vector<Sprite> others{
-        Sprite("Fx/disc"), Sprite("Fx/ring"), Sprite("Fx/shock"), Sprite("Fx/splat")};
-    const auto letGo = [&](std::chrono::steady_clock::duration from) {
-        for (int round = 0; round < 2; ++round) {
-            for (std::size_t i = 0; i < others.size(); ++i) {
-                ASSERT_TRUE(others[i]);
-                show(others[i], from + 1s * (round * 4 + static_cast<int>(i)) / 10);
-            }
-        }
-    };
-    // Like a skill's effect, every ten seconds.
-    EXPECT_FALSE(show(effect, 0s));
-    letGo(1s);
-    EXPECT_FALSE(show(effect, 10s));
-    letGo(11s);
-    // Not due for a while yet: nothing is made for it.
-    cache.BeginFrame(start + 15s);
-    EXPECT_FALSE(cache.IsPending(key));
-    // Due in a second: made meanwhile, and there when it is shown.
-    const auto madeAt = [&](std::chrono::steady_clock::duration when) {
+    // A frame at `when`, with all that the workers have made gone up.
+    const auto frame = [&](Time when) {
         cache.BeginFrame(start + when);
         const bool isAsked = cache.IsPending(key);
         cache.FinishPending();
         cache.UploadFinished(std::chrono::steady_clock::time_point::max());
         return isAsked;
     };
-    EXPECT_TRUE(madeAt(19s));
-    EXPECT_TRUE(show(effect, 20s));
-    // Shown half a second late, it was there all the same.
-    letGo(21s);
-    madeAt(29s);
-    EXPECT_TRUE(show(effect, 30500ms));
+    // Whether it is there when shown at `when`, without waiting.
+    const auto show = [&](Time when) {
+        cache.BeginFrame(start + when);
+        const bool isThere = cache.Find(key, scale).has_value();
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        return isThere;
+    };
+    // Frames from `from` to `to` that do not show it: enough for its texture to be let go.
+    const auto notShown = [&](Time from, Time to) {
+        constexpr int Frames = 200;
+        for (int i = 0; i < Frames; ++i)
+            frame(from + (to - from) * i / Frames);
+    };
+    // Like a skill's effect, every ten seconds.
+    EXPECT_FALSE(show(0s));
+    notShown(1s, 5s);
+    EXPECT_FALSE(show(10s));
+    notShown(11s, 15s);
+    EXPECT_FALSE(frame(16s)) << "not due for a while yet";
+    EXPECT_TRUE(frame(18500ms)) << "due soon";
+    // Kept until it is shown, though unseen for many frames.
+    notShown(18600ms, 19900ms);
+    EXPECT_TRUE(show(20s));
+    // Shown half a second late, it is there all the same.
+    notShown(21s, 25s);
+    notShown(28s, 30400ms);
+    EXPECT_TRUE(show(30500ms));
 }
