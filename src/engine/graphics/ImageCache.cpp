@@ -180,15 +180,17 @@ void ImageCache::NoteWanted(
 
 void ImageCache::PrepareRecurring()
 {
+    // Given up once the last showing that it may miss is well past.
     std::erase_if(recurring, [this](const Recurring& it) {
         return it.interval > std::chrono::steady_clock::duration{} &&
-            now - it.shown > it.interval * (MostMissedShowings + 1);
+            now - it.shown > it.interval * MostMissedShowings + RecurringLead;
     });
     for (Recurring& it : recurring) {
         if (it.interval == std::chrono::steady_clock::duration{} || now < it.shown)
             continue;
-        const auto next = it.shown + it.interval * ((now - it.shown) / it.interval + 1);
-        const bool isDue = next - now <= RecurringLead;
+        const auto missed = (now - it.shown) / it.interval;
+        const auto next = it.shown + it.interval * (missed + 1);
+        const bool isDue = missed < MostMissedShowings && next - now <= RecurringLead;
         // Made ahead for a showing that has not come yet, or has only just passed: kept from the
         // atlas's emptyings and from the letting go of textures of their own until then.
         const bool isAwaited = it.preparedFor != std::chrono::steady_clock::time_point{} &&

@@ -487,4 +487,15 @@ TEST(ImageCacheRecurring, ALargePictureThatComesBackAtASteadyPaceIsMadeAheadOfIt
     notShown(21s, 25s);
     notShown(28s, 30400ms);
     EXPECT_TRUE(show(30500ms));
+    // Then it stops coming back: it is made ahead of the two showings that it misses, and no more,
+    // and its texture is let go.
+    std::vector<Time> madeAhead;
+    for (Time when = 31s; when < 80s; when += 10ms) {
+        if (frame(when))
+            madeAhead.push_back(when);
+    }
+    ASSERT_EQ(madeAhead.size(), 2u);
+    EXPECT_LT(madeAhead[0], 41s);
+    EXPECT_LT(madeAhead[1], 52s);
+    EXPECT_EQ(cache.OwnTextureBytes(), 0u);
 }
