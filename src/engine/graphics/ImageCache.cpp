@@ -203,6 +203,9 @@ void ImageCache::PrepareRecurring()
             raster->used = frame;
             if (raster->cell >= 0)
                 packer.Touch(raster->cell, frame);
+            // Kept since its last showing, it is followed at its next as if made again for it.
+            if (isDue && it.preparedFor != next)
+                raster->unseen = true;
         } else if (isDue && it.preparedFor != next) {
             Prepare(it.key, it.scale);
         }

@@ -499,3 +499,43 @@ TEST(ImageCacheRecurring, ALargePictureThatComesBackAtASteadyPaceIsMadeAheadOfIt
     EXPECT_LT(madeAhead[1], 52s);
     EXPECT_EQ(cache.OwnTextureBytes(), 0u);
 }
+
+TEST(ImageCacheRecurring, ALargePictureKeptBetweenItsShowingsIsStillFollowedForItsPace)
+{
+    using namespace std::chrono_literals;
+    using Time = std::chrono::steady_clock::duration;
+    Display display{{.width = 64, .height = 64, .offscreen = true}};
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle())};
+    const Sprite effect("Fx/glow");
+    ASSERT_TRUE(effect);
+    const ImageKey key{.sprite = &effect.Info()};
+    const float scale = 1100 / effect.Info().viewBox.w;
+    const auto start = std::chrono::steady_clock::now();
+    // Frames from `from` to `to`, `every` apart, one of them showing it at `from`; whether it was
+    // being made in any of them, and whether it was there when shown.
+    const auto frames = [&](Time from, Time to, Time every) {
+        bool isMade = false;
+        bool isThere = false;
+        for (Time when = from; when < to; when += every) {
+            cache.BeginFrame(start + when);
+            isMade = isMade || cache.IsPending(key);
+            if (when == from)
+                isThere = cache.Find(key, scale).has_value();
+            cache.FinishPending();
+            cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        }
+        return std::pair{isMade, isThere};
+    };
+    // Every ten seconds, with frames far enough apart that its texture is kept between showings.
+    EXPECT_FALSE(frames(0s, 1s, 10ms).second);
+    frames(1s, 5s, 10ms);
+    EXPECT_FALSE(frames(10s, 20s, 100ms).second);
+    for (const Time when : {20s, 30s, 40s})
+        EXPECT_TRUE(frames(when, when + 10s, 100ms).second) << "kept since the last showing";
+    // Frames closer together let its texture go: it is made ahead for its next showing all the
+    // same, for those that it was kept for counted as showings.
+    const auto [isMade, isThere] = frames(50s, 60s, 10ms);
+    EXPECT_TRUE(isThere);
+    EXPECT_TRUE(isMade) << "made ahead of its showing at 60 s";
+    EXPECT_TRUE(frames(60s, 61s, 10ms).second);
+}
