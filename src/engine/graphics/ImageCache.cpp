@@ -33,6 +33,16 @@ constexpr auto CornerBudget = 1ms;
 constexpr std::size_t LargePixels = 300 * 300;
 /// The pixels kept of large pictures that are made again and again, in bytes.
 constexpr std::size_t SpareBudget = 4 << 20;
+/// A large picture that comes back at a steady pace is made this long before it is next due: the
+/// workers make it when nothing else waits, and the phoenix of a skill takes them up to a tenth of
+/// a second on a busy machine, with the rest of its cast's effects queued beside it.
+constexpr auto RecurringLead = 2s;
+/// Nor is one wanted again sooner than this counted as coming back: the atlas held it meanwhile.
+constexpr auto ShortestRecurrence = 3s;
+/// A picture that has missed this many of its showings in a row is no longer made ahead.
+constexpr int MostMissedShowings = 2;
+/// The large pictures followed for their pace, those wanted longest ago given up first.
+constexpr std::size_t MostRecurring = 32;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
@@ -128,9 +138,10 @@ ImageCache::Texture ImageCache::MakeTexture(int width, int height, int access) c
     return texture;
 }
 
-void ImageCache::BeginFrame()
+void ImageCache::BeginFrame(std::chrono::steady_clock::time_point frameTime)
 {
     ++frame;
+    now = frameTime;
     retiredAtlases.clear();
     spentOnLetters = {};
     spentOnCorners = {};
@@ -142,6 +153,65 @@ void ImageCache::BeginFrame()
         DropStaleTextures(OwnTextureUnusedFrames);
     if (frame % ForgetLinesEvery == 0)
         ForgetLines();
+    PrepareRecurring();
+}
+
+void ImageCache::NoteWanted(
+    const ImageKey& key, float scale, std::chrono::steady_clock::time_point when, bool isNew)
+{
+    const auto known = std::ranges::find_if(
+        recurring, [&](const Recurring& it) { return it.scale == scale && it.key == key; });
+    if (known == recurring.end()) {
+        if (!isNew)
+            return;
+        if (recurring.size() >= MostRecurring)
+            recurring.erase(std::ranges::min_element(recurring, {}, &Recurring::shown));
+        recurring.push_back({.key = key, .scale = scale, .shown = when});
+        return;
+    }
+    const auto since = when - known->shown;
+    if (since < ShortestRecurrence)
+        return;
+    // Much later than its pace, it missed a showing or more, and keeps the pace it had.
+    if (known->interval == std::chrono::steady_clock::duration{} || since < known->interval * 3 / 2)
+        known->interval = since;
+    known->shown = when;
+}
+
+void ImageCache::PrepareRecurring()
+{
+    // Given up once the last showing that it may miss is well past.
+    std::erase_if(recurring, [this](const Recurring& it) {
+        return it.interval > std::chrono::steady_clock::duration{} &&
+            now - it.shown > it.interval * MostMissedShowings + RecurringLead;
+    });
+    for (Recurring& it : recurring) {
+        if (it.interval == std::chrono::steady_clock::duration{} || now < it.shown)
+            continue;
+        const auto missed = (now - it.shown) / it.interval;
+        const auto next = it.shown + it.interval * (missed + 1);
+        const bool isDue = missed < MostMissedShowings && next - now <= RecurringLead;
+        // Made ahead for a showing that has not come yet, or has only just passed: kept from the
+        // atlas's emptyings and from the letting go of textures of their own until then.
+        const bool isAwaited = it.preparedFor != std::chrono::steady_clock::time_point{} &&
+            (it.preparedFor == next || now < it.preparedFor + RecurringLead);
+        if (!isDue && !isAwaited)
+            continue;
+        Entry& entry = entries[it.key];
+        const auto raster = std::ranges::find(entry.rasters, it.scale, &Raster::scale);
+        if (raster != entry.rasters.end()) {
+            raster->used = frame;
+            if (raster->cell >= 0)
+                packer.Touch(raster->cell, frame);
+            // Kept since its last showing, it is followed at its next as if made again for it.
+            if (isDue && it.preparedFor != next)
+                raster->unseen = true;
+        } else if (isDue && it.preparedFor != next) {
+            Prepare(it.key, it.scale);
+        }
+        if (isDue)
+            it.preparedFor = next;
+    }
 }
 
 void ImageCache::UploadFinished(std::chrono::steady_clock::time_point deadline)
@@ -171,6 +241,10 @@ std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
     }
     const bool isFirstToday = best->used != frame;
     best->used = frame;
+    if (best->unseen) {
+        best->unseen = false;
+        NoteWanted(key, best->scale, now, false);
+    }
     if (best->cell >= 0)
         packer.Touch(best->cell, frame);
     const AtlasImage image = best->image;
@@ -223,6 +297,7 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
     // Made again, it would be kept a second time beside its spare.
     if (const Spare* spare = entry.made > 1 ? FindSpare(key, scale) : nullptr) {
         Place(entry, scale, spare->area, spare->bitmap);
+        entry.rasters.back().unseen = true;
         return true;
     }
     entry.pending = true;
@@ -234,8 +309,13 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
 
 void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
-    if (entry.pending && std::exchange(entry.ahead, false))
+    // Asked for by a frame, a large picture is waited for, or shown meanwhile at another scale.
+    const bool isWaitedFor = key.sprite && !key.partId && !key.figure;
+    if (entry.pending && std::exchange(entry.ahead, false)) {
         workers.Hurry(key);
+        if (isWaitedFor)
+            entry.waitedSince = now;
+    }
     if (entry.pending || entry.failed)
         return;
     if (const KeptArt::Picture* picture = kept ? kept->Find(key, scale) : nullptr) {
@@ -257,6 +337,8 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
         return;
     }
     entry.pending = true;
+    if (isWaitedFor)
+        entry.waitedSince = now;
     ++pendingCount;
     workers.Add(std::move(job));
 }
@@ -271,7 +353,8 @@ void ImageCache::Store(const RasterJob& job)
 {
     Entry& entry = entries[job.key];
     entry.pending = false;
-    entry.ahead = false;
+    const bool wasAhead = std::exchange(entry.ahead, false);
+    const auto waitedSince = std::exchange(entry.waitedSince, {});
     if (!job.error.empty()) {
         entry.failed = true;
         Log::Error("{}", job.error);
@@ -283,7 +366,11 @@ void ImageCache::Store(const RasterJob& job)
         entry.made = 2;
         KeepSpare(job);
     }
+    if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels &&
+        waitedSince != std::chrono::steady_clock::time_point{})
+        NoteWanted(job.key, job.scale, waitedSince, true);
     Place(entry, job.scale, job.area, job.bitmap);
+    entry.rasters.back().unseen = wasAhead;
 }
 
 void ImageCache::KeepSpare(const RasterJob& job)

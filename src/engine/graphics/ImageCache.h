@@ -46,8 +46,10 @@ public:
     static std::uint32_t TextureFormatFor(const SDL_RendererInfo& info);
     ~ImageCache();
 
-    /// Uploads what the workers have finished, or as much of it as a frame has time for.
-    void BeginFrame();
+    /// Uploads what the workers have finished, or as much of it as a frame has time for, and has
+    /// the large pictures that come back at a steady pace made ahead of their time. `now` is the
+    /// frame's time.
+    void BeginFrame(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     void UploadFinished(std::chrono::steady_clock::time_point deadline);
 
     /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
@@ -106,6 +108,7 @@ private:
         Texture ownTexture; ///< of a picture too large for the atlas
         std::size_t ownBytes = 0;
         std::uint64_t used = 0;
+        bool unseen = false; ///< made ahead, and not shown yet
     };
     struct Entry {
         std::vector<Raster> rasters;
@@ -118,6 +121,8 @@ private:
         bool ahead = false;
         /// Times that a large picture of it was made.
         std::uint8_t made = 0;
+        /// Since when a frame has asked for it.
+        std::chrono::steady_clock::time_point waitedSince{};
     };
     struct HashKey {
         std::size_t operator()(const ImageKey& key) const;
@@ -131,6 +136,16 @@ private:
         Bitmap bitmap;
         std::uint64_t used = 0;
     };
+    /// A large picture that frames waited for and that comes back at a steady pace, like a skill's
+    /// effect at each cast: the atlas lets it go between its showings, and it is made again ahead
+    /// of the next, so that no frame waits for it.
+    struct Recurring {
+        ImageKey key;
+        float scale = 1;
+        std::chrono::steady_clock::time_point shown; ///< when it was last wanted
+        std::chrono::steady_clock::duration interval{};
+        std::chrono::steady_clock::time_point preparedFor{}; ///< the showing it was made ahead for
+    };
 
     Texture MakeTexture(int width, int height, int access) const;
     void Request(Entry& entry, const ImageKey& key, float scale);
@@ -141,6 +156,11 @@ private:
     /// ago beyond a budget.
     void KeepSpare(const RasterJob& job);
     const Spare* FindSpare(const ImageKey& key, float scale);
+    /// Notes that a large picture is wanted now, and how long after it was last.
+    void NoteWanted(
+        const ImageKey& key, float scale, std::chrono::steady_clock::time_point when, bool isNew);
+    /// Has those due soon made, and forgets those that stopped coming back.
+    void PrepareRecurring();
     void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
     /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
@@ -162,6 +182,7 @@ private:
     /// The entries with a raster in each cell of the atlas: a cell holds many small pictures.
     std::unordered_map<int, std::vector<Entry*>> entriesInCell;
     std::uint64_t frame = 0;
+    std::chrono::steady_clock::time_point now{};
     std::size_t ownBytes = 0;
     int pendingCount = 0;
     int emptiedCells = 0;
@@ -172,4 +193,5 @@ private:
     std::vector<std::uint32_t> turned; ///< pixels on their way to a texture
     std::vector<Spare> spares;
     std::size_t spareBytes = 0;
+    std::vector<Recurring> recurring;
 };

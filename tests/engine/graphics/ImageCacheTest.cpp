@@ -462,3 +462,105 @@ TEST(ImageCacheSpare, ALargePictureLetGoAgainAndAgainIsMadeTwiceAndThenGoesUpAtO
     EXPECT_FALSE(cache.IsPending(key));
     EXPECT_TRUE(cache.Find(key, wholeCell(effect)));
 }
+
+TEST(ImageCacheRecurring, ALargePictureThatComesBackAtASteadyPaceIsMadeAheadOfItsNextShowing)
+{
+    using namespace std::chrono_literals;
+    using Time = std::chrono::steady_clock::duration;
+    Display display{{.width = 64, .height = 64, .offscreen = true}};
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle())};
+    // Larger than the atlas's blocks, it has a texture of its own, let go a few seconds after it
+    // was last shown; and too large for its pixels to be kept for when it is made again.
+    const Sprite effect("Fx/glow");
+    ASSERT_TRUE(effect);
+    const ImageKey key{.sprite = &effect.Info()};
+    const float scale = 1100 / effect.Info().viewBox.w;
+    const auto start = std::chrono::steady_clock::now();
+    // A frame at `when`, with all that the workers have made gone up.
+    const auto frame = [&](Time when) {
+        cache.BeginFrame(start + when);
+        const bool isAsked = cache.IsPending(key);
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        return isAsked;
+    };
+    // Whether it is there when shown at `when`, without waiting.
+    const auto show = [&](Time when) {
+        cache.BeginFrame(start + when);
+        const bool isThere = cache.Find(key, scale).has_value();
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        return isThere;
+    };
+    // Frames from `from` to `to` that do not show it: enough for its texture to be let go.
+    const auto notShown = [&](Time from, Time to) {
+        constexpr int Frames = 200;
+        for (int i = 0; i < Frames; ++i)
+            frame(from + (to - from) * i / Frames);
+    };
+    // Like a skill's effect, every ten seconds.
+    EXPECT_FALSE(show(0s));
+    notShown(1s, 5s);
+    EXPECT_FALSE(show(10s));
+    notShown(11s, 15s);
+    EXPECT_FALSE(frame(16s)) << "not due for a while yet";
+    EXPECT_TRUE(frame(18500ms)) << "due soon";
+    // Kept until it is shown, though unseen for many frames.
+    notShown(18600ms, 19900ms);
+    EXPECT_TRUE(show(20s));
+    // Shown half a second late, it is there all the same.
+    notShown(21s, 25s);
+    notShown(28s, 30400ms);
+    EXPECT_TRUE(show(30500ms));
+    // Then it stops coming back: it is made ahead of the two showings that it misses, and no more,
+    // and its texture is let go.
+    std::vector<Time> madeAhead;
+    for (Time when = 31s; when < 80s; when += 10ms) {
+        if (frame(when))
+            madeAhead.push_back(when);
+    }
+    ASSERT_EQ(madeAhead.size(), 2u);
+    EXPECT_LT(madeAhead[0], 41s);
+    EXPECT_LT(madeAhead[1], 52s);
+    EXPECT_EQ(cache.OwnTextureBytes(), 0u);
+}
+
+TEST(ImageCacheRecurring, ALargePictureKeptBetweenItsShowingsIsStillFollowedForItsPace)
+{
+    using namespace std::chrono_literals;
+    using Time = std::chrono::steady_clock::duration;
+    Display display{{.width = 64, .height = 64, .offscreen = true}};
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle())};
+    const Sprite effect("Fx/glow");
+    ASSERT_TRUE(effect);
+    const ImageKey key{.sprite = &effect.Info()};
+    const float scale = 1100 / effect.Info().viewBox.w;
+    const auto start = std::chrono::steady_clock::now();
+    // Frames from `from` to `to`, `every` apart, one of them showing it at `from`; whether it was
+    // being made in any of them, and whether it was there when shown.
+    const auto frames = [&](Time from, Time to, Time every) {
+        bool isMade = false;
+        bool isThere = false;
+        for (Time when = from; when < to; when += every) {
+            cache.BeginFrame(start + when);
+            isMade = isMade || cache.IsPending(key);
+            if (when == from)
+                isThere = cache.Find(key, scale).has_value();
+            cache.FinishPending();
+            cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        }
+        return std::pair{isMade, isThere};
+    };
+    // Every ten seconds, with frames far enough apart that its texture is kept between showings.
+    EXPECT_FALSE(frames(0s, 1s, 10ms).second);
+    frames(1s, 5s, 10ms);
+    EXPECT_FALSE(frames(10s, 20s, 100ms).second);
+    for (const Time when : {20s, 30s, 40s})
+        EXPECT_TRUE(frames(when, when + 10s, 100ms).second) << "kept since the last showing";
+    // Frames closer together let its texture go: it is made ahead for its next showing all the
+    // same, for those that it was kept for counted as showings.
+    const auto [isMade, isThere] = frames(50s, 60s, 10ms);
+    EXPECT_TRUE(isThere);
+    EXPECT_TRUE(isMade) << "made ahead of its showing at 60 s";
+    EXPECT_TRUE(frames(60s, 61s, 10ms).second);
+}
