@@ -215,4 +215,20 @@ TEST_F(PanelsOverTheBattle, TheFieldLeftUnenlargedUnderOpaquePanelsLeavesNoMark)
     expectUnmarked("moved", true);
 }
 
+TEST_F(PanelsOverTheBattle, TheHudLeavesNoMarkOverTheFieldAtAnyShapeOfWindow)
+{
+    // At scales that put the edges of outlined panels between pixels, the outline and the fill
+    // inside it meet in soft edges that let a little of the field through.
+    for (const auto& [width, height] : {std::pair{2560, 1440}, {1200, 1920}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Display display{{.width = width, .height = height, .offscreen = true}};
+        FrameHiding(display, {});
+        display.WaitForArt();
+        world.Frame();
+        const std::vector<Rect> hidden = ui::Canvas::Current().OpaqueAreas();
+        EXPECT_FALSE(hidden.empty());
+        EXPECT_LE(MostApart(FrameHiding(display, hidden), FrameHiding(display, {})), 1);
+    }
+}
+
 } // namespace

@@ -33,8 +33,9 @@ void AddSolidInside(const Style& style, const Rect& area, std::vector<Rect>& are
     const bool lipSolid = style.lipHeight <= 0 || style.lip.a >= 1;
     if (!faceSolid || !lipSolid)
         return;
-    // A clear outline shows what lies under it; the fill starts inside it.
-    const float rim = (style.outline > 0 && style.ink.a < 1 ? style.outline : 0) + 1;
+    // The fill starts inside the outline, and where the two meet their soft edges can let a little
+    // of what lies under them through, even with opaque ink.
+    const float rim = std::max(style.outline, 0.f) + 1;
     const Rect inside = area.Expanded(-rim);
     const float corner = std::clamp(style.radius - rim, 0.f, std::min(inside.w, inside.h) / 2) + 1;
     if (inside.w <= 2 * corner || inside.h <= 2 * corner)
