@@ -83,6 +83,10 @@ SDL_Rect ToPixels(const Rect& area)
         round(area.y + area.h) - round(area.y)};
 }
 
+/// The most parts that the enlarged field is laid in. An area that would split it further is laid
+/// over all the same, which shows the same picture for a little more filling.
+constexpr std::size_t MostFieldParts = 128;
+
 /// What is left of `shown` once the texels that lie wholly inside any of `hidden`, given in
 /// canvas units at `scale` texels to a unit, are taken out: a few upright rectangles.
 std::vector<SDL_Rect> ShownParts(SDL_Rect shown, std::span<const Rect> hidden, float scale)
@@ -114,7 +118,8 @@ std::vector<SDL_Rect> ShownParts(SDL_Rect shown, std::span<const Rect> hidden, f
             if (to < part.x + part.w)
                 left.push_back({to, top, part.x + part.w - to, bottom - top});
         }
-        std::swap(parts, left);
+        if (left.size() <= MostFieldParts)
+            std::swap(parts, left);
     }
     return parts;
 }

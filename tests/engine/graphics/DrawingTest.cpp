@@ -976,6 +976,37 @@ TEST_F(Drawing, TheEnlargedFieldIsNotLaidWhereItIsHidden)
         EXPECT_EQ(at(point), Green) << point.x << ", " << point.y;
 }
 
+TEST_F(Drawing, AnEnlargedFieldUnderManySmallPanelsIsLaidInBoundedParts)
+{
+    Spawn(R"("Camera": {"size": 15})");
+    Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Ground", "color": "#00ff00"})");
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    // A grid of small panels with gaps between them, staggered row by row.
+    std::vector<Rect> panels;
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 20; ++column)
+            panels.push_back({column * 36.f + (row % 2) * 12.f, row * 30.f, 20, 20});
+    const auto draw = [&](std::span<const Rect> hidden) {
+        return large.Capture([&](Painter& painter) { WorldView::Current().Draw(painter, hidden); });
+    };
+    draw({});
+    large.WaitForArt();
+    draw({});
+    // Each part is two triangles, and the whole field is laid in one.
+    const int others = large.GetRenderer().Triangles() - 2;
+    const Bitmap shown = draw(panels);
+    const int parts = (large.GetRenderer().Triangles() - others) / 2;
+    EXPECT_GT(parts, 20);
+    EXPECT_LE(parts, 128);
+    // What is still left out is hidden; the field shows everywhere else.
+    EXPECT_EQ(shown.At(2 * 5, 2 * 5) & White, Page);
+    for (const Vec2 point : {Vec2{25, 5}, Vec2{5, 25}, Vec2{700, 1100}})
+        EXPECT_EQ(
+            shown.At(static_cast<int>(point.x * 2), static_cast<int>(point.y * 2)) & White, Green)
+            << point.x << ", " << point.y;
+}
+
 TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
 {
     const Rect area{100, 100, 400, 300};
