@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/KeptArt.h"
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Templates.h"
@@ -132,7 +133,13 @@ void Application::OpenDisplay(std::function<void()> beforeOpening)
 
 void Application::Paint(Painter& painter)
 {
-    WorldView::Current().DrawSurround(painter);
-    WorldView::Current().Draw(painter);
-    ui::Canvas::Current().Draw(painter);
+    WorldView& world = WorldView::Current();
+    ui::Canvas& canvas = ui::Canvas::Current();
+    world.DrawSurround(painter);
+    // An enlarged field need not be laid where the interface's opaque panels cover it.
+    const std::vector<Rect> hidden = painter.EnlargesField(WorldView::LargestFieldScale)
+        ? canvas.OpaqueAreas()
+        : std::vector<Rect>{};
+    world.Draw(painter, hidden);
+    canvas.Draw(painter);
 }

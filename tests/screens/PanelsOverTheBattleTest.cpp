@@ -42,6 +42,28 @@ protected:
         });
     }
 
+    /// With the field left unenlarged in `hidden`, in a window that enlarges it.
+    static Bitmap FrameHiding(Display& display, std::span<const Rect> hidden)
+    {
+        return display.Capture([hidden](Painter& painter) {
+            WorldView::Current().DrawSurround(painter);
+            WorldView::Current().Draw(painter, hidden);
+            ui::Canvas::Current().Draw(painter);
+        });
+    }
+
+    /// The largest difference of a channel between two frames of the same size.
+    static int MostApart(const Bitmap& a, const Bitmap& b)
+    {
+        int most = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            for (int shift = 0; shift < 24; shift += 8)
+                most = std::max(most,
+                    std::abs(
+                        int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF)));
+        return most;
+    }
+
     /// The inside of the capsule that holds `content`, clear of its rounded ends and outline.
     static Rect Inside(std::string_view content)
     {
@@ -139,6 +161,74 @@ TEST_F(PanelsOverTheBattle, TheBattleLeftUndrawnUnderTheBottomMenuLeavesNoMark)
     UIMainMenu::SetShown(true);
     world.Frame();
     EXPECT_EQ(view.ShownBottom(), resting);
+}
+
+TEST_F(PanelsOverTheBattle, TheFieldLeftUnenlargedUnderOpaquePanelsLeavesNoMark)
+{
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    FrameHiding(large, {});
+    large.WaitForArt();
+    ui::Canvas& canvas = ui::Canvas::Current();
+    // A panel of glass over the battle, as the HUD's are.
+    const ui::Style glass = theme::Glass;
+    ui::Widget& chart = canvas.GetLayer(ui::Layer::Hud)
+                            .Add(ui::nodes::Column({.style = glass, .width = 216, .height = 300})
+                                    .At(ui::Anchor::TopLeft, {20, 400}));
+
+    // Each frame drawn with the field left out under the opaque panels and again whole looks the
+    // same, but for the last bit of a few pixels where the field's parts meet.
+    const auto expectUnmarked = [&](std::string_view when, bool chartHides) {
+        SCOPED_TRACE(when);
+        world.Frame();
+        const std::vector<Rect> hidden = canvas.OpaqueAreas();
+        const Rect panel = chart.CanvasRect();
+        const auto hides = [&](Vec2 point) {
+            return std::ranges::any_of(
+                hidden, [&](const Rect& area) { return area.Contains(point); });
+        };
+        EXPECT_EQ(hides(panel.Center()), chartHides);
+        // Its rounded corners show what lies under them.
+        EXPECT_FALSE(hides(panel.Min() + Vec2{3, 3}));
+        const Bitmap whole = FrameHiding(large, {});
+        const double laid = large.GetRenderer().PixelsCovered();
+        const Bitmap cut = FrameHiding(large, hidden);
+        EXPECT_LE(MostApart(cut, whole), 1);
+        if (chartHides)
+            EXPECT_GT(laid - large.GetRenderer().PixelsCovered(), 0.8 * 4 * panel.w * panel.h);
+    };
+    expectUnmarked("at rest", true);
+
+    // A panel that shows the battle through it, or is not where its layout puts it, hides none.
+    chart.alpha = 0.5f;
+    expectUnmarked("faded", false);
+    chart.alpha = 1;
+    chart.SetStyle({.top = glass.top.WithAlpha(0.5f), .radius = glass.radius});
+    expectUnmarked("of glass that shows through", false);
+    chart.SetStyle(glass);
+    chart.motion = ui::Motion::Bob;
+    expectUnmarked("bobbing", false);
+    chart.motion = ui::Motion::None;
+    chart.GetObject().SetLocalRotation(10);
+    expectUnmarked("turned", false);
+    chart.GetObject().SetLocalRotation(0);
+    chart.SetOffset({40, 30});
+    expectUnmarked("moved", true);
+}
+
+TEST_F(PanelsOverTheBattle, TheHudLeavesNoMarkOverTheFieldAtAnyShapeOfWindow)
+{
+    // At scales that put the edges of outlined panels between pixels, the outline and the fill
+    // inside it meet in soft edges that let a little of the field through.
+    for (const auto& [width, height] : {std::pair{2560, 1440}, {1200, 1920}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Display display{{.width = width, .height = height, .offscreen = true}};
+        FrameHiding(display, {});
+        display.WaitForArt();
+        world.Frame();
+        const std::vector<Rect> hidden = ui::Canvas::Current().OpaqueAreas();
+        EXPECT_FALSE(hidden.empty());
+        EXPECT_LE(MostApart(FrameHiding(display, hidden), FrameHiding(display, {})), 1);
+    }
 }
 
 } // namespace

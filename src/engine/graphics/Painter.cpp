@@ -87,9 +87,14 @@ void Painter::BeginField(float scale, float shownBottom)
     renderer.SetClip(clips.back());
 }
 
-void Painter::EndField()
+bool Painter::EnlargesField(float scale) const
 {
-    renderer.EndField();
+    return !renderer.IsInField() && renderer.PixelScale() > scale;
+}
+
+void Painter::EndField(std::span<const Rect> hidden)
+{
+    renderer.EndField(hidden);
     transforms.pop_back();
     PopClip();
 }

@@ -73,7 +73,10 @@ public:
     /// pops. A window with no more pixels than that is drawn in straight. Nothing of it is drawn
     /// below `shownBottom`, in canvas units, where something opaque across the canvas hides it.
     void BeginField(float scale, float shownBottom = CanvasSize::Height);
-    void EndField();
+    /// Whether `BeginField` at `scale` would draw into a picture to be enlarged.
+    bool EnlargesField(float scale) const;
+    /// `hidden`, in canvas units, is wholly covered by something opaque drawn after the field.
+    void EndField(std::span<const Rect> hidden = {});
 
     /// False when all of `area` is clipped away or off the canvas.
     bool IsVisible(const Rect& area) const;

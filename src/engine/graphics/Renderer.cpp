@@ -83,6 +83,47 @@ SDL_Rect ToPixels(const Rect& area)
         round(area.y + area.h) - round(area.y)};
 }
 
+/// The most parts that the enlarged field is laid in. An area that would split it further is laid
+/// over all the same, which shows the same picture for a little more filling.
+constexpr std::size_t MostFieldParts = 128;
+
+/// What is left of `shown` once the texels that lie wholly inside any of `hidden`, given in
+/// canvas units at `scale` texels to a unit, are taken out: a few upright rectangles.
+std::vector<SDL_Rect> ShownParts(SDL_Rect shown, std::span<const Rect> hidden, float scale)
+{
+    std::vector<SDL_Rect> parts{shown};
+    std::vector<SDL_Rect> left;
+    for (const Rect& area : hidden) {
+        const int x0 = static_cast<int>(std::ceil(area.x * scale));
+        const int y0 = static_cast<int>(std::ceil(area.y * scale));
+        const int x1 = static_cast<int>(std::floor(area.Right() * scale));
+        const int y1 = static_cast<int>(std::floor(area.Bottom() * scale));
+        if (x1 <= x0 || y1 <= y0)
+            continue;
+        left.clear();
+        for (const SDL_Rect& part : parts) {
+            const int top = std::max(part.y, y0), bottom = std::min(part.y + part.h, y1);
+            const int from = std::max(part.x, x0), to = std::min(part.x + part.w, x1);
+            if (bottom <= top || to <= from) {
+                left.push_back(part);
+                continue;
+            }
+            // Above and below the hidden area across the part, then beside it.
+            if (top > part.y)
+                left.push_back({part.x, part.y, part.w, top - part.y});
+            if (bottom < part.y + part.h)
+                left.push_back({part.x, bottom, part.w, part.y + part.h - bottom});
+            if (from > part.x)
+                left.push_back({part.x, top, from - part.x, bottom - top});
+            if (to < part.x + part.w)
+                left.push_back({to, top, part.x + part.w - to, bottom - top});
+        }
+        if (left.size() <= MostFieldParts)
+            std::swap(parts, left);
+    }
+    return parts;
+}
+
 } // namespace
 
 Sampling ExactSampling(float pixels)
@@ -219,12 +260,13 @@ bool Renderer::BeginField(float scale, float shownBottom)
     return true;
 }
 
-void Renderer::EndField()
+void Renderer::EndField(std::span<const Rect> hidden)
 {
     if (!IsInField())
         return;
     Submit();
-    pixelScale = std::exchange(windowPixelScale, 0.f);
+    const float scale = std::exchange(pixelScale, windowPixelScale);
+    windowPixelScale = 0;
     const SDL_Rect canvas = ToPixels(canvasArea);
     SetArea({0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)});
     if (isRehearsal)
@@ -235,15 +277,23 @@ void Renderer::EndField()
     SDL_QueryTexture(field.get(), nullptr, nullptr, &width, &height);
     if (fieldBottom <= 0 || height <= 0)
         return;
-    // The part shown, in the same proportion of the canvas as of the field.
-    const SDL_Rect shown{0, 0, width, static_cast<int>(fieldBottom)};
-    const SDL_FRect onCanvas{0, 0, static_cast<float>(canvas.w),
-        static_cast<float>(canvas.h) * fieldBottom / static_cast<float>(height)};
-    SDL_RenderCopyF(device.get(), field.get(), &shown, &onCanvas);
-    ++drawCalls;
+    // The parts shown, in the same proportion of the canvas as of the field. Each is whole texels
+    // of it, so that each pixel reads the field where the one picture of all of it would.
+    const std::vector<SDL_Rect> parts =
+        ShownParts({0, 0, width, static_cast<int>(fieldBottom)}, hidden, scale);
+    const float across = static_cast<float>(canvas.w) / static_cast<float>(width);
+    const float down = static_cast<float>(canvas.h) / static_cast<float>(height);
     SetSource("the field, enlarged");
-    triangles += 2;
-    pixelsCovered += static_cast<double>(onCanvas.w) * static_cast<double>(onCanvas.h);
+    for (const SDL_Rect& part : parts) {
+        const SDL_FRect onCanvas{static_cast<float>(part.x) * across,
+            static_cast<float>(part.y) * down, static_cast<float>(part.w) * across,
+            static_cast<float>(part.h) * down};
+        SDL_RenderCopyF(device.get(), field.get(), &part, &onCanvas);
+        triangles += 2;
+        pixelsCovered += static_cast<double>(onCanvas.w) * static_cast<double>(onCanvas.h);
+    }
+    if (!parts.empty())
+        ++drawCalls;
 }
 
 void Renderer::EndFrame()

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -130,7 +131,9 @@ public:
     /// the canvas above `shownBottom`, in canvas units, is laid over; below it, something opaque
     /// hides the field.
     bool BeginField(float scale, float shownBottom = CanvasSize::Height);
-    void EndField();
+    /// Nothing of the field is laid over the parts of the canvas in `hidden`, in canvas units,
+    /// which something opaque drawn later covers wholly: enlarging it there would be thrown away.
+    void EndField(std::span<const Rect> hidden = {});
     /// Whether drawing goes into the field's picture.
     bool IsInField() const { return windowPixelScale > 0; }
 

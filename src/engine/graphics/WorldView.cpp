@@ -73,7 +73,7 @@ void WorldView::Remove(Drawable& drawable)
     drawables.pop_back();
 }
 
-void WorldView::Draw(Painter& painter)
+void WorldView::Draw(Painter& painter, std::span<const Rect> hidden)
 {
     if (IsCovered())
         return;
@@ -96,7 +96,7 @@ void WorldView::Draw(Painter& painter)
     for (const Item& item : items)
         item.drawable->Draw(painter, item.placement);
     painter.PopTransform();
-    painter.EndField();
+    painter.EndField(hidden);
 }
 
 void WorldView::DrawSurround(Painter& painter) const

@@ -3,6 +3,7 @@
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Sprite.h"
 
+#include <span>
 #include <vector>
 
 /// Knows the world's enabled drawables, and draws them in order through the camera.
@@ -33,7 +34,8 @@ public:
     /// the interface over it stays as sharp as the window.
     static constexpr float LargestFieldScale = 1;
 
-    void Draw(Painter& painter);
+    /// `hidden`, in canvas units, lies wholly under something opaque drawn after the world.
+    void Draw(Painter& painter, std::span<const Rect> hidden = {});
     /// Fills a window of another shape round the canvas with `backdrop`, dimmed.
     void DrawSurround(Painter& painter) const;
 

@@ -6,6 +6,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/TextInput.h"
 
+#include <functional>
+#include <typeinfo>
+
 namespace ui {
 
 namespace {
@@ -20,6 +23,26 @@ bool AllOutward(const Widget* widget, bool Widget::* flag)
         if (!(widget->*flag))
             return false;
     return true;
+}
+
+/// Adds the parts of a plain panel's `area`, upright on the canvas, that its fill covers wholly:
+/// the cross inside its rounded corners, a unit in from its soft edges.
+void AddSolidInside(const Style& style, const Rect& area, std::vector<Rect>& areas)
+{
+    const bool faceSolid = style.top.a >= 1 && style.bottom.a >= 1;
+    const bool lipSolid = style.lipHeight <= 0 || style.lip.a >= 1;
+    if (!faceSolid || !lipSolid)
+        return;
+    // The fill starts inside the outline, and where the two meet their soft edges can let a little
+    // of what lies under them through, even with opaque ink.
+    const float rim = std::max(style.outline, 0.f) + 1;
+    const Rect inside = area.Expanded(-rim);
+    const float corner = std::clamp(style.radius - rim, 0.f, std::min(inside.w, inside.h) / 2) + 1;
+    if (inside.w <= 2 * corner || inside.h <= 2 * corner)
+        return;
+    areas.push_back({inside.x + corner, inside.y, inside.w - 2 * corner, inside.h});
+    areas.push_back({inside.x, inside.y + corner, corner, inside.h - 2 * corner});
+    areas.push_back({inside.Right() - corner, inside.y + corner, corner, inside.h - 2 * corner});
 }
 
 } // namespace
@@ -105,6 +128,39 @@ void Canvas::Draw(Painter& painter)
             }
         }
     }
+}
+
+std::vector<Rect> Canvas::OpaqueAreas()
+{
+    std::vector<Rect> areas;
+    if (!root)
+        return areas;
+    UpdateLayout();
+    // Each widget's place as it is drawn. A moving, pressed, turned or faded one is left out with
+    // all that it holds, and so are raised ones, drawn apart from their parents, and whatever a
+    // widget clips.
+    std::function<void(const Widget&, const Affine&)> visit = [&](const Widget& widget,
+                                                                  const Affine& outer) {
+        if (widget.alpha < 1 || widget.motion != Motion::None || widget.PressScale() != 1 ||
+            widget.GetObject().LocalRotation() != 0)
+            return;
+        const Affine toCanvas = outer * widget.ToParent();
+        if (typeid(widget) == typeid(Widget) && widget.box.style.HasFill()) {
+            const std::size_t first = areas.size();
+            AddSolidInside(widget.box.style, widget.LocalRect(), areas);
+            for (std::size_t i = first; i < areas.size(); ++i)
+                areas[i] = toCanvas.BoundsOf(areas[i]);
+        }
+        if (widget.clips)
+            return;
+        for (const Widget* child : widget.shown)
+            if (!child->raised)
+                visit(*child, toCanvas);
+    };
+    for (const Widget* layer : root->shown)
+        if (layer->box.flow != Flow::World)
+            visit(*layer, root->ToCanvas());
+    return areas;
 }
 
 Widget* Canvas::HitTest(Vec2 point)

@@ -39,6 +39,10 @@ public:
 
     void UpdateLayout();
     void Draw(Painter& painter);
+    /// The parts of the canvas, in its units, that the interface as it is laid out now covers
+    /// wholly with opaque fills, so that nothing drawn under it there is seen: the insides of plain
+    /// panels at rest, upright and not faded, on the layers that do not follow the world.
+    std::vector<Rect> OpaqueAreas();
     void HandleInput(const InputEvent& event);
     /// Whether the player's input is being handled, so that what opens now was asked for.
     bool IsHandlingInput() const { return handlingInput > 0; }

@@ -227,6 +227,28 @@ TEST_F(Playtest, TheHudShowsWhatWasSet)
     }
 }
 
+TEST_F(Playtest, ALargeWindowDoesNotEnlargeTheFieldUnderTheOpaqueHud)
+{
+    ApplicationOptions large = options;
+    large.width = 1440;
+    large.height = 2560;
+    std::istringstream script("enter\nwait 3\nsources\n");
+    testing::internal::CaptureStderr();
+    const bool ran = RunScript(large, folder, script, output, errors);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ran) << errors.str();
+    const Json counts = Json::Parse(printed.substr(printed.rfind("{\"pixels\"")));
+    const Json* field = nullptr;
+    for (const Json& source : counts.At("sources").AsArray())
+        if (source.At("source").AsString() == "the field, enlarged")
+            field = &source;
+    ASSERT_TRUE(field) << printed;
+    // Laid in parts round the player's bar, the cards and the menu: all the canvas above the
+    // menu, 1440 by 2330 pixels, would be 91 % of the window.
+    EXPECT_GT(field->At("triangles").AsInt(), 2);
+    EXPECT_LT(field->At("pixels").AsDouble(), 0.85 * 1440 * 2560);
+}
+
 TEST_F(Playtest, ALabelIsCheckedByItsTextKeyInEitherLanguage)
 {
     const std::string options = R"(enter

@@ -945,6 +945,68 @@ TEST_F(Drawing, TheWorldUnderAnOpaquePanelAcrossTheCanvasIsNotDrawn)
     EXPECT_EQ(shown.At(720, 2500) & White, Green);
 }
 
+TEST_F(Drawing, TheEnlargedFieldIsNotLaidWhereItIsHidden)
+{
+    Spawn(R"("Camera": {"size": 15})");
+    Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Ground", "color": "#00ff00"})");
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    // Two panels that overlap, one of them partly off the canvas, and one between texels.
+    const std::vector<Rect> panels{{100, 200, 300, 400}, {300, 500, 200, 200},
+        {600, 1100, 300, 100}, {50.5f, 900.25f, 100, 100}};
+    const auto draw = [&](std::span<const Rect> hidden) {
+        return large.Capture([&](Painter& painter) { WorldView::Current().Draw(painter, hidden); });
+    };
+    draw({});
+    large.WaitForArt();
+    draw({});
+    const double whole = large.GetRenderer().PixelsCovered();
+    const Bitmap shown = draw(panels);
+    // Two pixels to a unit. The union of the panels, cut to the canvas and to whole texels.
+    const double left = 300.0 * 400 + 200.0 * 100 + 100.0 * 100 + 120.0 * 100 + 99.0 * 99;
+    EXPECT_NEAR(whole - large.GetRenderer().PixelsCovered(), 4 * left, 1);
+    const auto at = [&](Vec2 canvas) {
+        return shown.At(static_cast<int>(canvas.x * 2), static_cast<int>(canvas.y * 2)) & White;
+    };
+    for (const Vec2 point : {Vec2{101, 201}, Vec2{399, 599}, Vec2{499, 699}, Vec2{719, 1199},
+             Vec2{51.5f, 901.5f}, Vec2{149.5f, 999.5f}})
+        EXPECT_EQ(at(point), Page) << point.x << ", " << point.y;
+    for (const Vec2 point : {Vec2{99, 201}, Vec2{401, 201}, Vec2{299, 701}, Vec2{501, 650},
+             Vec2{599, 1150}, Vec2{650, 1201}, Vec2{50, 950}, Vec2{151, 950}})
+        EXPECT_EQ(at(point), Green) << point.x << ", " << point.y;
+}
+
+TEST_F(Drawing, AnEnlargedFieldUnderManySmallPanelsIsLaidInBoundedParts)
+{
+    Spawn(R"("Camera": {"size": 15})");
+    Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Ground", "color": "#00ff00"})");
+    Display large{{.width = 1440, .height = 2560, .offscreen = true}};
+    // A grid of small panels with gaps between them, staggered row by row.
+    std::vector<Rect> panels;
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 20; ++column)
+            panels.push_back({column * 36.f + (row % 2) * 12.f, row * 30.f, 20, 20});
+    const auto draw = [&](std::span<const Rect> hidden) {
+        return large.Capture([&](Painter& painter) { WorldView::Current().Draw(painter, hidden); });
+    };
+    draw({});
+    large.WaitForArt();
+    draw({});
+    // Each part is two triangles, and the whole field is laid in one.
+    const int others = large.GetRenderer().Triangles() - 2;
+    const Bitmap shown = draw(panels);
+    const int parts = (large.GetRenderer().Triangles() - others) / 2;
+    EXPECT_GT(parts, 20);
+    EXPECT_LE(parts, 128);
+    // What is still left out is hidden; the field shows everywhere else.
+    EXPECT_EQ(shown.At(2 * 5, 2 * 5) & White, Page);
+    for (const Vec2 point : {Vec2{25, 5}, Vec2{5, 25}, Vec2{700, 1100}})
+        EXPECT_EQ(
+            shown.At(static_cast<int>(point.x * 2), static_cast<int>(point.y * 2)) & White, Green)
+            << point.x << ", " << point.y;
+}
+
 TEST_F(Drawing, ABoxLaysItsOpaqueInsideUnblendedAndARingLeavesItsInsideOut)
 {
     const Rect area{100, 100, 400, 300};
