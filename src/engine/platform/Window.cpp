@@ -133,6 +133,9 @@ Window::Window(const WindowOptions& options)
     const SDL_Point size = SizeOnDesktop(options);
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Nothing is drawn with depth, and a depth buffer in the window costs the software driver
+    // time at every pixel that it fills, whether or not it is tested.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         size.x, size.y, flags | SDL_WINDOW_OPENGL);
     if (!handle) {

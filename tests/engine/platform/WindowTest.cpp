@@ -36,6 +36,22 @@ TEST(WindowTest, WorkBeforeOpeningThatFailsOpensNoWindowAndStopsTheVideo)
     EXPECT_NE(window.Handle(), nullptr);
 }
 
+TEST(WindowTest, TheWindowsPicturesHaveNoDepthBuffer)
+{
+    // The software driver pays for a depth buffer at every pixel filled, and nothing uses one.
+    const Window window(Offscreen());
+    SDL_GLContext context = SDL_GL_CreateContext(window.Handle());
+    ASSERT_NE(context, nullptr) << SDL_GetError();
+    using GetIntegers = void (*)(unsigned, int*);
+    const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(getIntegers, nullptr);
+    int depth = -1;
+    constexpr unsigned DepthBits = 0x0D56;
+    getIntegers(DepthBits, &depth);
+    EXPECT_EQ(depth, 0);
+    SDL_GL_DeleteContext(context);
+}
+
 TEST(WindowTest, AWindowOpensWithinTheDesktopInItsOwnShape)
 {
     struct Case {
