@@ -46,7 +46,9 @@ public:
 
 private:
     void PaintComplete(const Scene& scene);
-    void Paint(const Scene& scene, bool isRehearsal);
+    void Paint(const Scene& scene, bool isRehearsal, bool mayBeHeld = false);
+    /// Whether the frame drawn last waits for art that would leave a hole in it.
+    bool HasHole() const;
 
     Window window;
     Renderer renderer;
