@@ -5,15 +5,13 @@
 #include "engine/graphics/KeptArt.h"
 #include "engine/graphics/Painter.h"
 
-bool Display::HasHole() const
-{
-    constexpr float HoleShare = 0.02f;
-    return renderer.MissingShare() > HoleShare || renderer.WithheldTexts() > 0;
-}
-
 void Display::Show(const Scene& scene)
 {
+    constexpr float HoleShare = 0.02f;
     constexpr int MostFramesHeld = 8;
+    const auto hasHole = [this] {
+        return renderer.MissingShare() > HoleShare || renderer.WithheldTexts() > 0;
+    };
     if (framesWithHole > 0 && framesWithHole < MostFramesHeld) {
         // The frame before was held back for its art, and none is shown until that is ready: all
         // that the workers have finished goes up now, not a frame's share of it, and the driver
@@ -21,13 +19,13 @@ void Display::Show(const Scene& scene)
         // upload wait for it.
         renderer.Images().UploadFinished(std::chrono::steady_clock::time_point::max());
         Rehearse(scene);
-        if (HasHole()) {
+        if (hasHole()) {
             ++framesWithHole;
             return;
         }
     }
-    Paint(scene, false, framesWithHole < MostFramesHeld);
-    framesWithHole = HasHole() ? framesWithHole + 1 : 0;
+    Paint(scene);
+    framesWithHole = hasHole() ? framesWithHole + 1 : 0;
     if (framesWithHole == 0 || framesWithHole > MostFramesHeld)
         Present();
 }
@@ -60,16 +58,11 @@ void Display::Rehearse(const Scene& scene)
     Paint(scene, true);
 }
 
-void Display::Paint(const Scene& scene, bool isRehearsal, bool mayBeHeld)
+void Display::Paint(const Scene& scene, bool isRehearsal)
 {
     renderer.BeginFrame(isRehearsal);
     Painter painter(renderer);
     Log::Guard("drawing", [&] { scene(painter); });
-    // A frame held back for its art is not shown, and the driver is handed none of it: drawing it
-    // would keep the driver's threads from the next frame, and its first upload would wait for
-    // them to finish with the atlas.
-    if (mayBeHeld && HasHole())
-        renderer.LetFrameGo();
     renderer.EndFrame();
 }
 

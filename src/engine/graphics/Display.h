@@ -46,9 +46,7 @@ public:
 
 private:
     void PaintComplete(const Scene& scene);
-    void Paint(const Scene& scene, bool isRehearsal, bool mayBeHeld = false);
-    /// Whether the frame drawn last waits for art that would leave a hole in it.
-    bool HasHole() const;
+    void Paint(const Scene& scene, bool isRehearsal);
 
     Window window;
     Renderer renderer;

@@ -269,16 +269,6 @@ void Renderer::EndField(std::span<const Rect> hidden)
         ++drawCalls;
 }
 
-void Renderer::LetFrameGo()
-{
-    if (isRehearsal)
-        return;
-    // Ended as a rehearsal, the field would not give the window back.
-    if (IsInField())
-        SDL_SetRenderTarget(device.get(), nullptr);
-    isRehearsal = true;
-}
-
 void Renderer::EndFrame()
 {
     EndField();

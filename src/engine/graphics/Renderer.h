@@ -69,9 +69,6 @@ public:
     /// only rehearsed asks for its art and hands nothing to the driver.
     void BeginFrame(bool isRehearsal = false);
     void EndFrame();
-    /// The frame, drawn as far as here, is not to be shown: the driver is handed none of what
-    /// waits, and ends it as a rehearsal.
-    void LetFrameGo();
     void Present();
     /// What was drawn, between `EndFrame` and `Present`.
     Bitmap ReadPixels();
