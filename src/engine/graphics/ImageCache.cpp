@@ -15,6 +15,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr Rect Whole{0, 0, 1, 1};
+/// A whole sprite of at least this many pixels, more than a window shows, is made only where it
+/// is seen, with this many pixels round that, unless that is most of it.
+constexpr float LeastPartPixels = 1024 * 1024;
+constexpr float PartMargin = 48;
+constexpr float MostPartShare = 0.8f;
+/// What a part seen may pass the part made by, in fractions, for the rounding of its edges.
+constexpr float PartSlack = 1e-4f;
+
 /// The atlas starts small, for a title needs little, and grows as the art needs room.
 constexpr int FirstAtlasSize = 1024;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
@@ -43,6 +52,9 @@ constexpr auto ShortestRecurrence = 3s;
 constexpr int MostMissedShowings = 2;
 /// The large pictures followed for their pace, those wanted longest ago given up first.
 constexpr std::size_t MostRecurring = 32;
+/// The bytes of the textures of their own that large pictures made ahead may be held in until
+/// their showing: a few of a cast's effects. The rest are let go as any other picture is.
+constexpr std::size_t HeldBudget = 8 << 20;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
@@ -148,9 +160,9 @@ void ImageCache::BeginFrame(std::chrono::steady_clock::time_point frameTime)
     packer.Touch(0, frame); // The white block lives in the first cell.
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
     if (ownBytes > OwnTextureBudget)
-        DropStaleTextures(1);
+        DropStaleTextures(1, true);
     else if (ownBytes > 0 && frame % LookForUnusedTexturesEvery == 0)
-        DropStaleTextures(OwnTextureUnusedFrames);
+        DropStaleTextures(OwnTextureUnusedFrames, false);
     if (frame % ForgetLinesEvery == 0)
         ForgetLines();
     PrepareRecurring();
@@ -185,6 +197,12 @@ void ImageCache::PrepareRecurring()
         return it.interval > std::chrono::steady_clock::duration{} &&
             now - it.shown > it.interval * MostMissedShowings + RecurringLead;
     });
+    struct Wanted {
+        Recurring* it = nullptr;
+        std::chrono::steady_clock::time_point next;
+        bool isDue = false;
+    };
+    std::vector<Wanted> wanted;
     for (Recurring& it : recurring) {
         if (it.interval == std::chrono::steady_clock::duration{} || now < it.shown)
             continue;
@@ -195,22 +213,37 @@ void ImageCache::PrepareRecurring()
         // atlas's emptyings and from the letting go of textures of their own until then.
         const bool isAwaited = it.preparedFor != std::chrono::steady_clock::time_point{} &&
             (it.preparedFor == next || now < it.preparedFor + RecurringLead);
-        if (!isDue && !isAwaited)
-            continue;
+        if (isDue || isAwaited)
+            wanted.push_back({&it, isAwaited && !isDue ? it.preparedFor : next, isDue});
+    }
+    // Those due soonest first, within what may be held for them: the rest are let go as if they
+    // did not come back, so that they crowd out nothing that is shown.
+    std::ranges::sort(wanted, {}, &Wanted::next);
+    const bool isOwnFull = ownBytes > OwnTextureBudget;
+    heldBytes = 0;
+    for (const Wanted& want : wanted) {
+        Recurring& it = *want.it;
         Entry& entry = entries[it.key];
         const auto raster = std::ranges::find(entry.rasters, it.scale, &Raster::scale);
-        if (raster != entry.rasters.end()) {
-            raster->used = frame;
+        const bool isMade = raster != entry.rasters.end();
+        // A texture of its own is held within a budget, and not at all once those textures are
+        // past theirs: the atlas holds the rest without taking more memory.
+        const bool isOwn = isMade && raster->ownTexture;
+        const bool fits = !isOwn || (heldBytes + raster->ownBytes <= HeldBudget && !isOwnFull);
+        if (fits && isOwn)
+            heldBytes += raster->ownBytes;
+        if (fits && isMade) {
+            raster->held = frame;
             if (raster->cell >= 0)
                 packer.Touch(raster->cell, frame);
             // Kept since its last showing, it is followed at its next as if made again for it.
-            if (isDue && it.preparedFor != next)
+            if (want.isDue && it.preparedFor != want.next)
                 raster->unseen = true;
-        } else if (isDue && it.preparedFor != next) {
+        } else if (fits && want.isDue && it.preparedFor != want.next) {
             Prepare(it.key, it.scale);
         }
-        if (isDue)
-            it.preparedFor = next;
+        if (want.isDue)
+            it.preparedFor = want.next;
     }
 }
 
@@ -224,12 +257,17 @@ void ImageCache::UploadFinished(std::chrono::steady_clock::time_point deadline)
     }
 }
 
-std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
+std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale, const Rect& seen)
 {
     Entry& entry = entries[key];
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
+    if (best != entry.rasters.end() && best->image.part != Whole &&
+        best->image.part.Expanded(PartSlack).Intersection(seen) != seen) {
+        // Shown further than it was made: made again to hold both, and drawn as it is meanwhile.
+        Request(entry, key, scale, best->image.part.Union(PartToMake(key, scale, seen)));
+    }
     if (best == entry.rasters.end()) {
-        Request(entry, key, scale);
+        Request(entry, key, scale, PartToMake(key, scale, seen));
         // A line of letters is placed in whole pixels of its own size, and a whole pose is drawn
         // only at its own scale, part by part until then.
         if (!key.letters.empty() || key.figure)
@@ -307,7 +345,24 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
     return true;
 }
 
-void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
+Rect ImageCache::PartToMake(const ImageKey& key, float scale, const Rect& seen)
+{
+    if (seen == Whole || !key.sprite || key.partId || key.figure)
+        return Whole;
+    const Rect& box = key.sprite->viewBox;
+    const float width = box.w * scale;
+    const float height = box.h * scale;
+    if (width * height < LeastPartPixels)
+        return Whole;
+    // The margin lets the camera shake, and slide a little, without making it again.
+    const Rect part =
+        seen.Union({seen.x - PartMargin / width, seen.y - PartMargin / height,
+                       seen.w + 2 * PartMargin / width, seen.h + 2 * PartMargin / height})
+            .Intersection(Whole);
+    return part.w * part.h > MostPartShare ? Whole : part;
+}
+
+void ImageCache::Request(Entry& entry, const ImageKey& key, float scale, const Rect& part)
 {
     // Asked for by a frame, a large picture is waited for, or shown meanwhile at another scale.
     const bool isWaitedFor = key.sprite && !key.partId && !key.figure;
@@ -326,7 +381,7 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
         Place(entry, scale, spare->area, spare->bitmap);
         return;
     }
-    RasterJob job{key, scale};
+    RasterJob job{key, scale, part};
     const bool isCorner = key.corner != 0;
     auto& spent = isCorner ? spentOnCorners : spentOnLetters;
     if (!key.sprite && key.letters.empty() && spent < (isCorner ? CornerBudget : LetterBudget)) {
@@ -360,16 +415,17 @@ void ImageCache::Store(const RasterJob& job)
         Log::Error("{}", job.error);
         return;
     }
-    if (kept)
+    const bool isWhole = job.part == Whole;
+    if (kept && isWhole)
         kept->Add(job.key, job.scale, job.area, job.bitmap);
-    if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels && ++entry.made > 1) {
+    if (isWhole && job.key.sprite && job.bitmap.pixels.size() >= LargePixels && ++entry.made > 1) {
         entry.made = 2;
         KeepSpare(job);
     }
     if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels &&
         waitedSince != std::chrono::steady_clock::time_point{})
         NoteWanted(job.key, job.scale, waitedSince, true);
-    Place(entry, job.scale, job.area, job.bitmap);
+    Place(entry, job.scale, job.area, job.bitmap, job.part);
     entry.rasters.back().unseen = wasAhead;
 }
 
@@ -397,9 +453,19 @@ const ImageCache::Spare* ImageCache::FindSpare(const ImageKey& key, float scale)
     return &*spare;
 }
 
-void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)
+void ImageCache::Place(
+    Entry& entry, float scale, const Rect& area, const Bitmap& bitmap, const Rect& part)
 {
-    Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
+    // A frame may have drawn from it already, so its texture goes at the next frame's start.
+    std::erase_if(entry.rasters, [this, scale](Raster& it) {
+        if (it.scale != scale)
+            return false;
+        ownBytes -= it.ownBytes;
+        if (it.ownTexture)
+            retiredAtlases.push_back(std::move(it.ownTexture));
+        return true;
+    });
+    Raster raster{.scale = scale, .image = {.area = area, .part = part}, .used = frame};
     if (!bitmap.pixels.empty())
         Upload(bitmap, raster);
     if (raster.cell >= 0)
@@ -548,11 +614,15 @@ void ImageCache::ForgetLines()
     });
 }
 
-void ImageCache::DropStaleTextures(std::uint64_t unusedFrames)
+void ImageCache::DropStaleTextures(std::uint64_t unusedFrames, bool isOverBudget)
 {
     for (auto& [key, entry] : entries) {
-        std::erase_if(entry.rasters, [this, unusedFrames](const Raster& raster) {
-            const bool isStale = raster.ownTexture && raster.used + unusedFrames < frame;
+        std::erase_if(entry.rasters, [this, unusedFrames, isOverBudget](const Raster& raster) {
+            // Held for its next showing, it stays, unless textures of their own are past their
+            // budget.
+            const std::uint64_t last =
+                isOverBudget ? raster.used : std::max(raster.used, raster.held);
+            const bool isStale = raster.ownTexture && last + unusedFrames < frame;
             ownBytes -= isStale ? raster.ownBytes : 0;
             return isStale;
         });

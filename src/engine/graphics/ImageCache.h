@@ -21,6 +21,9 @@ struct AtlasImage {
     /// Every pixel of it, and of the edge round it that filtering reads, is fully covered: drawn
     /// with an opaque tint, it hides what lies under it and needs no blending.
     bool opaque = false;
+    /// What it holds of the whole picture, in fractions of it: a large picture of which only a
+    /// part is seen, such as the ground under the camera, is made only there.
+    Rect part{0, 0, 1, 1};
 };
 
 /// Keeps art on the graphics card at the scales it is shown at. Nearly everything shares one
@@ -53,8 +56,11 @@ public:
     void UploadFinished(std::chrono::steady_clock::time_point deadline);
 
     /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
-    /// for a line of letters.
-    std::optional<AtlasImage> Find(const ImageKey& key, float scale);
+    /// for a line of letters. `seen` is the part of a whole sprite that is shown, in fractions of
+    /// it: of a large one, only that is made, with a margin round it, and the image may hold no
+    /// more than it did while a larger part is made.
+    std::optional<AtlasImage> Find(
+        const ImageKey& key, float scale, const Rect& seen = {0, 0, 1, 1});
     /// Has the image made at `scale` while the workers have nothing else to do, unless it is there
     /// at that scale or being made: for a screen that may open, so that it finds its art. False
     /// when it is being made at another scale, and is to be asked for again later.
@@ -79,6 +85,8 @@ public:
     /// The bytes of the textures that pictures too large for the atlas, or that found it full, have
     /// of their own.
     std::size_t OwnTextureBytes() const { return ownBytes; }
+    /// The bytes of the textures of their own held for their next showing, as of the last frame.
+    std::size_t HeldBytes() const { return heldBytes; }
     /// How many times a cell of the atlas has been emptied to make room, since the start.
     int EmptiedCells() const { return emptiedCells; }
     /// What the atlas's pictures are, in pixels with their edges, for finding what fills it.
@@ -108,6 +116,9 @@ private:
         Texture ownTexture; ///< of a picture too large for the atlas
         std::size_t ownBytes = 0;
         std::uint64_t used = 0;
+        /// The last frame that held it for its next showing: a texture of its own is not let go
+        /// until then, unless textures of their own are past their budget.
+        std::uint64_t held = 0;
         bool unseen = false; ///< made ahead, and not shown yet
     };
     struct Entry {
@@ -148,7 +159,10 @@ private:
     };
 
     Texture MakeTexture(int width, int height, int access) const;
-    void Request(Entry& entry, const ImageKey& key, float scale);
+    void Request(Entry& entry, const ImageKey& key, float scale, const Rect& part = {0, 0, 1, 1});
+    /// The part of a whole sprite to make when `seen` of it is shown: all of it unless it is large
+    /// and much of it is not seen.
+    static Rect PartToMake(const ImageKey& key, float scale, const Rect& seen);
     /// Marks the parts of a whole pose as shown at `scale`, and asks again for those let go.
     void KeepParts(Entry& pose, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
@@ -161,14 +175,16 @@ private:
         const ImageKey& key, float scale, std::chrono::steady_clock::time_point when, bool isNew);
     /// Has those due soon made, and forgets those that stopped coming back.
     void PrepareRecurring();
-    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
+    /// In place of what it held at that scale, if anything.
+    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap,
+        const Rect& part = {0, 0, 1, 1});
     void Upload(const Bitmap& bitmap, Raster& raster);
     /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
     void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);
     void GrowAtlas();
     /// Lets go of the textures of their own that have not been shown for more than this many
-    /// frames.
-    void DropStaleTextures(std::uint64_t unusedFrames);
+    /// frames, and of those held for their next showing when past their budget.
+    void DropStaleTextures(std::uint64_t unusedFrames, bool isOverBudget);
     /// Drops what it knew of lines of letters and corners of boxes that it no longer holds.
     void ForgetLines();
 
@@ -176,6 +192,7 @@ private:
     std::uint32_t textureFormat; ///< that of every texture made here, as SDL names it
     AtlasPacker packer;
     Texture atlas;
+    /// Textures let go during a frame, which it may still draw from.
     std::vector<Texture> retiredAtlases;
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;
@@ -194,4 +211,5 @@ private:
     std::vector<Spare> spares;
     std::size_t spareBytes = 0;
     std::vector<Recurring> recurring;
+    std::size_t heldBytes = 0;
 };
