@@ -19,10 +19,12 @@ constexpr Rect Whole{0, 0, 1, 1};
 /// A whole sprite of at least this many pixels, more than a window shows, is made only where it
 /// is seen, with this many pixels round that, unless that is most of it.
 constexpr float LeastPartPixels = 1024 * 1024;
-constexpr float PartMargin = 48;
+constexpr float PartMargin = 128;
 constexpr float MostPartShare = 0.8f;
-/// What a part seen may pass the part made by, in fractions, for the rounding of its edges.
-constexpr float PartSlack = 1e-4f;
+/// Once what is seen comes this near the edge of the part made, in pixels, as when the camera
+/// slides, the whole is made, while the part still covers what is seen: a camera sliding on
+/// takes some frames to reach the edge, and no frame waits for it.
+constexpr float PartLead = 96;
 
 /// The atlas starts small, for a title needs little, and grows as the art needs room.
 constexpr int FirstAtlasSize = 1024;
@@ -262,9 +264,9 @@ std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale, con
     Entry& entry = entries[key];
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
     if (best != entry.rasters.end() && best->image.part != Whole &&
-        best->image.part.Expanded(PartSlack).Intersection(seen) != seen) {
-        // Shown further than it was made: made again to hold both, and drawn as it is meanwhile.
-        Request(entry, key, scale, best->image.part.Union(PartToMake(key, scale, seen)));
+        IsNearEdge(key, scale, best->image.part, seen)) {
+        // Drawn as it is meanwhile, and where the camera passes the part, frames wait for it.
+        Request(entry, key, scale, Whole);
     }
     if (best == entry.rasters.end()) {
         Request(entry, key, scale, PartToMake(key, scale, seen));
@@ -360,6 +362,19 @@ Rect ImageCache::PartToMake(const ImageKey& key, float scale, const Rect& seen)
                        seen.w + 2 * PartMargin / width, seen.h + 2 * PartMargin / height})
             .Intersection(Whole);
     return part.w * part.h > MostPartShare ? Whole : part;
+}
+
+bool ImageCache::IsNearEdge(const ImageKey& key, float scale, const Rect& part, const Rect& seen)
+{
+    const Rect& box = key.sprite->viewBox;
+    const float across = PartLead / (box.w * scale);
+    const float down = PartLead / (box.h * scale);
+    // The whole's own edges are no edges: nothing lies beyond them to be seen.
+    const float left = part.x > 0 ? part.x + across : 0;
+    const float top = part.y > 0 ? part.y + down : 0;
+    const float right = part.Right() < 1 ? part.Right() - across : 1;
+    const float bottom = part.Bottom() < 1 ? part.Bottom() - down : 1;
+    return seen.x < left || seen.y < top || seen.Right() > right || seen.Bottom() > bottom;
 }
 
 void ImageCache::Request(Entry& entry, const ImageKey& key, float scale, const Rect& part)

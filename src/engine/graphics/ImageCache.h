@@ -57,8 +57,8 @@ public:
 
     /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
     /// for a line of letters. `seen` is the part of a whole sprite that is shown, in fractions of
-    /// it: of a large one, only that is made, with a margin round it, and the image may hold no
-    /// more than it did while a larger part is made.
+    /// it: of a large one, only that is made, with a margin round it; once it is seen near the
+    /// margin's edge, the whole is made, and the image holds the part meanwhile.
     std::optional<AtlasImage> Find(
         const ImageKey& key, float scale, const Rect& seen = {0, 0, 1, 1});
     /// Has the image made at `scale` while the workers have nothing else to do, unless it is there
@@ -163,6 +163,8 @@ private:
     /// The part of a whole sprite to make when `seen` of it is shown: all of it unless it is large
     /// and much of it is not seen.
     static Rect PartToMake(const ImageKey& key, float scale, const Rect& seen);
+    /// Whether what is seen of a part made comes near enough its edge for the whole to be made.
+    static bool IsNearEdge(const ImageKey& key, float scale, const Rect& part, const Rect& seen);
     /// Marks the parts of a whole pose as shown at `scale`, and asks again for those let go.
     void KeepParts(Entry& pose, const ImageKey& key, float scale);
     void Store(const RasterJob& job);

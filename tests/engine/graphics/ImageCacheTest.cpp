@@ -598,20 +598,31 @@ TEST(ImageCachePart, ALargePictureSeenInPartIsMadeThereAndMadeAgainWhenSeenFurth
     const std::optional<AtlasImage> made = show(atRest);
     ASSERT_TRUE(made);
     EXPECT_TRUE(holds(*made, atRest));
-    EXPECT_LT(cache.OwnTextureBytes(), wholeBytes * 6 / 10);
-    // A shake stays within its margin; a slide is drawn as it was made until it is made again.
+    EXPECT_LT(cache.OwnTextureBytes(), wholeBytes * 3 / 4);
+    // A shake stays within its margin. A slide that nears the margin's edge has the whole made
+    // while the part still covers what it shows; one that passes it is drawn from the part
+    // meanwhile.
     EXPECT_EQ(show({0.126f, 0.191f, 0.75f, 0.6f})->part, made->part);
     EXPECT_FALSE(cache.IsPending(key));
-    const Rect lifted{0.125f, 0.05f, 0.75f, 0.6f};
-    cache.BeginFrame();
-    EXPECT_EQ(cache.Find(key, scale, lifted)->part, made->part);
-    EXPECT_TRUE(cache.IsPending(key));
-    cache.FinishPending();
-    cache.UploadFinished(std::chrono::steady_clock::time_point::max());
-    const std::optional<AtlasImage> wider = show(lifted);
-    ASSERT_TRUE(wider);
-    EXPECT_TRUE(holds(*wider, lifted));
-    EXPECT_TRUE(holds(*wider, atRest));
+    for (const Rect slid : {Rect{0.125f, 0.17f, 0.75f, 0.6f}, Rect{0.125f, 0.02f, 0.75f, 0.6f}}) {
+        ImageCache slide{SDL_GetRenderer(display.GetWindow().Handle())};
+        for (int i = 0; i < 2; ++i) {
+            slide.BeginFrame();
+            slide.Find(key, scale, atRest);
+            slide.FinishPending();
+            slide.UploadFinished(std::chrono::steady_clock::time_point::max());
+        }
+        slide.BeginFrame();
+        const std::optional<AtlasImage> during = slide.Find(key, scale, slid);
+        ASSERT_TRUE(during);
+        EXPECT_EQ(during->part, made->part);
+        EXPECT_EQ(holds(*during, slid), slid.y > 0.1f) << slid.y;
+        EXPECT_TRUE(slide.IsPending(key)) << slid.y;
+        slide.FinishPending();
+        slide.UploadFinished(std::chrono::steady_clock::time_point::max());
+        slide.BeginFrame();
+        EXPECT_EQ(slide.Find(key, scale, slid)->part, (Rect{0, 0, 1, 1}));
+    }
     // Seen whole, it is made whole, and only one texture is kept for it.
     show({0, 0, 1, 1});
     EXPECT_EQ(show({0, 0, 1, 1})->part, (Rect{0, 0, 1, 1}));
