@@ -15,17 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Rect Whole{0, 0, 1, 1};
-/// A whole sprite of at least this many pixels, more than a window shows, is made only where it
-/// is seen, with this many pixels round that, unless that is most of it.
-constexpr float LeastPartPixels = 1024 * 1024;
-constexpr float PartMargin = 128;
-constexpr float MostPartShare = 0.8f;
-/// Once what is seen comes this near the edge of the part made, in pixels, as when the camera
-/// slides, the whole is made, while the part still covers what is seen: a camera sliding on
-/// takes some frames to reach the edge, and no frame waits for it.
-constexpr float PartLead = 96;
-
 /// The atlas starts small, for a title needs little, and grows as the art needs room.
 constexpr int FirstAtlasSize = 1024;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
@@ -259,17 +248,12 @@ void ImageCache::UploadFinished(std::chrono::steady_clock::time_point deadline)
     }
 }
 
-std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale, const Rect& seen)
+std::optional<AtlasImage> ImageCache::Find(const ImageKey& key, float scale)
 {
     Entry& entry = entries[key];
     auto best = std::ranges::find(entry.rasters, scale, &Raster::scale);
-    if (best != entry.rasters.end() && best->image.part != Whole &&
-        IsNearEdge(key, scale, best->image.part, seen)) {
-        // Drawn as it is meanwhile, and where the camera passes the part, frames wait for it.
-        Request(entry, key, scale, Whole);
-    }
     if (best == entry.rasters.end()) {
-        Request(entry, key, scale, PartToMake(key, scale, seen));
+        Request(entry, key, scale);
         // A line of letters is placed in whole pixels of its own size, and a whole pose is drawn
         // only at its own scale, part by part until then.
         if (!key.letters.empty() || key.figure)
@@ -347,37 +331,7 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
     return true;
 }
 
-Rect ImageCache::PartToMake(const ImageKey& key, float scale, const Rect& seen)
-{
-    if (seen == Whole || !key.sprite || key.partId || key.figure)
-        return Whole;
-    const Rect& box = key.sprite->viewBox;
-    const float width = box.w * scale;
-    const float height = box.h * scale;
-    if (width * height < LeastPartPixels)
-        return Whole;
-    // The margin lets the camera shake, and slide a little, without making it again.
-    const Rect part =
-        seen.Union({seen.x - PartMargin / width, seen.y - PartMargin / height,
-                       seen.w + 2 * PartMargin / width, seen.h + 2 * PartMargin / height})
-            .Intersection(Whole);
-    return part.w * part.h > MostPartShare ? Whole : part;
-}
-
-bool ImageCache::IsNearEdge(const ImageKey& key, float scale, const Rect& part, const Rect& seen)
-{
-    const Rect& box = key.sprite->viewBox;
-    const float across = PartLead / (box.w * scale);
-    const float down = PartLead / (box.h * scale);
-    // The whole's own edges are no edges: nothing lies beyond them to be seen.
-    const float left = part.x > 0 ? part.x + across : 0;
-    const float top = part.y > 0 ? part.y + down : 0;
-    const float right = part.Right() < 1 ? part.Right() - across : 1;
-    const float bottom = part.Bottom() < 1 ? part.Bottom() - down : 1;
-    return seen.x < left || seen.y < top || seen.Right() > right || seen.Bottom() > bottom;
-}
-
-void ImageCache::Request(Entry& entry, const ImageKey& key, float scale, const Rect& part)
+void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
 {
     // Asked for by a frame, a large picture is waited for, or shown meanwhile at another scale.
     const bool isWaitedFor = key.sprite && !key.partId && !key.figure;
@@ -396,7 +350,7 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale, const R
         Place(entry, scale, spare->area, spare->bitmap);
         return;
     }
-    RasterJob job{key, scale, part};
+    RasterJob job{key, scale};
     const bool isCorner = key.corner != 0;
     auto& spent = isCorner ? spentOnCorners : spentOnLetters;
     if (!key.sprite && key.letters.empty() && spent < (isCorner ? CornerBudget : LetterBudget)) {
@@ -430,17 +384,16 @@ void ImageCache::Store(const RasterJob& job)
         Log::Error("{}", job.error);
         return;
     }
-    const bool isWhole = job.part == Whole;
-    if (kept && isWhole)
+    if (kept)
         kept->Add(job.key, job.scale, job.area, job.bitmap);
-    if (isWhole && job.key.sprite && job.bitmap.pixels.size() >= LargePixels && ++entry.made > 1) {
+    if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels && ++entry.made > 1) {
         entry.made = 2;
         KeepSpare(job);
     }
     if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels &&
         waitedSince != std::chrono::steady_clock::time_point{})
         NoteWanted(job.key, job.scale, waitedSince, true);
-    Place(entry, job.scale, job.area, job.bitmap, job.part);
+    Place(entry, job.scale, job.area, job.bitmap);
     entry.rasters.back().unseen = wasAhead;
 }
 
@@ -468,19 +421,9 @@ const ImageCache::Spare* ImageCache::FindSpare(const ImageKey& key, float scale)
     return &*spare;
 }
 
-void ImageCache::Place(
-    Entry& entry, float scale, const Rect& area, const Bitmap& bitmap, const Rect& part)
+void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)
 {
-    // A frame may have drawn from it already, so its texture goes at the next frame's start.
-    std::erase_if(entry.rasters, [this, scale](Raster& it) {
-        if (it.scale != scale)
-            return false;
-        ownBytes -= it.ownBytes;
-        if (it.ownTexture)
-            retiredAtlases.push_back(std::move(it.ownTexture));
-        return true;
-    });
-    Raster raster{.scale = scale, .image = {.area = area, .part = part}, .used = frame};
+    Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
     if (!bitmap.pixels.empty())
         Upload(bitmap, raster);
     if (raster.cell >= 0)

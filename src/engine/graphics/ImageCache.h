@@ -21,9 +21,6 @@ struct AtlasImage {
     /// Every pixel of it, and of the edge round it that filtering reads, is fully covered: drawn
     /// with an opaque tint, it hides what lies under it and needs no blending.
     bool opaque = false;
-    /// What it holds of the whole picture, in fractions of it: a large picture of which only a
-    /// part is seen, such as the ground under the camera, is made only there.
-    Rect part{0, 0, 1, 1};
 };
 
 /// Keeps art on the graphics card at the scales it is shown at. Nearly everything shares one
@@ -56,11 +53,8 @@ public:
     void UploadFinished(std::chrono::steady_clock::time_point deadline);
 
     /// The image at `scale`. While that is being made, the nearest scale there is, or none; none
-    /// for a line of letters. `seen` is the part of a whole sprite that is shown, in fractions of
-    /// it: of a large one, only that is made, with a margin round it; once it is seen near the
-    /// margin's edge, the whole is made, and the image holds the part meanwhile.
-    std::optional<AtlasImage> Find(
-        const ImageKey& key, float scale, const Rect& seen = {0, 0, 1, 1});
+    /// for a line of letters.
+    std::optional<AtlasImage> Find(const ImageKey& key, float scale);
     /// Has the image made at `scale` while the workers have nothing else to do, unless it is there
     /// at that scale or being made: for a screen that may open, so that it finds its art. False
     /// when it is being made at another scale, and is to be asked for again later.
@@ -159,12 +153,7 @@ private:
     };
 
     Texture MakeTexture(int width, int height, int access) const;
-    void Request(Entry& entry, const ImageKey& key, float scale, const Rect& part = {0, 0, 1, 1});
-    /// The part of a whole sprite to make when `seen` of it is shown: all of it unless it is large
-    /// and much of it is not seen.
-    static Rect PartToMake(const ImageKey& key, float scale, const Rect& seen);
-    /// Whether what is seen of a part made comes near enough its edge for the whole to be made.
-    static bool IsNearEdge(const ImageKey& key, float scale, const Rect& part, const Rect& seen);
+    void Request(Entry& entry, const ImageKey& key, float scale);
     /// Marks the parts of a whole pose as shown at `scale`, and asks again for those let go.
     void KeepParts(Entry& pose, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
@@ -177,9 +166,7 @@ private:
         const ImageKey& key, float scale, std::chrono::steady_clock::time_point when, bool isNew);
     /// Has those due soon made, and forgets those that stopped coming back.
     void PrepareRecurring();
-    /// In place of what it held at that scale, if anything.
-    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap,
-        const Rect& part = {0, 0, 1, 1});
+    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
     void Upload(const Bitmap& bitmap, Raster& raster);
     /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
     void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);
@@ -194,7 +181,6 @@ private:
     std::uint32_t textureFormat; ///< that of every texture made here, as SDL names it
     AtlasPacker packer;
     Texture atlas;
-    /// Textures let go during a frame, which it may still draw from.
     std::vector<Texture> retiredAtlases;
     AtlasImage white;
     std::unordered_map<ImageKey, Entry, HashKey> entries;

@@ -135,15 +135,9 @@ private:
     void NoteMissing(const Rect& area, float alpha);
     /// A picture, and the light that its flash adds.
     struct Layers;
-    /// `scale` is in local units to a unit of the drawing; `seen` is the part of it shown, in
-    /// fractions of it.
-    Layers LayersOf(
-        ImageKey key, float scale, const SpriteStyle& style, const Rect& seen = {0, 0, 1, 1});
-    Layers LayersOver(
-        Sprite sprite, const Rect& area, const SpriteStyle& style, const Rect& seen = {0, 0, 1, 1});
-    /// The part of a picture drawn upright over `area` that lies within the clip, in fractions
-    /// of it; all of it when it is turned or mirrored.
-    Rect SeenPart(const Rect& area, bool flipX) const;
+    /// `scale` is in local units to a unit of the drawing.
+    Layers LayersOf(ImageKey key, float scale, const SpriteStyle& style);
+    Layers LayersOver(Sprite sprite, const Rect& area, const SpriteStyle& style);
     void Blit(const Layers& layers, const Rect& area, const Rect& source, bool flipX);
     void DrawSlices(Sprite sprite, const Rect& area, const Rect& shown, const SpriteStyle& style);
     /// Draws a fan of triangles round the first point, with the image laid over `area`.

@@ -70,23 +70,21 @@ struct Painter::Layers {
     Color light;
 };
 
-Painter::Layers Painter::LayersOf(
-    ImageKey key, float scale, const SpriteStyle& style, const Rect& seen)
+Painter::Layers Painter::LayersOf(ImageKey key, float scale, const SpriteStyle& style)
 {
     const float rasterScale = RasterScale(*key.sprite, scale * Detail());
     Layers layers{.tint = Premultiplied(style.tint, style.additive)};
     key.look = style.grey ? ImageKey::Look::Grey : ImageKey::Look::Plain;
-    layers.picture = renderer.Images().Find(key, rasterScale, seen);
+    layers.picture = renderer.Images().Find(key, rasterScale);
     if (Flashes(style)) {
         key.look = ImageKey::Look::Inverted;
-        layers.flash = renderer.Images().Find(key, rasterScale, seen);
+        layers.flash = renderer.Images().Find(key, rasterScale);
         layers.light = Premultiplied(style.flash.WithAlpha(style.flash.a * style.tint.a), true);
     }
     return layers;
 }
 
-Painter::Layers Painter::LayersOver(
-    Sprite sprite, const Rect& area, const SpriteStyle& style, const Rect& seen)
+Painter::Layers Painter::LayersOver(Sprite sprite, const Rect& area, const SpriteStyle& style)
 {
     if (!sprite || area.IsEmpty() || !IsVisible(area))
         return {};
@@ -94,53 +92,13 @@ Painter::Layers Painter::LayersOver(
     // A picture drawn out into a beam needs no more detail than its width calls for.
     const Rect& box = sprite.Info().viewBox;
     const auto [least, most] = std::minmax({area.w / box.w, area.h / box.h});
-    return LayersOf({&sprite.Info()}, std::min(most, 2 * least), style, seen);
-}
-
-Rect Painter::SeenPart(const Rect& area, bool flipX) const
-{
-    const Affine& transform = transforms.back();
-    if (flipX || transform.xAxis.y != 0 || transform.yAxis.x != 0 || !(transform.xAxis.x > 0) ||
-        !(transform.yAxis.y > 0) || area.IsEmpty())
-        return Whole;
-    const Rect pixels = transform.BoundsOf(area);
-    const Rect shown = clips.back().Intersection(pixels);
-    if (shown.IsEmpty())
-        return Whole;
-    return {(shown.x - pixels.x) / pixels.w, (shown.y - pixels.y) / pixels.h, shown.w / pixels.w,
-        shown.h / pixels.h};
+    return LayersOf({&sprite.Info()}, std::min(most, 2 * least), style);
 }
 
 void Painter::Blit(const Layers& layers, const Rect& area, const Rect& source, bool flipX)
 {
     if (!layers.picture) {
         NoteMissing(area, layers.tint.a);
-        return;
-    }
-    const Rect& part = layers.picture->part;
-    if (part != Whole) {
-        // Only a part of it is made: that part is drawn where it lies, and the rest is missing.
-        const Rect held = source.Intersection(part);
-        if (flipX || held.IsEmpty() || (layers.flash && layers.flash->part != part)) {
-            NoteMissing(area, layers.tint.a);
-            return;
-        }
-        const Vec2 scale{area.w / source.w, area.h / source.h};
-        const Rect drawn{area.x + (held.x - source.x) * scale.x,
-            area.y + (held.y - source.y) * scale.y, held.w * scale.x, held.h * scale.y};
-        const Rect from{(held.x - part.x) / part.w, (held.y - part.y) / part.h, held.w / part.w,
-            held.h / part.h};
-        Blit(*layers.picture, drawn, from, layers.tint, layers.tint);
-        if (layers.flash)
-            Blit(*layers.flash, drawn, from, layers.light, layers.light);
-        const Rect missing[] = {{area.x, area.y, area.w, drawn.y - area.y},
-            {area.x, drawn.Bottom(), area.w, area.Bottom() - drawn.Bottom()},
-            {area.x, drawn.y, drawn.x - area.x, drawn.h},
-            {drawn.Right(), drawn.y, area.Right() - drawn.Right(), drawn.h}};
-        for (const Rect& strip : missing) {
-            if (!strip.IsEmpty())
-                NoteMissing(strip, layers.tint.a);
-        }
         return;
     }
     const Rect from = flipX ? Rect{1 - source.x, source.y, -source.w, source.h} : source;
@@ -181,7 +139,7 @@ bool Painter::PrepareFigure(const FigurePlayer& player, float scale)
 
 void Painter::DrawSprite(Sprite sprite, const Rect& area, const SpriteStyle& style)
 {
-    Blit(LayersOver(sprite, area, style, SeenPart(area, style.flipX)), area, Whole, style.flipX);
+    Blit(LayersOver(sprite, area, style), area, Whole, style.flipX);
 }
 
 void Painter::DrawSurround(Sprite sprite, const SpriteStyle& style)

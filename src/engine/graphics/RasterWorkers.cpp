@@ -7,7 +7,6 @@
 #include "engine/text/Fonts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -56,7 +55,7 @@ void RasterJob::Run()
         else if (key.partId)
             bitmap = Svg::RasterisePart(*key.sprite, *key.partId, scale);
         else
-            bitmap = Svg::RasteriseWhole(*key.sprite, scale, part);
+            bitmap = Svg::RasteriseWhole(*key.sprite, scale);
     } catch (const std::exception& failure) {
         error = failure.what();
     }
@@ -65,13 +64,6 @@ void RasterJob::Run()
 
     area = {static_cast<float>(bitmap.left) / scale, static_cast<float>(bitmap.top) / scale,
         static_cast<float>(bitmap.width) / scale, static_cast<float>(bitmap.height) / scale};
-    if (part != Rect{0, 0, 1, 1}) {
-        const Rect& box = key.sprite->viewBox;
-        const auto width = static_cast<float>(std::max(1L, std::lround(box.w * scale)));
-        const auto height = static_cast<float>(std::max(1L, std::lround(box.h * scale)));
-        part = {static_cast<float>(bitmap.left) / width, static_cast<float>(bitmap.top) / height,
-            static_cast<float>(bitmap.width) / width, static_cast<float>(bitmap.height) / height};
-    }
     if (key.look == ImageKey::Look::Grey)
         bitmap.MakeGrey();
     else if (key.look == ImageKey::Look::Inverted)

@@ -39,9 +39,6 @@ struct ImageKey {
 struct RasterJob {
     ImageKey key;
     float scale = 1; ///< pixels to a unit of the drawing; for a letter, the font size in pixels
-    /// Of a whole sprite, the part to make, in fractions of it; once made, the part made, widened
-    /// to whole pixels.
-    Rect part{0, 0, 1, 1};
 
     Bitmap bitmap; ///< the result, extruded; empty when there is no ink
     Rect area;     ///< what the result covers, in units of the drawing or of the font size

@@ -11,10 +11,8 @@ struct SpriteInfo;
 /// `scale` is in pixels to a unit of the drawing.
 namespace Svg {
 
-/// The whole view box, stretched a little to end on whole pixels; or only the part of it that lies
-/// within `part`, in fractions of the whole, widened to whole pixels, with the same pixels as the
-/// whole has there.
-Bitmap RasteriseWhole(const SpriteInfo& sprite, float scale, const Rect& part = {0, 0, 1, 1});
+/// The whole view box, stretched a little to end on whole pixels.
+Bitmap RasteriseWhole(const SpriteInfo& sprite, float scale);
 
 /// One group, trimmed to its ink and placed from the drawing's origin.
 Bitmap RasterisePart(const SpriteInfo& sprite, const std::string& id, float scale);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
@@ -179,41 +178,3 @@ TEST(RasterWorkers, LargeBlocksLetGoGiveTheirMemoryBackAfterALargerOne)
 #endif
 
 } // namespace
-
-TEST(RasterWorkers, APartOfALargePictureHasThePixelsOfTheWholeWhereItLies)
-{
-    for (const char* name : {"BG/bg01_green", "BG/bg02_desert", "BG/bg03_floor"}) {
-        const Sprite ground(name);
-        ASSERT_TRUE(ground) << name;
-        const float scale = 962 / ground.Info().viewBox.w;
-        RasterJob whole{.key = {.sprite = &ground.Info()}, .scale = scale};
-        whole.Run();
-        ASSERT_TRUE(whole.error.empty()) << whole.error;
-        // Each edge of the whole's extruded copy is one pixel wide.
-        const int width = whole.bitmap.width - 2;
-        const int height = whole.bitmap.height - 2;
-        for (const Rect part : {Rect{0.13f, 0.21f, 0.6f, 0.55f}, Rect{0, 0.5f, 1, 0.5f},
-                 Rect{0.5f, 0, 0.5f, 0.3f}, Rect{0.0001f, 0.9999f, 0.5f, 0.0001f}}) {
-            RasterJob job{.key = whole.key, .scale = scale, .part = part};
-            job.Run();
-            ASSERT_TRUE(job.error.empty()) << job.error;
-            // Widened to whole pixels, and no further.
-            const int left = int(std::floor(part.x * float(width)));
-            const int top = int(std::floor(part.y * float(height)));
-            const int right = int(std::ceil(part.Right() * float(width)));
-            const int bottom = int(std::ceil(part.Bottom() * float(height)));
-            ASSERT_EQ(job.bitmap.width - 2, right - left) << name;
-            ASSERT_EQ(job.bitmap.height - 2, bottom - top) << name;
-            EXPECT_FLOAT_EQ(job.part.x * float(width), float(left));
-            EXPECT_FLOAT_EQ(job.part.Bottom() * float(height), float(bottom));
-            EXPECT_FLOAT_EQ(job.area.x * scale, float(left));
-            int differing = 0;
-            for (int y = top; y < bottom; ++y) {
-                for (int x = left; x < right; ++x)
-                    differing +=
-                        job.bitmap.At(x - left + 1, y - top + 1) != whole.bitmap.At(x + 1, y + 1);
-            }
-            EXPECT_EQ(differing, 0) << name << " at " << part.x << ", " << part.y;
-        }
-    }
-}
