@@ -43,9 +43,6 @@ constexpr auto ShortestRecurrence = 3s;
 constexpr int MostMissedShowings = 2;
 /// The large pictures followed for their pace, those wanted longest ago given up first.
 constexpr std::size_t MostRecurring = 32;
-/// The bytes of the textures of their own that large pictures made ahead may be held in until
-/// their showing: a few of a cast's effects. The rest are let go as any other picture is.
-constexpr std::size_t HeldBudget = 8 << 20;
 /// What a frame does not upload in this long waits for the next.
 constexpr auto UploadBudget = 3ms;
 /// Lines of letters, such as damage numbers, are seldom seen twice, nor are the corners of a box
@@ -188,12 +185,8 @@ void ImageCache::PrepareRecurring()
         return it.interval > std::chrono::steady_clock::duration{} &&
             now - it.shown > it.interval * MostMissedShowings + RecurringLead;
     });
-    struct Wanted {
-        Recurring* it = nullptr;
-        std::chrono::steady_clock::time_point next;
-        bool isDue = false;
-    };
-    std::vector<Wanted> wanted;
+    const bool isOwnFull = ownBytes > OwnTextureBudget;
+    heldBytes = 0;
     for (Recurring& it : recurring) {
         if (it.interval == std::chrono::steady_clock::duration{} || now < it.shown)
             continue;
@@ -204,37 +197,26 @@ void ImageCache::PrepareRecurring()
         // atlas's emptyings and from the letting go of textures of their own until then.
         const bool isAwaited = it.preparedFor != std::chrono::steady_clock::time_point{} &&
             (it.preparedFor == next || now < it.preparedFor + RecurringLead);
-        if (isDue || isAwaited)
-            wanted.push_back({&it, isAwaited && !isDue ? it.preparedFor : next, isDue});
-    }
-    // Those due soonest first, within what may be held for them: the rest are let go as if they
-    // did not come back, so that they crowd out nothing that is shown.
-    std::ranges::sort(wanted, {}, &Wanted::next);
-    const bool isOwnFull = ownBytes > OwnTextureBudget;
-    heldBytes = 0;
-    for (const Wanted& want : wanted) {
-        Recurring& it = *want.it;
+        if (!isDue && !isAwaited)
+            continue;
         Entry& entry = entries[it.key];
         const auto raster = std::ranges::find(entry.rasters, it.scale, &Raster::scale);
-        const bool isMade = raster != entry.rasters.end();
-        // A texture of its own is held within a budget, and not at all once those textures are
-        // past theirs: the atlas holds the rest without taking more memory.
-        const bool isOwn = isMade && raster->ownTexture;
-        const bool fits = !isOwn || (heldBytes + raster->ownBytes <= HeldBudget && !isOwnFull);
-        if (fits && isOwn)
-            heldBytes += raster->ownBytes;
-        if (fits && isMade) {
-            raster->held = frame;
-            if (raster->cell >= 0)
-                packer.Touch(raster->cell, frame);
-            // Kept since its last showing, it is followed at its next as if made again for it.
-            if (want.isDue && it.preparedFor != want.next)
-                raster->unseen = true;
-        } else if (fits && want.isDue && it.preparedFor != want.next) {
+        if (raster != entry.rasters.end()) {
+            // Once textures of their own are past their budget, one is let go as any other is.
+            if (!raster->ownTexture || !isOwnFull) {
+                raster->held = frame;
+                heldBytes += raster->ownBytes;
+                if (raster->cell >= 0)
+                    packer.Touch(raster->cell, frame);
+                // Kept since its last showing, it is followed at its next as if made again for it.
+                if (isDue && it.preparedFor != next)
+                    raster->unseen = true;
+            }
+        } else if (isDue && it.preparedFor != next) {
             Prepare(it.key, it.scale);
         }
-        if (want.isDue)
-            it.preparedFor = want.next;
+        if (isDue)
+            it.preparedFor = next;
     }
 }
 

@@ -565,7 +565,7 @@ TEST(ImageCacheRecurring, ALargePictureKeptBetweenItsShowingsIsStillFollowedForI
     EXPECT_TRUE(frames(60s, 61s, 10ms).second);
 }
 
-TEST(ImageCacheRecurring, PicturesMadeAheadAreHeldInTexturesOfTheirOwnOnlyWithinTheBudgets)
+TEST(ImageCacheRecurring, APictureHeldForItsShowingIsLetGoOnceTexturesOfTheirOwnPassTheirBudget)
 {
     using namespace std::chrono_literals;
     using Time = std::chrono::steady_clock::duration;
@@ -608,8 +608,8 @@ TEST(ImageCacheRecurring, PicturesMadeAheadAreHeldInTexturesOfTheirOwnOnlyWithin
             frame(from + (to - from) * i / Frames, false, false);
     };
     const std::size_t castBytes = std::size_t{1102} * 1102 * 4;
-    // Every ten seconds: once their pace is known, both are made ahead of the next cast, and only
-    // one of them is held in its texture until then, within the budget for it.
+    // Every ten seconds: once their pace is known, both are made ahead of the next cast and held
+    // in their textures until then.
     for (const Time when : {0s, 10s}) {
         frame(when, true, false);
         frame(when, true, false);
@@ -617,15 +617,14 @@ TEST(ImageCacheRecurring, PicturesMadeAheadAreHeldInTexturesOfTheirOwnOnlyWithin
     }
     EXPECT_EQ(cache.OwnTextureBytes(), 0u);
     quiet(17s, 19900ms);
-    EXPECT_EQ(cache.OwnTextureBytes(), castBytes);
-    EXPECT_EQ(cache.HeldBytes(), castBytes);
+    EXPECT_EQ(cache.OwnTextureBytes(), 2 * castBytes);
+    EXPECT_EQ(cache.HeldBytes(), 2 * castBytes);
     // Shown, and made ahead for the next cast; once the textures of their own pass their budget,
-    // even the one held is let go.
+    // those held are let go too.
     frame(20s, true, false);
     quiet(21s, 25s);
     quiet(27s, 28400ms);
-    EXPECT_EQ(cache.OwnTextureBytes(), 2 * castBytes);
-    EXPECT_EQ(cache.HeldBytes(), castBytes);
+    EXPECT_EQ(cache.HeldBytes(), 2 * castBytes);
     frame(28500ms, false, true);
     frame(28510ms, false, true);
     frame(28520ms, false, true);
