@@ -206,12 +206,12 @@ void ImageCache::PrepareRecurring()
             if (!raster->ownTexture || !isOwnFull) {
                 raster->held = frame;
                 heldBytes += raster->ownBytes;
-                if (raster->cell >= 0)
-                    packer.Touch(raster->cell, frame);
-                // Kept since its last showing, it is followed at its next as if made again for it.
-                if (isDue && it.preparedFor != next)
-                    raster->unseen = true;
             }
+            if (raster->cell >= 0)
+                packer.Touch(raster->cell, frame);
+            // Kept since its last showing, it is followed at its next as if made again for it.
+            if (isDue && it.preparedFor != next)
+                raster->unseen = true;
         } else if (isDue && it.preparedFor != next) {
             Prepare(it.key, it.scale);
         }
