@@ -117,10 +117,13 @@ void AddPictureCommands(CommandTable& commands, Session& session)
         const auto number = [](std::int64_t value) { return static_cast<double>(value); };
         return Json::Object{{"width", images.AtlasWidth()}, {"height", images.AtlasHeight()},
             {"emptied_cells", images.EmptiedCells()}, {"cells_used", images.AtlasCellsUsed()},
-            {"pixels_used", number(images.AtlasPixelsUsed())}, {"letters", number(share.letters)},
-            {"corners", number(share.corners)}, {"poses", number(share.poses)},
-            {"parts", number(share.parts)}, {"sprites", number(share.sprites)},
-            {"unshown", number(share.unshown)}, {"other_scales", number(share.otherScales)}};
+            {"pixels_used", number(images.AtlasPixelsUsed())},
+            {"own_bytes", static_cast<double>(images.OwnTextureBytes())},
+            {"held_bytes", static_cast<double>(images.HeldBytes())},
+            {"letters", number(share.letters)}, {"corners", number(share.corners)},
+            {"poses", number(share.poses)}, {"parts", number(share.parts)},
+            {"sprites", number(share.sprites)}, {"unshown", number(share.unshown)},
+            {"other_scales", number(share.otherScales)}};
     });
     commands.Add("shot", [&](Arguments& arguments) {
         if (session.tapsAtFirstFrame)

@@ -148,9 +148,9 @@ void ImageCache::BeginFrame(std::chrono::steady_clock::time_point frameTime)
     packer.Touch(0, frame); // The white block lives in the first cell.
     UploadFinished(std::chrono::steady_clock::now() + UploadBudget);
     if (ownBytes > OwnTextureBudget)
-        DropStaleTextures(1);
+        DropStaleTextures(1, true);
     else if (ownBytes > 0 && frame % LookForUnusedTexturesEvery == 0)
-        DropStaleTextures(OwnTextureUnusedFrames);
+        DropStaleTextures(OwnTextureUnusedFrames, false);
     if (frame % ForgetLinesEvery == 0)
         ForgetLines();
     PrepareRecurring();
@@ -185,6 +185,8 @@ void ImageCache::PrepareRecurring()
         return it.interval > std::chrono::steady_clock::duration{} &&
             now - it.shown > it.interval * MostMissedShowings + RecurringLead;
     });
+    const bool isOwnFull = ownBytes > OwnTextureBudget;
+    heldBytes = 0;
     for (Recurring& it : recurring) {
         if (it.interval == std::chrono::steady_clock::duration{} || now < it.shown)
             continue;
@@ -200,7 +202,11 @@ void ImageCache::PrepareRecurring()
         Entry& entry = entries[it.key];
         const auto raster = std::ranges::find(entry.rasters, it.scale, &Raster::scale);
         if (raster != entry.rasters.end()) {
-            raster->used = frame;
+            // Once textures of their own are past their budget, one is let go as any other is.
+            if (!raster->ownTexture || !isOwnFull) {
+                raster->held = frame;
+                heldBytes += raster->ownBytes;
+            }
             if (raster->cell >= 0)
                 packer.Touch(raster->cell, frame);
             // Kept since its last showing, it is followed at its next as if made again for it.
@@ -548,11 +554,15 @@ void ImageCache::ForgetLines()
     });
 }
 
-void ImageCache::DropStaleTextures(std::uint64_t unusedFrames)
+void ImageCache::DropStaleTextures(std::uint64_t unusedFrames, bool isOverBudget)
 {
     for (auto& [key, entry] : entries) {
-        std::erase_if(entry.rasters, [this, unusedFrames](const Raster& raster) {
-            const bool isStale = raster.ownTexture && raster.used + unusedFrames < frame;
+        std::erase_if(entry.rasters, [this, unusedFrames, isOverBudget](const Raster& raster) {
+            // Held for its next showing, it stays, unless textures of their own are past their
+            // budget.
+            const std::uint64_t last =
+                isOverBudget ? raster.used : std::max(raster.used, raster.held);
+            const bool isStale = raster.ownTexture && last + unusedFrames < frame;
             ownBytes -= isStale ? raster.ownBytes : 0;
             return isStale;
         });

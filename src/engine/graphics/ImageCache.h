@@ -79,6 +79,8 @@ public:
     /// The bytes of the textures that pictures too large for the atlas, or that found it full, have
     /// of their own.
     std::size_t OwnTextureBytes() const { return ownBytes; }
+    /// The bytes of the textures of their own held for their next showing, as of the last frame.
+    std::size_t HeldBytes() const { return heldBytes; }
     /// How many times a cell of the atlas has been emptied to make room, since the start.
     int EmptiedCells() const { return emptiedCells; }
     /// What the atlas's pictures are, in pixels with their edges, for finding what fills it.
@@ -108,6 +110,9 @@ private:
         Texture ownTexture; ///< of a picture too large for the atlas
         std::size_t ownBytes = 0;
         std::uint64_t used = 0;
+        /// The last frame that held it for its next showing: a texture of its own is not let go
+        /// until then, unless textures of their own are past their budget.
+        std::uint64_t held = 0;
         bool unseen = false; ///< made ahead, and not shown yet
     };
     struct Entry {
@@ -167,8 +172,8 @@ private:
     void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);
     void GrowAtlas();
     /// Lets go of the textures of their own that have not been shown for more than this many
-    /// frames.
-    void DropStaleTextures(std::uint64_t unusedFrames);
+    /// frames, and of those held for their next showing when past their budget.
+    void DropStaleTextures(std::uint64_t unusedFrames, bool isOverBudget);
     /// Drops what it knew of lines of letters and corners of boxes that it no longer holds.
     void ForgetLines();
 
@@ -194,4 +199,5 @@ private:
     std::vector<Spare> spares;
     std::size_t spareBytes = 0;
     std::vector<Recurring> recurring;
+    std::size_t heldBytes = 0;
 };

@@ -564,3 +564,70 @@ TEST(ImageCacheRecurring, ALargePictureKeptBetweenItsShowingsIsStillFollowedForI
     EXPECT_TRUE(isMade) << "made ahead of its showing at 60 s";
     EXPECT_TRUE(frames(60s, 61s, 10ms).second);
 }
+
+TEST(ImageCacheRecurring, APictureHeldForItsShowingIsLetGoOnceTexturesOfTheirOwnPassTheirBudget)
+{
+    using namespace std::chrono_literals;
+    using Time = std::chrono::steady_clock::duration;
+    Display display{{.width = 64, .height = 64, .offscreen = true}};
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle())};
+    // Two effects of a cast, each too large for the atlas's blocks, and others enough to pass the
+    // budget of textures of their own.
+    const Sprite glow("Fx/glow");
+    const Sprite rays("Fx/rays");
+    ASSERT_TRUE(glow && rays);
+    std::vector<Sprite> others;
+    for (const char* name :
+        {"Fx/disc", "Fx/ring", "Fx/shock", "Fx/splat", "Fx/burst", "Fx/sigil", "Fx/Bonnie_tar",
+            "Fx/Aurelia_sun", "Fx/swirl", "Fx/smoke", "Fx/leaf", "Fx/note", "Fx/glow", "Fx/rays"}) {
+        others.emplace_back(name);
+        ASSERT_TRUE(others.back()) << name;
+    }
+    const auto scaleOf = [](const Sprite& sprite, float pixels) {
+        return pixels / sprite.Info().viewBox.w;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    // A frame at `when` showing the cast's two effects or the others, or nothing.
+    const auto frame = [&](Time when, bool isCast, bool isOthers) {
+        cache.BeginFrame(start + when);
+        if (isCast) {
+            cache.Find({.sprite = &glow.Info()}, scaleOf(glow, 1100));
+            cache.Find({.sprite = &rays.Info()}, scaleOf(rays, 1100));
+        }
+        if (isOthers) {
+            // The glow and the rays among them at another size.
+            for (const Sprite& other : others)
+                cache.Find({.sprite = &other.Info()}, scaleOf(other, 1060));
+        }
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+    };
+    const auto quiet = [&](Time from, Time to) {
+        constexpr int Frames = 200;
+        for (int i = 0; i < Frames; ++i)
+            frame(from + (to - from) * i / Frames, false, false);
+    };
+    const std::size_t castBytes = std::size_t{1102} * 1102 * 4;
+    // Every ten seconds: once their pace is known, both are made ahead of the next cast and held
+    // in their textures until then.
+    for (const Time when : {0s, 10s}) {
+        frame(when, true, false);
+        frame(when, true, false);
+        quiet(when + 1s, when + 5s);
+    }
+    EXPECT_EQ(cache.OwnTextureBytes(), 0u);
+    quiet(17s, 19900ms);
+    EXPECT_EQ(cache.OwnTextureBytes(), 2 * castBytes);
+    EXPECT_EQ(cache.HeldBytes(), 2 * castBytes);
+    // Shown, and made ahead for the next cast; once the textures of their own pass their budget,
+    // those held are let go too.
+    frame(20s, true, false);
+    quiet(21s, 25s);
+    quiet(27s, 28400ms);
+    EXPECT_EQ(cache.HeldBytes(), 2 * castBytes);
+    frame(28500ms, false, true);
+    frame(28510ms, false, true);
+    frame(28520ms, false, true);
+    EXPECT_EQ(cache.OwnTextureBytes(), others.size() * std::size_t{1062} * 1062 * 4);
+    EXPECT_EQ(cache.HeldBytes(), 0u);
+}
