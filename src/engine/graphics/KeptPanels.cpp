@@ -190,7 +190,7 @@ void KeptPanels::End()
     laidCount = 0;
     Play(0, draws.size(), 0, marks.size(), false);
     renderer.SetClip(clip);
-    // Pictures of panels no longer drawn, or drawn otherwise, are let go.
+    // Pictures of panels no longer drawn, drawn otherwise or not laid are let go.
     for (auto it = panels.begin(); it != panels.end();) {
         Panel& panel = it->second;
         if (panel.seenFrame != frame) {
@@ -198,7 +198,8 @@ void KeptPanels::End()
             it = panels.erase(it);
             continue;
         }
-        if (panel.picture && panel.pictureHash != panel.hash)
+        // Inside a panel laid whole, its own picture is not needed until that one changes.
+        if (panel.picture && (panel.pictureHash != panel.hash || panel.laidFrame != frame))
             Release(panel);
         ++it;
     }

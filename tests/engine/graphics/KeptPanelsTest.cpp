@@ -148,6 +148,15 @@ TEST_F(KeptPanelsTest, APanelThatStaysTheSameInsideOneThatChangesIsKeptByItself)
         kept = draw(true, step);
     EXPECT_EQ(Panels().LaidCount(), 1);
     EXPECT_LE(MostApart(draw(false, step - 1), kept), 2);
+
+    // Once all of it stays the same, it is laid whole, and the picture inside it is let go: the
+    // whole is at most 260 by 420 pixels.
+    const int still = step;
+    for (int frame = 0; frame < 2 * KeptPanels::SteadyFrames; ++frame)
+        kept = draw(true, still);
+    EXPECT_EQ(Panels().LaidCount(), 1);
+    EXPECT_LE(Panels().Bytes(), 260u * 420 * 4);
+    EXPECT_LE(MostApart(draw(false, still), kept), 2);
 }
 
 TEST_F(KeptPanelsTest, APanelThatKeepsChangingSoonIsKeptOnlyAfterLongerAtRest)
