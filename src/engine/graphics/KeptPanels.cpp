@@ -235,7 +235,8 @@ void KeptPanels::Play(std::size_t firstDraw, std::size_t endDraw, std::size_t fi
         // Its picture is made before the next frame is drawn, when nothing else waits for the
         // driver; the panels inside it then need none.
         bool wanted = isWanted;
-        if (panel && !isWanted && panel->steadyFrames >= SteadyFrames * (1 + panel->churn)) {
+        if (panel && !isWanted && panel->hash != panel->unworthyHash &&
+            panel->steadyFrames >= SteadyFrames * (1 + panel->churn)) {
             wantedMarks.push_back(m);
             wanted = true;
         }
@@ -394,7 +395,15 @@ bool KeptPanels::Make(Panel& panel, const Mark& mark)
     const int height = static_cast<int>(std::ceil(bottom)) - y;
     const std::size_t needed =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    if (width <= 0 || height <= 0 || !MakeRoom(needed))
+    if (width <= 0 || height <= 0)
+        return false;
+    // Laid as one picture, it pays only for layers that cover its pixels more than once over.
+    if (LayerPixels(mark) <
+        MostLaidShare * static_cast<float>(width) * static_cast<float>(height)) {
+        panel.unworthyHash = panel.hash;
+        return false;
+    }
+    if (!MakeRoom(needed))
         return false;
 
     SDL_Renderer* device = renderer.device.get();
@@ -444,6 +453,25 @@ bool KeptPanels::Make(Panel& panel, const Mark& mark)
     panel.height = height;
     bytes += needed;
     return true;
+}
+
+float KeptPanels::LayerPixels(const Mark& mark) const
+{
+    const auto cross = [](Vec2 origin, Vec2 a, Vec2 b) {
+        return std::abs((a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x));
+    };
+    float pixels = 0;
+    for (std::size_t i = mark.firstDraw; i < mark.endDraw; ++i) {
+        const Draw& draw = draws[i];
+        const Vertex* corners = vertices.data() + draw.firstVertex;
+        for (std::size_t s = draw.firstShape; s < draw.firstShape + draw.shapeCount; ++s) {
+            const auto& [a, b, c, d] = shapes[s];
+            pixels += cross(corners[a].position, corners[b].position, corners[c].position) / 2;
+            if (d >= 0)
+                pixels += cross(corners[a].position, corners[c].position, corners[d].position) / 2;
+        }
+    }
+    return pixels;
 }
 
 bool KeptPanels::MakeRoom(std::size_t needed)

@@ -29,6 +29,9 @@ public:
     /// to stay the same for `SteadyFrames` more before the next, up to `MostChurn` times more.
     static constexpr std::uint64_t ShortLivedFrames = 30;
     static constexpr int MostChurn = 8;
+    /// A panel is kept only when its layers cover at least this many times the pixels round
+    /// them: laying its picture costs about as much as drawing a layer or two.
+    static constexpr float MostLaidShare = 1.5f;
     /// The most bytes that the pictures of panels hold at once.
     static constexpr std::size_t MostBytes = std::size_t{8} << 20;
     /// The pictures are laid in squares of this many pixels, leaving out those that show nothing
@@ -104,6 +107,8 @@ private:
         std::uint64_t pictureHash = 0;
         std::uint64_t madeFrame = 0;
         int churn = 0; ///< pictures of it that did not last long, lately
+        /// Drawn so, it was found to have too few layers to be worth a picture.
+        std::uint64_t unworthyHash = 0;
         int left = 0, top = 0, width = 0, height = 0; ///< of the picture, in pixels
         /// The parts of the picture that show anything, in its pixels, opaque ones first.
         std::vector<Piece> pieces;
@@ -123,6 +128,8 @@ private:
     bool Make(Panel& panel, const Mark& mark);
     /// Lays the panel's picture where its layers would be drawn.
     void Lay(Panel& panel);
+    /// That the panel's triangles cover, each counted as often as it is covered.
+    float LayerPixels(const Mark& mark) const;
     /// Frees pictures not laid this frame until `needed` more bytes fit.
     bool MakeRoom(std::size_t needed);
     void Release(Panel& panel);

@@ -45,6 +45,7 @@ struct KeptPanelsTest : testing::Test {
     /// letters with outlines, and art. `shade` changes it.
     void DrawPanel(Painter& painter, float shade) const
     {
+        painter.DrawBox({30, 30, 540, 600}, {.color = Color(0.1f, 0.1f, 0.2f, 0.9f), .radius = 20});
         painter.DrawBox({40, 40, 500, 300},
             {.color = Color(0.2f, 0.3f, shade, 1),
                 .radius = 30,
@@ -155,7 +156,7 @@ TEST_F(KeptPanelsTest, APanelThatStaysTheSameInsideOneThatChangesIsKeptByItself)
     for (int frame = 0; frame < 2 * KeptPanels::SteadyFrames; ++frame)
         kept = draw(true, still);
     EXPECT_EQ(Panels().LaidCount(), 1);
-    EXPECT_LE(Panels().Bytes(), 260u * 420 * 4);
+    EXPECT_LE(Panels().Bytes(), 275u * 420 * 4);
     EXPECT_LE(MostApart(draw(false, still), kept), 2);
 }
 
@@ -172,6 +173,23 @@ TEST_F(KeptPanelsTest, APanelThatKeepsChangingSoonIsKeptOnlyAfterLongerAtRest)
     }
     EXPECT_GT(picturesMade, 0);
     EXPECT_LT(picturesMade, 120 / (KeptPanels::SteadyFrames + 2) / 3);
+}
+
+TEST_F(KeptPanelsTest, APanelOfASingleLayerIsDrawnAsItIs)
+{
+    // Its picture would cover as many pixels as its one layer does.
+    for (int frame = 0; frame < 4 * KeptPanels::SteadyFrames; ++frame) {
+        display.Capture([&](Painter& painter) {
+            DrawField(painter);
+            painter.BeginKeeping();
+            painter.BeginPanel(&panelId);
+            painter.DrawBox({40, 40, 500, 300}, {.color = Color(0.2f, 0.3f, 0.4f, 0.7f)});
+            painter.EndPanel();
+            painter.EndKeeping();
+        });
+    }
+    EXPECT_EQ(Panels().LaidCount(), 0);
+    EXPECT_EQ(Panels().Bytes(), 0u);
 }
 
 TEST(KeptPanelPieces, ArePartsOfWholeCellsThatShowAnythingWithOpaqueOnesUnblended)
