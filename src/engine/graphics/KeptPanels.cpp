@@ -474,15 +474,22 @@ float KeptPanels::LayerPixels(const Mark& mark) const
     return pixels;
 }
 
+std::size_t KeptPanels::MostBytes() const
+{
+    const Rect& canvas = renderer.CanvasArea();
+    return static_cast<std::size_t>(MostCanvasShare * canvas.w * canvas.h) * 4;
+}
+
 bool KeptPanels::MakeRoom(std::size_t needed)
 {
-    if (needed > MostBytes)
+    const std::size_t most = MostBytes();
+    if (needed > most)
         return false;
-    for (auto it = panels.begin(); bytes + needed > MostBytes && it != panels.end(); ++it) {
+    for (auto it = panels.begin(); bytes + needed > most && it != panels.end(); ++it) {
         if (it->second.picture && it->second.laidFrame != frame)
             Release(it->second);
     }
-    return bytes + needed <= MostBytes;
+    return bytes + needed <= most;
 }
 
 void KeptPanels::Release(Panel& panel)

@@ -32,8 +32,8 @@ public:
     /// A panel is kept only when its layers cover at least this many times the pixels round
     /// them: laying its picture costs about as much as drawing a layer or two.
     static constexpr float MostLaidShare = 1.5f;
-    /// The most bytes that the pictures of panels hold at once.
-    static constexpr std::size_t MostBytes = std::size_t{8} << 20;
+    /// The most that the pictures of panels hold at once, as a share of the canvas's pixels.
+    static constexpr float MostCanvasShare = 0.5f;
     /// The pictures are laid in squares of this many pixels, leaving out those that show nothing
     /// and blending only those that are not opaque.
     static constexpr int Cell = 16;
@@ -71,6 +71,8 @@ public:
     int LaidCount() const { return laidCount; }
     /// Held by the pictures of panels now.
     std::size_t Bytes() const { return bytes; }
+    /// The most that they may hold, for the canvas as it is now.
+    std::size_t MostBytes() const;
 
     // What the renderer hands on while recording.
     void SetClip(const Rect& pixels);

@@ -99,7 +99,7 @@ TEST_F(KeptPanelsTest, APanelThatStaysTheSameIsLaidAsItsPictureAndShowsTheSame)
         kept = Frame(true, 0.8f);
     EXPECT_EQ(Panels().LaidCount(), 1);
     EXPECT_GT(Panels().Bytes(), 0u);
-    EXPECT_LE(Panels().Bytes(), 360u * 640 * 4 / 2);
+    EXPECT_LE(Panels().Bytes(), Panels().MostBytes());
     EXPECT_LE(MostApart(drawn, kept), 2);
     // Its layers are not handed to the driver: a few pieces of its picture are.
     EXPECT_LT(display.GetRenderer().Triangles(), trianglesDrawn / 3);
@@ -173,6 +173,37 @@ TEST_F(KeptPanelsTest, APanelThatKeepsChangingSoonIsKeptOnlyAfterLongerAtRest)
     }
     EXPECT_GT(picturesMade, 0);
     EXPECT_LT(picturesMade, 120 / (KeptPanels::SteadyFrames + 2) / 3);
+}
+
+TEST_F(KeptPanelsTest, PicturesHoldNoMoreThanTheirShareOfTheCanvas)
+{
+    // Each of these has a picture of about a fifth of the canvas: not all of them fit.
+    std::array<int, 4> ids{};
+    const auto draw = [&] {
+        return display.Capture([&](Painter& painter) {
+            DrawField(painter);
+            painter.BeginKeeping();
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                const float top = 20 + static_cast<float>(i) * 310;
+                painter.BeginPanel(&ids[i]);
+                for (int layer = 0; layer < 3; ++layer)
+                    painter.DrawBox({20, top, 680, 290},
+                        {.color = Color(0.1f * static_cast<float>(layer + 1), 0.2f, 0.3f, 0.5f),
+                            .radius = 24});
+                painter.EndPanel();
+            }
+            painter.EndKeeping();
+        });
+    };
+    const Bitmap drawn = draw();
+    Bitmap kept;
+    for (int frame = 0; frame < 2 * KeptPanels::SteadyFrames; ++frame)
+        kept = draw();
+    EXPECT_EQ(Panels().MostBytes(), 360u * 640 * 4 / 2);
+    EXPECT_LE(Panels().Bytes(), Panels().MostBytes());
+    EXPECT_EQ(Panels().LaidCount(), 2);
+    // Those left out are drawn as they are.
+    EXPECT_LE(MostApart(drawn, kept), 2);
 }
 
 TEST_F(KeptPanelsTest, APanelOfASingleLayerIsDrawnAsItIs)
