@@ -397,9 +397,11 @@ bool KeptPanels::Make(Panel& panel, const Mark& mark)
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (width <= 0 || height <= 0)
         return false;
-    // Laid as one picture, it pays only for layers that cover its pixels more than once over.
-    if (LayerPixels(mark) <
-        MostLaidShare * static_cast<float>(width) * static_cast<float>(height)) {
+    // Laid as one picture, it pays only for layers that cover its pixels more than once over, and
+    // enough of them to be worth the draw call that laying it may take.
+    const float layers = LayerPixels(mark);
+    const float laid = static_cast<float>(width) * static_cast<float>(height);
+    if (layers < MostLaidShare * laid || layers - laid < LeastSavedPixels) {
         panel.unworthyHash = panel.hash;
         return false;
     }

@@ -32,6 +32,9 @@ public:
     /// A panel is kept only when its layers cover at least this many times the pixels round
     /// them: laying its picture costs about as much as drawing a layer or two.
     static constexpr float MostLaidShare = 1.5f;
+    /// Nor is one kept whose layers cover fewer pixels more than its picture does than these,
+    /// about what a draw call of its own costs the driver.
+    static constexpr float LeastSavedPixels = 128 * 128;
     /// The most that the pictures of panels hold at once, as a share of the canvas's pixels.
     static constexpr float MostCanvasShare = 0.5f;
     /// The pictures are laid in squares of this many pixels, leaving out those that show nothing

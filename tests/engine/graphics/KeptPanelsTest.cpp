@@ -206,21 +206,33 @@ TEST_F(KeptPanelsTest, PicturesHoldNoMoreThanTheirShareOfTheCanvas)
     EXPECT_LE(MostApart(drawn, kept), 2);
 }
 
-TEST_F(KeptPanelsTest, APanelOfASingleLayerIsDrawnAsItIs)
+TEST_F(KeptPanelsTest, APanelOfTooFewOrTooSmallLayersIsDrawnAsItIs)
 {
-    // Its picture would cover as many pixels as its one layer does.
-    for (int frame = 0; frame < 4 * KeptPanels::SteadyFrames; ++frame) {
-        display.Capture([&](Painter& painter) {
-            DrawField(painter);
-            painter.BeginKeeping();
-            painter.BeginPanel(&panelId);
-            painter.DrawBox({40, 40, 500, 300}, {.color = Color(0.2f, 0.3f, 0.4f, 0.7f)});
-            painter.EndPanel();
-            painter.EndKeeping();
-        });
+    struct Case {
+        const char* what;
+        Rect area;
+        int layers;
+    };
+    // Its picture would cover about as many pixels as its layers do, or save fewer than a draw
+    // call costs.
+    for (const Case& c : {Case{"one large layer", {40, 40, 500, 300}, 1},
+             Case{"four small layers", {40, 40, 100, 100}, 4}}) {
+        SCOPED_TRACE(c.what);
+        int id = 0;
+        for (int frame = 0; frame < 4 * KeptPanels::SteadyFrames; ++frame) {
+            display.Capture([&](Painter& painter) {
+                DrawField(painter);
+                painter.BeginKeeping();
+                painter.BeginPanel(&id);
+                for (int layer = 0; layer < c.layers; ++layer)
+                    painter.DrawBox(c.area, {.color = Color(0.2f, 0.3f, 0.4f, 0.7f)});
+                painter.EndPanel();
+                painter.EndKeeping();
+            });
+        }
+        EXPECT_EQ(Panels().LaidCount(), 0);
+        EXPECT_EQ(Panels().Bytes(), 0u);
     }
-    EXPECT_EQ(Panels().LaidCount(), 0);
-    EXPECT_EQ(Panels().Bytes(), 0u);
 }
 
 TEST(KeptPanelPieces, ArePartsOfWholeCellsThatShowAnythingWithOpaqueOnesUnblended)
