@@ -119,7 +119,6 @@ Renderer::~Renderer() = default;
 
 void Renderer::BeginFrame(bool rehearsing)
 {
-    images->BeginFrame();
     // Nothing waits from a frame that was not ended: what it drew from may be gone.
     for (std::size_t i = 0; i < waitingCount; ++i)
         waiting[i].vertexEnd = waiting[i].indexEnd = 0;
@@ -137,7 +136,10 @@ void Renderer::BeginFrame(bool rehearsing)
     missingUnits = 0;
     withheldTexts = 0;
     isRehearsal = rehearsing;
+    // The pictures wanted by the last frame are drawn from what it drew with, before the images
+    // let go of an atlas that it outgrew or place new art in cells that it emptied.
     panels->BeginFrame(isRehearsal);
+    images->BeginFrame();
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
