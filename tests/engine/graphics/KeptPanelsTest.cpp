@@ -131,8 +131,12 @@ TEST_F(KeptPanelsTest, APanelThatStaysTheSameInsideOneThatChangesIsKeptByItself)
             if (keeping)
                 painter.BeginKeeping();
             painter.BeginPanel(&outer);
+            painter.DrawBox({30, 30, 380, 780}, {.color = Color(0.1f, 0.1f, 0.2f, 0.9f)});
+            // Small enough that its picture and the whole's both fit in the pictures' share.
             painter.BeginPanel(&panelId);
-            DrawPanel(painter, 0.5f);
+            for (int layer = 0; layer < 4; ++layer)
+                painter.DrawBox({40, 40, 200, 200},
+                    {.color = Color(0.2f * float(layer), 0.3f, 0.5f, 0.5f), .radius = 20});
             painter.EndPanel();
             painter.BeginPanel(&changing);
             painter.DrawBox({100, 700 + static_cast<float>(step % 7) * 10, 300, 100},
@@ -151,12 +155,13 @@ TEST_F(KeptPanelsTest, APanelThatStaysTheSameInsideOneThatChangesIsKeptByItself)
     EXPECT_LE(MostApart(draw(false, step - 1), kept), 2);
 
     // Once all of it stays the same, it is laid whole, and the picture inside it is let go: the
-    // whole is at most 260 by 420 pixels.
+    // whole is under 200 by 420 pixels, the one inside it 100 by 100 more.
     const int still = step;
     for (int frame = 0; frame < 2 * KeptPanels::SteadyFrames; ++frame)
         kept = draw(true, still);
     EXPECT_EQ(Panels().LaidCount(), 1);
-    EXPECT_LE(Panels().Bytes(), 275u * 420 * 4);
+    EXPECT_GT(Panels().Bytes(), 0u);
+    EXPECT_LE(Panels().Bytes(), 200u * 420 * 4);
     EXPECT_LE(MostApart(draw(false, still), kept), 2);
 }
 
