@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/KeptPanels.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/ui/Canvas.h"
@@ -72,13 +73,22 @@ protected:
         return {capsule.x + end, capsule.y + edge, capsule.w - 2 * end, capsule.h - 2 * edge};
     }
 
-    /// How many pixels of `area` differ between the two frames.
+    /// How many pixels of `area` differ between the two frames by more than rounding: a panel
+    /// that stays the same is laid as its picture once it is kept, and drawn layer by layer
+    /// before, which may differ by a level or two in a channel.
     static int Differing(const Bitmap& a, const Bitmap& b, const Rect& area)
     {
+        constexpr int Rounding = 2;
         int count = 0;
         for (int y = int(area.y); y < int(area.Bottom()); ++y)
-            for (int x = int(area.x); x < int(area.Right()); ++x)
-                count += (a.At(x, y) & 0xffffff) != (b.At(x, y) & 0xffffff);
+            for (int x = int(area.x); x < int(area.Right()); ++x) {
+                bool differs = false;
+                for (int shift = 0; shift < 24; shift += 8)
+                    differs = differs ||
+                        std::abs(int((a.At(x, y) >> shift) & 0xFF) -
+                            int((b.At(x, y) >> shift) & 0xFF)) > Rounding;
+                count += differs;
+            }
         return count;
     }
 
@@ -225,6 +235,9 @@ TEST_F(PanelsOverTheBattle, TheHudLeavesNoMarkOverTheFieldAtAnyShapeOfWindow)
         FrameHiding(display, {});
         display.WaitForArt();
         world.Frame();
+        // Both frames compared lay the panels that stay the same as their pictures.
+        for (int frame = 0; frame <= KeptPanels::SteadyFrames; ++frame)
+            FrameHiding(display, {});
         const std::vector<Rect> hidden = ui::Canvas::Current().OpaqueAreas();
         EXPECT_FALSE(hidden.empty());
         EXPECT_LE(MostApart(FrameHiding(display, hidden), FrameHiding(display, {})), 1);

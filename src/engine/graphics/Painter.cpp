@@ -2,6 +2,7 @@
 
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/ImageCache.h"
+#include "engine/graphics/KeptPanels.h"
 #include "engine/graphics/Renderer.h"
 
 #include <SDL_render.h>
@@ -97,6 +98,27 @@ void Painter::EndField(std::span<const Rect> hidden)
     renderer.EndField(hidden);
     transforms.pop_back();
     PopClip();
+}
+
+void Painter::BeginKeeping()
+{
+    if (!renderer.IsInField())
+        renderer.Panels().Begin(clips.back());
+}
+
+void Painter::EndKeeping()
+{
+    renderer.Panels().End();
+}
+
+void Painter::BeginPanel(const void* id)
+{
+    renderer.Panels().BeginPanel(id);
+}
+
+void Painter::EndPanel()
+{
+    renderer.Panels().EndPanel();
 }
 
 bool Painter::IsVisible(const Rect& area) const

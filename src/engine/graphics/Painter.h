@@ -78,6 +78,15 @@ public:
     /// `hidden`, in canvas units, is wholly covered by something opaque drawn after the field.
     void EndField(std::span<const Rect> hidden = {});
 
+    /// From here to `EndKeeping`, what is drawn is the interface, whose panels that stay the same
+    /// are drawn once and then laid as pictures of their own. Nothing is handed on until the end.
+    void BeginKeeping();
+    void EndKeeping();
+    /// What is drawn until the matching end is a panel that may be kept; `id` names it from frame
+    /// to frame. Nothing happens outside `BeginKeeping`.
+    void BeginPanel(const void* id);
+    void EndPanel();
+
     /// False when all of `area` is clipped away or off the canvas.
     bool IsVisible(const Rect& area) const;
 

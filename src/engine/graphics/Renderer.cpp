@@ -2,6 +2,7 @@
 
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/ImageCache.h"
+#include "engine/graphics/KeptPanels.h"
 #include "engine/platform/Window.h"
 
 #include <SDL_hints.h>
@@ -109,7 +110,8 @@ Sampling ExactSampling(float pixels)
 
 Renderer::Renderer(Window& window)
     : window(window), device(CreateDevice(window), SDL_DestroyRenderer),
-      images(std::make_unique<ImageCache>(device.get())), field(nullptr, SDL_DestroyTexture)
+      images(std::make_unique<ImageCache>(device.get())),
+      panels(std::make_unique<KeptPanels>(*this)), field(nullptr, SDL_DestroyTexture)
 {
 }
 
@@ -117,7 +119,6 @@ Renderer::~Renderer() = default;
 
 void Renderer::BeginFrame(bool rehearsing)
 {
-    images->BeginFrame();
     // Nothing waits from a frame that was not ended: what it drew from may be gone.
     for (std::size_t i = 0; i < waitingCount; ++i)
         waiting[i].vertexEnd = waiting[i].indexEnd = 0;
@@ -135,6 +136,10 @@ void Renderer::BeginFrame(bool rehearsing)
     missingUnits = 0;
     withheldTexts = 0;
     isRehearsal = rehearsing;
+    // The pictures wanted by the last frame are drawn from what it drew with, before the images
+    // let go of an atlas that it outgrew or place new art in cells that it emptied.
+    panels->BeginFrame(isRehearsal);
+    images->BeginFrame();
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
@@ -327,6 +332,8 @@ void Renderer::Count(int added, float area)
 
 void Renderer::SetSource(std::string_view name)
 {
+    if (recorder)
+        return recorder->SetSource(name);
     if (!isCounting || name.data() == source.data())
         return;
     AddTo(bySource, source, triangles - trianglesBefore);

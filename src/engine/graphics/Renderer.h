@@ -13,6 +13,7 @@
 #include <vector>
 
 class ImageCache;
+class KeptPanels;
 class Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -115,6 +116,8 @@ public:
     void AddWithheldText() { ++withheldTexts; }
     ImageCache& Images() { return *images; }
     const ImageCache& Images() const { return *images; }
+    /// The interface's panels that are drawn once and then laid as pictures of their own.
+    KeptPanels& Panels() { return *panels; }
 
     /// The whole window, in pixels from its top left, while the canvas does not fill it; else
     /// empty. Until `EndSurround`, drawing reaches all of it in those pixels.
@@ -148,6 +151,8 @@ public:
     void AddQuad(int a, int b, int c, int d);
 
 private:
+    friend class KeptPanels;
+
     /// Which sides of the clip the point lies beyond, a bit for each.
     int Outside(Vec2 point) const;
     /// Adds one vertex after those in use, and gives its number.
@@ -180,6 +185,9 @@ private:
     Window& window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device;
     std::unique_ptr<ImageCache> images;
+    std::unique_ptr<KeptPanels> panels;
+    /// While it records, what is drawn goes to it rather than to the batches.
+    KeptPanels* recorder = nullptr;
     float pixelScale = 1;
     Rect canvasArea; ///< in the window's pixels
     Vec2 windowSize;

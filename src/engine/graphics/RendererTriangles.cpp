@@ -1,5 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/graphics/KeptPanels.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,6 +42,8 @@ float Cross(Vec2 origin, Vec2 a, Vec2 b)
 
 void Renderer::SetClip(const Rect& pixels)
 {
+    if (recorder)
+        return recorder->SetClip(pixels);
     const Rect whole =
         area.Intersection(Rect::FromCorners({std::round(pixels.x), std::round(pixels.y)},
             {std::round(pixels.Right()), std::round(pixels.Bottom())}));
@@ -51,6 +55,8 @@ void Renderer::SetClip(const Rect& pixels)
 
 Vertex* Renderer::AddVertices(SDL_Texture* texture, int count, bool blended, Sampling sampling)
 {
+    if (recorder)
+        return recorder->AddVertices(texture, count, blended, sampling);
     const bool samplingClashes = sampling != Sampling::Either &&
         batchSampling != Sampling::Either && sampling != batchSampling;
     if (texture != batchTexture || blended != isBatchBlended || samplingClashes) {
@@ -95,11 +101,15 @@ int Renderer::Outside(Vec2 point) const
 
 void Renderer::AddTriangle(int a, int b, int c)
 {
+    if (recorder)
+        return recorder->AddTriangle(a, b, c);
     AddClipped(firstVertex + a, firstVertex + b, firstVertex + c);
 }
 
 void Renderer::AddQuad(int a, int b, int c, int d)
 {
+    if (recorder)
+        return recorder->AddQuad(a, b, c, d);
     const Vec2 pa = vertices[static_cast<std::size_t>(firstVertex + a)].position;
     const Vec2 pb = vertices[static_cast<std::size_t>(firstVertex + b)].position;
     const Vec2 pc = vertices[static_cast<std::size_t>(firstVertex + c)].position;

@@ -111,10 +111,16 @@ void Canvas::Draw(Painter& painter)
     std::vector<Widget*> raised;
     // The layers behind the fixed screens stand in the world, and are hidden with it.
     bool isCovered = WorldView::Current().IsCovered();
+    bool isKeeping = false;
     for (const Widget* layer : root->shown) {
         isCovered = isCovered && layer != &GetLayer(Layer::Hud);
         if (isCovered)
             continue;
+        // The layers that follow the world move with it: only those over them are kept.
+        if (!isKeeping && !FollowsWorld(*layer)) {
+            painter.BeginKeeping();
+            isKeeping = true;
+        }
         for (const Widget* screen : layer->shown) {
             screen->Draw(painter);
             raised.clear();
@@ -128,6 +134,8 @@ void Canvas::Draw(Painter& painter)
             }
         }
     }
+    if (isKeeping)
+        painter.EndKeeping();
 }
 
 std::vector<Rect> Canvas::OpaqueAreas()

@@ -275,6 +275,10 @@ void Widget::Draw(Painter& painter) const
 {
     if (alpha <= 0)
         return;
+    // What holds other widgets is a panel that may be kept while it stays the same.
+    const bool isPanel = !shown.empty();
+    if (isPanel)
+        painter.BeginPanel(this);
     const Pose pose = PoseOf(motion);
     const float scale = pose.scale * PressScale();
     painter.PushTransform(
@@ -296,6 +300,8 @@ void Widget::Draw(Painter& painter) const
 
     painter.PopAlpha();
     painter.PopTransform();
+    if (isPanel)
+        painter.EndPanel();
 }
 
 void Widget::Paint(Painter& painter) const
