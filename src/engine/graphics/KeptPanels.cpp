@@ -253,13 +253,18 @@ void KeptPanels::Lay(Panel& panel)
     constexpr Vertex::Rgba White{255, 255, 255, 255};
     const auto across = static_cast<float>(panel.width);
     const auto down = static_cast<float>(panel.height);
+    float opaquePixels = 0;
+    for (const Piece& piece : panel.pieces)
+        if (piece.opaque)
+            opaquePixels += static_cast<float>(piece.width * piece.height);
+    const bool isOpaqueApart = opaquePixels >= LeastUnblendedPixels;
     for (const Piece& piece : panel.pieces) {
         const auto x0 = static_cast<float>(piece.x), y0 = static_cast<float>(piece.y);
         const auto x1 = static_cast<float>(piece.x + piece.width);
         const auto y1 = static_cast<float>(piece.y + piece.height);
         const Vec2 at{static_cast<float>(panel.left), static_cast<float>(panel.top)};
-        Vertex* corners =
-            renderer.AddVertices(panel.picture.get(), 4, !piece.opaque, Sampling::Exact);
+        Vertex* corners = renderer.AddVertices(
+            panel.picture.get(), 4, !(piece.opaque && isOpaqueApart), Sampling::Exact);
         corners[0] = {at + Vec2{x0, y0}, White, {x0 / across, y0 / down}};
         corners[1] = {at + Vec2{x1, y0}, White, {x1 / across, y0 / down}};
         corners[2] = {at + Vec2{x1, y1}, White, {x1 / across, y1 / down}};

@@ -35,6 +35,10 @@ public:
     /// Nor is one kept whose layers cover fewer pixels more than its picture does than these,
     /// about what a draw call of its own costs the driver.
     static constexpr float LeastSavedPixels = 128 * 128;
+    /// A picture's opaque parts are laid apart, unblended, only when they are at least this many
+    /// pixels: unblended they cost about a fifth less, which must pay for the draw call that
+    /// laying them apart takes.
+    static constexpr float LeastUnblendedPixels = 5 * LeastSavedPixels;
     /// The most that the pictures of panels hold at once, as a share of the canvas's pixels.
     static constexpr float MostCanvasShare = 0.5f;
     /// The pictures are laid in squares of this many pixels, leaving out those that show nothing

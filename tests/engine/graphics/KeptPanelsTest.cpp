@@ -240,6 +240,44 @@ TEST_F(KeptPanelsTest, APanelOfTooFewOrTooSmallLayersIsDrawnAsItIs)
     }
 }
 
+TEST_F(KeptPanelsTest, APicturesOpaquePartsAreLaidApartOnlyWhenTheySaveMoreThanACallCosts)
+{
+    display.Capture([](Painter& painter) { DrawField(painter); });
+    const int fieldCalls = display.DrawCalls();
+    struct Case {
+        const char* what;
+        Rect opaque;
+        int calls; ///< more than the field's, once the panel is laid as its picture
+    };
+    // Three layers over an opaque box: a small box's picture goes in one blended call, a large
+    // one's opaque part in a call of its own, unblended.
+    for (const Case& c : {Case{"small opaque part", {40, 40, 300, 300}, 1},
+             Case{"large opaque part", {20, 20, 640, 620}, 2}}) {
+        SCOPED_TRACE(c.what);
+        int id = 0;
+        Bitmap drawn, kept;
+        for (int frame = 0; frame < 2 * KeptPanels::SteadyFrames + 1; ++frame) {
+            const bool keeping = frame > 0;
+            const Bitmap shot = display.Capture([&](Painter& painter) {
+                DrawField(painter);
+                if (keeping)
+                    painter.BeginKeeping();
+                painter.BeginPanel(&id);
+                painter.DrawBox(c.opaque, {.color = Color(0.2f, 0.3f, 0.4f, 1)});
+                painter.DrawBox(c.opaque, {.color = Color(0.9f, 0.3f, 0.1f, 0.5f), .radius = 30});
+                painter.DrawBox(c.opaque, {.color = Color(0.1f, 0.8f, 0.1f, 0.5f), .radius = 60});
+                painter.EndPanel();
+                if (keeping)
+                    painter.EndKeeping();
+            });
+            (keeping ? kept : drawn) = shot;
+        }
+        EXPECT_EQ(Panels().LaidCount(), 1);
+        EXPECT_EQ(display.DrawCalls(), fieldCalls + c.calls);
+        EXPECT_LE(MostApart(drawn, kept), 2);
+    }
+}
+
 TEST(KeptPanelPieces, ArePartsOfWholeCellsThatShowAnythingWithOpaqueOnesUnblended)
 {
     constexpr int Cell = KeptPanels::Cell;
