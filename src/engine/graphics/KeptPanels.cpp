@@ -337,14 +337,19 @@ std::vector<KeptPanels::Piece> KeptPanels::PiecesOf(
     return pieces;
 }
 
-void KeptPanels::Replay(std::size_t firstDraw, std::size_t endDraw, Vec2 shift)
+void KeptPanels::Replay(std::size_t firstDraw, std::size_t endDraw, Vec2 shift, Replaying replaying)
 {
+    const bool isAsOne = replaying == Replaying::AsOne;
     for (std::size_t i = firstDraw; i < endDraw; ++i) {
         const Draw& draw = draws[i];
         renderer.SetSource(draw.source);
         renderer.SetClip(draw.clip.Moved(shift));
+        // What is drawn unblended hides all under it, to the edge that filtering reads: blended,
+        // it gives the same pixels. What is read exactly shows the same read smoothly.
+        const Sampling sampling =
+            isAsOne && draw.sampling == Sampling::Exact ? Sampling::Either : draw.sampling;
         Vertex* out = renderer.AddVertices(
-            draw.texture, static_cast<int>(draw.vertexCount), draw.blended, draw.sampling);
+            draw.texture, static_cast<int>(draw.vertexCount), isAsOne || draw.blended, sampling);
         for (std::size_t v = 0; v < draw.vertexCount; ++v) {
             out[v] = vertices[draw.firstVertex + v];
             out[v].position = out[v].position + shift;
@@ -437,7 +442,10 @@ bool KeptPanels::Make(Panel& panel, const Mark& mark)
     SDL_SetRenderDrawColor(device, 0, 0, 0, 0);
     SDL_RenderClear(device);
     renderer.SetArea({0, 0, static_cast<float>(width), static_cast<float>(height)});
-    Replay(mark.firstDraw, mark.endDraw, {-static_cast<float>(x), -static_cast<float>(y)});
+    // Making it takes a draw call of its own in this frame, and only one as far as its layers
+    // share a texture.
+    Replay(mark.firstDraw, mark.endDraw, {-static_cast<float>(x), -static_cast<float>(y)},
+        Replaying::AsOne);
     renderer.Submit();
     // Which parts of it show anything, and which are opaque.
     std::vector<std::uint32_t> pixels(

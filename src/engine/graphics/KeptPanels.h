@@ -131,8 +131,16 @@ private:
     /// pictures are to be made, unless they lie in one that `isWanted`.
     void Play(std::size_t firstDraw, std::size_t endDraw, std::size_t firstMark,
         std::size_t endMark, bool isWanted);
-    /// Hands the draws over as they were recorded, moved by `shift` pixels.
-    void Replay(std::size_t firstDraw, std::size_t endDraw, Vec2 shift = {});
+    /// How draws are handed over again.
+    enum class Replaying : std::uint8_t {
+        AsRecorded,
+        /// Into a picture: blended, and read smoothly where either way shows the same, so that
+        /// draws of one texture take one draw call however they were to be blended and read.
+        AsOne,
+    };
+    /// Hands the draws over, moved by `shift` pixels.
+    void Replay(std::size_t firstDraw, std::size_t endDraw, Vec2 shift = {},
+        Replaying replaying = Replaying::AsRecorded);
     /// Draws the panel's picture, as it was recorded, and finds the parts of it to lay.
     bool Make(Panel& panel, const Mark& mark);
     /// Lays the panel's picture where its layers would be drawn.

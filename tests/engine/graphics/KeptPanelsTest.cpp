@@ -122,6 +122,28 @@ TEST_F(KeptPanelsTest, APanelThatStaysTheSameIsLaidAsItsPictureAndShowsTheSame)
     EXPECT_EQ(Panels().Bytes(), 0u);
 }
 
+TEST_F(KeptPanelsTest, MakingAPanelsPictureTakesOneDrawCallHoweverItsLayersAreBlendedAndRead)
+{
+    // Its layers are blended and not, read smoothly and exactly, all from one texture. The frame
+    // that makes its picture is the next one, which lays it, and the draw calls of the making.
+    const Bitmap drawn = Frame(false, 0.8f);
+    std::vector<int> calls;
+    Bitmap kept;
+    int madeAt = -1;
+    for (int frame = 0; frame < 3 * KeptPanels::SteadyFrames; ++frame) {
+        kept = Frame(true, 0.8f);
+        calls.push_back(display.DrawCalls());
+        if (madeAt < 0 && Panels().Bytes() > 0)
+            madeAt = frame;
+    }
+    ASSERT_GE(madeAt, 0);
+    ASSERT_LT(madeAt + 1, std::ssize(calls));
+    EXPECT_EQ(
+        calls[static_cast<std::size_t>(madeAt)] - calls[static_cast<std::size_t>(madeAt) + 1], 1);
+    EXPECT_EQ(Panels().LaidCount(), 1);
+    EXPECT_LE(MostApart(drawn, kept), 2);
+}
+
 TEST_F(KeptPanelsTest, APanelThatStaysTheSameInsideOneThatChangesIsKeptByItself)
 {
     int outer = 0, changing = 0;
