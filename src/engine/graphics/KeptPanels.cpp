@@ -1,6 +1,7 @@
 #include "engine/graphics/KeptPanels.h"
 
 #include <SDL_render.h>
+#include <SDL_video.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,22 @@ void DestroyTexture(SDL_Texture* texture)
 
 } // namespace
 
-KeptPanels::KeptPanels(Renderer& renderer) : renderer(renderer) {}
+KeptPanels::KeptPanels(Renderer& renderer) : renderer(renderer)
+{
+    // SDL's OpenGL renderers draw into a texture through a framebuffer that they keep for every
+    // size of texture drawn into, and leave the texture on it. The driver then keeps the memory
+    // of the last picture of each size after it is destroyed: a panel that grows by a pixel at a
+    // time would leave a picture behind at every step.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.device.get(), &info) != 0 || !info.name)
+        return;
+    const std::string_view name = info.name;
+    const char* function = name == "opengl" ? "glFramebufferTexture2DEXT"
+        : name == "opengles2"               ? "glFramebufferTexture2D"
+                                            : nullptr;
+    if (function)
+        detach = reinterpret_cast<Detach>(SDL_GL_GetProcAddress(function));
+}
 
 KeptPanels::~KeptPanels() = default;
 
@@ -452,6 +468,12 @@ bool KeptPanels::Make(Panel& panel, const Mark& mark)
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const bool isRead = SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_ARGB8888,
                             pixels.data(), width * 4) == 0;
+    if (detach) {
+        // Once drawn, the picture is taken off the framebuffer, so that its memory goes with it.
+        constexpr unsigned Framebuffer = 0x8D40, ColourAttachment = 0x8CE0, Texture2d = 0x0DE1;
+        SDL_RenderFlush(device);
+        detach(Framebuffer, ColourAttachment, Texture2d, 0, 0);
+    }
     SDL_SetRenderTarget(device, nullptr);
     SDL_RenderSetViewport(device, &viewport);
     renderer.SetArea(area);

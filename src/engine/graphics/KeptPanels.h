@@ -152,6 +152,11 @@ private:
     void Release(Panel& panel);
 
     Renderer& renderer;
+    /// Takes the texture off the framebuffer that the device draws into it through, if it keeps
+    /// one of its own for it; or null.
+    using Detach = void (*)(
+        unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
+    Detach detach = nullptr;
     bool isRecording = false;
     std::uint64_t frame = 0;
     Rect clip;

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +26,14 @@ int MostApart(const Bitmap& one, const Bitmap& other)
                 std::abs(static_cast<int>((one.pixels[i] >> shift) & 0xFF) -
                     static_cast<int>((other.pixels[i] >> shift) & 0xFF)));
     return most;
+}
+
+/// The process's resident memory, in bytes.
+long Resident()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 /// Panels drawn for real, at half the canvas's size, over a field of changing colour.
@@ -143,6 +154,43 @@ TEST_F(KeptPanelsTest, MakingAPanelsPictureTakesOneDrawCallHoweverItsLayersAreBl
     EXPECT_EQ(Panels().LaidCount(), 1);
     EXPECT_LE(MostApart(drawn, kept), 2);
 }
+
+#ifdef __GLIBC__
+TEST_F(KeptPanelsTest, PicturesLetGoGiveTheirMemoryBackWhateverTheirSizes)
+{
+#ifdef LANTERNHOLD_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the system's allocator";
+#endif
+    // A panel seen at many sizes, each kept for a while and let go, as a chart that grows is.
+    const auto keepAt = [&](int step) {
+        const float width = 200 + 12 * static_cast<float>(step);
+        for (int frame = 0; frame < 2 * KeptPanels::SteadyFrames; ++frame) {
+            display.Capture([&](Painter& painter) {
+                DrawField(painter);
+                painter.BeginKeeping();
+                painter.BeginPanel(&panelId);
+                for (int layer = 0; layer < 3; ++layer)
+                    painter.DrawBox({20, 20, width, 560},
+                        {.color = Color(0.2f, 0.1f * static_cast<float>(layer), 0.4f, 0.6f)});
+                painter.EndPanel();
+                painter.EndKeeping();
+            });
+        }
+        EXPECT_EQ(Panels().LaidCount(), 1);
+        Frame(true, 0.5f, false);
+        EXPECT_EQ(Panels().Bytes(), 0u);
+    };
+    keepAt(0);
+    const long before = Resident();
+    constexpr int Sizes = 24;
+    for (int step = 1; step <= Sizes; ++step)
+        keepAt(step);
+    // The pictures are 100 to 244 by 280 pixels: held on to, they would come to 4.6 MB.
+    const long now = Resident();
+    EXPECT_LT(now, before + (1 << 20))
+        << "resident " << (before >> 10) << " kB, then " << (now >> 10) << " kB";
+}
+#endif
 
 TEST_F(KeptPanelsTest, APanelThatStaysTheSameInsideOneThatChangesIsKeptByItself)
 {
