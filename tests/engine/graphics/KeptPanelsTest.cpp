@@ -14,6 +14,14 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LANTERNHOLD_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LANTERNHOLD_OWN_ALLOCATOR 1
+#endif
+#endif
+
 namespace {
 
 /// The largest difference of a colour's channel between two pictures of the same size.
