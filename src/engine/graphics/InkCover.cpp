@@ -12,8 +12,9 @@ constexpr int LeastTexels = 48 * 48;
 constexpr int PieceTexels = 512;
 /// A cover must save at least this share of the box, with its pieces counted, to be used.
 constexpr float LeastSaving = 0.08f;
-/// The heights of bands tried, in texels: the best is kept.
+/// The heights of bands tried, in texels: the best is kept. Each is a whole number of groups.
 constexpr int BandHeights[] = {8, 16, 32, 64};
+constexpr int GroupRows = 8;
 
 struct Span {
     int from = 0; ///< in texels of the picture, the end excluded
@@ -32,20 +33,44 @@ struct Cut {
     std::int64_t cost = std::numeric_limits<std::int64_t>::max();
 };
 
+/// Which texels hold anything, by row, and by groups of `GroupRows` rows.
+struct Ink {
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> texels;
+    std::vector<std::uint8_t> groups;
+
+    void AddRow(int y, std::vector<std::uint8_t>& column) const
+    {
+        if (y < 0 || y >= rows)
+            return;
+        const std::uint8_t* row = texels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x)
+            column[static_cast<std::size_t>(x)] |= row[x];
+    }
+    void AddGroup(int group, std::vector<std::uint8_t>& column) const
+    {
+        const std::uint8_t* row = groups.data() + static_cast<std::ptrdiff_t>(group) * width;
+        for (int x = 0; x < width; ++x)
+            column[static_cast<std::size_t>(x)] |= row[x];
+    }
+};
+
 /// The bands of `height` rows over the picture's ink, with a texel round it.
-Cut CutInto(const std::vector<std::uint8_t>& ink, int width, int rows, int height)
+Cut CutInto(const Ink& ink, int height)
 {
+    const int width = ink.width;
+    const int rows = ink.rows;
     Cut cut{.cost = 0};
     std::vector<std::uint8_t> column(static_cast<std::size_t>(width));
     for (int top = 0; top < rows; top += height) {
         const int bottom = std::min(rows, top + height);
         std::ranges::fill(column, 0);
+        for (int group = top / GroupRows; group * GroupRows < bottom; ++group)
+            ink.AddGroup(group, column);
         // A row beyond the band on each side: smooth reading takes it in at the band's edge.
-        for (int y = std::max(0, top - 1); y < std::min(rows, bottom + 1); ++y) {
-            const std::uint8_t* row = ink.data() + static_cast<std::ptrdiff_t>(y) * width;
-            for (int x = 0; x < width; ++x)
-                column[static_cast<std::size_t>(x)] |= row[x];
-        }
+        ink.AddRow(top - 1, column);
+        ink.AddRow(bottom, column);
         Band band{.top = top, .bottom = bottom};
         for (int x = 0; x < width;) {
             if (!column[static_cast<std::size_t>(x)]) {
@@ -98,16 +123,26 @@ std::shared_ptr<const InkCover> InkCover::Of(const Bitmap& extruded)
     const int rows = extruded.height - 2;
     if (width <= 0 || rows <= 0 || width * rows < LeastTexels)
         return nullptr;
-    std::vector<std::uint8_t> ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    Ink ink{.width = width, .rows = rows};
+    ink.texels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    ink.groups.resize(static_cast<std::size_t>((rows + GroupRows - 1) / GroupRows) *
+        static_cast<std::size_t>(width));
     for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < width; ++x)
-            ink[static_cast<std::size_t>(y * width + x)] = extruded.At(x + 1, y + 1) != 0 ? 1 : 0;
+        const std::uint32_t* from =
+            extruded.pixels.data() + static_cast<std::ptrdiff_t>(y + 1) * extruded.width + 1;
+        std::uint8_t* row = ink.texels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::uint8_t* group =
+            ink.groups.data() + static_cast<std::ptrdiff_t>(y / GroupRows) * width;
+        for (int x = 0; x < width; ++x) {
+            row[x] = from[x] != 0 ? 1 : 0;
+            group[x] |= row[x];
+        }
     }
     Cut best;
     for (const int height : BandHeights) {
         if (height >= rows)
             break;
-        if (Cut cut = CutInto(ink, width, rows, height); cut.cost < best.cost)
+        if (Cut cut = CutInto(ink, height); cut.cost < best.cost)
             best = std::move(cut);
     }
     const std::int64_t whole = std::int64_t{width} * rows + PieceTexels;
