@@ -302,7 +302,7 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
     }
     // Made again, it would be kept a second time beside its spare.
     if (const Spare* spare = entry.made > 1 ? FindSpare(key, scale) : nullptr) {
-        Place(entry, scale, spare->area, spare->bitmap);
+        Place(entry, scale, spare->area, spare->bitmap, spare->cover);
         entry.rasters.back().unseen = true;
         return true;
     }
@@ -329,7 +329,7 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
         return;
     }
     if (const Spare* spare = entry.made > 1 ? FindSpare(key, scale) : nullptr) {
-        Place(entry, scale, spare->area, spare->bitmap);
+        Place(entry, scale, spare->area, spare->bitmap, spare->cover);
         return;
     }
     RasterJob job{key, scale};
@@ -375,7 +375,7 @@ void ImageCache::Store(const RasterJob& job)
     if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels &&
         waitedSince != std::chrono::steady_clock::time_point{})
         NoteWanted(job.key, job.scale, waitedSince, true);
-    Place(entry, job.scale, job.area, job.bitmap);
+    Place(entry, job.scale, job.area, job.bitmap, job.cover);
     entry.rasters.back().unseen = wasAhead;
 }
 
@@ -389,7 +389,7 @@ void ImageCache::KeepSpare(const RasterJob& job)
         spareBytes -= oldest->bitmap.pixels.size() * sizeof(std::uint32_t);
         spares.erase(oldest);
     }
-    spares.push_back({job.key, job.scale, job.area, job.bitmap, frame});
+    spares.push_back({job.key, job.scale, job.area, job.bitmap, job.cover, frame});
     spareBytes += bytes;
 }
 
@@ -403,11 +403,14 @@ const ImageCache::Spare* ImageCache::FindSpare(const ImageKey& key, float scale)
     return &*spare;
 }
 
-void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap)
+void ImageCache::Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap,
+    std::shared_ptr<const InkCover> cover)
 {
     Raster raster{.scale = scale, .image = {.area = area}, .used = frame};
-    if (!bitmap.pixels.empty())
+    if (!bitmap.pixels.empty()) {
         Upload(bitmap, raster);
+        raster.image.cover = std::move(cover);
+    }
     if (raster.cell >= 0)
         entriesInCell[raster.cell].push_back(&entry);
     entry.rasters.push_back(std::move(raster));

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 class KeptArt;
+struct InkCover;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_RendererInfo;
@@ -21,6 +22,8 @@ struct AtlasImage {
     /// Every pixel of it, and of the edge round it that filtering reads, is fully covered: drawn
     /// with an opaque tint, it hides what lies under it and needs no blending.
     bool opaque = false;
+    /// Where it has ink, when that is enough less than its box to be drawn alone; else null.
+    std::shared_ptr<const InkCover> cover;
 };
 
 /// Keeps art on the graphics card at the scales it is shown at. Nearly everything shares one
@@ -139,6 +142,7 @@ private:
         float scale = 1;
         Rect area;
         Bitmap bitmap;
+        std::shared_ptr<const InkCover> cover;
         std::uint64_t used = 0;
     };
     /// A large picture that frames waited for and that comes back at a steady pace, like a skill's
@@ -166,7 +170,8 @@ private:
         const ImageKey& key, float scale, std::chrono::steady_clock::time_point when, bool isNew);
     /// Has those due soon made, and forgets those that stopped coming back.
     void PrepareRecurring();
-    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap);
+    void Place(Entry& entry, float scale, const Rect& area, const Bitmap& bitmap,
+        std::shared_ptr<const InkCover> cover = nullptr);
     void Upload(const Bitmap& bitmap, Raster& raster);
     /// Hands the pixels to the texture in its own order: in bands of rows when they are turned.
     void UploadRows(SDL_Texture* texture, const SDL_Rect& target, const Bitmap& bitmap);

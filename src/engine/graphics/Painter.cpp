@@ -2,6 +2,7 @@
 
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/ImageCache.h"
+#include "engine/graphics/InkCover.h"
 #include "engine/graphics/KeptPanels.h"
 #include "engine/graphics/Renderer.h"
 
@@ -177,8 +178,44 @@ void Painter::Blit(
     const bool isExact =
         IsWhite(image) || FallsOnTexels(image.texture, corner, across, down, from, to);
 
-    Vertex* vertices = renderer.AddVertices(
-        image.texture, 4, blended, isExact ? ExactSampling(pixels) : Sampling::Smooth);
+    const Sampling sampling = isExact ? ExactSampling(pixels) : Sampling::Smooth;
+    // Only the picture's ink, when the whole of it is laid in one colour.
+    const bool isWhole = std::min(source.x, source.Right()) == 0 &&
+        std::max(source.x, source.Right()) == 1 && std::min(source.y, source.Bottom()) == 0 &&
+        std::max(source.y, source.Bottom()) == 1;
+    if (image.cover && isWhole && top == bottom) {
+        const InkCover& cover = *image.cover;
+        // A point at `inPicture`, in fractions of the picture, and where it is laid.
+        const auto vertex = [&](Vec2 inPicture) {
+            const Vec2 inArea{
+                (inPicture.x - source.x) / source.w, (inPicture.y - source.y) / source.h};
+            return Vertex{corner + across * inArea.x + down * inArea.y, upper,
+                image.uv.Min() + inPicture * image.uv.Size()};
+        };
+        if (across.y == 0 && down.x == 0) {
+            Vertex* vertices = renderer.AddVertices(
+                image.texture, 4 * static_cast<int>(cover.pieces.size()), blended, sampling);
+            for (const InkCover::Piece& piece : cover.pieces) {
+                *vertices++ = vertex(piece.min);
+                *vertices++ = vertex({piece.max.x, piece.min.y});
+                *vertices++ = vertex(piece.max);
+                *vertices++ = vertex({piece.min.x, piece.max.y});
+            }
+            for (int i = 0; i < 4 * static_cast<int>(cover.pieces.size()); i += 4)
+                renderer.AddQuad(i, i + 1, i + 2, i + 3);
+            return;
+        }
+        Vertex* vertices = renderer.AddVertices(
+            image.texture, static_cast<int>(cover.points.size()), blended, sampling);
+        for (const Vec2 point : cover.points)
+            *vertices++ = vertex(point);
+        for (std::size_t i = 0; i + 2 < cover.triangles.size(); i += 3)
+            renderer.AddTriangle(
+                cover.triangles[i], cover.triangles[i + 1], cover.triangles[i + 2]);
+        return;
+    }
+
+    Vertex* vertices = renderer.AddVertices(image.texture, 4, blended, sampling);
     vertices[0] = {corner, upper, from};
     vertices[1] = {corner + across, upper, {to.x, from.y}};
     vertices[2] = {corner + across + down, lower, to};

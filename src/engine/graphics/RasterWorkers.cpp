@@ -1,5 +1,6 @@
 #include "engine/graphics/RasterWorkers.h"
 #include "engine/graphics/BoxCorner.h"
+#include "engine/graphics/InkCover.h"
 #include "engine/graphics/LetterRun.h"
 #include "engine/graphics/PosePicture.h"
 #include "engine/graphics/Sprite.h"
@@ -69,6 +70,9 @@ void RasterJob::Run()
     else if (key.look == ImageKey::Look::Inverted)
         bitmap.Invert();
     bitmap = bitmap.Extruded();
+    // Not a figure's: its poses change at each step and are cut in only a few places.
+    if (key.sprite && !key.figure && !key.partId)
+        cover = InkCover::Of(bitmap);
 }
 
 RasterWorkers::RasterWorkers()

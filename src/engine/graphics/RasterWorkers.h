@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class FigureModel;
+struct InkCover;
 struct RigClip;
 struct SpriteInfo;
 
@@ -42,6 +44,8 @@ struct RasterJob {
 
     Bitmap bitmap; ///< the result, extruded; empty when there is no ink
     Rect area;     ///< what the result covers, in units of the drawing or of the font size
+    /// Where a drawing's picture has ink, when drawing less than its box pays.
+    std::shared_ptr<const InkCover> cover;
     std::string error;
 
     void Run();

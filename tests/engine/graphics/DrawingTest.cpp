@@ -861,6 +861,57 @@ TEST_F(Drawing, LargeOpaqueArtReplacesWhatIsUnderItAndTheRestIsBlended)
     EXPECT_EQ(At({40, 1040}), Red | Blue);
 }
 
+TEST_F(Drawing, AMostlyEmptyPictureIsLaidOnlyWhereItHasInkAndLooksAsItsWholeBoxWould)
+{
+    // A soft ring with a dot in its middle: empty corners, and a hollow between the two.
+    const Sprite hollow("Test/hollow");
+    struct Case {
+        const char* name;
+        Rect area;
+        float degrees;
+        SpriteStyle style;
+    };
+    const Case cases[] = {
+        {"texel for pixel", {100, 100, 512, 512}, 0, {}},
+        {"between pixels, enlarged", {80.3f, 120.7f, 590, 590}, 0, {}},
+        {"shrunk and faded", {200, 700, 300, 300}, 0, {.tint = Color::White.WithAlpha(0.6f)}},
+        {"mirrored and added", {100, 100, 512, 560}, 0, {.additive = true, .flipX = true}},
+        {"turned", {100, 300, 512, 512}, 30, {}},
+        {"turned and slanted", {110, 310, 500, 380}, 77, {.flipX = true}},
+    };
+    const Renderer& renderer = display.GetRenderer();
+    for (const Case& it : cases) {
+        const auto draw = [&](bool whole) {
+            Draw([&](Painter& painter) {
+                painter.DrawRect({0, 0, 720, 1280}, Color::Hex(0x604020));
+                // A fan over the whole box reads the same texels and leaves nothing out; it is
+                // mirrored by its place, not by its texels.
+                SpriteStyle style = it.style;
+                const bool mirrors = whole && std::exchange(style.flipX, false);
+                painter.PushTransform(
+                    Affine::About(it.area.Center(), it.degrees, {mirrors ? -1.f : 1.f, 1}));
+                if (whole)
+                    painter.DrawFilled(hollow, it.area, FillMode::Clockwise, 1, style);
+                else
+                    painter.DrawSprite(hollow, it.area, style);
+                painter.PopTransform();
+            });
+            return renderer.PixelsBlended();
+        };
+        draw(false);
+        display.WaitForArt();
+        const double cut = draw(false);
+        const Bitmap laid = picture;
+        const double box = draw(true);
+        // Its corners and the hollow are more than half of the box, which cutting it into bands
+        // of whole texels gives back only in part.
+        EXPECT_LT(cut, 0.8 * box) << it.name;
+        EXPECT_GT(cut, 0.3 * box) << it.name;
+        // Nothing seams, doubles or is left out: rounding apart, the pixels are the whole box's.
+        EXPECT_LE(MostApart(laid, picture), 2) << it.name;
+    }
+}
+
 TEST_F(Drawing, LargeArtWithAnySeeThroughPixelIsStillBlended)
 {
     // Opaque but for a hole in its middle, and as large as the ground.
@@ -869,7 +920,10 @@ TEST_F(Drawing, LargeArtWithAnySeeThroughPixelIsStillBlended)
         painter.DrawRect({0, 0, 720, 1280}, Color::Hex(Blue));
         painter.DrawSprite(window, {0, 0, 720, 720});
     });
-    EXPECT_NEAR(display.GetRenderer().PixelsBlended(), 360.0 * 360, 50);
+    // Only the page is laid unblended; the hole need not be drawn at all.
+    const Renderer& renderer = display.GetRenderer();
+    EXPECT_NEAR(renderer.PixelsCovered() - renderer.PixelsBlended(), 360.0 * 640, 50);
+    EXPECT_GT(renderer.PixelsBlended(), 360.0 * 360 * 3 / 4);
     EXPECT_EQ(At({360, 360}), Blue);
     EXPECT_EQ(At({60, 360}), Red);
 }
