@@ -51,7 +51,7 @@ void AnnounceWaitingQuests()
 
 Node UIQuest::Layout()
 {
-    const Node reward = Stack(Embed(rewardIcon, 80.f),
+    const Node reward = Stack(Embed(rewardIcon, 96.f),
         Label(characterNameText, theme::Small.Sized(18).Centered()).Dock(Anchor::Top));
     const Node texts = Column({.grow = 1, .justify = Justify::Center},
         Row({.gap = 8}, Label(guideQuestLevelText, theme::Accent.Sized(20)).Grow(),

@@ -11,7 +11,7 @@ class ItemTile;
 /// guide quest. A tap claims the reward, or leads to where the guide quest is done.
 class UIQuest : public BaseUI {
 public:
-    static constexpr Vec2 BannerSize{340, 100};
+    static constexpr Vec2 BannerSize{340, 108};
 
     void Initialize() override;
     void Refresh();
