@@ -193,7 +193,7 @@ TEST_F(KeptPanelsTest, PicturesLetGoGiveTheirMemoryBackWhateverTheirSizes)
     constexpr int Sizes = 24;
     for (int step = 1; step <= Sizes; ++step)
         keepAt(step);
-    // The pictures are 100 to 244 by 280 pixels: held on to, they would come to 4.6 MB.
+    // The pictures are 106 to 244 by 280 pixels: held on to, they would come to 4.7 MB.
     const long now = Resident();
     EXPECT_LT(now, before + (1 << 20))
         << "resident " << (before >> 10) << " kB, then " << (now >> 10) << " kB";
