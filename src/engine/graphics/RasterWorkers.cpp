@@ -43,6 +43,7 @@ bool IsLarge(const RasterJob& job)
 
 void RasterJob::Run()
 {
+    const auto start = std::chrono::steady_clock::now();
     try {
         if (key.corner != 0)
             bitmap = BoxCorner::Rasterise(key.corner);
@@ -59,8 +60,10 @@ void RasterJob::Run()
     } catch (const std::exception& failure) {
         error = failure.what();
     }
-    if (bitmap.pixels.empty())
+    if (bitmap.pixels.empty()) {
+        took = std::chrono::steady_clock::now() - start;
         return;
+    }
 
     area = {static_cast<float>(bitmap.left) / scale, static_cast<float>(bitmap.top) / scale,
         static_cast<float>(bitmap.width) / scale, static_cast<float>(bitmap.height) / scale};
@@ -69,6 +72,7 @@ void RasterJob::Run()
     else if (key.look == ImageKey::Look::Inverted)
         bitmap.Invert();
     bitmap = bitmap.Extruded();
+    took = std::chrono::steady_clock::now() - start;
 }
 
 RasterWorkers::RasterWorkers()
@@ -102,6 +106,7 @@ void RasterWorkers::Add(RasterJob job)
         const std::scoped_lock lock(mutex);
         Queue(std::move(job));
         ++unfinished;
+        ++waitedFor;
     }
     changed.notify_all();
 }
@@ -139,6 +144,7 @@ void RasterWorkers::Hurry(const ImageKey& key)
         RasterJob moved = std::move(*job);
         ahead.erase(job);
         Queue(std::move(moved));
+        ++waitedFor;
     }
     changed.notify_all();
 }
@@ -165,6 +171,13 @@ void RasterWorkers::WaitUntilIdle()
 {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return unfinished == 0; });
+}
+
+bool RasterWorkers::WaitForWaitedFor(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(mutex);
+    return changed.wait_until(lock, deadline, [this] { return waitedFor == 0; }) &&
+        !finished.empty();
 }
 
 void RasterWorkers::Work()
@@ -199,7 +212,8 @@ void RasterWorkers::Work()
             changed.notify_one();
         }
         ++madeSinceGivingBack;
-        if (--unfinished == 0)
+        const bool isLastWaitedFor = !isAhead && --waitedFor == 0;
+        if (--unfinished == 0 || isLastWaitedFor)
             changed.notify_all();
     }
 }

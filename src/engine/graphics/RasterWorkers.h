@@ -3,6 +3,7 @@
 #include "engine/base/Rect.h"
 #include "engine/graphics/Bitmap.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -43,6 +44,8 @@ struct RasterJob {
     Bitmap bitmap; ///< the result, extruded; empty when there is no ink
     Rect area;     ///< what the result covers, in units of the drawing or of the font size
     std::string error;
+    /// How long making it took.
+    std::chrono::steady_clock::duration took{};
 
     void Run();
 };
@@ -62,6 +65,9 @@ public:
     /// The job that finished longest ago, if any has.
     std::optional<RasterJob> TakeFinished();
     void WaitUntilIdle();
+    /// Waits until every job that is waited for (added, or hurried) is finished, or until
+    /// `deadline`. True when they are and some finished job is still to be taken.
+    bool WaitForWaitedFor(std::chrono::steady_clock::time_point deadline);
 
 private:
     void Work();
@@ -75,6 +81,8 @@ private:
     std::deque<RasterJob> ahead;
     bool isAheadRunning = false;
     int unfinished = 0;
+    /// Of those, the jobs waited for.
+    int waitedFor = 0;
     /// Jobs finished since the memory was last given back.
     int madeSinceGivingBack = 0;
     bool stopping = false;
