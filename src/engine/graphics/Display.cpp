@@ -7,17 +7,30 @@
 
 void Display::Show(const Scene& scene)
 {
+    using Steady = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
     constexpr float HoleShare = 0.02f;
     constexpr int MostFramesHeld = 8;
+    // A frame that lacks art waits this long from its start for the workers, which make most
+    // pictures in a few milliseconds, and is painted again with it: held back to the next frame,
+    // it would be shown a whole frame late. Painting twice and presenting still fit in a frame.
+    constexpr auto LongestWait = 10ms;
+    const auto waitUntil = Steady::now() + LongestWait;
     const auto hasHole = [this] {
         return renderer.MissingShare() > HoleShare || renderer.WithheldTexts() > 0;
+    };
+    const auto isArtMade = [&] {
+        const bool isMade = renderer.Images().WaitForAskedFor(waitUntil);
+        if (isMade)
+            renderer.Images().UploadFinished(Steady::time_point::max());
+        return isMade;
     };
     if (framesWithHole > 0 && framesWithHole < MostFramesHeld) {
         // The frame before was held back for its art, and none is shown until that is ready: all
         // that the workers have finished goes up now, not a frame's share of it, and the driver
         // is handed no triangles to be thrown away, which would keep it busy and make each
         // upload wait for it.
-        renderer.Images().UploadFinished(std::chrono::steady_clock::time_point::max());
+        renderer.Images().UploadFinished(Steady::time_point::max());
         Rehearse(scene);
         if (hasHole()) {
             ++framesWithHole;
@@ -25,6 +38,8 @@ void Display::Show(const Scene& scene)
         }
     }
     Paint(scene);
+    if (framesWithHole < MostFramesHeld && hasHole() && isArtMade())
+        Paint(scene);
     framesWithHole = hasHole() ? framesWithHole + 1 : 0;
     if (framesWithHole == 0 || framesWithHole > MostFramesHeld)
         Present();

@@ -33,6 +33,10 @@ constexpr auto CornerBudget = 1ms;
 constexpr std::size_t LargePixels = 300 * 300;
 /// The pixels kept of large pictures that are made again and again, in bytes.
 constexpr std::size_t SpareBudget = 4 << 20;
+/// A large picture that takes the workers longer than this to make would hold back the frames that
+/// show it for longer than a frame waits for its art, each time that it is made: its pixels are
+/// kept from its first making, like those of a skill's phoenix, which takes them 40 to 60 ms.
+constexpr auto SlowToMake = 20ms;
 /// A large picture that comes back at a steady pace is made this long before it is next due: the
 /// workers make it when nothing else waits, and the phoenix of a skill takes them up to a tenth of
 /// a second on a busy machine, with the rest of its cast's effects queued beside it.
@@ -301,7 +305,7 @@ bool ImageCache::Prepare(const ImageKey& key, float scale)
         return true;
     }
     // Made again, it would be kept a second time beside its spare.
-    if (const Spare* spare = entry.made > 1 ? FindSpare(key, scale) : nullptr) {
+    if (const Spare* spare = entry.made > 0 ? FindSpare(key, scale) : nullptr) {
         Place(entry, scale, spare->area, spare->bitmap, spare->cover);
         entry.rasters.back().unseen = true;
         return true;
@@ -328,7 +332,7 @@ void ImageCache::Request(Entry& entry, const ImageKey& key, float scale)
         Place(entry, scale, picture->area, picture->bitmap);
         return;
     }
-    if (const Spare* spare = entry.made > 1 ? FindSpare(key, scale) : nullptr) {
+    if (const Spare* spare = entry.made > 0 ? FindSpare(key, scale) : nullptr) {
         Place(entry, scale, spare->area, spare->bitmap, spare->cover);
         return;
     }
@@ -355,6 +359,11 @@ bool ImageCache::FinishPending()
     return pendingCount > 0;
 }
 
+bool ImageCache::WaitForAskedFor(std::chrono::steady_clock::time_point deadline)
+{
+    return workers.WaitForWaitedFor(deadline);
+}
+
 void ImageCache::Store(const RasterJob& job)
 {
     Entry& entry = entries[job.key];
@@ -368,9 +377,10 @@ void ImageCache::Store(const RasterJob& job)
     }
     if (kept)
         kept->Add(job.key, job.scale, job.area, job.bitmap);
-    if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels && ++entry.made > 1) {
-        entry.made = 2;
-        KeepSpare(job);
+    if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels) {
+        entry.made = static_cast<std::uint8_t>(std::min(entry.made + 1, 2));
+        if (entry.made > 1 || job.took >= SlowToMake)
+            KeepSpare(job);
     }
     if (job.key.sprite && job.bitmap.pixels.size() >= LargePixels &&
         waitedSince != std::chrono::steady_clock::time_point{})
@@ -381,16 +391,26 @@ void ImageCache::Store(const RasterJob& job)
 
 void ImageCache::KeepSpare(const RasterJob& job)
 {
-    const std::size_t bytes = job.bitmap.pixels.size() * sizeof(std::uint32_t);
-    if (bytes > SpareBudget)
+    const auto bytesOf = [](const Spare& it) {
+        return it.bitmap.pixels.size() * sizeof(it.bitmap.pixels[0]);
+    };
+    if (job.bitmap.pixels.size() * sizeof(job.bitmap.pixels[0]) > SpareBudget)
         return;
-    while (spareBytes + bytes > SpareBudget) {
-        const auto oldest = std::ranges::min_element(spares, {}, &Spare::used);
-        spareBytes -= oldest->bitmap.pixels.size() * sizeof(std::uint32_t);
-        spares.erase(oldest);
+    const auto same = std::ranges::find_if(
+        spares, [&](const Spare& it) { return it.scale == job.scale && it.key == job.key; });
+    if (same != spares.end()) {
+        spareBytes -= bytesOf(*same);
+        spares.erase(same);
     }
-    spares.push_back({job.key, job.scale, job.area, job.bitmap, job.cover, frame});
-    spareBytes += bytes;
+    spares.push_back({job.key, job.scale, job.area, job.bitmap, job.cover, frame, job.took});
+    spareBytes += bytesOf(spares.back());
+    // What is quickest to make again goes first, the new one among them: the slowest are those
+    // that frames would be held for longest.
+    while (spareBytes > SpareBudget) {
+        const auto quickest = std::ranges::min_element(spares, {}, &Spare::took);
+        spareBytes -= bytesOf(*quickest);
+        spares.erase(quickest);
+    }
 }
 
 const ImageCache::Spare* ImageCache::FindSpare(const ImageKey& key, float scale)

@@ -69,6 +69,9 @@ public:
 
     /// Waits for the workers. False when there was nothing to wait for.
     bool FinishPending();
+    /// Waits until the workers have made all that frames asked for, or until `deadline`. True
+    /// when they have, and what they made is still to go up.
+    bool WaitForAskedFor(std::chrono::steady_clock::time_point deadline);
     /// Takes the pictures that it holds in place of rasterising them, and adds to it those that
     /// are rasterised, until told to stop.
     void Keep(std::unique_ptr<KeptArt> art);
@@ -144,6 +147,7 @@ private:
         Bitmap bitmap;
         std::shared_ptr<const InkCover> cover;
         std::uint64_t used = 0;
+        std::chrono::steady_clock::duration took{}; ///< to make
     };
     /// A large picture that frames waited for and that comes back at a steady pace, like a skill's
     /// effect at each cast: the atlas lets it go between its showings, and it is made again ahead
@@ -161,8 +165,8 @@ private:
     /// Marks the parts of a whole pose as shown at `scale`, and asks again for those let go.
     void KeepParts(Entry& pose, const ImageKey& key, float scale);
     void Store(const RasterJob& job);
-    /// Keeps the pixels of a large picture made a second time, letting go of those used longest
-    /// ago beyond a budget.
+    /// Keeps the pixels of a large picture made a second time, or so slow to make that a frame
+    /// would be held for it again, letting go of those quickest to make beyond a budget.
     void KeepSpare(const RasterJob& job);
     const Spare* FindSpare(const ImageKey& key, float scale);
     /// Notes that a large picture is wanted now, and how long after it was last.

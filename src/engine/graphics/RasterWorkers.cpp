@@ -44,6 +44,7 @@ bool IsLarge(const RasterJob& job)
 
 void RasterJob::Run()
 {
+    const auto start = std::chrono::steady_clock::now();
     try {
         if (key.corner != 0)
             bitmap = BoxCorner::Rasterise(key.corner);
@@ -60,8 +61,10 @@ void RasterJob::Run()
     } catch (const std::exception& failure) {
         error = failure.what();
     }
-    if (bitmap.pixels.empty())
+    if (bitmap.pixels.empty()) {
+        took = std::chrono::steady_clock::now() - start;
         return;
+    }
 
     area = {static_cast<float>(bitmap.left) / scale, static_cast<float>(bitmap.top) / scale,
         static_cast<float>(bitmap.width) / scale, static_cast<float>(bitmap.height) / scale};
@@ -73,6 +76,7 @@ void RasterJob::Run()
     // Not a figure's: its poses change at each step and are cut in only a few places.
     if (key.sprite && !key.figure && !key.partId)
         cover = InkCover::Of(bitmap);
+    took = std::chrono::steady_clock::now() - start;
 }
 
 RasterWorkers::RasterWorkers()
@@ -106,6 +110,7 @@ void RasterWorkers::Add(RasterJob job)
         const std::scoped_lock lock(mutex);
         Queue(std::move(job));
         ++unfinished;
+        ++waitedFor;
     }
     changed.notify_all();
 }
@@ -143,6 +148,7 @@ void RasterWorkers::Hurry(const ImageKey& key)
         RasterJob moved = std::move(*job);
         ahead.erase(job);
         Queue(std::move(moved));
+        ++waitedFor;
     }
     changed.notify_all();
 }
@@ -169,6 +175,13 @@ void RasterWorkers::WaitUntilIdle()
 {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return unfinished == 0; });
+}
+
+bool RasterWorkers::WaitForWaitedFor(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(mutex);
+    return changed.wait_until(lock, deadline, [this] { return waitedFor == 0; }) &&
+        !finished.empty();
 }
 
 void RasterWorkers::Work()
@@ -203,7 +216,8 @@ void RasterWorkers::Work()
             changed.notify_one();
         }
         ++madeSinceGivingBack;
-        if (--unfinished == 0)
+        const bool isLastWaitedFor = !isAhead && --waitedFor == 0;
+        if (--unfinished == 0 || isLastWaitedFor)
             changed.notify_all();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Rect.h"
 #include "engine/graphics/Bitmap.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -47,6 +48,8 @@ struct RasterJob {
     /// Where a drawing's picture has ink, when drawing less than its box pays.
     std::shared_ptr<const InkCover> cover;
     std::string error;
+    /// How long making it took.
+    std::chrono::steady_clock::duration took{};
 
     void Run();
 };
@@ -66,6 +69,9 @@ public:
     /// The job that finished longest ago, if any has.
     std::optional<RasterJob> TakeFinished();
     void WaitUntilIdle();
+    /// Waits until every job that is waited for (added, or hurried) is finished, or until
+    /// `deadline`. True when they are and some finished job is still to be taken.
+    bool WaitForWaitedFor(std::chrono::steady_clock::time_point deadline);
 
 private:
     void Work();
@@ -79,6 +85,8 @@ private:
     std::deque<RasterJob> ahead;
     bool isAheadRunning = false;
     int unfinished = 0;
+    /// Of those, the jobs waited for.
+    int waitedFor = 0;
     /// Jobs finished since the memory was last given back.
     int madeSinceGivingBack = 0;
     bool stopping = false;

@@ -388,16 +388,46 @@ TEST_F(Drawing, TrailsAndLeftBehindParticlesKeepTheirPlacesAcrossAStretchThatNob
 
 TEST_F(Drawing, AFrameIsHeldBackForALargePictureButNotForACornerOfOne)
 {
-    const auto isShown = [&](const Rect& area, const SpriteStyle& style = {}) {
+    const auto isShown = [&](const Sprite& sprite, const Rect& area,
+                             const SpriteStyle& style = {}) {
         const std::int64_t before = display.FramesShown();
-        display.Show(
-            [&](Painter& painter) { painter.DrawSprite(Sprite("Test/frame"), area, style); });
+        display.Show([&](Painter& painter) { painter.DrawSprite(sprite, area, style); });
         return display.FramesShown() > before;
     };
-    EXPECT_FALSE(isShown({0, 0, 600, 600}));
+    // Layer upon translucent layer, it takes the workers far longer than a frame waits for art.
+    EXPECT_FALSE(isShown(Sprite("Test/slow"), {0, 0, 600, 600}));
     display.WaitForArt();
-    EXPECT_TRUE(isShown({0, 0, 600, 600}));
-    EXPECT_TRUE(isShown({-560, -560, 600, 600}, {.grey = true}));
+    EXPECT_TRUE(isShown(Sprite("Test/slow"), {0, 0, 600, 600}));
+    EXPECT_TRUE(isShown(Sprite("Test/slow"), {-560, -560, 600, 600}, {.grey = true}));
+}
+
+TEST_F(Drawing, AFrameWhoseArtIsMadeInAMomentIsShownWithItAtOnce)
+{
+    const auto isShown = [&](const Sprite& sprite, const SpriteStyle& style) {
+        const std::int64_t before = display.FramesShown();
+        display.Show(
+            [&](Painter& painter) { painter.DrawSprite(sprite, {0, 0, 600, 600}, style); });
+        return display.FramesShown() > before;
+    };
+    // The first picture made opens the library, which takes longer.
+    display.ShowComplete(
+        [](Painter& painter) { painter.DrawSprite(Sprite("Test/white"), {0, 0, 10, 10}); });
+    // Plain squares, each new, that a worker makes in a millisecond or two. On a busy machine one
+    // may take longer than a frame waits, but not all of them.
+    int shownAtOnce = 0;
+    for (const char* name : {"Test/frame", "Test/window"}) {
+        for (const bool grey : {false, true}) {
+            if (isShown(Sprite(name), {.grey = grey})) {
+                ++shownAtOnce;
+                EXPECT_EQ(display.GetRenderer().MissingShare(), 0) << name;
+                continue;
+            }
+            // Held back, it is shown once made, and the next is asked for by a frame shown.
+            display.WaitForArt();
+            ASSERT_TRUE(isShown(Sprite(name), {.grey = grey}));
+        }
+    }
+    EXPECT_GT(shownAtOnce, 0);
 }
 
 TEST_F(Drawing, AClipShowsExactlyWhatTheUnclippedFrameHasWithinIt)

@@ -442,7 +442,10 @@ TEST(ImageCacheSpare, ALargePictureLetGoAgainAndAgainIsMadeTwiceAndThenGoesUpAtO
         return isThere;
     };
     for (int made = 1; made <= 2; ++made) {
-        EXPECT_FALSE(show(effect)) << "made " << made;
+        // On a busy machine its first making may be slow enough for its pixels to be kept then.
+        const bool isThere = show(effect);
+        if (made == 1)
+            EXPECT_FALSE(isThere);
         ASSERT_TRUE(show(effect));
         for (const Sprite& other : others[std::size_t(made - 1)]) {
             ASSERT_TRUE(other);
@@ -461,6 +464,43 @@ TEST(ImageCacheSpare, ALargePictureLetGoAgainAndAgainIsMadeTwiceAndThenGoesUpAtO
     EXPECT_TRUE(cache.Prepare(key, wholeCell(effect)));
     EXPECT_FALSE(cache.IsPending(key));
     EXPECT_TRUE(cache.Find(key, wholeCell(effect)));
+}
+
+TEST(ImageCacheSpare, APictureSlowToMakeIsKeptFromItsFirstMakingBeforeThoseQuickerToMake)
+{
+    Display display{{.width = 64, .height = 64, .offscreen = true}};
+    ImageCache cache{SDL_GetRenderer(display.GetWindow().Handle()), 1024};
+    // Each too large for the atlas's cells, with a texture of its own let go a few seconds after
+    // it was last shown. The phoenix, at 2.9 MB, takes the workers a tenth of a second or more;
+    // the disc, at 2 MB, a few milliseconds. Together they are past the budget for their pixels.
+    const Sprite slow("Fx/event_phoenix");
+    const Sprite quick("Fx/disc");
+    ASSERT_TRUE(slow && quick);
+    const auto scaleOf = [](const Sprite& sprite, float pixels) {
+        return pixels / sprite.Info().viewBox.w;
+    };
+    const auto show = [&](const Sprite& sprite, float pixels) {
+        cache.BeginFrame();
+        const bool isThere =
+            cache.Find({.sprite = &sprite.Info()}, scaleOf(sprite, pixels)).has_value();
+        cache.FinishPending();
+        cache.UploadFinished(std::chrono::steady_clock::time_point::max());
+        return isThere;
+    };
+    const auto quiet = [&] {
+        for (int i = 0; i < 200; ++i)
+            cache.BeginFrame();
+    };
+    EXPECT_FALSE(show(slow, 1000));
+    quiet();
+    // The disc, made twice, has its pixels kept as well, and the budget lets go of one of them.
+    for (int made = 1; made <= 2; ++made) {
+        show(quick, 700);
+        quiet();
+    }
+    ASSERT_EQ(cache.OwnTextureBytes(), 0u);
+    EXPECT_TRUE(show(slow, 1000)) << "goes up again at once";
+    EXPECT_FALSE(show(quick, 700)) << "made again";
 }
 
 TEST(ImageCacheRecurring, ALargePictureThatComesBackAtASteadyPaceIsMadeAheadOfItsNextShowing)

@@ -105,6 +105,37 @@ TEST(RasterWorkers, AJobAddedAheadIsMadeAtOnceWhenItIsAskedFor)
     EXPECT_LT(place, Ahead - 1);
 }
 
+TEST(RasterWorkers, AFrameWaitsForTheJobsAskedForAndHurriedButNotForThoseAddedAhead)
+{
+    using namespace std::chrono_literals;
+    using Steady = std::chrono::steady_clock;
+    const Sprite field("BG/bg01_green");
+    ASSERT_TRUE(field);
+    RasterWorkers workers;
+    EXPECT_FALSE(workers.WaitForWaitedFor(Steady::now())) << "nothing made, nothing to take";
+    // The field at full size takes a worker far longer than at a twentieth.
+    constexpr float Large = 1, Small = 0.05F;
+    workers.AddAhead({.key = {.sprite = &field.Info()}, .scale = Large});
+    workers.Add({.key = {.sprite = &field.Info()}, .scale = Small});
+    ASSERT_TRUE(workers.WaitForWaitedFor(Steady::now() + 60s));
+    const std::optional<RasterJob> small = workers.TakeFinished();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->scale, Small);
+    EXPECT_FALSE(workers.TakeFinished()) << "the one added ahead is not waited for";
+
+    // One added ahead while another is being made waits; hurried, it is waited for.
+    constexpr float Hurried = 1.1F;
+    const ImageKey hurried{.sprite = &field.Info(), .poseStep = 1};
+    workers.AddAhead({.key = hurried, .scale = Hurried});
+    workers.Hurry(hurried);
+    EXPECT_FALSE(workers.WaitForWaitedFor(Steady::now() + 1ms)) << "not made yet";
+    ASSERT_TRUE(workers.WaitForWaitedFor(Steady::now() + 60s));
+    bool isHurriedMade = false;
+    while (const std::optional<RasterJob> job = workers.TakeFinished())
+        isHurriedMade = isHurriedMade || job->key == hurried;
+    EXPECT_TRUE(isHurriedMade);
+}
+
 #ifdef __GLIBC__
 TEST(RasterWorkers, GiveBackTheMemoryOfABurstOncePicturesAreTaken)
 {
