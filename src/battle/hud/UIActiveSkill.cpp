@@ -19,12 +19,17 @@ constexpr float CardSide = 98;
 
 Node UIActiveSkillButton::Layout()
 {
+    // The cooldown's wipe changes every few frames: over the card rather than in it, so that the
+    // card itself stays the same and is laid as one picture.
     return Button(theme::Bare,
-        Stack({.style = theme::Glass, .width = CardSide, .height = CardSide, .pad = 0},
-            Image("Lobby/ui_icon_hero").Size(52).At(Anchor::Center).Alpha(0.25f).As(emptyMark),
-            Image(faceCardImage).Fill().Margin(3), Cooldown(coolFillImage))
-            .Clipped()
-            .As(rarityBG),
+        Stack({.width = CardSide, .height = CardSide, .pad = 0},
+            Stack({.style = theme::Glass, .pad = 0},
+                Image("Lobby/ui_icon_hero").Size(52).At(Anchor::Center).Alpha(0.25f).As(emptyMark),
+                Image(faceCardImage).Fill().Margin(3))
+                .Fill()
+                .Clipped()
+                .As(rarityBG),
+            Cooldown(coolFillImage)),
         UI_CLICK(OnClick_SkillActiveButton));
 }
 
