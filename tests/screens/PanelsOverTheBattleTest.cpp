@@ -1,10 +1,14 @@
+#include "battle/heroes/BaseCharacter.h"
+#include "battle/heroes/HeroSkills.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/managers/CharacterManager.h"
 #include "core/ui/Theme.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CanvasSize.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/KeptPanels.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/ui/Canvas.h"
 #include "screens/main/MainScreens.h"
@@ -199,12 +203,23 @@ TEST_F(PanelsOverTheBattle, TheFieldLeftUnenlargedUnderOpaquePanelsLeavesNoMark)
         EXPECT_EQ(hides(panel.Center()), chartHides);
         // Its rounded corners show what lies under them.
         EXPECT_FALSE(hides(panel.Min() + Vec2{3, 3}));
+        // The enlarged field's own pixels: the rest of the frame may lay a panel as its
+        // picture in one of the two frames and draw it layer by layer in the other.
+        const auto fieldPixels = [&] {
+            for (const auto& [source, pixels] : large.GetRenderer().PixelsBySource())
+                if (source == "the field, enlarged")
+                    return pixels;
+            return 0.0;
+        };
+        large.GetRenderer().CountSources(true);
         const Bitmap whole = FrameHiding(large, {});
-        const double laid = large.GetRenderer().PixelsCovered();
+        const double laid = fieldPixels();
         const Bitmap cut = FrameHiding(large, hidden);
+        large.GetRenderer().CountSources(false);
         EXPECT_LE(MostApart(cut, whole), 1);
+        EXPECT_GT(laid, 0.8 * 1440 * 2560);
         if (chartHides)
-            EXPECT_GT(laid - large.GetRenderer().PixelsCovered(), 0.8 * 4 * panel.w * panel.h);
+            EXPECT_GT(laid - fieldPixels(), 0.8 * 4 * panel.w * panel.h);
     };
     expectUnmarked("at rest", true);
 
@@ -242,6 +257,41 @@ TEST_F(PanelsOverTheBattle, TheHudLeavesNoMarkOverTheFieldAtAnyShapeOfWindow)
         EXPECT_FALSE(hidden.empty());
         EXPECT_LE(MostApart(FrameHiding(display, hidden), FrameHiding(display, {})), 1);
     }
+}
+
+TEST_F(PanelsOverTheBattle, AHerosCardIsLaidAsItsPictureWhileItsCooldownWipes)
+{
+    HeroActiveSkill& skill =
+        *CharacterManager::Instance().GetCharacterList().at(0)->GetActiveSkill();
+    Renderer& renderer = display.GetRenderer();
+    Frame(true);
+    display.WaitForArt();
+    // The skill cools from the start of the stage.
+    world.Run(1);
+    ASSERT_GT(skill.GetCoolFillAmount(), 0);
+    renderer.CountSources(true);
+    // The face on the card, drawn from its own art rather than from the card's picture.
+    const auto facePixels = [&] {
+        double pixels = 0;
+        for (const auto& [source, covered] : renderer.PixelsBySource())
+            if (source.starts_with("UnitCard/"))
+                pixels += covered;
+        return pixels;
+    };
+    const float cooling = skill.GetCoolFillAmount();
+    for (int frame = 0; frame < 3 * KeptPanels::SteadyFrames; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        world.Frame();
+        Frame(true);
+        if (frame == 0)
+            EXPECT_GT(facePixels(), 0);
+        // The wipe moves every frame, and the card under it stays the same.
+        if (frame > KeptPanels::SteadyFrames)
+            EXPECT_EQ(facePixels(), 0);
+    }
+    EXPECT_GT(skill.GetCoolFillAmount(), cooling);
+    EXPECT_LT(skill.GetCoolFillAmount(), 1);
+    renderer.CountSources(false);
 }
 
 } // namespace
