@@ -15,21 +15,27 @@ namespace {
 
 constexpr float CardSide = 98;
 
+/// The frame that a card draws over what it clips, alone.
+ui::Style FrameOf(const ui::Style& style)
+{
+    return {.radius = style.radius, .outline = style.outline, .ink = style.ink, .rim = style.rim};
+}
+
 } // namespace
 
 Node UIActiveSkillButton::Layout()
 {
-    // The cooldown's wipe changes every few frames: over the card rather than in it, so that the
-    // card itself stays the same and is laid as one picture.
+    // The cooldown's wipe changes every few frames: drawn over the card, under the card's frame,
+    // rather than inside it, so that the card itself stays the same and is laid as one picture.
     return Button(theme::Bare,
         Stack({.width = CardSide, .height = CardSide, .pad = 0},
             Stack({.style = theme::Glass, .pad = 0},
                 Image("Lobby/ui_icon_hero").Size(52).At(Anchor::Center).Alpha(0.25f).As(emptyMark),
                 Image(faceCardImage).Fill().Margin(3))
                 .Fill()
-                .Clipped()
                 .As(rarityBG),
-            Cooldown(coolFillImage)),
+            Cooldown(coolFillImage),
+            Stack({.style = FrameOf(theme::Glass)}).Fill().As(rarityFrame)),
         UI_CLICK(OnClick_SkillActiveButton));
 }
 
@@ -38,7 +44,9 @@ void UIActiveSkillButton::SetHero(const BaseCharacter* hero)
     activeSkill = hero ? hero->GetActiveSkill() : nullptr;
     emptyMark->SetActive(!hero);
     faceCardImage->SetActive(hero != nullptr);
-    rarityBG->SetStyle(hero ? theme::Rarity(hero->GetCharacterData().rarity) : theme::Glass);
+    const ui::Style style = hero ? theme::Rarity(hero->GetCharacterData().rarity) : theme::Glass;
+    rarityBG->SetStyle(style);
+    rarityFrame->SetStyle(FrameOf(style));
     if (hero)
         faceCardImage->SetSprite(
             Utility::GetSprite(E::AtlasType::UnitCard, hero->GetCharacterData().face_card_name));

@@ -21,7 +21,7 @@ protected:
 private:
     Ref<HeroActiveSkill> activeSkill;
 
-    UI_FIELD(ui::Widget, rarityBG, emptyMark);
+    UI_FIELD(ui::Widget, rarityBG, rarityFrame, emptyMark);
     UI_FIELD(ui::Image, faceCardImage);
     UI_FIELD(ui::Wipe, coolFillImage);
 };
