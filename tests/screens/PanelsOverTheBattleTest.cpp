@@ -292,6 +292,16 @@ TEST_F(PanelsOverTheBattle, AHerosCardIsLaidAsItsPictureWhileItsCooldownWipes)
     EXPECT_GT(skill.GetCoolFillAmount(), cooling);
     EXPECT_LT(skill.GetCoolFillAmount(), 1);
     renderer.CountSources(false);
+
+    // The card's frame lies over the wipe, as it lay over all that the card held: its outline is
+    // the same ink where the wipe covers the card, near its top, and below the wipe.
+    const Rect card = Finger::Find("UIActiveSkillButton/rarityBG").CanvasRect();
+    const Bitmap shown = Frame(true);
+    const auto outline = [&](float down) {
+        return shown.At(static_cast<int>(card.x + 2), static_cast<int>(card.y + down * card.h)) &
+            0xFFFFFF;
+    };
+    EXPECT_EQ(outline(0.3f), outline(0.75f));
 }
 
 } // namespace
