@@ -87,9 +87,11 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pa
         DrawGlyphs(text, topLeft + Vec2{0, paint.shadowDrop}, paint, true, paint.asOnePicture);
     }
     // An outlined line drawn as one picture has its outline under its letters in that picture,
-    // so that it covers what was drawn before it as a whole, and each number over the last.
+    // so that it covers what was drawn before it as a whole, and each number over the last. It is
+    // laid so however it is scaled: a number in its slam, or under a camera's zoom, would take
+    // two layers letter by letter, from letters made at the same size.
     bool wholeLine = paint.asOnePicture && SnapsToPixels(pixelSize);
-    if (wholeLine && found.hasOutlined) {
+    if (paint.asOnePicture && found.hasOutlined && pixelSize < LargestPixelSize) {
         renderer.SetSource("outlined letters");
         if (DrawLetterRun(text, topLeft, paint, {.outline = outline}, pixelSize, true))
             return;
@@ -178,9 +180,14 @@ bool Painter::DrawLetterRun(const TextLayout& text, Vec2 topLeft, const TextPain
         LetterRun::BeginOutlined(key.letters, paint.outlineColor, top, bottom);
     else
         LetterRun::Begin(key.letters, top, bottom);
+    // Upright at its size, where each letter falls on the screen's pixels; otherwise where the
+    // letters lie at the picture's own size, which no motion of the line changes.
+    const bool snaps = SnapsToPixels(pixelSize);
+    const float perUnit = pixelSize / text.fontSize;
     Vec2 first;
     for (const PlacedGlyph& glyph : text.glyphs) {
-        const Vec2 pixel = transform.Apply(topLeft + glyph.position);
+        const Vec2 pixel =
+            snaps ? transform.Apply(topLeft + glyph.position) : glyph.position * perUnit;
         const Vec2 snapped{std::round(pixel.x), std::round(pixel.y)};
         if (&glyph == &text.glyphs.front())
             first = snapped;
@@ -191,9 +198,10 @@ bool Painter::DrawLetterRun(const TextLayout& text, Vec2 topLeft, const TextPain
     const auto image = renderer.Images().Find(key, pixelSize);
     if (!image)
         return false;
-    const Vec2 pen = topLeft + text.glyphs.front().position +
-        (first - transform.Apply(topLeft + text.glyphs.front().position)) / detail;
-    const float size = pixelSize / detail;
+    const Vec2 start = topLeft + text.glyphs.front().position;
+    const Vec2 pen = snaps ? start + (first - transform.Apply(start)) / detail
+                           : start + (first - text.glyphs.front().position * perUnit) / perUnit;
+    const float size = snaps ? pixelSize / detail : text.fontSize;
     const Rect area =
         Rect::FromCorners(pen + image->area.Min() * size, pen + image->area.Max() * size);
     const Color opacity = Premultiplied(Color::White.WithAlpha(paint.color.a));

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace {
@@ -37,6 +38,32 @@ int MostApart(const Bitmap& one, const Bitmap& other)
         }
     }
     return most;
+}
+
+/// How much a picture differs from a page of one colour, and where that difference lies on
+/// average: enough to tell whether the same ink lies in the same place.
+struct Ink {
+    double amount = 0;
+    Vec2 centre;
+};
+Ink InkOver(const Bitmap& picture, std::uint32_t page)
+{
+    Ink ink;
+    double x = 0, y = 0;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const std::uint32_t pixel = picture.At(column, row);
+            int apart = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                apart += std::abs(static_cast<int>((pixel >> shift) & 0xFF) -
+                    static_cast<int>((page >> shift) & 0xFF));
+            ink.amount += apart;
+            x += apart * (column + 0.5);
+            y += apart * (row + 0.5);
+        }
+    }
+    ink.centre = {static_cast<float>(x / ink.amount), static_cast<float>(y / ink.amount)};
+    return ink;
 }
 
 /// Draws for real, at half the canvas's size, and looks at the pixels.
@@ -724,6 +751,62 @@ TEST_F(Drawing, AnOutlinedNumberIsOneQuadOnceMadeAndKeepsItWhileItFades)
     EXPECT_LE(MostApart(faded, expected), 2);
     EXPECT_LE(MostApart(paint(scene(true, 1, apart, alpha)), expected), 2);
     EXPECT_EQ(renderer.Triangles(), 2 * (1 + 1 + 1));
+}
+
+TEST_F(Drawing, AnOutlinedNumberScaledBetweenSizesIsOnePictureOnceMade)
+{
+    const Color page = Color::Hex(0x406080);
+    // Under a camera's slight zoom, in a critical number's slam, and turned a little.
+    struct Case {
+        const char* name;
+        Affine transform;
+    };
+    const Case cases[] = {
+        {"zoomed", Affine::From({13.2f, -7.7f}, 0, {1.07f, 1.07f})},
+        {"slammed", Affine::From({-90.4f, -160.3f}, 0, {1.3f, 1.3f})},
+        {"turned", Affine::From({30.1f, -20.6f}, 0.05f, {1.1f, 1.1f})},
+    };
+    Renderer& renderer = display.GetRenderer();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const auto scene = [&](bool asOne) {
+            return [=](Painter& painter) {
+                painter.DrawRect({2, 2, 716, 1276}, page);
+                painter.PushTransform(one.transform);
+                painter.DrawText(LayoutText("12.3K", {.size = 60}), {40.3f, 300.6f},
+                    {.color = Color::White, .outlineWidth = 6, .asOnePicture = asOne});
+                painter.DrawText(LayoutText("987", {.size = 90}), {60.7f, 410.2f},
+                    {.color = Color::Hex(0xffe040),
+                        .bottomColor = Color::Hex(0xff4020),
+                        .outlineWidth = 8,
+                        .asOnePicture = asOne});
+                painter.PopTransform();
+            };
+        };
+        const Bitmap letterByLetter = display.Capture(scene(false));
+        ASSERT_EQ(renderer.Triangles(), 2 * (1 + 2 * 5 + 2 * 3));
+        display.Capture(scene(true));
+        renderer.CountSources(true);
+        display.Paint(scene(true));
+        const Bitmap whole = renderer.ReadPixels();
+        std::map<std::string, int, std::less<>> laid;
+        for (const auto& [source, triangles] : renderer.TrianglesBySource())
+            laid[std::string(source)] += triangles;
+        renderer.CountSources(false);
+        // Each number one layer, its outline under its letters, in every frame once it is made.
+        EXPECT_GE(laid["outlined letters"], 2 * 2);
+        EXPECT_EQ(laid["letters' outlines"], 0);
+        EXPECT_EQ(laid["letters"], 0);
+        // The same letters made at the same size, each within half a pixel of where it lay
+        // alone: the same ink, centred where it was.
+        const std::uint32_t under = Vertex::Rgba::From(page).b | (Vertex::Rgba::From(page).g << 8) |
+            (Vertex::Rgba::From(page).r << 16);
+        const Ink before = InkOver(letterByLetter, under);
+        const Ink after = InkOver(whole, under);
+        EXPECT_NEAR(after.amount / before.amount, 1, 0.02);
+        EXPECT_NEAR(after.centre.x, before.centre.x, 0.3);
+        EXPECT_NEAR(after.centre.y, before.centre.y, 0.3);
+    }
 }
 
 TEST_F(Drawing, RoundedBoxesKeepTheirTrueShapeFromAFewQuads)
