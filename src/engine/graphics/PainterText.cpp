@@ -88,10 +88,12 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pa
     }
     // An outlined line drawn as one picture has its outline under its letters in that picture,
     // so that it covers what was drawn before it as a whole, and each number over the last. It is
-    // laid so however it is scaled: a number in its slam, or under a camera's zoom, would take
-    // two layers letter by letter, from letters made at the same size.
+    // laid so too where it is scaled a little, as the letters would be, from its size at rest: the
+    // end of a number's slam, or a camera's zoom. Letter by letter it would take two layers.
     bool wholeLine = paint.asOnePicture && SnapsToPixels(pixelSize);
-    if (paint.asOnePicture && found.hasOutlined && pixelSize < LargestPixelSize) {
+    const bool nearRest = Detail() == renderer.PixelScale();
+    if (paint.asOnePicture && found.hasOutlined && pixelSize < LargestPixelSize &&
+        (wholeLine || nearRest)) {
         renderer.SetSource("outlined letters");
         if (DrawLetterRun(text, topLeft, paint, {.outline = outline}, pixelSize, true))
             return;

@@ -753,17 +753,18 @@ TEST_F(Drawing, AnOutlinedNumberIsOneQuadOnceMadeAndKeepsItWhileItFades)
     EXPECT_EQ(renderer.Triangles(), 2 * (1 + 1 + 1));
 }
 
-TEST_F(Drawing, AnOutlinedNumberScaledBetweenSizesIsOnePictureOnceMade)
+TEST_F(Drawing, AnOutlinedNumberScaledALittleIsOnePictureOnceMade)
 {
     const Color page = Color::Hex(0x406080);
-    // Under a camera's slight zoom, in a critical number's slam, and turned a little.
+    // Under a camera's slight zoom, at the end of a critical number's slam, and turned a little:
+    // each read from the letters' size at rest.
     struct Case {
         const char* name;
         Affine transform;
     };
     const Case cases[] = {
         {"zoomed", Affine::From({13.2f, -7.7f}, 0, {1.07f, 1.07f})},
-        {"slammed", Affine::From({-90.4f, -160.3f}, 0, {1.3f, 1.3f})},
+        {"slammed", Affine::From({-20.4f, -40.3f}, 0, {1.12f, 1.12f})},
         {"turned", Affine::From({30.1f, -20.6f}, 0.05f, {1.1f, 1.1f})},
     };
     Renderer& renderer = display.GetRenderer();
