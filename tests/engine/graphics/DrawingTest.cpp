@@ -757,15 +757,18 @@ TEST_F(Drawing, AnOutlinedNumberScaledALittleIsOnePictureOnceMade)
 {
     const Color page = Color::Hex(0x406080);
     // Under a camera's slight zoom, at the end of a critical number's slam, and turned a little:
-    // each read from the letters' size at rest.
+    // each read from the letters' size at rest. Early in a slam the letters are made larger, and a
+    // picture of the line at each such size would crowd the atlas: those keep their letters.
     struct Case {
         const char* name;
         Affine transform;
+        bool isWhole;
     };
     const Case cases[] = {
-        {"zoomed", Affine::From({13.2f, -7.7f}, 0, {1.07f, 1.07f})},
-        {"slammed", Affine::From({-20.4f, -40.3f}, 0, {1.12f, 1.12f})},
-        {"turned", Affine::From({30.1f, -20.6f}, 0.05f, {1.1f, 1.1f})},
+        {"zoomed", Affine::From({13.2f, -7.7f}, 0, {1.07f, 1.07f}), true},
+        {"slammed", Affine::From({-20.4f, -40.3f}, 0, {1.12f, 1.12f}), true},
+        {"turned", Affine::From({30.1f, -20.6f}, 0.05f, {1.1f, 1.1f}), true},
+        {"early in a slam", Affine::From({-20.2f, -40.5f}, 0, {1.4f, 1.4f}), false},
     };
     Renderer& renderer = display.GetRenderer();
     for (const Case& one : cases) {
@@ -794,6 +797,11 @@ TEST_F(Drawing, AnOutlinedNumberScaledALittleIsOnePictureOnceMade)
         for (const auto& [source, triangles] : renderer.TrianglesBySource())
             laid[std::string(source)] += triangles;
         renderer.CountSources(false);
+        if (!one.isWhole) {
+            EXPECT_EQ(laid["outlined letters"], 0);
+            EXPECT_EQ(laid["letters' outlines"], 2 * (5 + 3));
+            continue;
+        }
         // Each number one layer, its outline under its letters, in every frame once it is made.
         EXPECT_GE(laid["outlined letters"], 2 * 2);
         EXPECT_EQ(laid["letters' outlines"], 0);
