@@ -61,6 +61,30 @@ SDL_Rect ToPixels(const Rect& area)
 /// over all the same, which shows the same picture for a little more filling.
 constexpr std::size_t MostFieldParts = 128;
 
+/// What is left of `parts` once `hole` is taken out: the parts that miss it, and the rest of each
+/// that it overlaps, above and below it across the part, then beside it.
+void Remove(std::vector<SDL_Rect>& parts, const SDL_Rect& hole, std::vector<SDL_Rect>& left)
+{
+    left.clear();
+    for (const SDL_Rect& part : parts) {
+        const int top = std::max(part.y, hole.y),
+                  bottom = std::min(part.y + part.h, hole.y + hole.h);
+        const int from = std::max(part.x, hole.x), to = std::min(part.x + part.w, hole.x + hole.w);
+        if (bottom <= top || to <= from) {
+            left.push_back(part);
+            continue;
+        }
+        if (top > part.y)
+            left.push_back({part.x, part.y, part.w, top - part.y});
+        if (bottom < part.y + part.h)
+            left.push_back({part.x, bottom, part.w, part.y + part.h - bottom});
+        if (from > part.x)
+            left.push_back({part.x, top, from - part.x, bottom - top});
+        if (to < part.x + part.w)
+            left.push_back({to, top, part.x + part.w - to, bottom - top});
+    }
+}
+
 /// What is left of `shown` once the texels that lie wholly inside any of `hidden`, given in
 /// canvas units at `scale` texels to a unit, are taken out: a few upright rectangles.
 std::vector<SDL_Rect> ShownParts(SDL_Rect shown, std::span<const Rect> hidden, float scale)
@@ -74,28 +98,19 @@ std::vector<SDL_Rect> ShownParts(SDL_Rect shown, std::span<const Rect> hidden, f
         const int y1 = static_cast<int>(std::floor(area.Bottom() * scale));
         if (x1 <= x0 || y1 <= y0)
             continue;
-        left.clear();
-        for (const SDL_Rect& part : parts) {
-            const int top = std::max(part.y, y0), bottom = std::min(part.y + part.h, y1);
-            const int from = std::max(part.x, x0), to = std::min(part.x + part.w, x1);
-            if (bottom <= top || to <= from) {
-                left.push_back(part);
-                continue;
-            }
-            // Above and below the hidden area across the part, then beside it.
-            if (top > part.y)
-                left.push_back({part.x, part.y, part.w, top - part.y});
-            if (bottom < part.y + part.h)
-                left.push_back({part.x, bottom, part.w, part.y + part.h - bottom});
-            if (from > part.x)
-                left.push_back({part.x, top, from - part.x, bottom - top});
-            if (to < part.x + part.w)
-                left.push_back({to, top, part.x + part.w - to, bottom - top});
-        }
+        Remove(parts, {x0, y0, x1 - x0, y1 - y0}, left);
         if (left.size() <= MostFieldParts)
             std::swap(parts, left);
     }
     return parts;
+}
+
+/// The pixels whose centres lie inside `area`, which a triangle over it fills.
+SDL_Rect FilledPixels(const SDL_FRect& area)
+{
+    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    const int x = first(area.x), y = first(area.y);
+    return {x, y, first(area.x + area.w) - x, first(area.y + area.h) - y};
 }
 
 } // namespace
@@ -132,10 +147,12 @@ void Renderer::BeginFrame(bool rehearsing)
     pixelsCovered = 0;
     pixelsBlended = 0;
     pixelsSmoothed = 0;
+    pixelsPaged = 0;
     batchPixels = 0;
     missingUnits = 0;
     withheldTexts = 0;
     isRehearsal = rehearsing;
+    isWindowUncleared = false;
     // The pictures wanted by the last frame are drawn from what it drew with, before the images
     // let go of an atlas that it outgrew or place new art in cells that it emptied.
     panels->BeginFrame(isRehearsal);
@@ -151,11 +168,24 @@ void Renderer::BeginFrame(bool rehearsing)
     if (isRehearsal)
         return;
 
-    SDL_RenderSetViewport(device.get(), nullptr);
+    // The window is cleared with the first art handed over for it, in the same pass of the
+    // driver as what covers it: the driver skips clearing a tile that opaque art covers wholly.
+    isWindowUncleared = true;
     SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_RenderSetViewport(device.get(), &canvas);
+}
+
+void Renderer::ClearWindow()
+{
+    isWindowUncleared = false;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(device.get(), &viewport);
+    SDL_RenderSetViewport(device.get(), nullptr);
     SetColor(device.get(), IsFramed() ? FrameColor : PageColor);
     SDL_RenderClear(device.get());
-    CoverCanvas();
+    pixelsPaged += static_cast<double>(windowSize.x) * static_cast<double>(windowSize.y);
+    FrameCanvas();
+    SDL_RenderSetViewport(device.get(), &viewport);
 }
 
 void Renderer::SetArea(const Rect& pixels)
@@ -171,17 +201,23 @@ bool Renderer::IsFramed() const
         static_cast<float>(canvas.h) < windowSize.y;
 }
 
+void Renderer::FrameCanvas()
+{
+    if (!IsFramed())
+        return;
+    const SDL_Rect canvas = ToPixels(canvasArea);
+    const SDL_Rect edge{canvas.x - FrameEdgeWidth, canvas.y - FrameEdgeWidth,
+        canvas.w + 2 * FrameEdgeWidth, canvas.h + 2 * FrameEdgeWidth};
+    SetColor(device.get(), FrameEdgeColor);
+    SDL_RenderFillRect(device.get(), &edge);
+    SetColor(device.get(), PageColor);
+    SDL_RenderFillRect(device.get(), &canvas);
+}
+
 void Renderer::CoverCanvas()
 {
     const SDL_Rect canvas = ToPixels(canvasArea);
-    if (IsFramed()) {
-        const SDL_Rect edge{canvas.x - FrameEdgeWidth, canvas.y - FrameEdgeWidth,
-            canvas.w + 2 * FrameEdgeWidth, canvas.h + 2 * FrameEdgeWidth};
-        SetColor(device.get(), FrameEdgeColor);
-        SDL_RenderFillRect(device.get(), &edge);
-        SetColor(device.get(), PageColor);
-        SDL_RenderFillRect(device.get(), &canvas);
-    }
+    FrameCanvas();
     SDL_RenderSetViewport(device.get(), &canvas);
     SetArea({0, 0, static_cast<float>(canvas.w), static_cast<float>(canvas.h)});
 }
@@ -201,6 +237,8 @@ void Renderer::EndSurround()
     if (isRehearsal || !IsFramed())
         return;
     Submit();
+    if (isWindowUncleared)
+        ClearWindow();
     SDL_RenderSetViewport(device.get(), nullptr);
     CoverCanvas();
 }
@@ -261,6 +299,14 @@ void Renderer::EndField(std::span<const Rect> hidden)
         ShownParts({0, 0, width, static_cast<int>(fieldBottom)}, hidden, scale);
     const float across = static_cast<float>(canvas.w) / static_cast<float>(width);
     const float down = static_cast<float>(canvas.h) / static_cast<float>(height);
+    // A window still to be cleared gets its page only where the field leaves it, after the field.
+    // Cleared before, the clearing would go to the driver apart from all that covers it, since the
+    // driver finishes what is queued for the window before reading the field's picture, and every
+    // pixel of the window would be filled twice.
+    const bool isPaged = isWindowUncleared && !IsFramed();
+    if (isWindowUncleared && !isPaged)
+        ClearWindow();
+    std::vector<SDL_Rect> page{{0, 0, canvas.w, canvas.h}}, left;
     SetSource("the field, enlarged");
     for (const SDL_Rect& part : parts) {
         const SDL_FRect onCanvas{static_cast<float>(part.x) * across,
@@ -269,15 +315,28 @@ void Renderer::EndField(std::span<const Rect> hidden)
         SDL_RenderCopyF(device.get(), field.get(), &part, &onCanvas);
         triangles += 2;
         pixelsCovered += static_cast<double>(onCanvas.w) * static_cast<double>(onCanvas.h);
+        if (isPaged) {
+            Remove(page, FilledPixels(onCanvas), left);
+            std::swap(page, left);
+        }
     }
     if (!parts.empty())
         ++drawCalls;
+    if (isPaged) {
+        isWindowUncleared = false;
+        SetColor(device.get(), PageColor);
+        SDL_RenderFillRects(device.get(), page.data(), static_cast<int>(page.size()));
+        for (const SDL_Rect& part : page)
+            pixelsPaged += static_cast<double>(part.w) * static_cast<double>(part.h);
+    }
 }
 
 void Renderer::EndFrame()
 {
     EndField();
     Submit();
+    if (isWindowUncleared)
+        ClearWindow();
     SetSource({});
     lastBySource = std::exchange(bySource, {});
     lastPixelsBySource = std::exchange(pixelsBySource, {});
@@ -458,6 +517,8 @@ void Renderer::Hand(Batch& batch)
             AddTo(smoothedBySource, name, pixels);
     }
     if (!isRehearsal) {
+        if (isWindowUncleared && !SDL_GetRenderTarget(device.get()))
+            ClearWindow();
         // The driver takes a texture's sampling at once rather than as the queued triangles are
         // drawn, so those queued with the other one are drawn first.
         if (batch.texture && current != scaleMode) {

@@ -92,6 +92,8 @@ public:
     double PixelsBlended() const { return pixelsBlended; }
     /// Those of them read from a texture smoothly, which costs the driver more than exactly.
     double PixelsSmoothed() const { return pixelsSmoothed; }
+    /// The window's pixels that the last frame cleared to its page, or to the frame round it.
+    double PixelsPaged() const { return pixelsPaged; }
 
     /// Names what the triangles added next are drawn for. The name must outlive the frame.
     void SetSource(std::string_view name);
@@ -181,6 +183,10 @@ private:
     bool IsFramed() const;
     /// Frames the canvas in a window of another shape, and draws in it from then on.
     void CoverCanvas();
+    /// The frame and the canvas's page, in a window of another shape.
+    void FrameCanvas();
+    /// Clears the window for this frame, keeping where drawing goes.
+    void ClearWindow();
 
     Window& window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device;
@@ -192,6 +198,8 @@ private:
     Rect canvasArea; ///< in the window's pixels
     Vec2 windowSize;
     bool isRehearsal = false;
+    /// Until this frame's first art for the window is handed over.
+    bool isWindowUncleared = false;
     int drawCalls = 0;
     int samplingChanges = 0;
     int triangles = 0;
@@ -199,6 +207,7 @@ private:
     double pixelsCovered = 0;
     double pixelsBlended = 0;
     double pixelsSmoothed = 0;
+    double pixelsPaged = 0;
     float missingUnits = 0; ///< of the canvas, squared
     /// The field's picture, and the window's scale while it is drawn into.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> field;

@@ -1152,6 +1152,57 @@ TEST_F(Drawing, TheEnlargedFieldIsNotLaidWhereItIsHidden)
         EXPECT_EQ(at(point), Green) << point.x << ", " << point.y;
 }
 
+TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
+{
+    Spawn(R"("Camera": {"size": 15})");
+    // Green over the whole canvas, and more.
+    Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Ground", "color": "#00ff00"})");
+    Camera& menu = World::SceneRoot().CreateChild().AddComponent<Camera>();
+    WorldView& view = WorldView::Current();
+    // Panels that hide the field, one of them between pixels of a window that is not twice the
+    // field's size.
+    const std::vector<Rect> panels{{100, 200, 300, 400}, {50.5f, 900.25f, 100.3f, 99.6f}};
+    for (const auto& [width, height] : {std::pair{1440, 2560}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Display large{{.width = width, .height = height, .offscreen = true}};
+        const float scale = static_cast<float>(width) / CanvasSize::Width;
+        const auto draw = [&](std::span<const Rect> hidden) {
+            return large.Capture([&](Painter& painter) { view.Draw(painter, hidden); });
+        };
+        view.CoverBelow(menu, CanvasSize::Height);
+        draw({});
+        large.WaitForArt();
+        // All of the window is the field's.
+        Bitmap shown = draw({});
+        EXPECT_EQ(large.GetRenderer().PixelsPaged(), 0);
+        EXPECT_EQ(shown.At(width / 2, height - 1) & White, Green);
+
+        // Hidden under the panels and cut under a menu, it leaves the page there, and nothing of
+        // the frames before.
+        view.CoverBelow(menu, 1000);
+        shown = draw(panels);
+        const double paged = large.GetRenderer().PixelsPaged();
+        const double window = static_cast<double>(width) * height;
+        // Below the menu's top, and the panels: 720 by 280 units and 300 by 400 and 100 by 100
+        // of the canvas's 720 by 1280.
+        EXPECT_NEAR(paged / window, (720.0 * 280 + 300.0 * 400 + 100.0 * 100) / (720 * 1280), 0.01);
+        std::size_t stale = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Vec2 canvas{
+                    (static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale};
+                const bool isHidden =
+                    canvas.y > 1001 || std::ranges::any_of(panels, [&](const Rect& panel) {
+                        return Rect{panel.x + 1, panel.y + 1, panel.w - 2, panel.h - 2}.Contains(
+                            canvas);
+                    });
+                stale += isHidden && (shown.At(x, y) & White) != Page;
+            }
+        EXPECT_EQ(stale, 0);
+    }
+}
+
 TEST_F(Drawing, AnEnlargedFieldUnderManySmallPanelsIsLaidInBoundedParts)
 {
     Spawn(R"("Camera": {"size": 15})");
