@@ -105,12 +105,15 @@ std::vector<SDL_Rect> ShownParts(SDL_Rect shown, std::span<const Rect> hidden, f
     return parts;
 }
 
-/// The pixels whose centres lie inside `area`, which a triangle over it fills.
+/// The pixels of the window whose centres lie inside `area`, which a triangle over it fills. A
+/// centre on an upright edge is filled from the right of it, and one on a level edge from above
+/// it: the window's rows are counted from its foot, so they take the driver's rule upside down.
 SDL_Rect FilledPixels(const SDL_FRect& area)
 {
-    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
-    const int x = first(area.x), y = first(area.y);
-    return {x, y, first(area.x + area.w) - x, first(area.y + area.h) - y};
+    const auto column = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+    const auto row = [](float edge) { return static_cast<int>(std::floor(edge + 0.5f)); };
+    const int x = column(area.x), y = row(area.y);
+    return {x, y, column(area.x + area.w) - x, row(area.y + area.h) - y};
 }
 
 } // namespace

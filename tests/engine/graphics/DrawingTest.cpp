@@ -1158,10 +1158,13 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
     // Green over the whole canvas, and more.
     Spawn(
         R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Ground", "color": "#00ff00"})");
+    // Red over it in the frames before, so that what is left of them shows.
+    Object& before = Spawn(
+        R"("SpriteRenderer": {"sprite": "Test/white", "size": 40, "layer": "Actors", "color": "#ff0000"})");
     Camera& menu = World::SceneRoot().CreateChild().AddComponent<Camera>();
     WorldView& view = WorldView::Current();
     // Panels that hide the field, one of them between pixels of a window that is not twice the
-    // field's size.
+    // field's size, with edges on the centres of its pixels.
     const std::vector<Rect> panels{{100, 200, 300, 400}, {50.5f, 900.25f, 100.3f, 99.6f}};
     for (const auto& [width, height] : {std::pair{1440, 2560}, {1080, 1920}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -1170,13 +1173,15 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
         const auto draw = [&](std::span<const Rect> hidden) {
             return large.Capture([&](Painter& painter) { view.Draw(painter, hidden); });
         };
+        before.SetActive(true);
         view.CoverBelow(menu, CanvasSize::Height);
         draw({});
         large.WaitForArt();
         // All of the window is the field's.
         Bitmap shown = draw({});
         EXPECT_EQ(large.GetRenderer().PixelsPaged(), 0);
-        EXPECT_EQ(shown.At(width / 2, height - 1) & White, Green);
+        EXPECT_EQ(shown.At(width / 2, height - 1) & White, Red);
+        before.SetActive(false);
 
         // Hidden under the panels and cut under a menu, it leaves the page there, and nothing of
         // the frames before.
@@ -1197,7 +1202,8 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
                         return Rect{panel.x + 1, panel.y + 1, panel.w - 2, panel.h - 2}.Contains(
                             canvas);
                     });
-                stale += isHidden && (shown.At(x, y) & White) != Page;
+                const std::uint32_t pixel = shown.At(x, y) & White;
+                stale += pixel == Red || (isHidden && pixel != Page);
             }
         EXPECT_EQ(stale, 0);
     }
