@@ -105,15 +105,38 @@ std::vector<SDL_Rect> ShownParts(SDL_Rect shown, std::span<const Rect> hidden, f
     return parts;
 }
 
-/// The pixels of the window whose centres lie inside `area`, which a triangle over it fills. A
-/// centre on an upright edge is filled from the right of it, and one on a level edge from above
-/// it: the window's rows are counted from its foot, so they take the driver's rule upside down.
-SDL_Rect FilledPixels(const SDL_FRect& area)
+/// What `parts`, lying in `whole`, leave of it.
+std::vector<SDL_Rect> Unshown(const SDL_Rect& whole, std::span<const SDL_Rect> parts)
 {
-    const auto column = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
-    const auto row = [](float edge) { return static_cast<int>(std::floor(edge + 0.5f)); };
-    const int x = column(area.x), y = row(area.y);
-    return {x, y, column(area.x + area.w) - x, row(area.y + area.h) - y};
+    std::vector<SDL_Rect> left{whole}, rest;
+    for (const SDL_Rect& part : parts) {
+        Remove(left, part, rest);
+        std::swap(left, rest);
+    }
+    return left;
+}
+
+/// The window's pixels that any of `texels` of the field's picture reaches, at `across` and `down`
+/// pixels to a texel. Where the enlarged field is not laid, they take the page; a pixel that they
+/// share with the field lies on the edge of a hidden area or of what is shown, which something
+/// opaque covers, so it does not matter which of the two the driver fills it from.
+std::vector<SDL_Rect> Widened(
+    std::span<const SDL_Rect> texels, float across, float down, const SDL_Rect& canvas)
+{
+    const auto pixel = [](int texel, float scale, bool isEnd, int most) {
+        const float at = static_cast<float>(texel) * scale;
+        return std::clamp(static_cast<int>(isEnd ? std::ceil(at) : std::floor(at)), 0, most);
+    };
+    std::vector<SDL_Rect> pixels;
+    for (const SDL_Rect& part : texels) {
+        const int x0 = pixel(part.x, across, false, canvas.w);
+        const int y0 = pixel(part.y, down, false, canvas.h);
+        const int x1 = pixel(part.x + part.w, across, true, canvas.w);
+        const int y1 = pixel(part.y + part.h, down, true, canvas.h);
+        if (x1 > x0 && y1 > y0)
+            pixels.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return pixels;
 }
 
 } // namespace
@@ -309,7 +332,6 @@ void Renderer::EndField(std::span<const Rect> hidden)
     const bool isPaged = isWindowUncleared && !IsFramed();
     if (isWindowUncleared && !isPaged)
         ClearWindow();
-    std::vector<SDL_Rect> page{{0, 0, canvas.w, canvas.h}}, left;
     SetSource("the field, enlarged");
     for (const SDL_Rect& part : parts) {
         const SDL_FRect onCanvas{static_cast<float>(part.x) * across,
@@ -318,14 +340,12 @@ void Renderer::EndField(std::span<const Rect> hidden)
         SDL_RenderCopyF(device.get(), field.get(), &part, &onCanvas);
         triangles += 2;
         pixelsCovered += static_cast<double>(onCanvas.w) * static_cast<double>(onCanvas.h);
-        if (isPaged) {
-            Remove(page, FilledPixels(onCanvas), left);
-            std::swap(page, left);
-        }
     }
     if (!parts.empty())
         ++drawCalls;
     if (isPaged) {
+        const std::vector<SDL_Rect> page =
+            Widened(Unshown({0, 0, width, height}, parts), across, down, canvas);
         isWindowUncleared = false;
         SetColor(device.get(), PageColor);
         SDL_RenderFillRects(device.get(), page.data(), static_cast<int>(page.size()));
