@@ -36,9 +36,10 @@ public:
     /// about what a draw call of its own costs the driver.
     static constexpr float LeastSavedPixels = 128 * 128;
     /// A picture's opaque parts are laid apart, unblended, only when they are at least this many
-    /// pixels: unblended they cost about a fifth less, which must pay for the draw call that
-    /// laying them apart takes.
-    static constexpr float LeastUnblendedPixels = 5 * LeastSavedPixels;
+    /// pixels, which must pay for the draw call that laying them apart takes. Unblended they cost
+    /// about a fifth less, and the driver skips whatever lies under them where they cover its
+    /// tiles wholly: the battle's ground and effects in a window that draws the field straight in.
+    static constexpr float LeastUnblendedPixels = LeastSavedPixels;
     /// The most that the pictures of panels hold at once, as a share of the canvas's pixels.
     static constexpr float MostCanvasShare = 0.5f;
     /// The pictures are laid in squares of this many pixels, leaving out those that show nothing

@@ -325,14 +325,15 @@ TEST_F(KeptPanelsTest, APicturesOpaquePartsAreLaidApartOnlyWhenTheySaveMoreThanA
     struct Case {
         const char* what;
         Rect opaque;
-        int calls; ///< more than the field's, once the panel is laid as its picture
+        int calls;  ///< more than the field's, once the panel is laid as its picture
+        int id = 0; ///< a panel of its own
     };
-    // Three layers over an opaque box: a small box's picture goes in one blended call, a large
-    // one's opaque part in a call of its own, unblended.
-    for (const Case& c : {Case{"small opaque part", {40, 40, 300, 300}, 1},
+    // Three layers over an opaque box: a small box's picture goes in one blended call; from about
+    // a call's worth of pixels, its opaque part goes in a call of its own, unblended.
+    for (const Case& c : {Case{"small opaque part", {40, 40, 200, 200}, 1},
+             Case{"opaque part of a few calls' worth", {40, 40, 400, 400}, 2},
              Case{"large opaque part", {20, 20, 640, 620}, 2}}) {
         SCOPED_TRACE(c.what);
-        int id = 0;
         Bitmap drawn, kept;
         for (int frame = 0; frame < 2 * KeptPanels::SteadyFrames + 1; ++frame) {
             const bool keeping = frame > 0;
@@ -340,7 +341,7 @@ TEST_F(KeptPanelsTest, APicturesOpaquePartsAreLaidApartOnlyWhenTheySaveMoreThanA
                 DrawField(painter);
                 if (keeping)
                     painter.BeginKeeping();
-                painter.BeginPanel(&id);
+                painter.BeginPanel(&c.id);
                 painter.DrawBox(c.opaque, {.color = Color(0.2f, 0.3f, 0.4f, 1)});
                 painter.DrawBox(c.opaque, {.color = Color(0.9f, 0.3f, 0.1f, 0.5f), .radius = 30});
                 painter.DrawBox(c.opaque, {.color = Color(0.1f, 0.8f, 0.1f, 0.5f), .radius = 60});
