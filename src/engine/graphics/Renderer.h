@@ -138,6 +138,9 @@ public:
     bool BeginField(float scale, float shownBottom = CanvasSize::Height);
     /// Nothing of the field is laid over the parts of the canvas in `hidden`, in canvas units,
     /// which something opaque drawn later covers wholly: enlarging it there would be thrown away.
+    /// In a window still to be cleared, the page is laid there after the field, and also over the
+    /// pixels that the edge of a hidden area or of `shownBottom` cuts: each must lie at least a
+    /// pixel inside what covers it, soft edges left out.
     void EndField(std::span<const Rect> hidden = {});
     /// Whether drawing goes into the field's picture.
     bool IsInField() const { return windowPixelScale > 0; }
