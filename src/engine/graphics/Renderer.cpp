@@ -117,9 +117,10 @@ std::vector<SDL_Rect> Unshown(const SDL_Rect& whole, std::span<const SDL_Rect> p
 }
 
 /// The window's pixels that any of `texels` of the field's picture reaches, at `across` and `down`
-/// pixels to a texel. Where the enlarged field is not laid, they take the page; a pixel that they
-/// share with the field lies on the edge of a hidden area or of what is shown, which something
-/// opaque covers, so it does not matter which of the two the driver fills it from.
+/// pixels to a texel, in rectangles that do not overlap. Where the enlarged field is not laid, they
+/// take the page; a pixel that they share with the field lies on the edge of a hidden area or of
+/// what is shown, which something opaque covers, so it does not matter which of the two the driver
+/// fills it from.
 std::vector<SDL_Rect> Widened(
     std::span<const SDL_Rect> texels, float across, float down, const SDL_Rect& canvas)
 {
@@ -127,14 +128,22 @@ std::vector<SDL_Rect> Widened(
         const float at = static_cast<float>(texel) * scale;
         return std::clamp(static_cast<int>(isEnd ? std::ceil(at) : std::floor(at)), 0, most);
     };
-    std::vector<SDL_Rect> pixels;
+    std::vector<SDL_Rect> pixels, piece, rest;
     for (const SDL_Rect& part : texels) {
         const int x0 = pixel(part.x, across, false, canvas.w);
         const int y0 = pixel(part.y, down, false, canvas.h);
         const int x1 = pixel(part.x + part.w, across, true, canvas.w);
         const int y1 = pixel(part.y + part.h, down, true, canvas.h);
-        if (x1 > x0 && y1 > y0)
-            pixels.push_back({x0, y0, x1 - x0, y1 - y0});
+        if (x1 <= x0 || y1 <= y0)
+            continue;
+        // Neighbours that meet between pixels both reach the row or column there, which is
+        // filled once.
+        piece.assign(1, {x0, y0, x1 - x0, y1 - y0});
+        for (const SDL_Rect& earlier : pixels) {
+            Remove(piece, earlier, rest);
+            std::swap(piece, rest);
+        }
+        pixels.insert(pixels.end(), piece.begin(), piece.end());
     }
     return pixels;
 }

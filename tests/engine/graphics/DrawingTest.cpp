@@ -1164,8 +1164,10 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
     Camera& menu = World::SceneRoot().CreateChild().AddComponent<Camera>();
     WorldView& view = WorldView::Current();
     // Panels that hide the field, one of them between pixels of a window that is not twice the
-    // field's size, with edges on the centres of its pixels.
-    const std::vector<Rect> panels{{100, 200, 300, 400}, {50.5f, 900.25f, 100.3f, 99.6f}};
+    // field's size, with edges on the centres of its pixels, and one over another's corner, so
+    // that the page's pieces meet between pixels.
+    const std::vector<Rect> panels{
+        {100, 200, 300, 400}, {50.5f, 900.25f, 100.3f, 99.6f}, {301.3f, 500.6f, 200, 200}};
     for (const auto& [width, height] : {std::pair{1440, 2560}, {1080, 1920}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Display large{{.width = width, .height = height, .offscreen = true}};
@@ -1189,10 +1191,12 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
         shown = draw(panels);
         const double paged = large.GetRenderer().PixelsPaged();
         const double window = static_cast<double>(width) * height;
-        // Below the menu's top, and the panels: 720 by 280 units and 300 by 400 and 100 by 100
-        // of the canvas's 720 by 1280.
-        EXPECT_NEAR(paged / window, (720.0 * 280 + 300.0 * 400 + 100.0 * 100) / (720 * 1280), 0.01);
-        std::size_t stale = 0;
+        // Below the menu's top, and the panels: 720 by 280 units and 300 by 400, 100 by 100 and
+        // 200 by 200 less the corner that two share, of the canvas's 720 by 1280.
+        EXPECT_NEAR(paged / window,
+            (720.0 * 280 + 300.0 * 400 + 100.0 * 100 + 200.0 * 200 - 99.0 * 99) / (720 * 1280),
+            0.01);
+        std::size_t stale = 0, page = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const Vec2 canvas{
@@ -1204,8 +1208,11 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
                     });
                 const std::uint32_t pixel = shown.At(x, y) & White;
                 stale += pixel == Red || (isHidden && pixel != Page);
+                page += pixel == Page;
             }
         EXPECT_EQ(stale, 0);
+        // Each of them is filled once, and counted once.
+        EXPECT_EQ(paged, static_cast<double>(page));
     }
 }
 
