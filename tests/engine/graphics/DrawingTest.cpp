@@ -1196,7 +1196,7 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
         EXPECT_NEAR(paged / window,
             (720.0 * 280 + 300.0 * 400 + 100.0 * 100 + 200.0 * 200 - 99.0 * 99) / (720 * 1280),
             0.01);
-        std::size_t stale = 0, page = 0;
+        std::size_t stale = 0, page = 0, beyond = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const Vec2 canvas{
@@ -1206,11 +1206,20 @@ TEST_F(Drawing, AWindowOverAnEnlargedFieldGetsItsPageOnlyWhereTheFieldIsNotLaid)
                         return Rect{panel.x + 1, panel.y + 1, panel.w - 2, panel.h - 2}.Contains(
                             canvas);
                     });
+                // The page reaches no further than the pixels that the edge of what hides the
+                // field cuts, which what covers it reaches past.
+                const Rect square{static_cast<float>(x) / scale, static_cast<float>(y) / scale,
+                    1 / scale, 1 / scale};
+                const bool isCut = square.Bottom() > 1000 ||
+                    std::ranges::any_of(
+                        panels, [&](const Rect& panel) { return panel.Overlaps(square); });
                 const std::uint32_t pixel = shown.At(x, y) & White;
                 stale += pixel == Red || (isHidden && pixel != Page);
+                beyond += pixel == Page && !isCut;
                 page += pixel == Page;
             }
         EXPECT_EQ(stale, 0);
+        EXPECT_EQ(beyond, 0);
         // Each of them is filled once, and counted once.
         EXPECT_EQ(paged, static_cast<double>(page));
     }
