@@ -11,6 +11,7 @@
 #include "engine/platform/XConnection.h"
 #include "screens/title/TitleManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -64,6 +65,22 @@ bool PicturePace::IsDue(bool hasInput)
     return quietFrames < Clock::FramesPerSecond || quietFrames % FramesBetweenPictures == 0;
 }
 
+PresentPace::Steady::time_point PresentPace::ShowAt(
+    Steady::time_point start, Steady::time_point ready)
+{
+    constexpr auto LongestWait = FramePeriod / 2;
+    const Steady::duration work = std::min(ready - start, LongestWait);
+    const Steady::duration pace = std::ranges::max(longestWork);
+    if (picturesInPart == PicturesInPart) {
+        picturesInPart = 0;
+        part = (part + 1) % Parts;
+        longestWork[part] = {};
+    }
+    ++picturesInPart;
+    longestWork[part] = std::max(longestWork[part], work);
+    return std::max(ready, start + pace);
+}
+
 void RunGameLoop(Application& game)
 {
     Window& window = game.GetDisplay().GetWindow();
@@ -78,11 +95,20 @@ void RunGameLoop(Application& game)
         [&] { SetIcon(window, game.Options().dataDir / "window-icon.art"); });
 
     Steady::time_point lastFrame = Steady::now();
+    Steady::time_point thisFrame = lastFrame;
     bool wasMinimised = false;
     PicturePace pace;
+    PresentPace presentPace;
+    Display& display = game.GetDisplay();
+    display.SetBeforeShowing(
+        [&] { std::this_thread::sleep_until(presentPace.ShowAt(thisFrame, Steady::now())); });
+    struct StopPacing {
+        Display& display;
+        ~StopPacing() { display.SetBeforeShowing({}); }
+    } stopPacing{display};
     while (true) {
         // A late frame is a longer frame, which the clock caps; none is made up for afterwards.
-        const Steady::time_point thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
+        thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
         std::this_thread::sleep_until(thisFrame);
 
         const WindowEvents events = window.Poll();

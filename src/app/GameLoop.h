@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 class Application;
@@ -13,6 +16,28 @@ public:
 
 private:
     std::int64_t quietFrames = 0;
+};
+
+/// Says when a drawn frame's picture is shown. Frames start on a steady pace, but a picture would
+/// reach the screen as soon as its frame's work is done, so a frame that works a few milliseconds
+/// longer than those round it, uploading a large picture or making a panel, would show late by as
+/// much, between two pictures on time. Each picture is shown as long after its frame's start as
+/// the longest work of the last ten seconds' pictures, up to half a frame; one whose work takes
+/// longer than that is shown once it is ready.
+class PresentPace {
+public:
+    using Steady = std::chrono::steady_clock;
+
+    /// For a frame that started at `start` and whose picture is ready at `ready`.
+    Steady::time_point ShowAt(Steady::time_point start, Steady::time_point ready);
+
+private:
+    static constexpr int PicturesInPart = 45;
+    static constexpr std::size_t Parts = 10;
+
+    std::array<Steady::duration, Parts> longestWork{}; ///< of each part's pictures
+    std::size_t part = 0;
+    int picturesInPart = 0;
 };
 
 /// Runs the game in its window at a steady frame rate, and quits it when the window is closed or
