@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -68,9 +69,13 @@ bool PicturePace::IsDue(bool hasInput)
 PresentPace::Steady::time_point PresentPace::ShowAt(
     Steady::time_point start, Steady::time_point ready)
 {
+    using namespace std::chrono_literals;
     constexpr auto LongestWait = FramePeriod / 2;
+    // The next frame starts late where this one ends past its period, and none is made up for.
+    constexpr auto Room = 1ms;
     const Steady::duration work = std::min(ready - start, LongestWait);
-    const Steady::duration pace = std::ranges::max(longestWork);
+    const Steady::duration pace =
+        std::min(std::ranges::max(longestWork), FramePeriod - Room - std::ranges::max(showing));
     if (picturesInPart == PicturesInPart) {
         picturesInPart = 0;
         part = (part + 1) % Parts;
@@ -78,7 +83,16 @@ PresentPace::Steady::time_point PresentPace::ShowAt(
     }
     ++picturesInPart;
     longestWork[part] = std::max(longestWork[part], work);
-    return std::max(ready, start + pace);
+    asked = std::max(ready, start + pace);
+    return *asked;
+}
+
+void PresentPace::Shown(Steady::time_point done)
+{
+    if (!asked)
+        return;
+    lastShowing = (lastShowing + 1) % showing.size();
+    showing[lastShowing] = done - *std::exchange(asked, std::nullopt);
 }
 
 void RunGameLoop(Application& game)
@@ -119,8 +133,10 @@ void RunGameLoop(Application& game)
         const bool isMinimised = window.IsMinimised();
         WorldView::Current().SetWatched(!isMinimised);
         game.Frame(Seconds(thisFrame - lastFrame).count());
-        if (pace.IsDue(!events.input.empty()) && !isMinimised)
+        if (pace.IsDue(!events.input.empty()) && !isMinimised) {
             game.Draw();
+            presentPace.Shown(Steady::now());
+        }
         if (isMinimised && !wasMinimised)
             SaveOnLeaving();
         wasMinimised = isMinimised;

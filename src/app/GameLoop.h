@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class Application;
 
@@ -22,14 +23,17 @@ private:
 /// reach the screen as soon as its frame's work is done, so a frame that works a few milliseconds
 /// longer than those round it, uploading a large picture or making a panel, would show late by as
 /// much, between two pictures on time. Each picture is shown as long after its frame's start as
-/// the longest work of the last ten seconds' pictures, up to half a frame; one whose work takes
-/// longer than that is shown once it is ready.
+/// the longest work of the last ten seconds' pictures, up to half a frame, and never so late that
+/// showing it, as long as the last second's pictures took to show, would end past the frame; one
+/// whose work takes longer than that is shown once it is ready.
 class PresentPace {
 public:
     using Steady = std::chrono::steady_clock;
 
     /// For a frame that started at `start` and whose picture is ready at `ready`.
     Steady::time_point ShowAt(Steady::time_point start, Steady::time_point ready);
+    /// The picture asked for last is shown, at `done`.
+    void Shown(Steady::time_point done);
 
 private:
     static constexpr int PicturesInPart = 45;
@@ -38,6 +42,9 @@ private:
     std::array<Steady::duration, Parts> longestWork{}; ///< of each part's pictures
     std::size_t part = 0;
     int picturesInPart = 0;
+    std::array<Steady::duration, PicturesInPart> showing{}; ///< the last second's pictures'
+    std::size_t lastShowing = 0;
+    std::optional<Steady::time_point> asked; ///< when the picture not yet shown was to be shown
 };
 
 /// Runs the game in its window at a steady frame rate, and quits it when the window is closed or

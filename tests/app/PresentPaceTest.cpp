@@ -78,3 +78,29 @@ TEST(PresentPace, APictureWaitsAtMostHalfAFrameAndNotOnceTenSecondsShowNoLongWor
     EXPECT_EQ(show(3ms), 3ms);
     EXPECT_EQ(show(2ms), 3ms);
 }
+
+TEST(PresentPace, APictureWaitsNoLaterThanLeavesTimeToShowItWithinItsFrame)
+{
+    // On a busy machine the driver takes longer to show a picture; one that waited its whole pace
+    // would end its frame late, and the next would start late.
+    struct Case {
+        Steady::duration showing;
+        Steady::duration waitsUntil; ///< after the frame's start, for 2 ms of work
+    };
+    for (const Case& test : {Case{4ms, Period / 2}, Case{15ms, Period - 1ms - 15ms},
+             Case{18ms, Period - 1ms - 18ms}, Case{25ms, 2ms}}) {
+        PresentPace pace;
+        Steady::time_point start{};
+        const auto show = [&](Steady::duration work, Steady::duration showing) {
+            start += Period;
+            const Steady::time_point shown = pace.ShowAt(start, start + work);
+            pace.Shown(shown + showing);
+            return shown - start;
+        };
+        show(15ms, 4ms);
+        for (int frame = 0; frame < Clock::FramesPerSecond; ++frame)
+            show(2ms, test.showing);
+        EXPECT_EQ(show(2ms, test.showing), test.waitsUntil)
+            << std::chrono::duration<double, std::milli>(test.showing).count() << " ms to show";
+    }
+}
