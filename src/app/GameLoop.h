@@ -25,7 +25,9 @@ private:
 /// much, between two pictures on time. Each picture is shown as long after its frame's start as
 /// the longest work of the last ten seconds' pictures, up to half a frame, and never so late that
 /// showing it, as long as the last second's pictures took to show, would end past the frame; one
-/// whose work takes longer than that is shown once it is ready.
+/// whose work takes longer than that is shown once it is ready. The seconds are counted in
+/// pictures, one a frame: on a calm screen, which shows one frame in three, they last three times
+/// as long.
 class PresentPace {
 public:
     using Steady = std::chrono::steady_clock;
