@@ -11,8 +11,10 @@
 #include "engine/platform/XConnection.h"
 #include "screens/title/TitleManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -64,6 +66,35 @@ bool PicturePace::IsDue(bool hasInput)
     return quietFrames < Clock::FramesPerSecond || quietFrames % FramesBetweenPictures == 0;
 }
 
+PresentPace::Steady::time_point PresentPace::ShowAt(
+    Steady::time_point start, Steady::time_point ready)
+{
+    using namespace std::chrono_literals;
+    constexpr auto LongestWait = FramePeriod / 2;
+    // The next frame starts late where this one ends past its period, and none is made up for.
+    constexpr auto Room = 1ms;
+    const Steady::duration work = std::min(ready - start, LongestWait);
+    const Steady::duration pace =
+        std::min(std::ranges::max(longestWork), FramePeriod - Room - std::ranges::max(showing));
+    if (picturesInPart == PicturesInPart) {
+        picturesInPart = 0;
+        part = (part + 1) % Parts;
+        longestWork[part] = {};
+    }
+    ++picturesInPart;
+    longestWork[part] = std::max(longestWork[part], work);
+    asked = std::max(ready, start + pace);
+    return *asked;
+}
+
+void PresentPace::Shown(Steady::time_point done)
+{
+    if (!asked)
+        return;
+    lastShowing = (lastShowing + 1) % showing.size();
+    showing[lastShowing] = done - *std::exchange(asked, std::nullopt);
+}
+
 void RunGameLoop(Application& game)
 {
     Window& window = game.GetDisplay().GetWindow();
@@ -78,11 +109,20 @@ void RunGameLoop(Application& game)
         [&] { SetIcon(window, game.Options().dataDir / "window-icon.art"); });
 
     Steady::time_point lastFrame = Steady::now();
+    Steady::time_point thisFrame = lastFrame;
     bool wasMinimised = false;
     PicturePace pace;
+    PresentPace presentPace;
+    Display& display = game.GetDisplay();
+    display.SetBeforeShowing(
+        [&] { std::this_thread::sleep_until(presentPace.ShowAt(thisFrame, Steady::now())); });
+    struct StopPacing {
+        Display& display;
+        ~StopPacing() { display.SetBeforeShowing({}); }
+    } stopPacing{display};
     while (true) {
         // A late frame is a longer frame, which the clock caps; none is made up for afterwards.
-        const Steady::time_point thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
+        thisFrame = std::max(lastFrame + FramePeriod, Steady::now());
         std::this_thread::sleep_until(thisFrame);
 
         const WindowEvents events = window.Poll();
@@ -93,8 +133,10 @@ void RunGameLoop(Application& game)
         const bool isMinimised = window.IsMinimised();
         WorldView::Current().SetWatched(!isMinimised);
         game.Frame(Seconds(thisFrame - lastFrame).count());
-        if (pace.IsDue(!events.input.empty()) && !isMinimised)
+        if (pace.IsDue(!events.input.empty()) && !isMinimised) {
             game.Draw();
+            presentPace.Shown(Steady::now());
+        }
         if (isMinimised && !wasMinimised)
             SaveOnLeaving();
         wasMinimised = isMinimised;

@@ -83,6 +83,10 @@ void Display::Paint(const Scene& scene, bool isRehearsal)
 
 void Display::Present()
 {
+    if (beforeShowing) {
+        renderer.HandOver();
+        beforeShowing();
+    }
     renderer.Present();
     ++framesShown;
 }

@@ -33,6 +33,9 @@ public:
     /// Goes through the frame to ask for its art, and draws nothing.
     void Rehearse(const Scene& scene);
     void Present();
+    /// Called once a picture's triangles are handed over and just before it is shown, which may
+    /// wait there for its moment.
+    void SetBeforeShowing(std::function<void()> wait) { beforeShowing = std::move(wait); }
     /// Waits for the art that painting has asked for. False when it asked for none.
     bool WaitForArt();
 
@@ -50,6 +53,7 @@ private:
 
     Window window;
     Renderer renderer;
+    std::function<void()> beforeShowing;
     std::int64_t framesShown = 0;
     int framesWithHole = 0; ///< in a row
 };

@@ -376,6 +376,11 @@ void Renderer::EndFrame()
     lastSmoothedBySource = std::exchange(smoothedBySource, {});
 }
 
+void Renderer::HandOver()
+{
+    SDL_RenderFlush(device.get());
+}
+
 void Renderer::Present()
 {
     // Presenting offscreen waits for nothing, so the driver would queue frames without end.

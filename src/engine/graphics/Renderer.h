@@ -70,6 +70,8 @@ public:
     /// only rehearsed asks for its art and hands nothing to the driver.
     void BeginFrame(bool isRehearsal = false);
     void EndFrame();
+    /// Hands the driver what the frame queued, short of showing it.
+    void HandOver();
     void Present();
     /// What was drawn, between `EndFrame` and `Present`.
     Bitmap ReadPixels();

@@ -428,6 +428,24 @@ TEST_F(Drawing, AFrameIsHeldBackForALargePictureButNotForACornerOfOne)
     EXPECT_TRUE(isShown(Sprite("Test/slow"), {-560, -560, 600, 600}, {.grey = true}));
 }
 
+TEST_F(Drawing, OnlyAPictureAboutToBeShownWaitsForItsMoment)
+{
+    std::vector<std::int64_t> shownBefore;
+    display.SetBeforeShowing([&] { shownBefore.push_back(display.FramesShown()); });
+    const auto show = [&](const Rect& area) {
+        display.Show([&](Painter& painter) { painter.DrawSprite(Sprite("Test/slow"), area); });
+    };
+    show({0, 0, 600, 600});
+    EXPECT_TRUE(shownBefore.empty()) << "a frame held back for its art is not shown";
+    display.WaitForArt();
+    show({0, 0, 600, 600});
+    show({-560, -560, 600, 600});
+    EXPECT_EQ(shownBefore, (std::vector<std::int64_t>{0, 1}));
+    display.SetBeforeShowing({});
+    show({0, 0, 600, 600});
+    EXPECT_EQ(shownBefore.size(), 2U);
+}
+
 TEST_F(Drawing, AFrameWhoseArtIsMadeInAMomentIsShownWithItAtOnce)
 {
     const auto isShown = [&](const Sprite& sprite, const SpriteStyle& style) {
