@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-AtlasPacker::AtlasPacker(int textureSize, int largestWidth, int largestHeight)
+AtlasPacker::AtlasPacker(int firstWidth, int firstHeight, int largestWidth, int largestHeight)
     : largestWidth(largestWidth), largestHeight(largestHeight)
 {
-    AddCells(std::min(textureSize, largestWidth), std::min(textureSize, largestHeight));
+    AddCells(std::min(firstWidth, largestWidth), std::min(firstHeight, largestHeight));
 }
 
 void AtlasPacker::AddCells(int width, int height)

@@ -34,7 +34,12 @@ public:
     {
     }
     /// Starts square, `textureSize` on a side, and grows to `largestWidth` by `largestHeight`.
-    AtlasPacker(int textureSize, int largestWidth, int largestHeight);
+    AtlasPacker(int textureSize, int largestWidth, int largestHeight)
+        : AtlasPacker(textureSize, textureSize, largestWidth, largestHeight)
+    {
+    }
+    /// Starts at `firstWidth` by `firstHeight`, and grows to `largestWidth` by `largestHeight`.
+    AtlasPacker(int firstWidth, int firstHeight, int largestWidth, int largestHeight);
 
     /// None when the picture is larger than a block, when no cells are free of use around `frame`,
     /// or when a block would find room only in a larger texture while it is at its first size.

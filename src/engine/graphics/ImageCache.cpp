@@ -15,8 +15,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The atlas starts small, for a title needs little, and grows as the art needs room.
-constexpr int FirstAtlasSize = 1024;
+/// The atlas starts small, for a title needs little, and grows as the art needs room: two cells,
+/// for the title's letters and boxes and for its picture of less than a cell, while a picture
+/// larger than a cell has a texture of its own of its own size until the atlas grows.
+constexpr int FirstAtlasWidth = 1024;
+constexpr int FirstAtlasHeight = 512;
 constexpr std::size_t OwnTextureBudget = 64 << 20;
 /// A picture with a texture of its own lets it go once it has not been shown for this many frames,
 /// looked at this often: most are effects at their largest, or art that found the atlas full at a
@@ -117,7 +120,8 @@ std::uint32_t ImageCache::TextureFormatFor(const SDL_RendererInfo& info)
 
 ImageCache::ImageCache(SDL_Renderer* renderer, int largestWidth, int largestHeight)
     : renderer(renderer), textureFormat(TextureFormatOf(renderer)),
-      packer(FirstAtlasSize, LargestAtlasFor(renderer, largestWidth, largestHeight).first,
+      packer(FirstAtlasWidth, FirstAtlasHeight,
+          LargestAtlasFor(renderer, largestWidth, largestHeight).first,
           LargestAtlasFor(renderer, largestWidth, largestHeight).second)
 {
     atlas = MakeTexture(packer.TextureWidth(), packer.TextureHeight(), SDL_TEXTUREACCESS_TARGET);

@@ -8,12 +8,16 @@
 TEST(AtlasPacker, NeverOverlapsWhatIsStillThere)
 {
     struct Sizes {
-        int first, width, height;
+        int firstWidth, firstHeight, width, height;
     };
-    for (const auto& [first, width, height] :
-        {Sizes{1024, 1024, 1024}, Sizes{512, 2048, 2048}, Sizes{512, 2048, 1024}}) {
-        SCOPED_TRACE(testing::Message() << first << " to " << width << "x" << height);
-        AtlasPacker packer(first, width, height);
+    for (const auto& [firstWidth, firstHeight, width, height] :
+        {Sizes{1024, 1024, 1024, 1024}, Sizes{512, 512, 2048, 2048}, Sizes{512, 512, 2048, 1024},
+            Sizes{1024, 512, 4096, 4096}}) {
+        SCOPED_TRACE(testing::Message()
+            << firstWidth << "x" << firstHeight << " to " << width << "x" << height);
+        AtlasPacker packer(firstWidth, firstHeight, width, height);
+        EXPECT_EQ((std::pair{packer.TextureWidth(), packer.TextureHeight()}),
+            (std::pair{firstWidth, firstHeight}));
         Random random;
         std::vector<std::pair<int, Rect>> placed;
         int blocks = 0;

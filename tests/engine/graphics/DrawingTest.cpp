@@ -139,12 +139,13 @@ TEST_F(Drawing, TheAtlasStartsSmallAndGrowsKeepingWhatItHas)
     const auto drawFrames = [&](bool grey) {
         Draw([&](Painter& painter) {
             // At half the canvas's size, each of these takes a cell of the atlas to itself.
-            for (const float side : {840, 700, 600})
+            for (const float side : {840, 700})
                 painter.DrawSprite(frame, {0, 0, side, side}, {.grey = grey});
         });
     };
+    // Two cells: the title's letters and boxes take one, its picture of less than a cell the other.
     const int first = display.AtlasPixels();
-    EXPECT_LE(first, 1024 * 1024);
+    EXPECT_LE(first, 1024 * 512);
     drawFrames(false);
     EXPECT_EQ(display.AtlasPixels(), first);
     drawFrames(true);
