@@ -60,6 +60,10 @@ public:
 
     /// `local` applies before the transforms pushed earlier.
     void PushTransform(const Affine& local);
+    /// As `PushTransform`, then moved by less than half a pixel where nothing is turned, so that
+    /// the origin falls on a pixel: for a view that slides and shakes, whose art made to fall on
+    /// whole pixels is then still read texel for pixel while it moves.
+    void PushTransformOnPixels(const Affine& local);
     void PopTransform();
     /// Multiplies the opacity of everything drawn until the matching pop.
     void PushAlpha(float alpha);
