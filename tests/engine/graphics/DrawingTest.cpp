@@ -1421,6 +1421,7 @@ TEST_F(Drawing, AShakenViewKeepsTheFieldOnWholePixels)
     const Case cases[] = {
         {"at rest", {}, 0},
         {"a third of a pixel off", {0.0125f, -0.0125f}, 0},
+        {"a third of a pixel the other way", {-0.0125f, 0.0125f}, 0},
         {"two thirds of a pixel off", {-0.025f, 0.025f}, 1},
     };
     for (const Case& it : cases) {
@@ -1433,6 +1434,22 @@ TEST_F(Drawing, AShakenViewKeepsTheFieldOnWholePixels)
         EXPECT_NE(picture.At(left - 1, top) & White, White) << it.name;
         EXPECT_NE(picture.At(left, top - 1) & White, White) << it.name;
     }
+
+    // A turned view is left where it is: moving it would only smear it differently.
+    const Sprite white("Test/white");
+    const auto turned = [&](void (Painter::*push)(const Affine&)) {
+        Draw([&](Painter& painter) {
+            (painter.*push)(Affine::From({300.3f, 500.6f}, 20, {1, 1}));
+            painter.DrawSprite(white, {-100, -100, 200, 200});
+            painter.PopTransform();
+        });
+        return picture;
+    };
+    turned(&Painter::PushTransform);
+    display.WaitForArt();
+    const Bitmap asPushed = turned(&Painter::PushTransform);
+    EXPECT_EQ(At({300, 500}), White);
+    EXPECT_EQ(MostApart(turned(&Painter::PushTransformOnPixels), asPushed), 0);
 }
 
 TEST_F(Drawing, ArtReadSmoothlyStaysSmoothWhenExactShapesFollowIt)
