@@ -47,6 +47,14 @@ void Painter::PushTransform(const Affine& local)
     transforms.push_back(transforms.back() * local);
 }
 
+void Painter::PushTransformOnPixels(const Affine& local)
+{
+    Affine combined = transforms.back() * local;
+    if (combined.xAxis.y == 0 && combined.yAxis.x == 0)
+        combined.origin = {std::round(combined.origin.x), std::round(combined.origin.y)};
+    transforms.push_back(combined);
+}
+
 void Painter::PopTransform()
 {
     transforms.pop_back();

@@ -60,6 +60,12 @@ public:
 
     /// `local` applies before the transforms pushed earlier.
     void PushTransform(const Affine& local);
+    /// As `PushTransform`, then moved by at most half a pixel where nothing is turned, so that
+    /// the origin falls on a whole pixel of what is drawn into (the field's picture while it is
+    /// enlarged): for a view that slides and shakes, whose art made to fall on whole pixels is
+    /// then still read texel for pixel while it moves. What is placed from the view unmoved,
+    /// such as the interface's marks over the world, stays within that half pixel of it.
+    void PushTransformOnPixels(const Affine& local);
     void PopTransform();
     /// Multiplies the opacity of everything drawn until the matching pop.
     void PushAlpha(float alpha);

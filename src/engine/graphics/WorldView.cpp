@@ -92,7 +92,8 @@ void WorldView::Draw(Painter& painter, std::span<const Rect> hidden)
     });
 
     painter.BeginField(LargestFieldScale, ShownBottom());
-    painter.PushTransform(Camera::View() * Drawable::ToPainter().Inverse());
+    // A shake or a slide would leave the whole field between pixels, read smoothly at a cost.
+    painter.PushTransformOnPixels(Camera::View() * Drawable::ToPainter().Inverse());
     for (const Item& item : items)
         item.drawable->Draw(painter, item.placement);
     painter.PopTransform();

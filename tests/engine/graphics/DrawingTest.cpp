@@ -1404,6 +1404,54 @@ TEST_F(Drawing, ArtLaidTexelForPixelAndPlainShapesAreReadExactlyTheRestSmoothly)
     }
 }
 
+TEST_F(Drawing, AShakenViewKeepsTheFieldOnWholePixels)
+{
+    // At 320/12 pixels a unit, a square of 12 units is 320 pixels: the white square of 40 units is
+    // made at 8 pixels a unit, and laid texel for pixel round the origin.
+    Object& eye = Spawn(R"("Camera": {"size": 12})");
+    Spawn(R"("SpriteRenderer": {"sprite": "Test/white", "size": 12, "layer": "Ground"})");
+    const Renderer& renderer = display.GetRenderer();
+    DrawWorld();
+    display.WaitForArt();
+    struct Case {
+        const char* name;
+        Vec2 offset; ///< in units
+        int shift;   ///< in pixels, right and down
+    };
+    const Case cases[] = {
+        {"at rest", {}, 0},
+        {"a third of a pixel off", {0.0125f, -0.0125f}, 0},
+        {"a third of a pixel the other way", {-0.0125f, 0.0125f}, 0},
+        {"two thirds of a pixel off", {-0.025f, 0.025f}, 1},
+    };
+    for (const Case& it : cases) {
+        eye.GetComponent<Camera>()->offset = it.offset;
+        DrawWorld();
+        EXPECT_EQ(renderer.PixelsSmoothed(), 0) << it.name;
+        // The square's edges are whole: its first column and row are white, the ones before not.
+        const int left = 180 - 160 + it.shift, top = 320 - 160 + it.shift;
+        EXPECT_EQ(picture.At(left, top) & White, White) << it.name;
+        EXPECT_NE(picture.At(left - 1, top) & White, White) << it.name;
+        EXPECT_NE(picture.At(left, top - 1) & White, White) << it.name;
+    }
+
+    // A turned view is left where it is: moving it would only smear it differently.
+    const Sprite white("Test/white");
+    const auto turned = [&](void (Painter::*push)(const Affine&)) {
+        Draw([&](Painter& painter) {
+            (painter.*push)(Affine::From({300.3f, 500.6f}, 20, {1, 1}));
+            painter.DrawSprite(white, {-100, -100, 200, 200});
+            painter.PopTransform();
+        });
+        return picture;
+    };
+    turned(&Painter::PushTransform);
+    display.WaitForArt();
+    const Bitmap asPushed = turned(&Painter::PushTransform);
+    EXPECT_EQ(At({300, 500}), White);
+    EXPECT_EQ(MostApart(turned(&Painter::PushTransformOnPixels), asPushed), 0);
+}
+
 TEST_F(Drawing, ArtReadSmoothlyStaysSmoothWhenExactShapesFollowIt)
 {
     // Half a pixel off, the frame is read smoothly; the rectangle after it is read exactly from
