@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -136,6 +138,10 @@ Window::Window(const WindowOptions& options)
     // Nothing is drawn with depth, and a depth buffer in the window costs the software driver
     // time at every pixel that it fills, whether or not it is tested.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Read by the software driver as it opens, unless the player has set it.
+    const auto threads = SoftwareRasterThreads(size.x * size.y, SDL_GetCPUCount());
+    if (threads && !options.offscreen)
+        setenv("LP_NUM_THREADS", std::to_string(*threads).c_str(), 0);
     handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         size.x, size.y, flags | SDL_WINDOW_OPENGL);
     if (!handle) {
@@ -179,6 +185,17 @@ void Window::Hide()
 bool Window::IsMinimised() const
 {
     return (SDL_GetWindowFlags(handle) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+std::optional<int> Window::SoftwareRasterThreads(int pixels, int cores)
+{
+    // Each of the driver's threads costs it time at every frame, even with no pixels to fill: the
+    // battle in a window of 720x1280 takes a few per cent less processor with eight than with
+    // fifteen, its frames as soon. Four let its frames come late on a busy machine, and a larger
+    // window keeps the driver's count. A thread for each 128 Ki pixels, and two at least.
+    constexpr int PixelsForEachThread = 128 * 1024;
+    const int wanted = std::max(2, (pixels + PixelsForEachThread - 1) / PixelsForEachThread);
+    return wanted < cores ? std::optional(wanted) : std::nullopt;
 }
 
 std::pair<int, int> Window::OpeningSize(int width, int height, int desktopWidth, int desktopHeight)

@@ -53,6 +53,9 @@ public:
     /// shape, shrunk until it keeps a margin within the desktop's height and width.
     static std::pair<int, int> OpeningSize(
         int width, int height, int desktopWidth, int desktopHeight);
+    /// The rasterising threads to ask the software graphics driver for, for a window of `pixels`
+    /// on `cores` cores; none where its own count, one a core, is no more.
+    static std::optional<int> SoftwareRasterThreads(int pixels, int cores);
     /// The open window that a player can see, if there is one.
     static const Window* Visible();
     /// Where the canvas lies, in the window's own coordinates.

@@ -12,6 +12,26 @@ WindowOptions Offscreen()
     return {.width = 360, .height = 640, .offscreen = true};
 }
 
+TEST(WindowTest, TheSoftwareDriverIsAskedForAThreadForEach128KiPixelsBelowOneACore)
+{
+    struct Case {
+        int pixels, cores;
+        std::optional<int> threads;
+    };
+    const Case cases[] = {
+        {720 * 1280, 15, 8},
+        {684 * 1216, 15, 7},
+        {128 * 1024, 15, 2},
+        {0, 15, 2},
+        {720 * 1280, 8, std::nullopt},
+        {720 * 1280, 2, std::nullopt},
+        {1440 * 2560, 15, std::nullopt},
+    };
+    for (const Case& it : cases)
+        EXPECT_EQ(Window::SoftwareRasterThreads(it.pixels, it.cores), it.threads)
+            << it.pixels << " pixels on " << it.cores << " cores";
+}
+
 TEST(WindowTest, WorkBeforeOpeningRunsOnceTheVideoHasStarted)
 {
     WindowOptions options = Offscreen();
