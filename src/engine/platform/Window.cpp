@@ -192,9 +192,11 @@ std::optional<int> Window::SoftwareRasterThreads(int pixels, int cores)
     // Each of the driver's threads costs it time at every frame, even with no pixels to fill: the
     // battle in a window of 720x1280 takes a few per cent less processor with eight than with
     // fifteen, its frames as soon. Four let its frames come late on a busy machine, and a larger
-    // window keeps the driver's count. A thread for each 128 Ki pixels, and two at least.
+    // window keeps the driver's count. A thread for each 128 Ki pixels, and eight at least.
     constexpr int PixelsForEachThread = 128 * 1024;
-    const int wanted = std::max(2, (pixels + PixelsForEachThread - 1) / PixelsForEachThread);
+    constexpr int LeastThreads = 8;
+    const int wanted =
+        std::max(LeastThreads, (pixels + PixelsForEachThread - 1) / PixelsForEachThread);
     return wanted < cores ? std::optional(wanted) : std::nullopt;
 }
 

@@ -12,7 +12,7 @@ WindowOptions Offscreen()
     return {.width = 360, .height = 640, .offscreen = true};
 }
 
-TEST(WindowTest, TheSoftwareDriverIsAskedForAThreadForEach128KiPixelsBelowOneACore)
+TEST(WindowTest, TheSoftwareDriverIsAskedForAThreadForEach128KiPixelsAndEightAtLeastBelowOneACore)
 {
     struct Case {
         int pixels, cores;
@@ -20,9 +20,10 @@ TEST(WindowTest, TheSoftwareDriverIsAskedForAThreadForEach128KiPixelsBelowOneACo
     };
     const Case cases[] = {
         {720 * 1280, 15, 8},
-        {684 * 1216, 15, 7},
-        {128 * 1024, 15, 2},
-        {0, 15, 2},
+        {684 * 1216, 15, 8},
+        {540 * 960, 15, 8},
+        {1000 * 1400, 15, 11},
+        {720 * 1280, 9, 8},
         {720 * 1280, 8, std::nullopt},
         {720 * 1280, 2, std::nullopt},
         {1440 * 2560, 15, std::nullopt},
