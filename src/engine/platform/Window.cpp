@@ -124,6 +124,13 @@ Window::Window(const WindowOptions& options)
     if (!options.offscreen)
         CatchQuitSignals();
     StartVideo(options.offscreen);
+    const SDL_Point size = SizeOnDesktop(options);
+    // Read by the software driver as it opens, unless the player has set it. Set before the work
+    // that runs beside the opening starts, since the environment is not to be changed while
+    // another thread may read it.
+    const auto threads = SoftwareRasterThreads(size.x * size.y, SDL_GetCPUCount());
+    if (threads && !options.offscreen)
+        setenv("LP_NUM_THREADS", std::to_string(*threads).c_str(), 0);
     if (options.beforeOpening) {
         try {
             options.beforeOpening();
@@ -132,16 +139,11 @@ Window::Window(const WindowOptions& options)
             throw;
         }
     }
-    const SDL_Point size = SizeOnDesktop(options);
     const Uint32 flags =
         options.offscreen ? SDL_WINDOW_SHOWN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // Nothing is drawn with depth, and a depth buffer in the window costs the software driver
     // time at every pixel that it fills, whether or not it is tested.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    // Read by the software driver as it opens, unless the player has set it.
-    const auto threads = SoftwareRasterThreads(size.x * size.y, SDL_GetCPUCount());
-    if (threads && !options.offscreen)
-        setenv("LP_NUM_THREADS", std::to_string(*threads).c_str(), 0);
     handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         size.x, size.y, flags | SDL_WINDOW_OPENGL);
     if (!handle) {
@@ -191,8 +193,9 @@ std::optional<int> Window::SoftwareRasterThreads(int pixels, int cores)
 {
     // Each of the driver's threads costs it time at every frame, even with no pixels to fill: the
     // battle in a window of 720x1280 takes a few per cent less processor with eight than with
-    // fifteen, its frames as soon. Four let its frames come late on a busy machine, and a larger
-    // window keeps the driver's count. A thread for each 128 Ki pixels, and eight at least.
+    // fifteen, and its longest frame is about as long. Four let its frames come late on a busy
+    // machine. A thread for each 128 Ki pixels, eight at least, and a window large enough for one
+    // a core keeps the driver's count.
     constexpr int PixelsForEachThread = 128 * 1024;
     constexpr int LeastThreads = 8;
     const int wanted =

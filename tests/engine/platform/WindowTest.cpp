@@ -23,6 +23,8 @@ TEST(WindowTest, TheSoftwareDriverIsAskedForAThreadForEach128KiPixelsAndEightAtL
         {684 * 1216, 15, 8},
         {540 * 960, 15, 8},
         {1000 * 1400, 15, 11},
+        {9 * 128 * 1024, 15, 9},
+        {9 * 128 * 1024 + 1, 15, 10},
         {720 * 1280, 9, 8},
         {720 * 1280, 8, std::nullopt},
         {720 * 1280, 2, std::nullopt},
