@@ -107,6 +107,9 @@ void RunGameLoop(Application& game)
     game.DrawComplete();
     Log::Guard("setting the window's icon",
         [&] { SetIcon(window, game.Options().dataDir / "window-icon.art"); });
+    // The start's tables, its kept art and the letters' and sound's loading are done with: what
+    // they freed would stay with the allocator while the title waits for a touch.
+    game.GetDisplay().GiveBackMemory();
 
     Steady::time_point lastFrame = Steady::now();
     Steady::time_point thisFrame = lastFrame;
