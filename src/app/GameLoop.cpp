@@ -63,7 +63,7 @@ bool PicturePace::IsDue(bool hasInput)
 {
     constexpr int FramesBetweenPictures = 3;
     quietFrames = !hasInput && IsCalm() ? quietFrames + 1 : 0;
-    return quietFrames < Clock::FramesPerSecond || quietFrames % FramesBetweenPictures == 0;
+    return quietFrames < SettlesAfter || quietFrames % FramesBetweenPictures == 0;
 }
 
 PresentPace::Steady::time_point PresentPace::ShowAt(
@@ -107,9 +107,6 @@ void RunGameLoop(Application& game)
     game.DrawComplete();
     Log::Guard("setting the window's icon",
         [&] { SetIcon(window, game.Options().dataDir / "window-icon.art"); });
-    // The start's tables, its kept art and the letters' and sound's loading are done with: what
-    // they freed would stay with the allocator while the title waits for a touch.
-    game.GetDisplay().GiveBackMemory();
 
     Steady::time_point lastFrame = Steady::now();
     Steady::time_point thisFrame = lastFrame;
@@ -140,6 +137,10 @@ void RunGameLoop(Application& game)
             game.Draw();
             presentPace.Shown(Steady::now());
         }
+        // The start's tables and kept art, the sound's loading and the driver's first frames are
+        // done with: what they freed would stay with the allocator while the title waits.
+        if (pace.HasSettled())
+            display.GiveBackMemory();
         if (isMinimised && !wasMinimised)
             SaveOnLeaving();
         wasMinimised = isMinimised;
