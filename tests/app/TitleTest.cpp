@@ -248,5 +248,7 @@ TEST_F(Title, LeftAloneItSettlesOnceAndAgainAfterEachTouchButTheBattleNever)
     PressStart();
     Run(0.1);
     ASSERT_FALSE(TitleManager::Instance());
+    // The touch that started the battle, then the battle left alone.
+    EXPECT_EQ(settlings(pace, 1, true), 0);
     EXPECT_EQ(settlings(pace, TenSeconds, false), 0);
 }
