@@ -63,7 +63,7 @@ bool PicturePace::IsDue(bool hasInput)
 {
     constexpr int FramesBetweenPictures = 3;
     quietFrames = !hasInput && IsCalm() ? quietFrames + 1 : 0;
-    return quietFrames < Clock::FramesPerSecond || quietFrames % FramesBetweenPictures == 0;
+    return quietFrames < SettlesAfter || quietFrames % FramesBetweenPictures == 0;
 }
 
 PresentPace::Steady::time_point PresentPace::ShowAt(
@@ -137,6 +137,10 @@ void RunGameLoop(Application& game)
             game.Draw();
             presentPace.Shown(Steady::now());
         }
+        // The start's tables and kept art, the sound's loading and the driver's first frames are
+        // done with: what they freed would stay with the allocator while the title waits.
+        if (pace.HasSettled())
+            display.GiveBackMemory();
         if (isMinimised && !wasMinimised)
             SaveOnLeaving();
         wasMinimised = isMinimised;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Clock.h"
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -14,8 +16,13 @@ class Application;
 class PicturePace {
 public:
     bool IsDue(bool hasInput);
+    /// True in the frame from which such a screen, left alone, is drawn in one frame of three: what
+    /// was freed while it opened, and in its first second, can go back to the system.
+    bool HasSettled() const { return quietFrames == SettlesAfter; }
 
 private:
+    static constexpr std::int64_t SettlesAfter = Clock::FramesPerSecond;
+
     std::int64_t quietFrames = 0;
 };
 

@@ -226,3 +226,29 @@ TEST_F(Title, LeftAloneItIsDrawnInOneFrameOfThreeAndATouchDrawsAtOnce)
     ASSERT_FALSE(TitleManager::Instance());
     EXPECT_EQ(countPictures(pace, TenSeconds, false), TenSeconds);
 }
+
+TEST_F(Title, LeftAloneItSettlesOnceAndAgainAfterEachTouchButTheBattleNever)
+{
+    const auto settlings = [](PicturePace& pace, int frames, bool isTouched) {
+        int settled = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            pace.IsDue(isTouched);
+            settled += pace.HasSettled() ? 1 : 0;
+        }
+        return settled;
+    };
+    constexpr int TenSeconds = 10 * Clock::FramesPerSecond;
+    Start();
+    PicturePace pace;
+    EXPECT_EQ(settlings(pace, TenSeconds, false), 1);
+    EXPECT_EQ(settlings(pace, Clock::FramesPerSecond, true), 0);
+    EXPECT_EQ(settlings(pace, TenSeconds, false), 1);
+
+    SignInAsGuest();
+    PressStart();
+    Run(0.1);
+    ASSERT_FALSE(TitleManager::Instance());
+    // The touch that started the battle, then the battle left alone.
+    EXPECT_EQ(settlings(pace, 1, true), 0);
+    EXPECT_EQ(settlings(pace, TenSeconds, false), 0);
+}

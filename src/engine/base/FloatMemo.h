@@ -4,9 +4,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 /// Keeps the last result met in each of 2^SlotBits slots, for a costly function of a float alone
 /// whose arguments come back again and again. Each thread that asks needs a memo of its own.
+/// Its slots are made at the first question: a memo kept for each thread is part of every thread,
+/// the graphics driver's among them, and most never ask.
 template <class Result, int SlotBits = 8>
 class FloatMemo {
 public:
@@ -14,7 +17,9 @@ public:
     Result Get(float argument, const Compute& compute)
     {
         const auto bits = std::bit_cast<std::uint32_t>(argument);
-        Slot& slot = slots[SlotOf(bits)];
+        if (!slots)
+            slots = std::make_unique<Slots>();
+        Slot& slot = (*slots)[SlotOf(bits)];
         if (!slot.isFilled || slot.bits != bits)
             slot = {bits, true, compute(argument)};
         return slot.result;
@@ -36,5 +41,6 @@ private:
         bool isFilled = false;
         Result result;
     };
-    std::array<Slot, 1 << SlotBits> slots;
+    using Slots = std::array<Slot, 1 << SlotBits>;
+    std::unique_ptr<Slots> slots;
 };

@@ -57,6 +57,11 @@ void Display::KeepFirstArt(std::unique_ptr<KeptArt> art)
     renderer.Images().Keep(std::move(art));
 }
 
+void Display::GiveBackMemory()
+{
+    renderer.Images().GiveBackMemory();
+}
+
 Bitmap Display::Capture(const Scene& scene)
 {
     PaintComplete(scene);

@@ -25,6 +25,8 @@ public:
     /// The first frame that is shown complete takes its art from `art` where it can, and leaves
     /// there what it rasterised afresh, for the next start.
     void KeepFirstArt(std::unique_ptr<KeptArt> art);
+    /// Hands back to the system, without waiting, the memory freed since the start.
+    void GiveBackMemory();
     /// A frame with all its art, as pixels.
     Bitmap Capture(const Scene& scene);
 

@@ -496,7 +496,12 @@ void ImageCache::UploadRows(SDL_Texture* texture, const SDL_Rect& target, const 
     }
     const auto width = static_cast<std::size_t>(bitmap.width);
     const int bandRows = static_cast<int>(std::max<std::size_t>(1, UploadPixels / width));
-    turned.resize(std::min(bitmap.pixels.size(), static_cast<std::size_t>(bandRows) * width));
+    const std::size_t bandPixels =
+        std::min(bitmap.pixels.size(), static_cast<std::size_t>(bandRows) * width);
+    // Grown only to what a band takes, not twice what it held, as growing a vector would.
+    if (turned.capacity() < bandPixels)
+        turned.reserve(std::max(bandPixels, UploadPixels));
+    turned.resize(bandPixels);
     for (int row = 0; row < bitmap.height; row += bandRows) {
         const int rows = std::min(bandRows, bitmap.height - row);
         SwapRedAndBlue(std::span(bitmap.pixels)

@@ -76,6 +76,8 @@ public:
     /// are rasterised, until told to stop.
     void Keep(std::unique_ptr<KeptArt> art);
     void StopKeeping();
+    /// Hands back to the system, on a worker's thread, the memory that was freed and is kept.
+    void GiveBackMemory() { workers.GiveBack(); }
     /// The atlas's size, in pixels.
     int AtlasWidth() const { return packer.TextureWidth(); }
     int AtlasHeight() const { return packer.TextureHeight(); }

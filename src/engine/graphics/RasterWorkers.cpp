@@ -177,6 +177,16 @@ void RasterWorkers::WaitUntilIdle()
     changed.wait(lock, [this] { return unfinished == 0; });
 }
 
+void RasterWorkers::GiveBack()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        madeSinceGivingBack = 0;
+        givingBack = true;
+    }
+    changed.notify_one();
+}
+
 bool RasterWorkers::WaitForWaitedFor(std::chrono::steady_clock::time_point deadline)
 {
     std::unique_lock lock(mutex);

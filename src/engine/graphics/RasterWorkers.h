@@ -69,6 +69,9 @@ public:
     /// The job that finished longest ago, if any has.
     std::optional<RasterJob> TakeFinished();
     void WaitUntilIdle();
+    /// Has a worker hand back to the system what every thread freed and the allocator still
+    /// keeps, as after a burst: for the end of work that was not the workers', such as the start's.
+    void GiveBack();
     /// Waits until every job that is waited for (added, or hurried) is finished, or until
     /// `deadline`. True when they are and some finished job is still to be taken.
     bool WaitForWaitedFor(std::chrono::steady_clock::time_point deadline);

@@ -206,6 +206,37 @@ TEST(RasterWorkers, LargeBlocksLetGoGiveTheirMemoryBackAfterALargerOne)
                                        << (now >> 20) << " MiB with 32 MiB let go";
     EXPECT_EQ(after.back(), 0xFF102030u);
 }
+
+TEST(RasterWorkers, GiveBackWhatAnotherThreadFreedWhenAsked)
+{
+#ifdef LANTERNHOLD_OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the system's allocator";
+#endif
+    RasterWorkers workers;
+    // The start's small blocks, freed by the main thread below one that lives on, and no picture
+    // made since: nothing but the asking gives them back.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    constexpr int Count = 6000;
+    constexpr std::size_t Size = 4000;
+    for (int i = 0; i < Count; ++i) {
+        blocks.push_back(std::make_unique<char[]>(Size));
+        std::fill_n(blocks.back().get(), Size, 'x');
+    }
+    const auto after = std::make_unique<char[]>(Size);
+    blocks.clear();
+    const long freed = Resident();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(Resident(), freed - (4 << 20)) << "the allocator gave them back by itself";
+    workers.GiveBack();
+    const long most = freed - (12 << 20);
+    long now = freed;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((now = Resident()) > most && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_LT(now, most) << "resident " << (freed >> 20) << " MiB with 23 MiB freed, then "
+                         << (now >> 20) << " MiB";
+    after[0] = 'y';
+}
 #endif
 
 } // namespace
